@@ -1,0 +1,10 @@
+add_library(varkona_options INTERFACE)
+target_compile_options(varkona_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+if(VK_WERROR)
+  target_compile_options(varkona_options INTERFACE -Werror)
+endif()
+if(VK_SANITIZE)
+  target_compile_options(varkona_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(varkona_options INTERFACE -fsanitize=address,undefined)
+endif()

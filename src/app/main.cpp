@@ -1,0 +1,83 @@
+// The program: parses the options, picks the front end (a window, or headless), runs the engine.
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "backend_sdl/SdlWindow.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    int frames = -1;
+    double seconds = -1;
+    long long seed = -1;
+    std::string dataDir;
+};
+
+bool DisplayPresent() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wl = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wl && *wl);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Varkona: a frontier checkpoint booth"};
+    Options opt;
+    app.add_flag("--headless", opt.headless, "Run without a window, stepping fixed frames");
+    app.add_option("--frames", opt.frames, "Stop after this many frames");
+    app.add_option("--seconds", opt.seconds, "Stop after this many seconds of game time");
+    app.add_option("--seed", opt.seed, "Seed of the random sources");
+    app.add_option("--data-dir", opt.dataDir, "Folder for saves and preferences");
+    CLI11_PARSE(app, argc, argv);
+
+    std::unique_ptr<vk::SdlWindow> window;
+    if (!opt.headless) {
+        std::string reason;
+        if (!DisplayPresent())
+            reason = "no display found";
+        else
+            window = vk::SdlWindow::Open("Varkona", 1280, 720, reason);
+        if (!window) {
+            vk::Log::Info("No window can be opened ({}); running headless", reason);
+            opt.headless = true;
+        }
+    }
+    if (opt.headless && opt.frames < 0 && opt.seconds < 0) {
+        vk::Log::Info("Headless without --frames or --seconds: running 600 frames");
+        opt.frames = 600;
+    }
+
+    vk::EngineConfig config;
+    config.headless = opt.headless;
+    config.dataDir = opt.dataDir;
+    if (opt.seed >= 0) {
+        config.seeded = true;
+        config.seed = static_cast<std::uint64_t>(opt.seed);
+    }
+    vk::Engine engine(config);
+
+    std::int64_t frames = 0;
+    for (;;) {
+        if (opt.frames >= 0 && frames >= opt.frames) break;
+        if (opt.seconds >= 0 && vk::Time::GameTime() >= opt.seconds) break;
+        if (window) {
+            if (!window->PumpEvents()) break;
+            engine.Step(window->FrameDelta());
+            window->Present();
+        } else {
+            engine.Step();
+        }
+        ++frames;
+    }
+    engine.Quit();
+    vk::Log::Info("Ran {} frames, {:.2f} s of game time", frames, vk::Time::GameTime());
+    return 0;
+}

@@ -1,0 +1,19 @@
+#include "core/RoutineManager.h"
+
+#include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(RoutineManager, Component);
+
+void RoutineManager::Awake() {
+    if (_instance && _instance.Get() != this) {
+        Object::Destroy(&gameObject());
+        return;
+    }
+    _instance = this;
+    KeepAcrossScenes(gameObject());
+}
+
+}  // namespace vk

@@ -1,0 +1,89 @@
+#include "engine/object/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Guard.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return _gameObject->transform(); }
+
+const std::string& Component::tag() const { return _gameObject->tag(); }
+bool Component::CompareTag(std::string_view t) const { return _gameObject->CompareTag(t); }
+
+bool Component::isActiveAndEnabled() const {
+    return _enabled && _gameObject && _gameObject->activeInHierarchy() && !IsDestroyRequested();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (!_gameObject || _gameObject->_inBatch || !_gameObject->activeInHierarchy()) return;
+    if (enabled)
+        RunAwakeAndEnable();
+    else
+        RunDisable();
+}
+
+void Component::RunAwakeAndEnable() {
+    if (!_awoken) {
+        _awoken = true;
+        Guarded(this, "Awake", [&] { Awake(); });
+    }
+    if (_enabled && !_enabledCalled && !IsDestroyRequested() && _gameObject->activeInHierarchy()) {
+        _enabledCalled = true;
+        Guarded(this, "OnEnable", [&] { OnEnable(); });
+        if (!_started && !_startQueued) Engine::Current().QueueStart(*this);
+    }
+}
+
+void Component::RunDisable() {
+    if (!_enabledCalled) return;
+    _enabledCalled = false;
+    Guarded(this, "OnDisable", [&] { OnDisable(); });
+}
+
+void Component::DestroyObject(bool immediate) {
+    if (!immediate) {
+        MarkDestroyRequested();
+        Engine::Current().QueueDestroy(*this);
+        return;
+    }
+    DestroyNow();
+}
+
+void Component::DestroyNow() {
+    if (!_gameObject) return;
+    MarkDestroyRequested();
+    RunDisable();
+    Engine::Current().Routines().StopAll(*this);
+    if (_awoken) {
+        _awoken = false;  // OnDestroy runs once
+        Guarded(this, "OnDestroy", [&] { OnDestroy(); });
+    }
+    Engine::Current().ForgetComponent(*this);
+    _gameObject->RemoveComponent(this);  // frees this component
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Current().Routines().Start(*this, std::move(routine)); }
+
+void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle, this); }
+
+void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(*this); }
+
+RoutineHandle Component::StartRoutineByName(std::string_view method, const std::string&) {
+    Log::Error("'{}' has no routine named '{}'", DebugName(), method);
+    return {};
+}
+
+std::string Component::DebugName() const {
+    return (_gameObject ? _gameObject->DebugName() : std::string("<detached>")) + " (" + ReadableTypeName(typeid(*this)) + ")";
+}
+
+}  // namespace vk

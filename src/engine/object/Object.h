@@ -1,0 +1,58 @@
+#pragma once
+// Base of everything with an identity: scene objects, components and data assets. Every object holds a slot in
+// one process-wide table; handles to it go stale the moment it is destroyed, so Ref<T> never dangles.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vk {
+
+struct ObjectHandle {
+    std::uint32_t slot = 0;
+    std::uint64_t id = 0;  // unique for the process; 0 means "none"
+    bool Alive() const;
+    bool operator==(const ObjectHandle&) const = default;
+};
+
+class Object {
+public:
+    virtual ~Object();
+    Object& operator=(const Object&) = delete;
+
+    const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    std::uint64_t GetInstanceID() const { return _handle.id; }
+    ObjectHandle Handle() const { return _handle; }
+
+    // True once Destroy was asked for (the object lives until the end of the frame).
+    bool IsDestroyRequested() const { return _destroyRequested; }
+
+    // Deferred to the end of the frame; asking twice does nothing more.
+    static void Destroy(Object* obj);
+    // At once: for scene unload, shutdown and tests.
+    static void DestroyImmediate(Object* obj);
+
+    // The name used in log lines (a scene object's path, a component's object and type).
+    virtual std::string DebugName() const { return _name; }
+
+protected:
+    Object();
+    explicit Object(std::string name);
+    // A copy is a new object: new identity, same name.
+    Object(const Object& other);
+
+    // Kind-specific destruction; `immediate` false means "at the end of the frame".
+    virtual void DestroyObject(bool immediate) = 0;
+    void MarkDestroyRequested() { _destroyRequested = true; }
+
+private:
+    ObjectHandle _handle;
+    std::string _name;
+    bool _destroyRequested = false;
+};
+
+// Resolves a handle to its object, or null when it has gone.
+Object* ResolveHandle(ObjectHandle h);
+
+}  // namespace vk
