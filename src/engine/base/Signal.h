@@ -62,8 +62,9 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Signal() : _core(std::make_shared<Core>()) {}
-    Signal(const Signal&) = delete;
-    Signal& operator=(const Signal&) = delete;
+    // A copied owner (an instantiated component) starts with no handlers of its own.
+    Signal(const Signal&) : _core(std::make_shared<Core>()) {}
+    Signal& operator=(const Signal&) { return *this; }
 
     [[nodiscard]] Connection Connect(Handler handler) {
         std::uint64_t id = ++_core->nextId;

@@ -1,0 +1,232 @@
+// The lifecycle order of components, asserted through a component that records every hook it receives.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "support/EngineFixture.h"
+
+namespace vk {
+namespace {
+
+std::vector<std::string> g_events;
+
+class Recorder : public Component {
+public:
+    std::function<void(Recorder&)> OnUpdateDo;
+    int Updates = 0;
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override {
+        ++Updates;
+        Note("Update");
+        if (OnUpdateDo) OnUpdateDo(*this);
+    }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+
+private:
+    void Note(const char* hook) { g_events.push_back(gameObject().name() + "." + hook); }
+};
+VK_REGISTER_TYPE(Recorder, Component);
+
+class LifecycleTest : public test::EngineTest {
+protected:
+    LifecycleTest() { g_events.clear(); }
+    ~LifecycleTest() override { g_events.clear(); }
+    static Recorder* Make(const std::string& name, Transform* parent = nullptr) {
+        return GameObject::Create(name, parent)->AddComponent<Recorder>();
+    }
+    static std::vector<std::string> Take() { return std::exchange(g_events, {}); }
+};
+
+using Events = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AddingToAnActiveObjectWakesAndEnablesAtOnceAndStartsNextFrame) {
+    Make("a");
+    EXPECT_EQ(Take(), (Events{"a.Awake", "a.OnEnable"}));
+    engine.RunFrames(1);
+    EXPECT_EQ(Take(), (Events{"a.Start", "a.Update"}));
+    engine.RunFrames(1);
+    EXPECT_EQ(Take(), (Events{"a.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnlyWhenFirstActivated) {
+    auto* go = GameObject::Create("a");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    engine.RunFrames(2);
+    EXPECT_TRUE(Take().empty());
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (Events{"a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesTheSubtreeParentFirstAndStopsUpdates) {
+    auto* p = Make("p");
+    Make("c", &p->transform());
+    engine.RunFrames(1);
+    Take();
+    p->gameObject().SetActive(false);
+    EXPECT_EQ(Take(), (Events{"p.OnDisable", "c.OnDisable"}));
+    engine.RunFrames(1);
+    EXPECT_TRUE(Take().empty());
+    p->gameObject().SetActive(true);
+    EXPECT_EQ(Take(), (Events{"p.OnEnable", "c.OnEnable"}));  // Awake does not run again
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredAndTakesTheSubtreeChildrenLastToFirst) {
+    auto* p = Make("p");
+    Make("a", &p->transform());
+    auto* b = Make("b", &p->transform());
+    Make("b1", &b->transform());
+    engine.RunFrames(1);
+    Take();
+    Ref<GameObject> ref(&p->gameObject());
+    Object::Destroy(&p->gameObject());
+    EXPECT_TRUE(ref);  // still alive until the end of the frame
+    engine.RunFrames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(Take(), (Events{"p.OnDisable", "a.OnDisable", "b.OnDisable", "b1.OnDisable", "b1.OnDestroy",
+                              "b.OnDestroy", "a.OnDestroy", "p.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DestroyingTwiceRunsTheHooksOnce) {
+    auto* a = Make("a");
+    engine.RunFrames(1);
+    Take();
+    Object::Destroy(&a->gameObject());
+    Object::Destroy(&a->gameObject());
+    engine.RunFrames(1);
+    EXPECT_EQ(Take(), (Events{"a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ObjectDestroyedDuringAnotherUpdateIsSkippedForTheRestOfThePass) {
+    auto* first = Make("first");
+    auto* second = Make("second");
+    Ref<Recorder> secondRef(second);
+    first->OnUpdateDo = [secondRef](Recorder&) {
+        if (secondRef) Object::Destroy(&secondRef->gameObject());
+    };
+    engine.RunFrames(1);
+    auto events = Take();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "second.Update"), 0);
+    EXPECT_FALSE(secondRef);
+}
+
+TEST_F(LifecycleTest, ObjectAddedDuringAPassStartsAndUpdatesNextFrame) {
+    auto* spawner = Make("spawner");
+    bool spawned = false;
+    spawner->OnUpdateDo = [&](Recorder&) {
+        if (!spawned) {
+            spawned = true;
+            Make("late");
+        }
+    };
+    Take();
+    engine.RunFrames(1);
+    EXPECT_EQ(Take(), (Events{"spawner.Start", "spawner.Update", "late.Awake", "late.OnEnable"}));
+    engine.RunFrames(1);
+    EXPECT_EQ(Take(), (Events{"late.Start", "spawner.Update", "late.Update"}));
+}
+
+TEST_F(LifecycleTest, ComponentDisabledBeforeStartStartsWhenEnabledAgain) {
+    auto* a = Make("a");
+    a->SetEnabled(false);
+    engine.RunFrames(2);
+    EXPECT_EQ(Take(), (Events{"a.Awake", "a.OnEnable", "a.OnDisable"}));
+    a->SetEnabled(true);
+    engine.RunFrames(1);
+    EXPECT_EQ(Take(), (Events{"a.OnEnable", "a.Start", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, OnDestroyRunsOnlyWhereAwakeRan) {
+    auto* go = GameObject::Create("never");
+    go->SetActive(false);
+    go->AddComponent<Recorder>();
+    Object::DestroyImmediate(go);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, InstantiateCopiesTheSubtreeAndWakesItInsideTheCall) {
+    auto* p = Make("p");
+    auto* c = Make("c", &p->transform());
+    c->transform().SetLocalPosition({1, 2, 0});
+    p->transform().SetPosition({5, 0, 0});
+    Take();
+    GameObject* copy = GameObject::Instantiate(p->gameObject());
+    // The whole copy is built before its first Awake.
+    EXPECT_EQ(Take(), (Events{"p(Clone).Awake", "p(Clone).OnEnable", "c.Awake", "c.OnEnable"}));
+    ASSERT_EQ(copy->transform().childCount(), 1);
+    EXPECT_TRUE(ApproxEqual(copy->transform().GetChild(0)->position(), {6, 2, 0}));
+    EXPECT_NE(copy->transform().GetChild(0)->GetComponent<Recorder>(), c);
+}
+
+class Holder : public Component {
+public:
+    Ref<Transform> Target;
+    Ref<Transform> Outside;
+};
+VK_REGISTER_TYPE(Holder, Component);
+
+TEST_F(LifecycleTest, InstantiatePointsInternalReferencesAtTheCopies) {
+    auto* outside = GameObject::Create("outside");
+    auto* root = GameObject::Create("root");
+    auto* child = GameObject::Create("child", &root->transform());
+    auto* holder = root->AddComponent<Holder>();
+    holder->Target = &child->transform();
+    holder->Outside = &outside->transform();
+    GameObject* copy = GameObject::Instantiate(*root);
+    auto* copied = copy->GetComponent<Holder>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->Target.Get(), copy->transform().GetChild(0));
+    EXPECT_EQ(copied->Outside.Get(), &outside->transform());
+}
+
+class Thrower : public Component {
+protected:
+    void Update() override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedWithTheObjectNameAndTheNextFrameRuns) {
+    GameObject::Create("bad")->AddComponent<Thrower>();
+    auto* good = Make("good");
+    engine.RunFrames(2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "bad"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "boom"));
+    EXPECT_EQ(good->Updates, 2);
+}
+
+TEST_F(LifecycleTest, RefReadsEmptyAfterTheSweepAndPersistentObjectsSurviveASceneChange) {
+    auto* keep = Make("keep");
+    auto* gone = Make("gone");
+    engine.Scenes().KeepAcrossScenes(keep->gameObject());
+    Ref<Recorder> keepRef(keep), goneRef(gone);
+    engine.Scenes().CreateAndActivate("next");
+    EXPECT_TRUE(keepRef);
+    EXPECT_FALSE(goneRef);
+}
+
+TEST_F(LifecycleTest, SceneQueriesSeeThePersistentSceneFirstAndOnlyActiveObjects) {
+    auto* scene = Make("inScene");
+    auto* persistent = Make("persistent");
+    engine.Scenes().KeepAcrossScenes(persistent->gameObject());
+    EXPECT_EQ(FindFirstObjectByType<Recorder>(), persistent);
+    persistent->gameObject().SetActive(false);
+    EXPECT_EQ(FindFirstObjectByType<Recorder>(), scene);
+    EXPECT_EQ(FindObjectsByType<Recorder>(true).size(), 2u);
+    EXPECT_EQ(GameObject::Find("persistent"), nullptr);
+    EXPECT_EQ(GameObject::Find("inScene"), &scene->gameObject());
+}
+
+}  // namespace
+}  // namespace vk
