@@ -23,9 +23,14 @@ std::vector<std::function<void()>>& ResetHooks() {
 void RunResetHooks() {
     for (auto& hook : ResetHooks()) hook();
 }
+std::vector<std::function<void()>>& QuitHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
+}
 }  // namespace
 
 void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
+void Engine::AddQuitHook(std::function<void()> hook) { QuitHooks().push_back(std::move(hook)); }
 
 Engine& Engine::Current() {
     if (!g_engine) {
@@ -232,6 +237,7 @@ void Engine::Quit() {
         for (auto& ref : all)
             if (Component* c = ref.Get(); c && c->_awoken) Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     }
+    for (auto& hook : QuitHooks()) hook();
 }
 
 }  // namespace vk

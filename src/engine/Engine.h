@@ -56,7 +56,7 @@ public:
     // Runs until the predicate holds (checked before each frame); false, with an error line, when the bound is hit.
     bool RunUntil(const std::function<bool()>& predicate, int maxFrames);
 
-    // Calls OnApplicationQuit on every live component; afterwards IsQuitting() is true.
+    // Calls OnApplicationQuit on every live component, then the quit hooks; afterwards IsQuitting() is true.
     void Quit();
     bool IsQuitting() const { return _quitting; }
 
@@ -83,6 +83,8 @@ public:
 
     // Called when an engine starts and when it ends: caches that must not outlive a run clear themselves here.
     static void AddResetHook(std::function<void()> hook);
+    // Called at the end of Quit, after the components: run-long services (preferences) write out here.
+    static void AddQuitHook(std::function<void()> hook);
 
 private:
     void RunPhase(FramePhase phase);

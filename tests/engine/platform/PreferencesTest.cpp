@@ -1,0 +1,109 @@
+// The preference store: typed values, a round trip through the file, broken files and failed saves.
+
+#include "engine/platform/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include "TempDataDir.h"
+#include "engine/platform/Files.h"
+
+namespace vk {
+namespace {
+
+using PreferencesTest = test::TempDataDirTest;
+
+TEST_F(PreferencesTest, ValuesSurviveASaveAndANewRun) {
+    Preferences::SetInt("CurLanguage", 100);
+    Preferences::SetFloat("MusicVolume", 0.35f);
+    Preferences::SetString("PlayerHasSeen_ChristmasPopup", "true");
+    Preferences::SetString("Name", "Доброе утро");
+    ASSERT_TRUE(Preferences::Save());
+
+    StartEngine();
+    EXPECT_EQ(Preferences::GetInt("CurLanguage", -1), 100);
+    EXPECT_EQ(Preferences::GetFloat("MusicVolume", 1.0f), 0.35f);
+    EXPECT_EQ(Preferences::GetString("PlayerHasSeen_ChristmasPopup"), "true");
+    EXPECT_EQ(Preferences::GetString("Name"), "Доброе утро");
+}
+
+TEST_F(PreferencesTest, UnsavedChangesAreSavedWhenTheGameQuitsAndLostWithoutIt) {
+    Preferences::SetInt("QualityLevel", 2);
+    engine->Quit();
+    Preferences::SetInt("DateFormatEnumIdx", 1);  // after the quit save, never written
+    StartEngine();
+    EXPECT_EQ(Preferences::GetInt("QualityLevel"), 2);
+    EXPECT_FALSE(Preferences::HasKey("DateFormatEnumIdx"));
+}
+
+TEST_F(PreferencesTest, MissingKeysAndKeysOfAnotherTypeGiveTheDefault) {
+    Preferences::SetString("SoundEffectVolume", "loud");
+    EXPECT_FALSE(Preferences::HasKey("MusicVolume"));
+    EXPECT_EQ(Preferences::GetFloat("MusicVolume", 1.0f), 1.0f);
+    EXPECT_TRUE(Preferences::HasKey("SoundEffectVolume"));
+    EXPECT_EQ(Preferences::GetFloat("SoundEffectVolume", 1.0f), 1.0f);
+    EXPECT_EQ(Preferences::GetInt("SoundEffectVolume", 7), 7);
+    Preferences::SetInt("SoundEffectVolume", 3);
+    EXPECT_EQ(Preferences::GetString("SoundEffectVolume", "none"), "none");
+    EXPECT_EQ(Preferences::GetInt("SoundEffectVolume"), 3);
+}
+
+TEST_F(PreferencesTest, DeletedKeysStayDeletedAfterSaving) {
+    Preferences::SetInt("a", 1);
+    Preferences::SetInt("b", 2);
+    Preferences::SetInt("c", 3);
+    Preferences::DeleteKey("b");
+    ASSERT_TRUE(Preferences::Save());
+    StartEngine();
+    EXPECT_TRUE(Preferences::HasKey("a"));
+    EXPECT_FALSE(Preferences::HasKey("b"));
+    Preferences::DeleteAll();
+    ASSERT_TRUE(Preferences::Save());
+    StartEngine();
+    EXPECT_FALSE(Preferences::HasKey("a"));
+    EXPECT_FALSE(Preferences::HasKey("c"));
+}
+
+TEST_F(PreferencesTest, BrokenFileIsLoggedReadAsEmptyAndKeptUntilTheNextSave) {
+    const std::string broken = "{\"CurLanguage\": 3, ";
+    ASSERT_TRUE(Files::WriteAllText(Preferences::FilePath(), broken));
+
+    EXPECT_EQ(Preferences::GetInt("CurLanguage", -1), -1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "prefs.json is broken"));
+    Preferences::HasKey("x");
+    EXPECT_TRUE(Preferences::Save());  // nothing changed: nothing written
+    EXPECT_EQ(Files::ReadAllText(Preferences::FilePath()), broken);
+
+    Preferences::SetInt("CurLanguage", 6);
+    ASSERT_TRUE(Preferences::Save());
+    StartEngine();
+    EXPECT_EQ(Preferences::GetInt("CurLanguage", -1), 6);
+}
+
+TEST_F(PreferencesTest, ValuesOfUnknownKindsAreSkippedAndTheRestIsRead) {
+    ASSERT_TRUE(Files::WriteAllText(
+        Preferences::FilePath(), R"({"a": 1, "b": [1], "c": true, "d": 99999999999, "e": "x", "f": 0.5})"));
+    EXPECT_EQ(Preferences::GetInt("a"), 1);
+    EXPECT_EQ(Preferences::GetString("e"), "x");
+    EXPECT_EQ(Preferences::GetFloat("f"), 0.5f);
+    EXPECT_FALSE(Preferences::HasKey("b"));
+    EXPECT_FALSE(Preferences::HasKey("d"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+}
+
+TEST_F(PreferencesTest, FailedSaveKeepsTheOldFileAndTheChangesForTheNextTry) {
+    Preferences::SetInt("MessageDelayType", 1);
+    ASSERT_TRUE(Preferences::Save());
+    const auto saved = Files::ReadAllText(Preferences::FilePath());
+    Preferences::SetInt("MessageDelayType", 2);
+    Files::SimulateRenameFailure(true);
+    EXPECT_FALSE(Preferences::Save());
+    Files::SimulateRenameFailure(false);
+    EXPECT_EQ(Files::ReadAllText(Preferences::FilePath()), saved);
+
+    ASSERT_TRUE(Preferences::Save());
+    StartEngine();
+    EXPECT_EQ(Preferences::GetInt("MessageDelayType"), 2);
+}
+
+}  // namespace
+}  // namespace vk
