@@ -52,8 +52,6 @@ struct Match {
     int index = 0;
     std::string family;
     bool familyMatches = false;
-    bool bold = false;
-    bool italic = false;
 };
 
 std::string Lower(std::string_view text) {
@@ -113,12 +111,6 @@ struct FontLibrary::Impl {
                 match.family = candidate;
             }
         }
-        int weight = FC_WEIGHT_REGULAR;
-        int slant = FC_SLANT_ROMAN;
-        FcPatternGetInteger(found.get(), FC_WEIGHT, 0, &weight);
-        FcPatternGetInteger(found.get(), FC_SLANT, 0, &slant);
-        match.bold = weight >= FC_WEIGHT_DEMIBOLD;
-        match.italic = slant != FC_SLANT_ROMAN;
         return match;
     }
 
@@ -162,7 +154,13 @@ struct FontLibrary::Impl {
             faces.push_back(std::move(face));
             faceByFile.emplace(key, faceIndex);
         }
-        auto entryKey = std::make_tuple(faceIndex, bold && !match.bold, italic && !match.italic);
+        // fontconfig marks a face it would fake as bold or italic anyway, so the face itself says what it is.
+        const FT_Face ft = faces[static_cast<size_t>(faceIndex)].ft.get();
+        auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+        bool isBold =
+            (ft->style_flags & FT_STYLE_FLAG_BOLD) != 0 || (os2 != nullptr && os2->usWeightClass >= 600);
+        bool isItalic = (ft->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
+        auto entryKey = std::make_tuple(faceIndex, bold && !isBold, italic && !isItalic);
         auto e = entryByFace.find(entryKey);
         if (e != entryByFace.end()) return e->second;
         FontId id = static_cast<FontId>(entries.size());
