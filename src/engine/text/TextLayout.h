@@ -1,0 +1,28 @@
+#pragma once
+// Lays out a label: rich-text tags, bidirectional order (FriBidi), shaping (HarfBuzz, cached), line breaking
+// at the box width, alignment and auto-size. Works without a window; the renderer draws the result from a
+// glyph atlas.
+
+#include <cstddef>
+
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayoutRequest.h"
+#include "engine/text/TextLayoutResult.h"
+#include "engine/text/TextShaper.h"
+
+namespace vk {
+
+class TextLayout {
+public:
+    explicit TextLayout(FontLibrary& fonts, size_t cacheCapacity = 4096);
+
+    TextLayoutResult Layout(const TextLayoutRequest& request);
+
+    FontLibrary& Fonts() { return _shaper.Fonts(); }
+    ShapeCache& Cache() { return _shaper.Cache(); }
+
+private:
+    TextShaper _shaper;
+};
+
+}  // namespace vk
