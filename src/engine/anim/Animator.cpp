@@ -1,0 +1,271 @@
+#include "engine/anim/Animator.h"
+
+#include <cmath>
+
+#include "engine/anim/AnimationBindings.h"
+#include "engine/anim/AnimationEventRegistry.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(Animator, Component);
+
+namespace {
+const std::string kNoState;
+constexpr double kJustBefore = 1e-9;
+
+double ClipTime(const AnimationClip& clip, double time) {
+    if (clip.length <= 0) return 0;
+    if (clip.loop) return std::fmod(std::max(0.0, time), static_cast<double>(clip.length));
+    return std::clamp(time, 0.0, static_cast<double>(clip.length));
+}
+}  // namespace
+
+// A copy starts its controller afresh when it is first enabled, as a new object would.
+Animator::Animator(const Animator& other)
+    : Component(other), _controller(other._controller), _speed(other._speed) {}
+
+int Animator::StringToHash(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int>(h);
+}
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    _controller = std::move(controller);
+    _state = nullptr;
+    _params.clear();
+    _time = 0;
+    if (!_controller) return;
+    for (auto& p : _controller->parameters)
+        _params[StringToHash(p.name)] = {p.type, p.name, p.defaultFloat, p.defaultInt, p.defaultBool};
+    const AnimatorState* first =
+        _controller->defaultState.empty() ? nullptr : _controller->FindState(_controller->defaultState);
+    if (!first && !_controller->states.empty()) {
+        if (!_controller->defaultState.empty())
+            Log::Error("Animator controller '{}' has no default state '{}'", _controller->name,
+                       _controller->defaultState);
+        first = &_controller->states.front();
+    }
+    if (first) Enter(*first, 0);
+}
+
+Animator::Param* Animator::FindParam(int id, AnimatorParameterType type, const char* op) {
+    return const_cast<Param*>(std::as_const(*this).FindParam(id, type, op));
+}
+
+const Animator::Param* Animator::FindParam(int id, AnimatorParameterType type, const char* op) const {
+    if (!_controller) return nullptr;
+    auto it = _params.find(id);
+    if (it == _params.end() || it->second.type != type) {
+        ReportOnce(std::string(op) + std::to_string(id),
+                   fmt::format("Animator on '{}': {} of a parameter (id {}) that the controller '{}' lacks",
+                               gameObject().name(), op, id, _controller->name));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+void Animator::SetTrigger(int id) {
+    if (auto* p = FindParam(id, AnimatorParameterType::Trigger, "SetTrigger")) p->b = true;
+}
+void Animator::ResetTrigger(int id) {
+    if (auto* p = FindParam(id, AnimatorParameterType::Trigger, "ResetTrigger")) p->b = false;
+}
+void Animator::SetBool(int id, bool value) {
+    if (auto* p = FindParam(id, AnimatorParameterType::Bool, "SetBool")) p->b = value;
+}
+bool Animator::GetBool(int id) const {
+    auto* p = FindParam(id, AnimatorParameterType::Bool, "GetBool");
+    return p && p->b;
+}
+void Animator::SetInteger(int id, int value) {
+    if (auto* p = FindParam(id, AnimatorParameterType::Int, "SetInteger")) p->i = value;
+}
+int Animator::GetInteger(int id) const {
+    auto* p = FindParam(id, AnimatorParameterType::Int, "GetInteger");
+    return p ? p->i : 0;
+}
+void Animator::SetFloat(int id, float value) {
+    if (auto* p = FindParam(id, AnimatorParameterType::Float, "SetFloat")) p->f = value;
+}
+float Animator::GetFloat(int id) const {
+    auto* p = FindParam(id, AnimatorParameterType::Float, "GetFloat");
+    return p ? p->f : 0.f;
+}
+
+void Animator::Play(std::string_view stateName, float normalized) {
+    const AnimatorState* s = _controller ? _controller->FindState(stateName) : nullptr;
+    if (!s) {
+        Log::Warning("Animator on '{}': no state '{}' to play", gameObject().name(), stateName);
+        return;
+    }
+    Enter(*s, static_cast<double>(normalized) * s->clip.length);
+}
+
+bool Animator::IsInState(std::string_view stateName) const {
+    return _state && _state->name == stateName;
+}
+const std::string& Animator::currentStateName() const {
+    return _state ? _state->name : kNoState;
+}
+
+float Animator::normalizedTime() const {
+    if (!_state) return 0;
+    if (_state->clip.length <= 0) return 1;
+    return static_cast<float>(_time / _state->clip.length);
+}
+
+void Animator::Enter(const AnimatorState& state, double time) {
+    _state = &state;
+    _time = time;
+    _eventsFrom = time - kJustBefore;  // an event right at the start still fires
+    Pose(time);
+}
+
+bool Animator::Holds(const AnimatorCondition& c) {
+    auto it = _params.find(StringToHash(c.parameter));
+    if (it == _params.end()) {
+        ReportOnce("cond" + c.parameter,
+                   fmt::format("Animator controller '{}': a transition reads '{}', which "
+                               "is not one of its parameters",
+                               _controller->name, c.parameter));
+        return false;
+    }
+    const Param& p = it->second;
+    float v = p.type == AnimatorParameterType::Float ? p.f : static_cast<float>(p.i);
+    switch (c.mode) {
+        case AnimatorConditionMode::If:
+            return p.b;
+        case AnimatorConditionMode::IfNot:
+            return !p.b;
+        case AnimatorConditionMode::Greater:
+            return v > c.threshold;
+        case AnimatorConditionMode::Less:
+            return v < c.threshold;
+        case AnimatorConditionMode::Equals:
+            return v == c.threshold;
+        case AnimatorConditionMode::NotEqual:
+            return v != c.threshold;
+    }
+    return false;
+}
+
+bool Animator::TryTransition(const AnimatorTransition& t) {
+    if (t.conditions.empty() && !t.hasExitTime) return false;  // would fire every frame
+    if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
+    for (auto& c : t.conditions)
+        if (!Holds(c)) return false;
+    const AnimatorState* dest = _controller->FindState(t.destination);
+    if (!dest) {
+        ReportOnce("dest" + t.destination, fmt::format("Animator controller '{}': no state '{}' to go to",
+                                                       _controller->name, t.destination));
+        return false;
+    }
+    for (auto& c : t.conditions) {
+        auto it = _params.find(StringToHash(c.parameter));
+        if (it != _params.end() && it->second.type == AnimatorParameterType::Trigger) it->second.b = false;
+    }
+    Enter(*dest, 0);
+    return true;
+}
+
+bool Animator::TryTransitions() {
+    for (auto& t : _controller->anyStateTransitions)
+        if (t.destination != _state->name && TryTransition(t)) return true;
+    for (auto& t : _state->transitions)
+        if (TryTransition(t)) return true;
+    return false;
+}
+
+void Animator::Tick(float dt) {
+    if (!_controller || !_state) return;
+    // One switch per frame, as a state needs a frame to show itself.
+    TryTransitions();
+    if (!_controller || !_state) return;
+    auto controller =
+        _controller;  // an event may swap the controller; keep the old one alive until we return
+    _time += static_cast<double>(dt) * _speed * _state->speed;
+    Pose(_time);
+    const AnimatorState* state = _state;
+    FireEvents(_eventsFrom, _time);
+    if (_state == state) _eventsFrom = std::max(_eventsFrom, _time);
+}
+
+void Animator::FireEvents(double from, double to) {
+    const AnimatorState* state = _state;
+    const AnimationClip& clip = state->clip;
+    if (clip.events.empty() || to <= from) return;
+    double len = clip.length;
+    long firstCycle = 0, lastCycle = 0;
+    if (clip.loop && len > 0) {
+        firstCycle = static_cast<long>(std::floor(std::max(0.0, from) / len));
+        lastCycle = static_cast<long>(std::floor(to / len));
+    }
+    for (long cycle = firstCycle; cycle <= lastCycle; ++cycle) {
+        for (auto& e : clip.events) {
+            double at = cycle * len + e.time;
+            if (at <= from || at > to) continue;
+            if (AnimationEventRegistry::Dispatch(gameObject(), e) == 0)
+                ReportOnce("event" + e.functionName,
+                           fmt::format("Animation event '{}' of clip '{}' on '{}' has no receiver",
+                                       e.functionName, clip.name, gameObject().name()));
+            // A receiver changed the state, the controller, or this object: the rest belongs to nobody.
+            if (_state != state || IsDestroyRequested() || gameObject().IsDestroyRequested()) return;
+        }
+    }
+}
+
+void Animator::Pose(double time) {
+    const AnimationClip& clip = _state->clip;
+    float t = static_cast<float>(ClipTime(clip, time));
+    auto targetObject = [&](const std::string& path) -> GameObject* {
+        if (path.empty()) return &gameObject();
+        Transform* child = transform().Find(path);
+        return child ? &child->gameObject() : nullptr;
+    };
+    auto resolve = [&](const std::string& path, const std::string& comp,
+                       const std::string& prop) -> std::pair<const AnimationBindings::Binding*, Component*> {
+        const auto* b = AnimationBindings::Lookup(comp, prop);
+        GameObject* go = targetObject(path);
+        Component* c = b && go ? b->find(*go) : nullptr;
+        if (!c)
+            ReportOnce("bind" + path + comp + prop,
+                       fmt::format("Clip '{}' on '{}' animates {}.{} at '{}', which is not there", clip.name,
+                                   gameObject().name(), comp, prop, path));
+        return {b, c};
+    };
+    for (auto& p : clip.properties) {
+        auto [b, c] = resolve(p.path, p.component, p.property);
+        if (c && b->setFloat) b->setFloat(*c, p.curve.Evaluate(t));
+    }
+    for (auto& track : clip.sprites) {
+        const SpriteKey* current = nullptr;
+        for (auto& k : track.keys)
+            if (k.time <= t) current = &k;
+        if (!current) continue;
+        auto [b, c] = resolve(track.path, track.component, track.property);
+        if (c && b->setString) b->setString(*c, current->sprite);
+    }
+}
+
+void Animator::ReportOnce(const std::string& key, const std::string& message) const {
+    if (_reported.insert(key).second) Log::Error("{}", message);
+}
+
+void Animator::OnEnable() {
+    if (_controller && !_state) SetController(_controller);
+    AnimatorSystem::Instance().Add(*this);
+}
+void Animator::OnDisable() {
+    AnimatorSystem::Instance().Remove(*this);
+}
+
+}  // namespace vk

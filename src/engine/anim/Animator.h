@@ -1,0 +1,93 @@
+#pragma once
+// Plays an AnimatorController on its object: one current state, its clip posed each frame, events fired as
+// the clip time passes them, transitions on parameters. Runs in the frame's animator phase on game time,
+// headless or not, so events fire on the same frames in every run.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/anim/AnimatorController.h"
+#include "engine/object/Component.h"
+
+namespace vk {
+
+class Animator : public Component {
+public:
+    Animator() = default;
+    Animator(const Animator& other);
+
+    // Parameter ids from names, computed once by callers.
+    static int StringToHash(std::string_view name);
+
+    // Replaces the controller (null stops the animator): parameters take the new defaults and the default
+    // state starts from its beginning.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
+
+    void SetTrigger(int id);
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void ResetTrigger(int id);
+    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    void SetBool(int id, bool value);
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    bool GetBool(int id) const;
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    void SetInteger(int id, int value);
+    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    int GetInteger(int id) const;
+    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    void SetFloat(int id, float value);
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    float GetFloat(int id) const;
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+
+    // Jumps to a state at a normalized time (0 = its start).
+    void Play(std::string_view state, float normalizedTime = 0);
+    bool IsInState(std::string_view state) const;
+    const std::string& currentStateName() const;
+    // Loops completed plus the fraction of the current one; 1 or more once a clip has played through.
+    float normalizedTime() const;
+    bool IsStateFinished() const { return normalizedTime() >= 1.f; }
+
+    float speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+
+    // One animator step; the animator phase calls it with the frame's game delta.
+    void Tick(float dt);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Param {
+        AnimatorParameterType type = AnimatorParameterType::Bool;
+        std::string name;
+        float f = 0;
+        int i = 0;
+        bool b = false;
+    };
+    Param* FindParam(int id, AnimatorParameterType type, const char* op);
+    const Param* FindParam(int id, AnimatorParameterType type, const char* op) const;
+    bool Holds(const AnimatorCondition& c);
+    bool TryTransitions();
+    bool TryTransition(const AnimatorTransition& t);
+    void Enter(const AnimatorState& state, double time);
+    void FireEvents(double from, double to);
+    void Pose(double time);
+    void ReportOnce(const std::string& key, const std::string& message) const;
+
+    std::shared_ptr<const AnimatorController> _controller;
+    const AnimatorState* _state = nullptr;  // points into _controller, which this animator keeps alive
+    double _time = 0;                       // seconds in the current state, scaled by the speeds
+    double _eventsFrom = 0;                 // events after this time have not fired yet
+    float _speed = 1;
+    std::unordered_map<int, Param> _params;
+    mutable std::set<std::string> _reported;
+    std::uint64_t _registration = 0;
+};
+
+}  // namespace vk
