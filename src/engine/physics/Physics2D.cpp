@@ -126,7 +126,7 @@ std::uint64_t Physics2D::Register(Collider2D& collider) {
     return w.nextOrder++;
 }
 
-void Physics2D::Unregister(Collider2D& collider) {
+void Physics2D::Unregister(Collider2D& collider, bool notify) {
     World& w = TheWorld();
     std::erase(w.colliders, &collider);
     // A collider that goes away ends its contacts now, while both sides can still be named.
@@ -139,7 +139,8 @@ void Physics2D::Unregister(Collider2D& collider) {
             ++it;
         }
     }
-    for (auto& pair : ended) NotifyPair(pair, false);
+    if (notify)
+        for (auto& pair : ended) NotifyPair(pair, false);
 }
 
 void Physics2D::UpdateTriggers() {

@@ -51,7 +51,8 @@ public:
 
     // The enabled colliders register themselves; the number returned orders them by enabling.
     static std::uint64_t Register(Collider2D& collider);
-    static void Unregister(Collider2D& collider);
+    // Ends the collider's trigger contacts at once, notifying both sides (not when called from a destructor).
+    static void Unregister(Collider2D& collider, bool notify = true);
     // Runs the trigger pass now (the engine does it at the start of each frame).
     static void UpdateTriggers();
 };

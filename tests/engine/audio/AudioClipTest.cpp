@@ -163,5 +163,26 @@ TEST_F(AudioClipLoadTest, ResourceClipsLoadOnceAndBadOnesAreReported) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "sounds/missing"));
 }
 
+TEST_F(EngineTest, EveryShippedSoundLoadsWithAPlausibleLength) {
+    const std::filesystem::path root = std::filesystem::path(VK_SOURCE_DIR) / "resources";
+    struct Case {
+        const char* id;
+        double minSeconds, maxSeconds;
+    };
+    const Case cases[] = {
+        {"sounds/click", 0.01, 0.5},         {"sounds/stamp_thud", 0.05, 1},
+        {"sounds/paper_slide", 0.1, 2},      {"sounds/clock_tick", 0.01, 0.5},
+        {"sounds/buzzer", 0.1, 2},           {"sounds/music_main", 8, 20},
+        {"sounds/music_result_page", 8, 20}, {"sounds/music_room_finished", 8, 20},
+    };
+    for (const auto& c : cases) {
+        AudioClip* clip = AudioClip::LoadResource(c.id, root);
+        ASSERT_NE(clip, nullptr) << c.id;
+        EXPECT_GE(clip->length(), c.minSeconds) << c.id;
+        EXPECT_LE(clip->length(), c.maxSeconds) << c.id;
+        EXPECT_EQ(clip->frequency(), 22050) << c.id;
+    }
+}
+
 }  // namespace
 }  // namespace vk::test
