@@ -1,0 +1,14 @@
+#include "engine/physics/BoxCollider2D.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(BoxCollider2D, Collider2D);
+
+Shape2D BoxCollider2D::WorldShape() const {
+    Vector2 h = _size * 0.5f;
+    return WorldPolygon({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
+}
+
+}  // namespace vk

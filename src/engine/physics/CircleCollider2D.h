@@ -1,0 +1,21 @@
+#pragma once
+// A circle of `radius` around the offset; the object's larger scale axis scales it.
+
+#include "engine/physics/Collider2D.h"
+
+namespace vk {
+
+class CircleCollider2D : public Collider2D {
+public:
+    CircleCollider2D() = default;
+    CircleCollider2D(const CircleCollider2D&) = default;
+
+    float radius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
+    Shape2D WorldShape() const override;
+
+private:
+    float _radius = 0.5f;
+};
+
+}  // namespace vk

@@ -1,0 +1,47 @@
+#pragma once
+// Base of the 2D colliders: an outline on the object's plane (world z of its transform), with an offset, a
+// trigger flag, and the object's tag and layer. Enabled colliders on active objects take part in the queries.
+// Bounds and outline are computed from the transform on every read, so a change of size, offset or transform
+// is seen at once.
+
+#include <cstdint>
+
+#include "engine/object/Component.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/Shape2D.h"
+
+namespace vk {
+
+class Collider2D : public Component {
+public:
+    Vector2 offset() const { return _offset; }
+    void SetOffset(Vector2 offset) { _offset = offset; }
+    bool isTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+
+    // The world-space outline.
+    virtual Shape2D WorldShape() const = 0;
+    Bounds bounds() const;
+    bool OverlapPoint(Vector2 point) const { return WorldShape().Contains(point); }
+    // The world z of the plane it lies on.
+    float depth() const;
+    // Grows each time a collider is enabled: later ones count as lying on top among equals.
+    std::uint64_t enableOrder() const { return _enableOrder; }
+
+protected:
+    Collider2D() = default;
+    Collider2D(const Collider2D& other);
+    ~Collider2D() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // The outline through local points (offset added) in world space.
+    Shape2D WorldPolygon(const std::vector<Vector2>& localPoints) const;
+
+    Vector2 _offset;
+    bool _isTrigger = false;
+
+private:
+    std::uint64_t _enableOrder = 0;
+};
+
+}  // namespace vk

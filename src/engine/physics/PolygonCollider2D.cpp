@@ -1,0 +1,13 @@
+#include "engine/physics/PolygonCollider2D.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(PolygonCollider2D, Collider2D);
+
+Shape2D PolygonCollider2D::WorldShape() const {
+    return WorldPolygon(_points);
+}
+
+}  // namespace vk
