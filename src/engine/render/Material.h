@@ -13,10 +13,10 @@
 namespace vk {
 
 struct MaterialProperties {
-    std::map<std::string, float, std::less<>> floats;
-    std::map<std::string, int, std::less<>> ints;
-    std::map<std::string, Vector4, std::less<>> vectors;
-    std::map<std::string, Color, std::less<>> colors;
+    std::map<std::string, float, std::less<>> floats{};
+    std::map<std::string, int, std::less<>> ints{};
+    std::map<std::string, Vector4, std::less<>> vectors{};
+    std::map<std::string, Color, std::less<>> colors{};
     bool operator==(const MaterialProperties&) const = default;
 };
 
