@@ -10,6 +10,15 @@
 namespace vk::test {
 namespace {
 
+// An effect controller on the camera: adds its passes each frame while enabled.
+class FadeController : public Component, public PostEffectSource {
+public:
+    float amount = 0.5f;
+    void CollectPostEffects(std::vector<PostEffect>& out) const override {
+        out.push_back(PostEffect("FadeToBlack").Float("_Amount", amount));
+    }
+};
+
 class CameraProjection : public RenderTest {
 protected:
     CameraProjection() {
@@ -90,6 +99,20 @@ TEST_F(CameraProjection, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(recorder.lastList().cameras[1].camera, cam->Handle());
     ASSERT_EQ(recorder.lastList().cameras[1].postEffects.size(), 1u);
     EXPECT_EQ(recorder.lastList().cameras[1].postEffects[0].name, "Greyscale");
+}
+
+TEST_F(CameraProjection, PostEffectSourcesOnTheCameraAddPassesAfterItsOwnWhileEnabled) {
+    cam->postEffects().push_back(PostEffect("Greyscale"));
+    auto* fade = cam->gameObject().AddComponent<FadeController>();
+    fade->amount = 0.25f;
+    Frame();
+    const auto& passes = recorder.lastList().cameras.at(0).postEffects;
+    ASSERT_EQ(passes.size(), 2u);
+    EXPECT_EQ(passes[1].name, "FadeToBlack");
+    EXPECT_FLOAT_EQ(passes[1].params.floats.at("_Amount"), 0.25f);
+    fade->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(recorder.lastList().cameras.at(0).postEffects.size(), 1u);
 }
 
 }  // namespace
