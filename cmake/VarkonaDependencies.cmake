@@ -6,6 +6,7 @@ find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SDL2 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(PNG REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 # Text: fonts found through fontconfig, loaded by FreeType, shaped by HarfBuzz, ordered by FriBidi.
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)

@@ -3,12 +3,17 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "backend_sdl/GlRenderer.h"
 #include "backend_sdl/SdlWindow.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTestScene.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace {
 
@@ -18,7 +23,21 @@ struct Options {
     double seconds = -1;
     long long seed = -1;
     std::string dataDir;
+    bool testScene = false;
+    std::string capture;
 };
+
+// resources/ beside the working folder, else the source tree's, found upwards from the program.
+void FindResources(const char* argv0) {
+    if (std::getenv("VARKONA_RESOURCES") || std::filesystem::is_directory("resources")) return;
+    std::error_code ec;
+    auto dir = std::filesystem::absolute(argv0, ec).parent_path();
+    for (int i = 0; i < 5 && !dir.empty(); ++i, dir = dir.parent_path())
+        if (std::filesystem::is_directory(dir / "resources" / "sprites")) {
+            vk::SpriteLibrary::SetRoot((dir / "resources").string());
+            return;
+        }
+}
 
 bool DisplayPresent() {
     const char* x = std::getenv("DISPLAY");
@@ -36,7 +55,10 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", opt.seconds, "Stop after this many seconds of game time");
     app.add_option("--seed", opt.seed, "Seed of the random sources");
     app.add_option("--data-dir", opt.dataDir, "Folder for saves and preferences");
+    app.add_flag("--test-scene", opt.testScene, "Open the built-in render test scene");
+    app.add_option("--capture", opt.capture, "Write a PNG of the last drawn frame here before quitting");
     CLI11_PARSE(app, argc, argv);
+    FindResources(argv[0]);
 
     std::unique_ptr<vk::SdlWindow> window;
     if (!opt.headless) {
@@ -64,6 +86,14 @@ int main(int argc, char** argv) {
     }
     vk::Engine engine(config);
 
+    std::unique_ptr<vk::GlRenderer> gl;
+    if (window) {
+        gl = vk::GlRenderer::Create(*window);
+        if (!gl) vk::Log::Error("The OpenGL renderer cannot start; the window stays empty");
+    }
+    vk::RenderSystem render(engine, gl.get());
+    if (opt.testScene) vk::BuildRenderTestScene();
+
     std::int64_t frames = 0;
     for (;;) {
         if (opt.frames >= 0 && frames >= opt.frames) break;
@@ -77,6 +107,8 @@ int main(int argc, char** argv) {
         }
         ++frames;
     }
+    if (!opt.capture.empty() && render.CaptureScreenshot(opt.capture))
+        vk::Log::Info("Captured the screen to {}", opt.capture);
     engine.Quit();
     vk::Log::Info("Ran {} frames, {:.2f} s of game time", frames, vk::Time::GameTime());
     return 0;

@@ -1,0 +1,83 @@
+// Building the draw list of a busy desk headless: 1,500 sprites (some in sorting groups, some masked) and 60
+// text runs, sorted and expanded each frame.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldTextRenderer.h"
+
+namespace {
+
+void BuildDesk() {
+    const char* layers[] = {"Background", "Booth", "Entrant", "Desk", "Papers"};
+    const char* sprites[] = {"sprites/test#desk", "sprites/test#paper", "sprites/test#stamp",
+                             "sprites/test#panel"};
+    vk::GameObject::Create("Main Camera")->AddComponent<vk::Camera>()->gameObject().SetTag("MainCamera");
+    // 50 papers, each a sorting group of 20 sprites with a mask; 500 loose sprites besides.
+    int made = 0;
+    for (int p = 0; p < 50; ++p) {
+        vk::GameObject* paper = vk::GameObject::Create("Paper" + std::to_string(p));
+        paper->transform().SetPosition({static_cast<float>(p % 10), static_cast<float>(p / 10), -0.1f * p});
+        paper->AddComponent<vk::SortingGroup>()->SetSortingLayerName("Papers");
+        vk::GameObject::Create("Mask", &paper->transform())->AddComponent<vk::SpriteMask>()->SetSize({2, 2});
+        for (int i = 0; i < 20; ++i, ++made) {
+            auto* r = vk::GameObject::Create("Part", &paper->transform())->AddComponent<vk::SpriteRenderer>();
+            r->SetSprite(sprites[i % 4]);
+            r->SetSortingOrder(i % 5);
+            r->SetMaskInteraction(vk::SpriteMaskInteraction::VisibleInsideMask);
+            if (i % 4 == 3) {
+                r->SetDrawMode(vk::SpriteDrawMode::Sliced);
+                r->SetSize({3, 2});
+            }
+        }
+        auto* t = vk::GameObject::Create("Label", &paper->transform())->AddComponent<vk::WorldTextRenderer>();
+        t->SetText("Entry permit " + std::to_string(p));
+    }
+    for (; made < 1500; ++made) {
+        auto* r = vk::GameObject::Create("Loose")->AddComponent<vk::SpriteRenderer>();
+        r->SetSprite(sprites[made % 4]);
+        r->SetSortingLayerName(layers[made % 5]);
+        r->SetSortingOrder(made % 7);
+        r->transform().SetPosition(
+            {static_cast<float>(made % 37), static_cast<float>(made % 23), (made % 11) * 0.5f});
+    }
+    for (int i = 50; i < 60; ++i)
+        vk::GameObject::Create("Caption")->AddComponent<vk::WorldTextRenderer>()->SetText("Caption " +
+                                                                                          std::to_string(i));
+}
+
+void BM_DrawList1500Sprites60Texts(benchmark::State& state) {
+    vk::Log::SetEnabled(false);
+    const char* root = std::getenv("VARKONA_RESOURCES");
+    // The source tree's resources, found from this file's own path.
+    vk::SpriteLibrary::SetRoot(
+        root ? root : (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources").string());
+    vk::EngineConfig config;
+    vk::Engine engine(config);
+    BuildDesk();
+    vk::DrawListBuilder builder;
+    vk::DrawList list;
+    for (auto _ : state) {
+        builder.Build(list);
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    state.counters["items"] = static_cast<double>(list.items.size());
+    state.counters["texts"] = static_cast<double>(list.texts.size());
+    vk::Log::SetEnabled(true);
+}
+BENCHMARK(BM_DrawList1500Sprites60Texts)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

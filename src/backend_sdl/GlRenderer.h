@@ -1,0 +1,69 @@
+#pragma once
+// Draws the draw list with OpenGL 3.3 core: the scene into an off-screen picture of the game's size (colour +
+// stencil), quads batched while texture and stencil state stay the same, masks as stencil increments and
+// decrements, each camera's post effects as full-screen passes, then the picture letterboxed onto the window.
+// The last picture stays readable for screen captures.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace vk {
+
+class SdlWindow;
+class GlShaders;
+
+class GlRenderer : public RenderBackend {
+public:
+    // Needs the window's GL context current. Null, with the reason logged, when the shaders do not build.
+    static std::unique_ptr<GlRenderer> Create(SdlWindow& window);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void Submit(const DrawList& list) override { _list = &list; }
+    void Render() override;
+    bool Capture(const PixelArea& area, Image& out) override;
+
+    struct Target {
+        unsigned fbo = 0, color = 0, depthStencil = 0;
+        int width = 0, height = 0;
+        bool inUse = false;
+    };
+
+private:
+    explicit GlRenderer(SdlWindow& window);
+    bool Init();
+    void EnsureScene(int width, int height);
+    unsigned TextureFor(TextureId id);
+    void DrawItems(const DrawList& list, const struct CameraPass& pass);
+    void Flush();
+    void ApplyPostEffects(const std::vector<PostEffect>& effects);
+    void DrawFullScreen(unsigned sourceTexture, int sourceW, int sourceH, const Target* dest,
+                        unsigned program, const MaterialProperties* defaults,
+                        const MaterialProperties* params);
+    Target* AcquireTarget(int width, int height);
+    static void DestroyTarget(Target& t);
+    // Draws a text run. Until the text layout is wired in, it fills the run's box in the text's colour.
+    void DrawGlyphRun(const DrawList& list, const struct DrawItem& item);
+    void Quad(const DrawItem& item, float alphaScale = 1);
+    void WarnOnce(const std::string& message);
+
+    SdlWindow& _window;
+    std::unique_ptr<GlShaders> _shaders;
+    const DrawList* _list = nullptr;
+    unsigned _vao = 0, _vbo = 0, _emptyVao = 0;
+    Target _scene;
+    std::vector<std::unique_ptr<Target>> _pool;
+    std::unordered_map<TextureId, unsigned> _textures;
+    std::vector<float> _vertices;
+    unsigned _batchTexture = 0;
+    std::set<std::string> _warned;
+    bool _drewOnce = false;
+};
+
+}  // namespace vk

@@ -1,0 +1,178 @@
+#include "backend_sdl/GlShaders.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/base/Log.h"
+
+namespace vk {
+namespace {
+
+constexpr const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPos, 1.0);
+}
+)";
+
+constexpr const char* kSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform float uAlphaCutoff;
+out vec4 fragColor;
+void main() {
+    vec4 c = texture(uTexture, vUv) * vColor;
+    if (c.a <= uAlphaCutoff && uAlphaCutoff > 0.0) discard;
+    fragColor = c;
+}
+)";
+
+// One triangle covering the screen; no vertex buffer needed.
+constexpr const char* kFullScreenVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kPostHeader = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexelSize;
+out vec4 fragColor;
+)";
+
+struct PostSource {
+    const char* name;
+    const char* body;
+    MaterialProperties defaults;
+};
+
+const PostSource kPostEffects[] = {
+    {"Copy", "void main() { fragColor = texture(uSource, vUv); }", {}},
+    // _GrayValue 0 leaves the picture, 1 makes it fully grey.
+    {"Greyscale",
+     R"(uniform float _GrayValue;
+void main() {
+    vec4 c = texture(uSource, vUv);
+    float l = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    fragColor = vec4(mix(c.rgb, vec3(l), clamp(_GrayValue, 0.0, 1.0)), c.a);
+})",
+     {.floats = {{"_GrayValue", 1.f}}}},
+    {"ColorGrade",
+     R"(uniform float _Saturation;
+uniform float _Contrast;
+uniform float _Brightness;
+uniform vec4 _Tint;
+void main() {
+    vec4 c = texture(uSource, vUv);
+    float l = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    vec3 g = mix(vec3(l), c.rgb, _Saturation);
+    g = (g - 0.5) * _Contrast + 0.5 + _Brightness;
+    fragColor = vec4(clamp(g * _Tint.rgb, 0.0, 1.0), c.a);
+})",
+     {.floats = {{"_Saturation", 1.f}, {"_Contrast", 1.f}, {"_Brightness", 0.f}},
+      .vectors = {{"_Tint", Vector4{1, 1, 1, 1}}}}},
+    // _Amount 0 leaves the picture, 1 is black.
+    {"FadeToBlack",
+     R"(uniform float _Amount;
+void main() {
+    vec4 c = texture(uSource, vUv);
+    fragColor = vec4(c.rgb * (1.0 - clamp(_Amount, 0.0, 1.0)), c.a);
+})",
+     {.floats = {{"_Amount", 1.f}}}},
+    // One direction of a 9-tap Gaussian: the centre and two bilinear taps per side.
+    {"Blur",
+     R"(uniform vec4 _Direction;
+void main() {
+    const float weights[3] = float[](0.22702703, 0.31621623, 0.07027027);
+    const float offsets[3] = float[](0.0, 1.3846154, 3.2307692);
+    vec2 d = _Direction.xy * uTexelSize;
+    vec4 c = texture(uSource, vUv) * weights[0];
+    for (int i = 1; i < 3; ++i) {
+        c += texture(uSource, vUv + d * offsets[i]) * weights[i];
+        c += texture(uSource, vUv - d * offsets[i]) * weights[i];
+    }
+    fragColor = c;
+})",
+     {.vectors = {{"_Direction", Vector4{1, 0, 0, 0}}}}},
+};
+
+unsigned Compile(GLenum kind, const std::string& source, const char* what) {
+    GLuint s = glCreateShader(kind);
+    const char* text = source.c_str();
+    glShaderSource(s, 1, &text, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char msg[1024] = {};
+        glGetShaderInfoLog(s, sizeof msg, nullptr, msg);
+        Log::Error("Shader {} does not compile: {}", what, msg);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+unsigned Link(const std::string& vertex, const std::string& fragment, const char* what) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertex, what);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragment, what);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return 0;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char msg[1024] = {};
+        glGetProgramInfoLog(p, sizeof msg, nullptr, msg);
+        Log::Error("Shader {} does not link: {}", what, msg);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+}  // namespace
+
+bool GlShaders::Build() {
+    _sprite = Link(kSpriteVertex, kSpriteFragment, "Sprite");
+    bool ok = _sprite != 0;
+    for (const PostSource& src : kPostEffects) {
+        unsigned id = Link(kFullScreenVertex, std::string(kPostHeader) + src.body, src.name);
+        ok = ok && id != 0;
+        if (id) _post[src.name] = GlProgram{id, src.defaults};
+    }
+    return ok;
+}
+
+void GlShaders::Release() {
+    if (_sprite) glDeleteProgram(_sprite);
+    _sprite = 0;
+    for (auto& [name, p] : _post) glDeleteProgram(p.id);
+    _post.clear();
+}
+
+const GlProgram* GlShaders::PostEffect(std::string_view name) const {
+    auto it = _post.find(name);
+    return it == _post.end() ? nullptr : &it->second;
+}
+
+}  // namespace vk

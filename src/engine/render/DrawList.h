@@ -1,0 +1,81 @@
+#pragma once
+// What one frame draws, with no backend in it: camera passes, then the items in drawing order (sprite quads,
+// text runs, mask scopes) and the post effects of each camera. The null backend records it; the GL backend
+// draws it.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Matrix4.h"
+#include "engine/math/Vector.h"
+#include "engine/object/Object.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostEffect.h"
+#include "engine/render/Texture.h"
+
+namespace vk {
+
+enum class DrawItemKind : std::uint8_t { Quad, TextRun, MaskPush, MaskPop };
+
+enum class SpriteMaskInteraction : std::uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
+
+enum class HorizontalAlignment : std::uint8_t { Left, Center, Right };
+enum class VerticalAlignment : std::uint8_t { Top, Middle, Bottom };
+
+struct TextRun {
+    std::string text;
+    float fontSize = 1;  // world units per em
+    Color color;
+    HorizontalAlignment horizontal = HorizontalAlignment::Center;
+    VerticalAlignment vertical = VerticalAlignment::Middle;
+    Vector2 size;  // the box, world units
+};
+
+// Corners run bottom-left, bottom-right, top-right, top-left of the unflipped picture, each with its own
+// texture coordinate, so flips and rotations need nothing special downstream.
+struct DrawItem {
+    DrawItemKind kind = DrawItemKind::Quad;
+    SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
+    TextureId texture = 0;
+    std::array<Vector3, 4> corners{};
+    std::array<Vector2, 4> uvs{};
+    Color color;
+    int material = -1;      // index into DrawList::materials; -1 for the plain sprite shader
+    int text = -1;          // TextRun items: index into DrawList::texts
+    float alphaCutoff = 0;  // mask items: texels with less alpha do not mask
+    int layer = 0;          // the object's layer, for camera culling masks
+    ObjectHandle source;    // the renderer or mask that produced it
+};
+
+struct MaterialSnapshot {
+    std::string shader;
+    MaterialProperties properties;
+};
+
+struct CameraPass {
+    ObjectHandle camera;
+    Matrix4 viewProjection;
+    Color background;
+    bool clear = true;
+    std::uint32_t cullingMask = ~0u;
+    std::vector<PostEffect> postEffects;
+};
+
+struct DrawList {
+    std::vector<CameraPass> cameras;
+    std::vector<DrawItem> items;
+    std::vector<TextRun> texts;
+    std::vector<MaterialSnapshot> materials;
+
+    void Clear();
+    // A quad with texture coordinates min (bottom-left) .. max (top-right).
+    DrawItem& AddQuad(TextureId texture, const std::array<Vector3, 4>& corners, Vector2 uvMin, Vector2 uvMax,
+                      Color color);
+    DrawItem& AddText(TextRun run, const std::array<Vector3, 4>& corners);
+    int AddMaterial(const Material& material);
+};
+
+}  // namespace vk

@@ -1,0 +1,26 @@
+#pragma once
+// RGBA8 pixels, rows top to bottom, and their PNG form (read through libpng; written whole and atomically).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vk {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, first row is the top row
+
+    bool Empty() const { return width <= 0 || height <= 0; }
+    void Resize(int w, int h);
+    // Out-of-range reads give transparent black.
+    std::uint32_t PixelRgba(int x, int y) const;
+};
+
+// False, with the reason in `error`, when the file is missing or not a PNG.
+bool ReadPng(const std::string& path, Image& out, std::string& error);
+// Writes a temporary file beside `path`, syncs it and renames it over the target.
+bool WritePng(const std::string& path, const Image& image, std::string& error);
+
+}  // namespace vk

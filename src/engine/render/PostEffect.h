@@ -1,0 +1,35 @@
+#pragma once
+// A full-screen pass over a camera's picture: a shader program by name and its parameters. A camera's passes
+// run in order after it has drawn, each reading the previous picture. A pass may render at a fraction of the
+// screen size (blur steps); the last pass always lands on a full-size picture.
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+
+namespace vk {
+
+struct PostEffect {
+    std::string name;  // shader program: "Greyscale", "ColorGrade", "FadeToBlack", "Copy", ...
+    MaterialProperties params;
+    float targetScale = 1;  // size of this pass's output, as a fraction of the screen
+
+    PostEffect() = default;
+    explicit PostEffect(std::string name_, float targetScale_ = 1)
+        : name(std::move(name_)), targetScale(targetScale_) {}
+    PostEffect& Float(std::string key, float v) {
+        params.floats[std::move(key)] = v;
+        return *this;
+    }
+};
+
+// Implemented by components on a camera's object that add passes each frame (an effect controller); the
+// camera's own list comes first, then each source in component order.
+class PostEffectSource {
+public:
+    virtual ~PostEffectSource() = default;
+    virtual void CollectPostEffects(std::vector<PostEffect>& out) const = 0;
+};
+
+}  // namespace vk

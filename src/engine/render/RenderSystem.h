@@ -1,0 +1,42 @@
+#pragma once
+// Plugs drawing into the frame: builds the draw list in the draw-list phase, hands it to the backend, and
+// lets the backend draw in the render phase. One per engine; the program or the test owns it and the backend.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/RenderBackend.h"
+
+namespace vk {
+
+class Engine;
+
+class RenderSystem {
+public:
+    explicit RenderSystem(Engine& engine, RenderBackend* backend = nullptr);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    static RenderSystem* Current();
+
+    void SetBackend(RenderBackend* backend) { _backend = backend; }
+    RenderBackend* backend() const { return _backend; }
+    const DrawList& drawList() const { return _list; }
+
+    // Screen capture of the last drawn frame: whole when the area is empty. False with a logged reason when
+    // there is no picture (headless) or the file cannot be written.
+    bool CaptureScreenshot(const std::string& pngPath, PixelArea area = {});
+    bool CaptureScreen(Image& out, PixelArea area = {});
+
+private:
+    Engine& _engine;
+    RenderBackend* _backend;
+    DrawListBuilder _builder;
+    DrawList _list;
+    std::uint64_t _drawHandler = 0;
+    std::uint64_t _renderHandler = 0;
+};
+
+}  // namespace vk

@@ -1,0 +1,70 @@
+#include "engine/render/RenderTestScene.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldTextRenderer.h"
+
+namespace vk {
+namespace {
+
+SpriteRenderer* AddSprite(const char* name, const char* sprite, Vector3 pos, float scale, const char* layer,
+                          Transform* parent = nullptr) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform().SetPosition(pos);
+    go->transform().SetLocalScale({scale, scale, 1});
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->SetSprite(sprite);
+    r->SetSortingLayerName(layer);
+    return r;
+}
+
+}  // namespace
+
+RenderTestScene BuildRenderTestScene() {
+    RenderTestScene scene;
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    scene.camera = cam->AddComponent<Camera>();
+    scene.camera->SetOrthographicSize(5);
+    scene.camera->SetAspect(16.f / 9.f);
+
+    // The desk: 10 x 5 units across the bottom.
+    AddSprite("Desk", "sprites/test#desk", {0, -3, 0}, 5, "Desk");
+    scene.deskPoint = {-3, -4, 0};
+
+    // The paper: 3 x 3.75 units, in its own sorting group; a mask over its upper half shows only that part.
+    GameObject* paper = GameObject::Create("Paper");
+    paper->transform().SetPosition({3, 1, 0});
+    paper->AddComponent<SortingGroup>()->SetSortingLayerName("Papers");
+    AddSprite("PaperSheet", "sprites/test#paper", {3, 1, 0}, 3, "Papers", &paper->transform())
+        ->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    GameObject* mask = GameObject::Create("PaperMask", &paper->transform());
+    mask->transform().SetPosition({3, 1.875f, 0});
+    mask->AddComponent<SpriteMask>()->SetSize({3, 2});
+    auto* stamp = AddSprite("Stamp", "sprites/test#stamp", {3.5f, 2.2f, 0}, 3, "Papers", &paper->transform());
+    stamp->SetSortingOrder(1);
+    stamp->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    scene.paperInsideMask = {2, 1.2f, 0};
+    scene.paperOutsideMask = {3, 0.2f, 0};
+    scene.stampPoint = {3.5f, 2.2f, 0};
+
+    // A 9-slice panel with a caption on top.
+    auto* panel = AddSprite("Panel", "sprites/test#panel", {-5, 2, 0}, 1, "Foreground");
+    panel->SetDrawMode(SpriteDrawMode::Sliced);
+    panel->SetSize({4, 2.5f});
+    GameObject* caption = GameObject::Create("Caption", &panel->transform());
+    caption->transform().SetPosition({-5, 2, 0});
+    auto* text = caption->AddComponent<WorldTextRenderer>();
+    text->SetText("Entry permit");
+    text->SetSize({3.5f, 0.6f});
+    text->SetSortingLayerName("Foreground");
+    text->SetSortingOrder(1);
+    return scene;
+}
+
+}  // namespace vk

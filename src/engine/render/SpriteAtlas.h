@@ -1,0 +1,40 @@
+#pragma once
+// One PNG texture and its sprite sheet: a JSON file naming each sprite's rect, pivot, pixels per unit and
+// 9-slice borders.
+//
+//   {"image": "test.png", "pixelsPerUnit": 100,
+//    "sprites": [{"name": "stamp", "rect": [x, y, w, h], "pivot": [0.5, 0.5], "border": [l, b, r, t]}]}
+//
+// Rects are in pixels from the image's top-left corner; "pivot", "border" and a per-sprite "pixelsPerUnit"
+// are optional.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace vk {
+
+class SpriteAtlas {
+public:
+    const std::string& reference() const { return _reference; }
+    TextureId texture() const { return _texture; }
+    const std::vector<std::unique_ptr<Sprite>>& sprites() const { return _sprites; }
+    Sprite* Find(std::string_view name) const;
+    // True when the image loaded; otherwise every sprite is a placeholder of its rect's size.
+    bool imageLoaded() const { return _imageLoaded; }
+
+    // Loads the sheet at `jsonPath` and the image it names (beside it). Null, with the error logged, when the
+    // sheet is missing or malformed; a sprite entry with a bad field is skipped with an error naming it.
+    static std::unique_ptr<SpriteAtlas> Load(const std::string& jsonPath, std::string reference);
+
+private:
+    std::string _reference;
+    TextureId _texture = 0;
+    bool _imageLoaded = false;
+    std::vector<std::unique_ptr<Sprite>> _sprites;
+};
+
+}  // namespace vk

@@ -1,0 +1,126 @@
+// The OpenGL renderer on a real (virtual) display: the test scene is drawn, captured, and read back at known
+// places. Skips when there is no display; CI runs it under Xvfb with Mesa's software GL.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "backend_sdl/GlRenderer.h"
+#include "backend_sdl/SdlWindow.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTestScene.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace vk::test {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class GlWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display)
+            GTEST_SKIP() << "no display (DISPLAY is not set); run under Xvfb for this test";
+        // The test preset asks SDL for its dummy driver; this test wants the real one.
+        ::setenv("SDL_VIDEODRIVER", "x11", 1);
+        std::string reason;
+        window = SdlWindow::Open("Varkona test", 640, 360, reason);
+        if (!window) GTEST_SKIP() << "no window can be opened: " << reason;
+        gl = GlRenderer::Create(*window);
+        ASSERT_NE(gl, nullptr) << "the GL renderer did not start";
+        SpriteLibrary::SetRoot(VK_SOURCE_DIR "/resources");
+        EngineConfig config;
+        config.headless = false;  // the render phase runs
+        config.seeded = true;
+        engine = std::make_unique<Engine>(config);
+        render = std::make_unique<RenderSystem>(*engine, gl.get());
+        // The engine reset the screen size; the window sets it again.
+        window->PumpEvents();
+        Screen::SetSize(window->GameArea().width, window->GameArea().height);
+        scene = BuildRenderTestScene();
+    }
+    void TearDown() override {
+        render.reset();
+        engine.reset();
+        gl.reset();
+        window.reset();
+    }
+
+    Image DrawAndCapture() {
+        engine->RunFrames(1);
+        window->Present();
+        Image img;
+        EXPECT_TRUE(render->CaptureScreen(img));
+        return img;
+    }
+    Rgb At(const Image& img, Vector3 world) {
+        Vector3 s = scene.camera->WorldToScreenPoint(world);
+        std::uint32_t p = img.PixelRgba(static_cast<int>(s.x), img.height - 1 - static_cast<int>(s.y));
+        return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255),
+                static_cast<int>((p >> 8) & 255)};
+    }
+    static void ExpectNear(Rgb got, Rgb want, const char* what) {
+        EXPECT_NEAR(got.r, want.r, 3) << what;
+        EXPECT_NEAR(got.g, want.g, 3) << what;
+        EXPECT_NEAR(got.b, want.b, 3) << what;
+    }
+
+    LogCapture log{true};
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<GlRenderer> gl;
+    std::unique_ptr<Engine> engine;
+    std::unique_ptr<RenderSystem> render;
+    RenderTestScene scene;
+};
+
+TEST_F(GlWindow, TestSceneDrawsSpritesAndTheMaskCutsThePaper) {
+    Image img = DrawAndCapture();
+    ASSERT_EQ(img.width, Screen::width());
+    ExpectNear(At(img, scene.deskPoint), {139, 90, 43}, "desk");
+    ExpectNear(At(img, scene.paperInsideMask), {240, 230, 200}, "paper inside its mask");
+    ExpectNear(At(img, scene.stampPoint), {200, 30, 40}, "stamp on the paper");
+    Color bg = scene.camera->backgroundColor();
+    ExpectNear(At(img, scene.paperOutsideMask),
+               {static_cast<int>(bg.r * 255 + 0.5f), static_cast<int>(bg.g * 255 + 0.5f),
+                static_cast<int>(bg.b * 255 + 0.5f)},
+               "paper cut away outside its mask");
+
+    // A capture to PNG of a part of the screen reads back as the same pixels.
+    std::string path = ::testing::TempDir() + "/vk_capture_test.png";
+    Vector3 s = scene.camera->WorldToScreenPoint(scene.deskPoint);
+    ASSERT_TRUE(render->CaptureScreenshot(path, {static_cast<int>(s.x), static_cast<int>(s.y), 4, 4}));
+    Image part;
+    std::string err;
+    ASSERT_TRUE(ReadPng(path, part, err)) << err;
+    EXPECT_EQ(part.width, 4);
+    EXPECT_EQ(part.PixelRgba(0, 3) >> 8, 0x8B5A2Bu);
+    std::filesystem::remove(path);
+}
+
+TEST_F(GlWindow, PostEffectsGreyThenDarkenThePicture) {
+    scene.camera->postEffects().push_back(PostEffect("Greyscale").Float("_GrayValue", 1));
+    Image grey = DrawAndCapture();
+    Rgb desk = At(grey, scene.deskPoint);
+    int l = static_cast<int>(0.299f * 139 + 0.587f * 90 + 0.114f * 43 + 0.5f);
+    ExpectNear(desk, {l, l, l}, "greyed desk");
+
+    // Half-size pass first: the picture still lands full size.
+    scene.camera->postEffects().insert(scene.camera->postEffects().begin(), PostEffect("Copy", 0.5f));
+    scene.camera->postEffects().push_back(PostEffect("FadeToBlack").Float("_Amount", 1));
+    scene.camera->postEffects().push_back(PostEffect("NoSuchEffect"));
+    Image black = DrawAndCapture();
+    EXPECT_EQ(black.width, Screen::width());
+    ExpectNear(At(black, scene.deskPoint), {0, 0, 0}, "faded to black");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchEffect"));
+}
+
+}  // namespace
+}  // namespace vk::test

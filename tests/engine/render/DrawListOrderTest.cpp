@@ -1,0 +1,97 @@
+// Drawing order: layer, then order in layer, then z (farther first), ties in hierarchy order; sorting groups
+// sort as one unit.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/SortingGroup.h"
+#include "engine/render/WorldTextRenderer.h"
+#include "support/RenderFixture.h"
+
+namespace vk::test {
+namespace {
+
+using Order = std::vector<std::string>;
+
+class DrawListOrder : public RenderTest {};
+
+TEST_F(DrawListOrder, SortsByLayerThenOrderThenFartherZFirstThenHierarchy) {
+    // Created in an order that is none of the expected criteria.
+    Sprite("UiTop", {0, 0, 0}, "UI", 0);
+    Sprite("DeskOrder2", {0, 0, 0}, "Desk", 2);
+    Sprite("DeskOrder1Near", {0, 0, -1}, "Desk", 1);
+    Sprite("DeskOrder1Far", {0, 0, 5}, "Desk", 1);
+    Sprite("BackgroundTieA", {0, 0, 0}, "Background", 0);
+    Sprite("BackgroundTieB", {0, 0, 0}, "Background", 0);
+    Sprite("DefaultNegative", {0, 0, 0}, "Default", -3);
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"BackgroundTieA", "BackgroundTieB", "DefaultNegative",
+                                          "DeskOrder1Far", "DeskOrder1Near", "DeskOrder2", "UiTop"}));
+}
+
+TEST_F(DrawListOrder, HierarchyTiesFollowDepthFirstSiblingOrder) {
+    auto* a = Sprite("A", {}, "Desk");
+    Sprite("A2", {}, "Desk", 0, &a->transform());
+    Sprite("A1", {}, "Desk", 0, &a->transform());
+    Sprite("B", {}, "Desk");
+    a->transform().GetChild(1)->SetAsFirstSibling();  // A1 before A2
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"A", "A1", "A2", "B"}));
+}
+
+TEST_F(DrawListOrder, SortingGroupDrawsItsMembersAsOneUnitAtItsOwnPlace) {
+    GameObject* group = GameObject::Create("Group");
+    auto* sg = group->AddComponent<SortingGroup>();
+    sg->SetSortingLayerName("Entrant");
+    // Members claim layers far apart; inside the group they sort among themselves.
+    Sprite("MemberUi", {}, "UI", 0, &group->transform());
+    Sprite("MemberBackground", {}, "Background", 0, &group->transform());
+    Sprite("Behind", {}, "Booth");
+    Sprite("Front", {}, "Desk");
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"Behind", "MemberBackground", "MemberUi", "Front"}));
+
+    // Switched off, the members sort on their own layers again.
+    sg->SetEnabled(false);
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"MemberBackground", "Behind", "Front", "MemberUi"}));
+}
+
+TEST_F(DrawListOrder, GroupsOnOneLayerSortByTheGroupsZNotTheMembers) {
+    // The desk stacks write z on the paper roots: the farther paper draws first.
+    for (auto [name, z] : {std::pair{"PaperNear", -2.f}, std::pair{"PaperFar", 3.f}}) {
+        GameObject* g = GameObject::Create(name);
+        g->transform().SetPosition({0, 0, z});
+        g->AddComponent<SortingGroup>()->SetSortingLayerName("Papers");
+        Sprite((std::string(name) + "Sheet").c_str(), {0, 0, z}, "Default", 0, &g->transform());
+    }
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"PaperFarSheet", "PaperNearSheet"}));
+}
+
+TEST_F(DrawListOrder, InactiveDisabledAndSpritelessRenderersDrawNothing) {
+    Sprite("Shown", {});
+    Sprite("Inactive", {})->gameObject().SetActive(false);
+    Sprite("Disabled", {})->SetEnabled(false);
+    Sprite("NoSprite", {})->SetSprite(static_cast<vk::Sprite*>(nullptr));
+    auto* text = GameObject::Create("EmptyText")->AddComponent<WorldTextRenderer>();
+    (void)text;
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"Shown"}));
+}
+
+TEST_F(DrawListOrder, EveryFrameRebuildsTheListAndDestroyedObjectsLeaveIt) {
+    auto* s = Sprite("Gone", {});
+    Sprite("Stays", {});
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"Gone", "Stays"}));
+    Object::Destroy(&s->gameObject());
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"Stays"}));
+    EXPECT_EQ(recorder.framesSubmitted(), 2);
+}
+
+TEST_F(DrawListOrder, UnknownSortingLayerDrawsOnDefaultAndIsReportedOnce) {
+    Sprite("Odd", {}, "NoSuchLayer");
+    Sprite("Odd2", {}, "NoSuchLayer");
+    Sprite("Bg", {}, "Background");
+    Sprite("Desk", {}, "Desk");
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"Bg", "Odd", "Odd2", "Desk"}));
+    int reports = 0;
+    for (auto& l : log.Lines()) reports += l.Text.find("NoSuchLayer") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+}
+
+}  // namespace
+}  // namespace vk::test

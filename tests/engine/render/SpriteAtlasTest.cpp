@@ -1,0 +1,84 @@
+// Broken sprite sheets: clear errors naming the file and entry, placeholders where the art should be.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/Image.h"
+#include "engine/render/SpriteAtlas.h"
+#include "support/EngineFixture.h"
+
+namespace vk::test {
+namespace {
+
+class SpriteAtlasLoading : public EngineTest {
+protected:
+    SpriteAtlasLoading() { std::filesystem::create_directories(dir); }
+    ~SpriteAtlasLoading() override { std::filesystem::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& text) {
+        std::string p = dir + "/" + name;
+        std::ofstream(p) << text;
+        return p;
+    }
+    std::string dir = ::testing::TempDir() + "/vk_atlas_" + std::to_string(::getpid());
+};
+
+TEST_F(SpriteAtlasLoading, MissingImageKeepsRectSizesAsPlaceholders) {
+    auto atlas = SpriteAtlas::Load(
+        Write(
+            "a.json",
+            R"({"image": "none.png", "pixelsPerUnit": 10, "sprites": [{"name": "s", "rect": [0,0,20,30]}]})"),
+        "sprites/a");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_FALSE(atlas->imageLoaded());
+    ASSERT_NE(atlas->Find("s"), nullptr);
+    EXPECT_TRUE(atlas->Find("s")->placeholder);
+    EXPECT_TRUE(ApproxEqual(Vector3(atlas->Find("s")->size()), {2, 3, 0}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "none.png"));
+}
+
+TEST_F(SpriteAtlasLoading, BadEntriesAreSkippedOrDefaultedWithTheirNameInTheError) {
+    Image img;
+    img.Resize(8, 8);
+    std::string err;
+    ASSERT_TRUE(WritePng(dir + "/b.png", img, err)) << err;
+    auto atlas = SpriteAtlas::Load(Write("b.json", R"({"image": "b.png", "sprites": [
+        {"name": "norect"},
+        {"name": "outside", "rect": [4, 4, 8, 8]},
+        {"name": "badpivot", "rect": [0, 0, 4, 4], "pivot": "middle"},
+        {"name": "good", "rect": [0, 0, 8, 8], "pivot": [0, 1]}]})"),
+                                   "sprites/b");
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->Find("norect"), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"norect\""));
+    EXPECT_TRUE(atlas->Find("outside")->placeholder);
+    EXPECT_EQ(atlas->Find("badpivot")->pivot, (Vector2{0.5f, 0.5f}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"badpivot\" pivot"));
+    EXPECT_FALSE(atlas->Find("good")->placeholder);
+    EXPECT_EQ(atlas->Find("good")->pivot, (Vector2{0, 1}));
+}
+
+TEST_F(SpriteAtlasLoading, MalformedOrMissingSheetGivesNoAtlas) {
+    EXPECT_EQ(SpriteAtlas::Load(Write("c.json", "{not json"), "sprites/c"), nullptr);
+    EXPECT_EQ(SpriteAtlas::Load(dir + "/absent.json", "sprites/absent"), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+TEST_F(SpriteAtlasLoading, PngRoundTripKeepsPixelsAndLeavesNoTemporaryFile) {
+    Image img;
+    img.Resize(3, 2);
+    img.rgba[0] = 10;                     // (0,0) red
+    img.rgba[(1 * 3 + 2) * 4 + 3] = 200;  // (2,1) alpha
+    std::string err;
+    ASSERT_TRUE(WritePng(dir + "/r.png", img, err)) << err;
+    EXPECT_FALSE(std::filesystem::exists(dir + "/r.png.tmp"));
+    Image back;
+    ASSERT_TRUE(ReadPng(dir + "/r.png", back, err)) << err;
+    EXPECT_EQ(back.width, 3);
+    EXPECT_EQ(back.rgba, img.rgba);
+    EXPECT_FALSE(ReadPng(dir + "/c.json", back, err));
+}
+
+}  // namespace
+}  // namespace vk::test
