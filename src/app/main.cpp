@@ -8,9 +8,13 @@
 #include <string>
 
 #include "backend_sdl/GlRenderer.h"
+#include "backend_sdl/SdlAudio.h"
+#include "backend_sdl/SdlInput.h"
 #include "backend_sdl/SdlWindow.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/SpriteLibrary.h"
@@ -92,6 +96,18 @@ int main(int argc, char** argv) {
         if (!gl) vk::Log::Error("The OpenGL renderer cannot start; the window stays empty");
     }
     vk::RenderSystem render(engine, gl.get());
+    // Windowed runs read the real mouse, keyboard and touch, and play sound; headless runs use the null sources.
+    vk::SdlInput sdlInput;
+    std::unique_ptr<vk::InputSystem> input;
+    if (window) {
+        sdlInput.SetPointMapper([&window](float x, float y) {
+            vk::Vector2 p;
+            window->WindowToGamePoint(x, y, p.x, p.y);
+            return p;
+        });
+        input = std::make_unique<vk::InputSystem>(engine, sdlInput);
+        vk::AudioSystem::SetBackend(vk::SdlAudio::Create());
+    }
     if (opt.testScene) vk::BuildRenderTestScene();
 
     std::int64_t frames = 0;
@@ -99,7 +115,7 @@ int main(int argc, char** argv) {
         if (opt.frames >= 0 && frames >= opt.frames) break;
         if (opt.seconds >= 0 && vk::Time::GameTime() >= opt.seconds) break;
         if (window) {
-            if (!window->PumpEvents()) break;
+            if (!window->PumpEvents([&sdlInput](const SDL_Event& e) { sdlInput.HandleEvent(e); })) break;
             engine.Step(window->FrameDelta());
             window->Present();
         } else {

@@ -94,6 +94,7 @@ SdlInput::~SdlInput() {
 }
 
 Vector2 SdlInput::WindowPointToPixels(SDL_Window* window, float x, float y) const {
+    if (_mapper) return _mapper(x, y);
     if (!window) window = SDL_GetMouseFocus();
     if (!window) return {x, y};
     int w = 1, h = 1, pw = 1, ph = 1;

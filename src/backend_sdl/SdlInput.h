@@ -4,6 +4,7 @@
 // HandleEvent; the input system polls the collected events at the start of the next frame.
 
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     SdlInput& operator=(const SdlInput&) = delete;
 
     void HandleEvent(const SDL_Event& e);
+    // Maps a window point (SDL's top-left logical coordinates) to game screen pixels (bottom-left origin);
+    // the window sets this so letterboxing bars are taken off. Without it, drawable pixels are used.
+    void SetPointMapper(std::function<Vector2(float x, float y)> mapper) { _mapper = std::move(mapper); }
 
     void Poll(std::vector<InputEvent>& out) override;
     void ApplyCursor(const CursorState& cursor) override;
@@ -35,6 +39,7 @@ private:
     std::unordered_map<std::int64_t, int> _fingers;
     int _nextFinger = 0;
     SDL_Cursor* _cursor = nullptr;
+    std::function<Vector2(float, float)> _mapper;
 };
 
 }  // namespace vk

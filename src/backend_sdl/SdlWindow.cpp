@@ -88,10 +88,11 @@ void SdlWindow::UpdateGameArea() {
     Screen::SetSize(a.width, a.height, ddpi);
 }
 
-bool SdlWindow::PumpEvents() {
+bool SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& onEvent) {
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
+        if (onEvent) onEvent(e);
         if (e.type == SDL_QUIT) {
             open = false;
         } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||

@@ -4,12 +4,18 @@
 // (letterboxed), measured in drawable pixels so high-DPI screens get full resolution. F11 and Alt+Enter
 // toggle full screen.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace vk {
 
 struct PixelArea;
+}  // namespace vk
+
+union SDL_Event;
+
+namespace vk {
 
 class SdlWindow {
 public:
@@ -20,8 +26,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // Handles window events (resize, full-screen keys); false once the player closed the window.
-    bool PumpEvents();
+    // Handles window events (resize, full-screen keys) and hands each event to `onEvent` (input);
+    // false once the player closed the window.
+    bool PumpEvents(const std::function<void(const SDL_Event&)>& onEvent = {});
     void Present();
     // Seconds since the previous call.
     double FrameDelta();

@@ -2,8 +2,8 @@
 // A 3D box of `size` around `center` (both local), turned and scaled with the object; for 3D ray casts.
 
 #include "engine/object/Component.h"
-#include "engine/physics/Bounds.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Ray.h"
 
 namespace vk {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/object/Component.h"
-#include "engine/physics/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/Shape2D.h"
 
 namespace vk {

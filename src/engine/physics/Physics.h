@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace vk {

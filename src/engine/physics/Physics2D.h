@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/Ray.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace vk {

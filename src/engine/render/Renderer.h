@@ -6,7 +6,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace vk {

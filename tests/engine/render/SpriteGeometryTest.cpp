@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Bounds.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "support/RenderFixture.h"
