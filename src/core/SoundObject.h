@@ -1,0 +1,59 @@
+#pragma once
+// Plays one sound of the game on the audio source of its object: a random clip of its sound data at the
+// data's multiplier x the volume setting, following the setting while enabled, with fades that start after
+// 0.1 s. Without an audio source, Play still sounds once (a one-shot nobody can stop); everything else does
+// nothing.
+
+#include "core/SoundData.h"
+#include "core/SoundFadeDelay.h"
+#include "engine/base/Signal.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace vk {
+
+class AudioSource;
+
+class SoundObject : public Component {
+public:
+    SoundObject() = default;
+    SoundObject(const SoundObject& other);
+
+    vk::SoundData* SoundData() const { return _soundData.Get(); }
+    // While enabled, the new data's volume setting is followed in place of the old one's.
+    void SetSoundData(vk::SoundData* data);
+
+    void Play();
+    void Stop();
+    void Pause();
+    void UnPause();
+    bool IsPlaying() const;
+    bool AudioIsPlaying() const { return IsPlaying(); }
+
+    // A later fade cancels every step of an earlier one that has not happened yet.
+    void FadeIn(float time);
+    void FadeOut(float time);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Routine IEFadeIn(float time);
+    Routine IEFadeOut(float time);
+    // Logs why a fade cannot run.
+    bool CanFade(const char* direction) const;
+    void BeginFade(Routine routine);
+    // Draws a clip and puts it on the source with the loop flag; false when the data has none.
+    bool LoadRandomClip();
+    void FollowVolumeSetting();
+    void OnVolumeChanged();
+
+    Ref<vk::SoundData> _soundData;
+    Ref<AudioSource> _audioSource;
+    Connection _volumeConnection;
+    RoutineHandle _fade;
+};
+
+}  // namespace vk

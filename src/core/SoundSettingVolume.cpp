@@ -1,0 +1,18 @@
+#include "core/SoundSettingVolume.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(SoundSettingVolume, Asset);
+
+void SoundSettingVolume::SetValue(float value) {
+    _value = value;
+    Raise();
+}
+
+void SoundSettingVolume::Raise() {
+    OnValueChanged.Raise(this, EventArgs::Empty);
+}
+
+}  // namespace vk
