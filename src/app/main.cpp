@@ -3,10 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <filesystem>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "backend_sdl/SdlWindow.h"
+#include "core/LocalizationFileSource.h"
+#include "core/LocalizedTextPrinter.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 
@@ -18,12 +22,23 @@ struct Options {
     double seconds = -1;
     long long seed = -1;
     std::string dataDir;
+    std::string printText;
+    std::string language = "English";
 };
 
 bool DisplayPresent() {
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wl && *wl);
+}
+
+// The resources next to the program (an installed build), else the source tree's.
+std::filesystem::path FindResourcesRoot() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && std::filesystem::is_directory(exe.parent_path() / "resources"))
+        return exe.parent_path() / "resources";
+    return std::filesystem::path(VK_SOURCE_DIR) / "resources";
 }
 
 }  // namespace
@@ -36,7 +51,18 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", opt.seconds, "Stop after this many seconds of game time");
     app.add_option("--seed", opt.seed, "Seed of the random sources");
     app.add_option("--data-dir", opt.dataDir, "Folder for saves and preferences");
+    app.add_option("--print-text", opt.printText, "Print the general text of this key and quit");
+    app.add_option("--language", opt.language, "Language of --print-text (English, Arabic, ..., PerFa)");
     CLI11_PARSE(app, argc, argv);
+    vk::LocalizationFileSource::SetResourcesRoot(FindResourcesRoot());
+
+    if (!opt.printText.empty()) {
+        vk::EngineConfig config;
+        config.dataDir = opt.dataDir;
+        vk::Engine engine(config);
+        // No Quit: printing saves nothing.
+        return vk::LocalizedTextPrinter::Print(opt.printText, opt.language, std::cout);
+    }
 
     std::unique_ptr<vk::SdlWindow> window;
     if (!opt.headless) {
