@@ -13,6 +13,8 @@ pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+# Letter case of localized texts (full Unicode case mappings, title-case word boundaries).
+pkg_check_modules(ICU_UC REQUIRED IMPORTED_TARGET icu-uc)
 if(VK_BUILD_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,8 @@
 #include "backend_sdl/SdlAudio.h"
 #include "backend_sdl/SdlInput.h"
 #include "backend_sdl/SdlWindow.h"
+#include "core/LocalizationFileSource.h"
+#include "core/LocalizedTextPrinter.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -29,24 +33,25 @@ struct Options {
     std::string dataDir;
     bool testScene = false;
     std::string capture;
-};
 
-// resources/ beside the working folder, else the source tree's, found upwards from the program.
-void FindResources(const char* argv0) {
-    if (std::getenv("VARKONA_RESOURCES") || std::filesystem::is_directory("resources")) return;
-    std::error_code ec;
-    auto dir = std::filesystem::absolute(argv0, ec).parent_path();
-    for (int i = 0; i < 5 && !dir.empty(); ++i, dir = dir.parent_path())
-        if (std::filesystem::is_directory(dir / "resources" / "sprites")) {
-            vk::SpriteLibrary::SetRoot((dir / "resources").string());
-            return;
-        }
-}
+    std::string printText;
+    std::string language = "English";
+};
 
 bool DisplayPresent() {
     const char* x = std::getenv("DISPLAY");
     const char* wl = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wl && *wl);
+}
+
+// $VARKONA_RESOURCES, else the resources next to the program (an installed build), else the source tree's.
+std::filesystem::path FindResourcesRoot() {
+    if (const char* env = std::getenv("VARKONA_RESOURCES"); env && *env) return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec && std::filesystem::is_directory(exe.parent_path() / "resources"))
+        return exe.parent_path() / "resources";
+    return std::filesystem::path(VK_SOURCE_DIR) / "resources";
 }
 
 }  // namespace
@@ -61,8 +66,21 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", opt.dataDir, "Folder for saves and preferences");
     app.add_flag("--test-scene", opt.testScene, "Open the built-in render test scene");
     app.add_option("--capture", opt.capture, "Write a PNG of the last drawn frame here before quitting");
+
+    app.add_option("--print-text", opt.printText, "Print the general text of this key and quit");
+    app.add_option("--language", opt.language, "Language of --print-text (English, Arabic, ..., PerFa)");
     CLI11_PARSE(app, argc, argv);
-    FindResources(argv[0]);
+    const auto resources = FindResourcesRoot();
+    vk::LocalizationFileSource::SetResourcesRoot(resources);
+    vk::SpriteLibrary::SetRoot(resources.string());
+
+    if (!opt.printText.empty()) {
+        vk::EngineConfig config;
+        config.dataDir = opt.dataDir;
+        vk::Engine engine(config);
+        // No Quit: printing saves nothing.
+        return vk::LocalizedTextPrinter::Print(opt.printText, opt.language, std::cout);
+    }
 
     std::unique_ptr<vk::SdlWindow> window;
     if (!opt.headless) {

@@ -1,0 +1,147 @@
+#include "core/TextView.h"
+
+#include "core/StringExtensions.h"
+#include "engine/base/Log.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(TextView, Component);
+
+TextView::TextView(const TextView& other)
+    : Component(other),
+      _localizationSystem(other._localizationSystem),
+      _overrideAlignment(other._overrideAlignment),
+      _dontOverrideFont(other._dontOverrideFont),
+      _hasCustomLanguageProperties(other._hasCustomLanguageProperties),
+      _defaultFontStyle(other._defaultFontStyle),
+      _defaultFontSizeMax(other._defaultFontSizeMax),
+      _customLanguageProperties(other._customLanguageProperties),
+      _withoutKey(other._withoutKey),
+      _mainStoryName(other._mainStoryName),
+      _key(other._key),
+      _letterCase(other._letterCase),
+      _needChangingActivation(other._needChangingActivation),
+      _shouldActiveList(other._shouldActiveList),
+      _shouldDeactiveList(other._shouldDeactiveList) {}
+
+void TextView::OnEnable() {
+    if (_needChangingActivation) {
+        for (auto& target : _shouldActiveList)
+            if (target) target->SetActive(true);
+        for (auto& target : _shouldDeactiveList)
+            if (target) target->SetActive(false);
+    }
+    if (LocalizationSystem* singleton = LocalizationSystem::GetInstance())
+        _languageChanged = singleton->LanguageChangedEvent.Connect(
+            [this](LocalizationSystem& sender) { OnLanguageChanged(sender); });
+    UpdateText();
+}
+
+void TextView::OnDisable() {
+    _languageChanged.Disconnect();
+}
+
+void TextView::OnLanguageChanged(LocalizationSystem&) {
+    UpdateText();
+}
+
+void TextView::SetKey(const std::string& key, vk::MainStoryName mainStoryName) {
+    _key = key;
+    _mainStoryName = mainStoryName == vk::MainStoryName::Common ? vk::MainStoryName::Casual : mainStoryName;
+    UpdateText();
+}
+
+LocalizationSystem* TextView::System() {
+    if (!_localizationSystem) _localizationSystem = LocalizationSystem::GetInstance();
+    return _localizationSystem.Get();
+}
+
+TextLabel* TextView::FindLabel() const {
+    TextLabel* world = nullptr;
+    for (TextLabel* label : GetComponents<TextLabel>()) {
+        if (label->Form == TextLabelForm::InterfaceText) return label;
+        if (label->Form == TextLabelForm::WorldText && !world) world = label;
+    }
+    return world;
+}
+
+TextAlignment TextView::GetOverrideAlignment(TextAlignment firstAlignment,
+                                             LocalizationSystem* localizationSystem) {
+    if (firstAlignment.Horizontal != HorizontalAlignment::Left &&
+        firstAlignment.Horizontal != HorizontalAlignment::Right)
+        return firstAlignment;
+    if (!localizationSystem) localizationSystem = LocalizationSystem::GetInstance();
+    const bool rtl = localizationSystem && localizationSystem->GetCurrentLanguage().IsRtlLanguage;
+    firstAlignment.Horizontal = rtl ? HorizontalAlignment::Right : HorizontalAlignment::Left;
+    return firstAlignment;
+}
+
+void TextView::UpdateText() {
+    if (_mainStoryName == vk::MainStoryName::Common) _mainStoryName = vk::MainStoryName::Casual;
+    LocalizationSystem* system = System();
+    if (!system) return;
+    const LanguageData& language = system->GetCurrentLanguage();
+    TextLabel* label = FindLabel();
+    if (!label) {
+        if (!_reportedNoLabel)
+            Log::Error("{}: a localized label needs a text label on its object", DebugName());
+        _reportedNoLabel = true;
+        return;
+    }
+    const bool interface = label->Form == TextLabelForm::InterfaceText;
+    label->PersianMode = language.LanguageType == vk::LanguageType::PerFa;
+    if (_overrideAlignment) label->Alignment = GetOverrideAlignment(label->Alignment, system);
+    if (!_dontOverrideFont)
+        label->FontFamily = interface ? language.InterfaceTextFont : language.WorldTextFont;
+    if (_hasCustomLanguageProperties && !_customLanguageProperties.empty()) {
+        label->FontStyle = _defaultFontStyle;
+        if (_defaultFontSizeMax == 0) _defaultFontSizeMax = 30;
+        label->FontSizeMax = _defaultFontSizeMax;
+        for (const auto& custom : _customLanguageProperties) {
+            if (custom.LanguageType != language.LanguageType) continue;
+            if (custom.HasCustomFontStyle) label->FontStyle = custom.FontStyle;
+            if (custom.HasCustomFont)
+                label->FontFamily = interface ? custom.InterfaceTextFont : custom.WorldTextFont;
+            if (custom.HasCustomFontMaxSize) label->FontSizeMax = custom.FontSizeMax;
+            break;
+        }
+    }
+    if (_withoutKey) return;
+    std::string text = system->GetTextByKey(_mainStoryName, _key);
+    if (language.CaseSensitive) {
+        switch (_letterCase) {
+            case vk::LetterCase::LowerCase:
+                text = StringExtensions::ToLowerCase(text);
+                break;
+            case vk::LetterCase::UpperCase:
+                text = StringExtensions::ToUpperCase(text);
+                break;
+            case vk::LetterCase::TitleCase:
+                text = StringExtensions::ToTitleCase(text);
+                break;
+            case vk::LetterCase::SentenceCase:
+                text = StringExtensions::ToSentenceCase(text);
+                break;
+            case vk::LetterCase::None:
+            case vk::LetterCase::Default:
+                break;
+        }
+    }
+    label->Text = std::move(text);
+}
+
+void TextView::Reload() {
+    if (_mainStoryName == vk::MainStoryName::Common) _mainStoryName = vk::MainStoryName::Casual;
+    LocalizationSystem* system = System();
+    if (!system) return;
+    system->LoadCommon();
+    system->Load(_mainStoryName);
+}
+
+std::vector<std::string> TextView::GetAllLocalizationFileKeys() {
+    if (_mainStoryName == vk::MainStoryName::Common) _mainStoryName = vk::MainStoryName::Casual;
+    LocalizationSystem* system = System();
+    return system ? system->GetAllKeys(_mainStoryName) : std::vector<std::string>{};
+}
+
+}  // namespace vk

@@ -1,0 +1,19 @@
+#pragma once
+// The web service's preference keys. For now only the player's language, which the localization system
+// passes on at every language change so the service can be told later.
+
+#include <string>
+#include <string_view>
+
+namespace vk {
+
+class FW_PlayerPrefsMaganer {
+public:
+    static constexpr const char* PlayerLanguageKey = "Key_FWAPI_Player_Language";
+
+    // The language's enumeration name ("English", "PerFa"); empty when none was stored.
+    static std::string PlayerLanguage();
+    static void SetPlayerLanguage(std::string_view languageName);
+};
+
+}  // namespace vk
