@@ -339,7 +339,7 @@ void GlRenderer::Render() {
     _drewOnce = true;
 }
 
-bool GlRenderer::Capture(const PixelArea& area, Image& out) {
+bool GlRenderer::Capture(const PixelArea& area, PixelImage& out) {
     if (!_drewOnce || !_scene.fbo) return false;
     PixelArea a = area;
     if (a.width <= 0 || a.height <= 0) a = {0, 0, _scene.width, _scene.height};

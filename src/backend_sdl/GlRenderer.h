@@ -27,7 +27,7 @@ public:
 
     void Submit(const DrawList& list) override { _list = &list; }
     void Render() override;
-    bool Capture(const PixelArea& area, Image& out) override;
+    bool Capture(const PixelArea& area, PixelImage& out) override;
 
     struct Target {
         unsigned fbo = 0, color = 0, depthStencil = 0;

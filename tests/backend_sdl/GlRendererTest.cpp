@@ -54,14 +54,14 @@ protected:
         window.reset();
     }
 
-    Image DrawAndCapture() {
+    PixelImage DrawAndCapture() {
         engine->RunFrames(1);
         window->Present();
-        Image img;
+        PixelImage img;
         EXPECT_TRUE(render->CaptureScreen(img));
         return img;
     }
-    Rgb At(const Image& img, Vector3 world) {
+    Rgb At(const PixelImage& img, Vector3 world) {
         Vector3 s = scene.camera->WorldToScreenPoint(world);
         std::uint32_t p = img.PixelRgba(static_cast<int>(s.x), img.height - 1 - static_cast<int>(s.y));
         return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255),
@@ -82,7 +82,7 @@ protected:
 };
 
 TEST_F(GlWindow, TestSceneDrawsSpritesAndTheMaskCutsThePaper) {
-    Image img = DrawAndCapture();
+    PixelImage img = DrawAndCapture();
     ASSERT_EQ(img.width, Screen::width());
     ExpectNear(At(img, scene.deskPoint), {139, 90, 43}, "desk");
     ExpectNear(At(img, scene.paperInsideMask), {240, 230, 200}, "paper inside its mask");
@@ -97,7 +97,7 @@ TEST_F(GlWindow, TestSceneDrawsSpritesAndTheMaskCutsThePaper) {
     std::string path = ::testing::TempDir() + "/vk_capture_test.png";
     Vector3 s = scene.camera->WorldToScreenPoint(scene.deskPoint);
     ASSERT_TRUE(render->CaptureScreenshot(path, {static_cast<int>(s.x), static_cast<int>(s.y), 4, 4}));
-    Image part;
+    PixelImage part;
     std::string err;
     ASSERT_TRUE(ReadPng(path, part, err)) << err;
     EXPECT_EQ(part.width, 4);
@@ -107,7 +107,7 @@ TEST_F(GlWindow, TestSceneDrawsSpritesAndTheMaskCutsThePaper) {
 
 TEST_F(GlWindow, PostEffectsGreyThenDarkenThePicture) {
     scene.camera->postEffects().push_back(PostEffect("Greyscale").Float("_GrayValue", 1));
-    Image grey = DrawAndCapture();
+    PixelImage grey = DrawAndCapture();
     Rgb desk = At(grey, scene.deskPoint);
     int l = static_cast<int>(0.299f * 139 + 0.587f * 90 + 0.114f * 43 + 0.5f);
     ExpectNear(desk, {l, l, l}, "greyed desk");
@@ -116,7 +116,7 @@ TEST_F(GlWindow, PostEffectsGreyThenDarkenThePicture) {
     scene.camera->postEffects().insert(scene.camera->postEffects().begin(), PostEffect("Copy", 0.5f));
     scene.camera->postEffects().push_back(PostEffect("FadeToBlack").Float("_Amount", 1));
     scene.camera->postEffects().push_back(PostEffect("NoSuchEffect"));
-    Image black = DrawAndCapture();
+    PixelImage black = DrawAndCapture();
     EXPECT_EQ(black.width, Screen::width());
     ExpectNear(At(black, scene.deskPoint), {0, 0, 0}, "faded to black");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchEffect"));

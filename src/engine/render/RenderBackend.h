@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 namespace vk {
 
@@ -20,7 +20,7 @@ public:
     // Windowed frames only: draws what was submitted.
     virtual void Render() {}
     // The last drawn picture, whole (empty area) or a part. False when there is nothing to read (headless).
-    virtual bool Capture(const PixelArea& area, Image& out) { return false; }
+    virtual bool Capture(const PixelArea& area, PixelImage& out) { return false; }
 };
 
 }  // namespace vk

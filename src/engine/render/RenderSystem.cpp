@@ -29,7 +29,7 @@ RenderSystem* RenderSystem::Current() {
     return g_current;
 }
 
-bool RenderSystem::CaptureScreen(Image& out, PixelArea area) {
+bool RenderSystem::CaptureScreen(PixelImage& out, PixelArea area) {
     if (!_backend || !_backend->Capture(area, out)) {
         Log::Warning("Screen capture: no drawn picture to read");
         return false;
@@ -38,7 +38,7 @@ bool RenderSystem::CaptureScreen(Image& out, PixelArea area) {
 }
 
 bool RenderSystem::CaptureScreenshot(const std::string& pngPath, PixelArea area) {
-    Image img;
+    PixelImage img;
     if (!CaptureScreen(img, area)) return false;
     std::string error;
     if (!WritePng(pngPath, img, error)) {

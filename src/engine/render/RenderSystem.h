@@ -28,7 +28,7 @@ public:
     // Screen capture of the last drawn frame: whole when the area is empty. False with a logged reason when
     // there is no picture (headless) or the file cannot be written.
     bool CaptureScreenshot(const std::string& pngPath, PixelArea area = {});
-    bool CaptureScreen(Image& out, PixelArea area = {});
+    bool CaptureScreen(PixelImage& out, PixelArea area = {});
 
 private:
     Engine& _engine;

@@ -46,7 +46,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std:
         doc["pixelsPerUnit"].get<float>() > 0)
         defaultPpu = doc["pixelsPerUnit"].get<float>();
 
-    Image image;
+    PixelImage image;
     std::string imageName = doc.value("image", std::string{});
     std::filesystem::path imagePath = std::filesystem::path(jsonPath).parent_path() / imageName;
     std::string error;

@@ -20,7 +20,7 @@ std::vector<std::unique_ptr<Texture>>& Textures() {
 
 }  // namespace
 
-TextureId TextureRegistry::Add(Image image) {
+TextureId TextureRegistry::Add(PixelImage image) {
     auto& all = Textures();
     auto t = std::make_unique<Texture>();
     t->id = static_cast<TextureId>(all.size());

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 namespace vk {
 
@@ -13,13 +13,13 @@ using TextureId = std::uint32_t;
 
 struct Texture {
     TextureId id = 0;
-    Image image;
+    PixelImage image;
 };
 
 class TextureRegistry {
 public:
     // Keeps the pixels for the run; the id stays valid until the engine resets.
-    static TextureId Add(Image image);
+    static TextureId Add(PixelImage image);
     // Null for an unknown id. Id 0 gives the white pixel.
     static const Texture* Find(TextureId id);
 };

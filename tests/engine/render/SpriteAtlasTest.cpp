@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/SpriteAtlas.h"
 #include "support/EngineFixture.h"
 
@@ -39,7 +39,7 @@ TEST_F(SpriteAtlasLoading, MissingImageKeepsRectSizesAsPlaceholders) {
 }
 
 TEST_F(SpriteAtlasLoading, BadEntriesAreSkippedOrDefaultedWithTheirNameInTheError) {
-    Image img;
+    PixelImage img;
     img.Resize(8, 8);
     std::string err;
     ASSERT_TRUE(WritePng(dir + "/b.png", img, err)) << err;
@@ -66,14 +66,14 @@ TEST_F(SpriteAtlasLoading, MalformedOrMissingSheetGivesNoAtlas) {
 }
 
 TEST_F(SpriteAtlasLoading, PngRoundTripKeepsPixelsAndLeavesNoTemporaryFile) {
-    Image img;
+    PixelImage img;
     img.Resize(3, 2);
     img.rgba[0] = 10;                     // (0,0) red
     img.rgba[(1 * 3 + 2) * 4 + 3] = 200;  // (2,1) alpha
     std::string err;
     ASSERT_TRUE(WritePng(dir + "/r.png", img, err)) << err;
     EXPECT_FALSE(std::filesystem::exists(dir + "/r.png.tmp"));
-    Image back;
+    PixelImage back;
     ASSERT_TRUE(ReadPng(dir + "/r.png", back, err)) << err;
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.rgba, img.rgba);

@@ -7,7 +7,7 @@
 
 namespace vk {
 
-struct Image {
+struct PixelImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, first row is the top row
@@ -19,8 +19,8 @@ struct Image {
 };
 
 // False, with the reason in `error`, when the file is missing or not a PNG.
-bool ReadPng(const std::string& path, Image& out, std::string& error);
+bool ReadPng(const std::string& path, PixelImage& out, std::string& error);
 // Writes a temporary file beside `path`, syncs it and renames it over the target.
-bool WritePng(const std::string& path, const Image& image, std::string& error);
+bool WritePng(const std::string& path, const PixelImage& image, std::string& error);
 
 }  // namespace vk

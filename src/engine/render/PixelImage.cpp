@@ -1,4 +1,4 @@
-#include "engine/render/Image.h"
+#include "engine/render/PixelImage.h"
 
 #include <fcntl.h>
 #include <png.h>
@@ -20,19 +20,19 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
-void Image::Resize(int w, int h) {
+void PixelImage::Resize(int w, int h) {
     width = w;
     height = h;
     rgba.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
 }
 
-std::uint32_t Image::PixelRgba(int x, int y) const {
+std::uint32_t PixelImage::PixelRgba(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-bool ReadPng(const std::string& path, Image& out, std::string& error) {
+bool ReadPng(const std::string& path, PixelImage& out, std::string& error) {
     png_image img;
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
@@ -46,7 +46,7 @@ bool ReadPng(const std::string& path, Image& out, std::string& error) {
         error = "image size out of range";
         return false;
     }
-    Image result;
+    PixelImage result;
     result.Resize(static_cast<int>(img.width), static_cast<int>(img.height));
     if (!png_image_finish_read(&img, nullptr, result.rgba.data(), 0, nullptr)) {
         error = img.message;
@@ -57,7 +57,7 @@ bool ReadPng(const std::string& path, Image& out, std::string& error) {
     return true;
 }
 
-bool WritePng(const std::string& path, const Image& image, std::string& error) {
+bool WritePng(const std::string& path, const PixelImage& image, std::string& error) {
     if (image.Empty() || image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
         error = "empty or malformed image";
         return false;
