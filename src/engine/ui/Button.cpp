@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(Button, Selectable);
+
+void Button::OnPointerClick(PointerEventData& data) {
+    if (data.button != PointerButton::Left || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace vk

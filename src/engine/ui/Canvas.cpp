@@ -1,0 +1,136 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFrame.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(Canvas, Component);
+
+namespace {
+struct CanvasState {
+    std::vector<Ref<Canvas>> canvases;  // in the order they were enabled
+    std::function<Vector2()> screenSource;
+    CanvasDrawList frameList;
+};
+
+CanvasState& State() {
+    static CanvasState state;
+    return state;
+}
+
+const bool g_resetHook = (Engine::AddResetHook([] { State() = CanvasState{}; }), true);
+
+void CollectGraphics(const Transform& t, CanvasDrawList& list, UIDrawContext context) {
+    const GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    for (RectMask2D* mask : go.GetComponents<RectMask2D>()) {
+        if (!mask->enabled()) continue;
+        Rect r = EnsureRectTransform(const_cast<GameObject&>(go)).worldRect();
+        context.clipRect = context.clipped ? Rect::Intersect(context.clipRect, r) : r;
+        context.clipped = true;
+    }
+    for (Graphic* g : go.GetComponents<Graphic>())
+        if (g->enabled()) g->AppendDrawItems(list, context);
+    for (const Transform* child : t.children()) CollectGraphics(*child, list, context);
+}
+}  // namespace
+
+bool Canvas::isRootCanvas() const {
+    for (Transform* p = transform().parent(); p; p = p->parent())
+        for (Canvas* c : p->gameObject().GetComponents<Canvas>())
+            if (c->enabled()) return false;
+    return true;
+}
+
+float Canvas::scaleFactor() const {
+    if (auto* scaler = gameObject().GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        return scaler->ScaleFor(screenSize());
+    return 1;
+}
+
+RectTransform& Canvas::rectTransform() const {
+    return EnsureRectTransform(gameObject());
+}
+
+void Canvas::Refresh() {
+    RectTransform& rt = rectTransform();
+    if (isRootCanvas()) {
+        Vector2 screen = screenSize();
+        float scale = scaleFactor();
+        // The canvas covers the screen: canvas units times the scale are screen pixels.
+        rt.SetAnchorMin({0.5f, 0.5f});
+        rt.SetAnchorMax({0.5f, 0.5f});
+        rt.SetPivot({0.5f, 0.5f});
+        rt.SetSizeDelta(screen / scale);
+        transform().SetLocalScale({scale, scale, 1});
+        transform().SetLocalRotation({});
+        transform().SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
+    }
+    LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+}
+
+void Canvas::CollectDrawItems(CanvasDrawList& list) const {
+    UIDrawContext context;
+    context.sortingOrder = sortingOrder;
+    context.renderMode = renderMode;
+    CollectGraphics(transform(), list, context);
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+    std::vector<Canvas*> out;
+    for (const Ref<Canvas>& c : State().canvases)
+        if (Canvas* canvas = c.Get(); canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+            out.push_back(canvas);
+    std::stable_sort(out.begin(), out.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return out;
+}
+
+void Canvas::ForceUpdateCanvases() {
+    UIFrame::RunPendingRebuilds();
+    for (Canvas* c : RootCanvases()) c->Refresh();
+}
+
+void Canvas::BuildDrawList(CanvasDrawList& list) {
+    ForceUpdateCanvases();
+    list.Clear();
+    for (Canvas* c : RootCanvases()) c->CollectDrawItems(list);
+}
+
+const CanvasDrawList& Canvas::frameDrawList() {
+    return State().frameList;
+}
+
+Vector2 Canvas::screenSize() {
+    const auto& source = State().screenSource;
+    return source ? source() : Vector2{1280, 720};
+}
+
+void Canvas::SetScreenSizeSource(std::function<Vector2()> source) {
+    State().screenSource = std::move(source);
+}
+
+void Canvas::OnEnable() {
+    auto& list = State().canvases;
+    std::erase_if(list, [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+    list.emplace_back(this);
+    UIFrame::EnsureAttached([] { BuildDrawList(State().frameList); });
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(State().canvases, [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+}
+
+}  // namespace vk

@@ -1,0 +1,22 @@
+#include "engine/ui/ContentSizeFitter.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(ContentSizeFitter, Component);
+
+void ContentSizeFitter::Fit(int axis) {
+    FitMode mode = axis == 0 ? horizontalFit : verticalFit;
+    if (mode == FitMode::Unconstrained) return;
+    RectTransform& rt = EnsureRectTransform(gameObject());
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                          : LayoutUtility::GetPreferredSize(rt, axis);
+    rt.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                                 size);
+}
+
+}  // namespace vk

@@ -1,0 +1,51 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(LayoutGroup, Component);
+
+RectTransform& LayoutGroup::rectTransform() const {
+    return EnsureRectTransform(gameObject());
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> out;
+    for (Transform* child : transform().children()) {
+        if (!child->gameObject().activeInHierarchy() || child->IsDestroyRequested()) continue;
+        auto* rt = child->gameObject().GetComponent<RectTransform>();
+        if (rt && !LayoutUtility::IgnoresLayout(*rt)) out.push_back(rt);
+    }
+    return out;
+}
+
+void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
+    _min[axis] = min;
+    _preferred[axis] = preferred;
+    _flexible[axis] = flexible;
+}
+
+float LayoutGroup::GetAlignmentOnAxis(int axis) const {
+    int a = static_cast<int>(childAlignment);
+    return axis == 0 ? (a % 3) * 0.5f : (a / 3) * 0.5f;
+}
+
+float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
+    float required = requiredSpaceWithoutPadding + (axis == 0 ? padding.horizontal() : padding.vertical());
+    float available = axis == 0 ? rectTransform().rect().width : rectTransform().rect().height;
+    float surplus = available - required;
+    return (axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    if (size < 0) size = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
+                                        size);
+}
+
+}  // namespace vk

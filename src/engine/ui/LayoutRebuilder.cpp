@@ -1,0 +1,59 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIFrame.h"
+
+namespace vk {
+
+namespace {
+void CollectPreOrder(Transform& t, std::vector<GameObject*>& out) {
+    if (!t.gameObject().activeInHierarchy()) return;
+    out.push_back(&t.gameObject());
+    for (Transform* c : t.children()) CollectPreOrder(*c, out);
+}
+
+template <typename I, typename F>
+void ForEach(GameObject& go, F&& f) {
+    for (const auto& c : go.components()) {
+        if (c->IsDestroyRequested() || !c->enabled()) continue;
+        if (auto* i = dynamic_cast<I*>(c.get())) f(*i);
+    }
+}
+
+// Fitters size the object before its group places the children in that size.
+void RunControllers(GameObject& go, int axis) {
+    auto run = [axis](ILayoutController& c) { axis == 0 ? c.SetLayoutHorizontal() : c.SetLayoutVertical(); };
+    for (const auto& c : go.components())
+        if (!c->IsDestroyRequested() && c->enabled() && dynamic_cast<ContentSizeFitter*>(c.get()))
+            run(*dynamic_cast<ILayoutController*>(c.get()));
+    for (const auto& c : go.components())
+        if (!c->IsDestroyRequested() && c->enabled() && !dynamic_cast<ContentSizeFitter*>(c.get()))
+            if (auto* ctl = dynamic_cast<ILayoutController*>(c.get())) run(*ctl);
+}
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
+    std::vector<GameObject*> order;
+    CollectPreOrder(root.transform(), order);
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = order.rbegin(); it != order.rend(); ++it)
+            ForEach<ILayoutElement>(**it, [axis](ILayoutElement& e) {
+                axis == 0 ? e.CalculateLayoutInputHorizontal() : e.CalculateLayoutInputVertical();
+            });
+        for (GameObject* go : order) RunControllers(*go, axis);
+    }
+    root.UpdateTransform();
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
+    UIFrame::MarkForRebuild(rect);
+}
+
+}  // namespace vk

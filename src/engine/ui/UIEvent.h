@@ -1,0 +1,38 @@
+#pragma once
+// A widget's listener list (a button's onClick, a slider's onValueChanged): listeners are added and all
+// removed by the code that wires the screen, and each one runs under the dispatch guard, so one that throws
+// is logged and the others still run.
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "engine/base/Signal.h"
+#include "engine/object/Guard.h"
+
+namespace vk {
+
+template <typename... Args>
+class UIEvent {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    // Returns an id for RemoveListener.
+    std::uint64_t AddListener(Listener listener) {
+        Connection c = _signal.Connect([fn = std::move(listener)](Args... args) {
+            Guarded(nullptr, "UI listener", [&] { fn(args...); });
+        });
+        std::uint64_t id = c.Id();
+        c.Release();
+        return id;
+    }
+    void RemoveListener(std::uint64_t id) { _signal.Disconnect(id); }
+    void RemoveAllListeners() { _signal.DisconnectAll(); }
+    std::size_t listenerCount() const { return _signal.Count(); }
+    void Invoke(Args... args) { _signal.Raise(args...); }
+
+private:
+    Signal<Args...> _signal;
+};
+
+}  // namespace vk

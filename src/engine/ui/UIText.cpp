@@ -1,0 +1,92 @@
+#include "engine/ui/UIText.h"
+
+#include <memory>
+
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/RectTransform.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(UIText, Graphic);
+
+namespace {
+// Fonts are found once per process: they do not change between runs.
+struct SharedText {
+    std::unique_ptr<FontLibrary> fonts;
+    std::unique_ptr<TextLayout> layout;
+    TextLayout* given = nullptr;
+};
+SharedText& Shared() {
+    static SharedText shared;
+    return shared;
+}
+
+bool SameRequest(const TextLayoutRequest& a, const TextLayoutRequest& b) {
+    return a.Text == b.Text && a.RichText == b.RichText && a.FontFamily == b.FontFamily &&
+           a.FontSize == b.FontSize && a.BoxSize == b.BoxSize && a.WordWrap == b.WordWrap &&
+           a.Horizontal == b.Horizontal && a.Vertical == b.Vertical && a.Direction == b.Direction &&
+           a.Language == b.Language;
+}
+}  // namespace
+
+TextLayout& UIText::SharedLayout() {
+    SharedText& s = Shared();
+    if (s.given) return *s.given;
+    if (!s.layout) {
+        s.fonts = std::make_unique<FontLibrary>();
+        s.layout = std::make_unique<TextLayout>(*s.fonts);
+    }
+    return *s.layout;
+}
+
+void UIText::SetSharedLayout(TextLayout* layout) {
+    Shared().given = layout;
+}
+
+TextLayoutRequest UIText::Request(Vector2 box) const {
+    TextLayoutRequest r;
+    r.Text = text;
+    r.RichText = richText;
+    r.FontFamily = fontFamily;
+    r.FontSize = fontSize;
+    r.TextColor = color;
+    r.BoxSize = box;
+    r.WordWrap = wordWrap;
+    r.Horizontal = horizontalAlignment;
+    r.Vertical = verticalAlignment;
+    r.Direction = direction;
+    r.Language = language;
+    return r;
+}
+
+const TextLayoutResult& UIText::LayoutFor(const TextLayoutRequest& request) const {
+    if (!_cached || !SameRequest(request, _cachedRequest)) {
+        _cachedResult = SharedLayout().Layout(request);
+        _cachedRequest = request;
+        _cached = true;
+    }
+    return _cachedResult;
+}
+
+const TextLayoutResult& UIText::Layout() const {
+    return LayoutFor(Request(rectTransform().rect().size()));
+}
+
+float UIText::preferredWidth() const {
+    return LayoutFor(Request({0, 0})).Size.x;
+}
+
+float UIText::preferredHeight() const {
+    float width = wordWrap ? rectTransform().rect().width : 0;
+    return LayoutFor(Request({width, 0})).Size.y;
+}
+
+void UIText::AppendDrawItems(CanvasDrawList& list, const UIDrawContext& context) const {
+    if (text.empty()) return;
+    UIDrawItem item = MakeItem(UIDrawItem::Kind::Text, context);
+    list.items.push_back(std::move(item));
+}
+
+}  // namespace vk

@@ -1,0 +1,58 @@
+#pragma once
+// A simple UI label: text, font size, colour and alignment, laid out by the text layout (bidirectional and
+// shaped, so right-to-left text keeps its logical order here and shows correctly). It reports its preferred
+// size to layouts (the height at its current width when it wraps).
+
+#include <string>
+
+#include "engine/text/TextLayoutRequest.h"
+#include "engine/text/TextLayoutResult.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+
+namespace vk {
+
+class TextLayout;
+
+class UIText : public Graphic, public ILayoutElement {
+public:
+    UIText() = default;
+    UIText(const UIText&) = default;
+
+    std::string text;
+    std::string fontFamily;  // empty: the default family
+    float fontSize = 36;
+    HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;
+    VerticalAlignment verticalAlignment = VerticalAlignment::Top;
+    bool richText = true;
+    bool wordWrap = true;
+    TextDirection direction = TextDirection::Auto;
+    std::string language;  // "fa" for Persian forms and digits
+
+    // The layout of the text in the current rect (cached while nothing changes).
+    const TextLayoutResult& Layout() const;
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    float GetMinSize(int /*axis*/) const override { return 0; }
+    float GetPreferredSize(int axis) const override {
+        return axis == 0 ? preferredWidth() : preferredHeight();
+    }
+    int layoutPriority() const override { return 0; }
+
+    void AppendDrawItems(CanvasDrawList& list, const UIDrawContext& context) const override;
+
+    // The layout every label uses; made on first use (fontconfig lookup) unless one is given.
+    static TextLayout& SharedLayout();
+    static void SetSharedLayout(TextLayout* layout);
+
+private:
+    TextLayoutRequest Request(Vector2 box) const;
+    const TextLayoutResult& LayoutFor(const TextLayoutRequest& request) const;
+
+    mutable TextLayoutRequest _cachedRequest;
+    mutable TextLayoutResult _cachedResult;
+    mutable bool _cached = false;
+};
+
+}  // namespace vk
