@@ -1,0 +1,14 @@
+#include "booth/CodeGenerator.h"
+
+#include "core/RandomStringGenerator.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(CodeGenerator, Asset);
+
+std::string CodeGenerator::Generate() const {
+    return RandomStringGenerator::GenerateRandomString(CharCount, GroupCount, Seperator, CharacterType);
+}
+
+}  // namespace vk

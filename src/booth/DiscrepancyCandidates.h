@@ -1,0 +1,48 @@
+#pragma once
+// Which discrepancies and trivial discrepancies an entrant may be given, built from the papers he will carry,
+// so that none names a paper he does not have.
+
+#include <memory>
+#include <vector>
+
+#include "booth/DiscrepancyType.h"
+#include "booth/DocumentType.h"
+#include "booth/EntrantEnums.h"
+#include "desk/RequiredDocumentsInDay.h"
+
+namespace vk {
+
+class Entrant;
+
+// The paper kinds one entrant carries (by the day's entries and their conditions).
+struct CarriedPapers {
+    std::vector<DocumentType> Kinds;
+    bool Has(DocumentType type) const;
+};
+
+class DiscrepancyCandidates {
+public:
+    // Every kind that is required and allowed for the entrant; a diplomatic authorization only for a
+    // diplomat.
+    static CarriedPapers PapersCarriedBy(
+        const std::vector<RequiredDocumentsInDay::DocConstrain>& requiredDocs,
+        const std::shared_ptr<const Entrant>& entrant);
+
+    // In draw order. NoPassport needs another paper that day under a player-story test, otherwise day index 2
+    // or later.
+    static std::vector<DiscrepancyType> Discrepancies(CitizenType citizen, const CarriedPapers& papers,
+                                                      bool hasFingerprintSystem, bool hasXraySystem,
+                                                      int dayNumber, bool playerStoryUnderTest);
+    static std::vector<TrivialDiscrepancyType> NameMismatches(CitizenType citizen,
+                                                              const CarriedPapers& papers);
+    // The paper a Weight trivial discrepancy is planted on for this citizenship.
+    static DocumentType WeightPaper(CitizenType citizen);
+
+    // With the chance-of-none check, a float draw above noneThreshold gives None. No candidate gives None.
+    static DiscrepancyType DrawDiscrepancy(const std::vector<DiscrepancyType>& candidates, bool chanceOfNone,
+                                           float noneThreshold);
+    static TrivialDiscrepancyType DrawTrivial(DiscrepancyType discrepancy, CitizenType citizen,
+                                              const CarriedPapers& papers, bool hasXraySystem);
+};
+
+}  // namespace vk

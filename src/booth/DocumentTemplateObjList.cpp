@@ -1,0 +1,15 @@
+#include "booth/DocumentTemplateObjList.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(DocumentTemplateObjList, Asset);
+
+const DocumentTemplateObj* DocumentTemplateObjList::FindDocumentTemplateByType(DocumentType type) const {
+    for (const auto& t : List)
+        if (t.Type == type) return &t;
+    return nullptr;
+}
+
+}  // namespace vk

@@ -1,0 +1,81 @@
+#pragma once
+// The record of one visit to the booth: who the entrant is, how he looks, the one problem planted in his
+// papers, the minor inconsistency he may carry, per-paper expiry overrides, story flags and, at sea, his
+// ship. Every field starts at zero (so an untouched record reads InternalCitizen, Male, WhiteList, GoldBag);
+// entrant creation writes every field of the records it returns. Lists are copies owned by the record.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "booth/Cargo.h"
+#include "booth/CustomApearnceType.h"
+#include "booth/DiscrepancyType.h"
+#include "booth/DocumentType.h"
+#include "booth/EntrantEnums.h"
+#include "core/Date.h"
+#include "economy/DecideSideEffectData.h"
+#include "editor/YSSaveDataManager.h"
+
+namespace vk {
+
+class Entrant {
+public:
+    bool IsWanted = false;
+    bool HasDiscrepancyCompletelyRandom = false;
+    bool HasCustomApearance = false;
+    CustomApearnceType CustomEntrantType{};
+    ShipEntrantRank EntrantRank{};
+    // The designed face of a player-story person; null otherwise. Shared with the creator, read-only.
+    std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> YSFaceInfo;
+    std::string UniqueTag;
+    ::vk::CitizenType CitizenType{};
+    std::string CountryName;
+    std::string StateName;
+    ::vk::Sex Sex{};
+    PurposeType Purpose{};
+    ::vk::WorkField WorkField{};
+    std::vector<std::string> TraveledCountries;
+    ::vk::VaccineType VaccineType{};
+    bool EquippedByChip = false;
+    std::string Name;
+    int Height = 0;
+    int Weight = 0;
+    Date BirthDate;
+    int Age = 0;  // as written on the papers; stored, never derived from BirthDate
+    EntrantAppearanceGroup AppearanceGroup{};
+    int AppearanceId = 0;
+    ::vk::DiscrepancyType DiscrepancyType{};
+    bool OppositeSexPicture = false;
+    bool HasRandomDiscrepancyExpirationDatess = false;
+    Date DiscrepancyExpirationDate;
+    TrivialDiscrepancyType TrivialDiscrepancyTypes{};
+    bool CaringCustomThing = false;
+    XRayCustumThing CustumThing{};
+    ::vk::EntrantListType EntrantListType{};
+    bool IsWarSoldier = false;
+    std::vector<DocumentType> GivenLaterDocs;
+    bool HasAnySpecificExpirationDates = false;
+    bool PassportHasSpecificExpirationDate = false;
+    Date PassportExpirationDate;
+    bool EntryPermitHasSpecificExpirationDate = false;
+    Date EntryPermitExpirationDate;
+    bool WorkPassHasSpecificExpirationDate = false;
+    Date WorkPassExpirationDate;
+    bool VaccineCardHasSpecificExpirationDate = false;
+    Date VaccineCardExpirationDate;
+    bool IdentitySupplementHasSpecificExpirationDate = false;
+    Date IdentitySupplementExpirationDate;
+    std::string ShipCode;
+    std::string ShipCountrySource;
+    std::string ShipCountryDestination;
+    ECargoCat ShipMainContainerType{};
+    std::vector<Cargo> ShipCargoes;
+    DecideSideEffectExecutionMode SideEffectExecutionMode{};
+    std::vector<DecideSideEffectData> ApproveSideEffects;
+    std::vector<DecideSideEffectData> RejectSideEffects;
+    ::vk::LessCargoesDutyType LessCargoesDutyType{};
+    int PercentDecreasedFromOriginCargoesDuty = 0;
+};
+
+}  // namespace vk

@@ -1,0 +1,42 @@
+#include "story/ReqDocConditions.h"
+
+#include <algorithm>
+
+#include "booth/Entrant.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(BaseCondition, Asset);
+VK_REGISTER_TYPE(ReqDocCountriesCondition, BaseCondition);
+VK_REGISTER_TYPE(ReqDocEntryPermitPurposeIsWorkCondition, BaseCondition);
+VK_REGISTER_TYPE(ReqDocCargoCondition, BaseCondition);
+
+namespace {
+bool NeedsEntrant(const std::shared_ptr<const Entrant>& entrant) {
+    if (entrant) return true;
+    Log::Error("set _entrant by calling SetEntrant() before call IsTrue()");
+    return false;
+}
+}  // namespace
+
+bool ReqDocCountriesCondition::IsTrue() {
+    if (_allCountriesRequiresThisDoc) return true;
+    if (!NeedsEntrant(_entrant)) return false;
+    return std::find(_countriesRequireThisDoc.begin(), _countriesRequireThisDoc.end(),
+                     _entrant->CountryName) != _countriesRequireThisDoc.end();
+}
+
+bool ReqDocEntryPermitPurposeIsWorkCondition::IsTrue() {
+    return NeedsEntrant(_entrant) && _entrant->Purpose == PurposeType::Work;
+}
+
+bool ReqDocCargoCondition::IsTrue() {
+    if (!NeedsEntrant(_entrant)) return false;
+    return std::any_of(_entrant->ShipCargoes.begin(), _entrant->ShipCargoes.end(), [&](const Cargo& c) {
+        return std::find(_cargoCats.begin(), _cargoCats.end(), c.Category) != _cargoCats.end();
+    });
+}
+
+}  // namespace vk

@@ -1,0 +1,59 @@
+// Template lookups by look type, paper kind and country, and the shape of document codes.
+
+#include <regex>
+
+#include "booth/BoothTestSupport.h"
+#include "booth/CodeGenerator.h"
+#include "booth/CustomEntrantAppearanceList.h"
+#include "booth/DocumentTemplateObjList.h"
+#include "booth/PassportTemplateObjList.h"
+
+namespace vk {
+namespace {
+
+class TemplateListsTest : public test::BoothTest {};
+
+TEST_F(TemplateListsTest, TheEarliestGroupHoldingALookTypeWinsWhateverItsStory) {
+    CustomEntrantAppearanceList list;
+    list._appearancesList = {
+        {MainStoryName::TessuqeVirus,
+         {{CustomApearnceType::TQ_Officer, "prefabs/booth/looks/TQ_Officer"},
+          {CustomApearnceType::Soldier, "prefabs/booth/looks/TQ_Soldier"}}},
+        {MainStoryName::Ristova, {{CustomApearnceType::Soldier, "prefabs/booth/looks/Soldier"}}},
+    };
+    EXPECT_EQ(list.FindTemplate(2).AppearanceTemplate, "prefabs/booth/looks/TQ_Soldier");
+    EXPECT_THROW(list.FindTemplate(15), std::invalid_argument);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no look of type 15"));
+}
+
+TEST_F(TemplateListsTest, PassportsAreFoundThroughTheCountrysMapPlace) {
+    PassportTemplateObjList list;
+    list._mainStoryList = {{CountryLocation::BottomLeft, "desk/Home", "check/Home"},
+                           {CountryLocation::TopMiddle, "desk/TopMiddle", "check/TopMiddle"}};
+    list.LoadMainStoryData(MainStoryName::TessuqeVirus);
+    EXPECT_EQ(list.FindByCountryName("Jorboma")->OnDeskTemplateObj, "desk/Home");
+    EXPECT_EQ(list.FindByCountryName("Dosavor")->InCheckingTemplateObj, "check/TopMiddle");
+    EXPECT_EQ(list.FindByCountryName("Talis"), nullptr);  // in the list, but its place has no passport
+    EXPECT_THROW(list.FindByCountryName("Alanan"), std::invalid_argument);
+    list.LoadMainStoryData(MainStoryName::Ristova);  // Artaguana sits on the same place as Dosavor
+    EXPECT_EQ(list.FindByCountryName("Artaguana")->OnDeskTemplateObj, "desk/TopMiddle");
+
+    DocumentTemplateObjList docs;
+    docs.List = {{DocumentType::IdCard, "a", "b"}, {DocumentType::IdCard, "c", "d"}};
+    EXPECT_EQ(docs.FindDocumentTemplateByType(DocumentType::IdCard)->OnDeskTemplateObj, "a");
+    EXPECT_EQ(docs.FindDocumentTemplateByType(DocumentType::WorkPass), nullptr);
+}
+
+TEST_F(TemplateListsTest, DefaultCodesAreTwoGroupsOfFiveDigits) {
+    CodeGenerator code;
+    for (int i = 0; i < 50; ++i)
+        EXPECT_TRUE(std::regex_match(code.Generate(), std::regex("[0-9]{5}-[0-9]{5}")));
+    code.CharacterType = CharacterType::Alphabetic;
+    code.CharCount = 6;
+    code.GroupCount = 3;
+    code.Seperator = ".";
+    EXPECT_TRUE(std::regex_match(code.Generate(), std::regex("[A-Z]{2}\\.[A-Z]{2}\\.[A-Z]{2}")));
+}
+
+}  // namespace
+}  // namespace vk
