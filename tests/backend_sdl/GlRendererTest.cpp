@@ -19,6 +19,7 @@
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextFonts.h"
 #include "engine/render/WorldTextRenderer.h"
 
 namespace vk::test {
@@ -186,6 +187,36 @@ TEST_F(GlWindow, TextOutsideItsMaskIsCutLikeASprite) {
     masked->SetMaskInteraction(SpriteMaskInteraction::None);
     img = DrawAndCapture();
     EXPECT_GT(InkPixels(img, *scene.camera, scene.englishText, bg), 60);
+}
+
+TEST_F(GlWindow, GlyphAtlasOpensPagesWhenFullAndNeverOverlapsGlyphs) {
+    FontLibrary& fonts = TextFonts::Library();
+    FontId font = fonts.Find("");
+    uint32_t glyph = fonts.GlyphIndex(font, U'W');
+    GlyphAtlas atlas(512);
+    std::vector<AtlasGlyph> placed;
+    for (int px = 60; px <= 250; px += 10) placed.push_back(atlas.Get(fonts, font, glyph, px, false, false));
+    EXPECT_GT(atlas.pageCount(), 1u);
+    EXPECT_EQ(atlas.glyphCount(), 20u);
+    // Beyond the largest size the bitmap of the largest size serves.
+    placed.push_back(atlas.Get(fonts, font, glyph, GlyphAtlas::kMaxPixelSize, false, false));
+    EXPECT_EQ(atlas.Get(fonts, font, glyph, 400, false, false).uvTopLeft, placed.back().uvTopLeft);
+    EXPECT_EQ(atlas.glyphCount(), 21u);
+    // Asking again gives the cached entry.
+    EXPECT_EQ(atlas.Get(fonts, font, glyph, 60, false, false).uvTopLeft, placed[0].uvTopLeft);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const AtlasGlyph& a = placed[i];
+        ASSERT_NE(a.texture, 0u);
+        EXPECT_LE(a.uvBottomRight.x, 1.f);
+        EXPECT_LE(a.uvBottomRight.y, 1.f);
+        for (std::size_t j = 0; j < i; ++j) {
+            const AtlasGlyph& b = placed[j];
+            if (a.texture != b.texture) continue;
+            bool apart = a.uvBottomRight.x <= b.uvTopLeft.x || b.uvBottomRight.x <= a.uvTopLeft.x ||
+                         a.uvBottomRight.y <= b.uvTopLeft.y || b.uvBottomRight.y <= a.uvTopLeft.y;
+            EXPECT_TRUE(apart) << "glyphs " << j << " and " << i << " overlap";
+        }
+    }
 }
 
 }  // namespace
