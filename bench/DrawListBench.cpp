@@ -1,5 +1,6 @@
 // Building the draw list of a busy desk headless: 1,500 sprites (some in sorting groups, some masked) and 60
-// text runs, sorted and expanded each frame.
+// text runs, sorted and expanded each frame. The texts do not change between frames, so after the first build
+// they come from their cached layouts (no shaping in the loop; "layouts" counts every layout made).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawListBuilder.h"
@@ -70,14 +72,52 @@ void BM_DrawList1500Sprites60Texts(benchmark::State& state) {
     BuildDesk();
     vk::DrawListBuilder builder;
     vk::DrawList list;
+    builder.Build(list);  // lays the texts out once
     for (auto _ : state) {
         builder.Build(list);
         benchmark::DoNotOptimize(list.items.data());
     }
     state.counters["items"] = static_cast<double>(list.items.size());
     state.counters["texts"] = static_cast<double>(list.texts.size());
+    std::size_t glyphs = 0;
+    for (const vk::TextRun& t : list.texts) glyphs += t.glyphs.size();
+    state.counters["glyphs"] = static_cast<double>(glyphs);
+    int layouts = 0;
+    for (auto* t : vk::FindObjectsByType<vk::WorldTextRenderer>()) layouts += t->layoutCount();
+    state.counters["layouts"] = layouts;
     vk::Log::SetEnabled(true);
 }
 BENCHMARK(BM_DrawList1500Sprites60Texts)->Unit(benchmark::kMicrosecond);
+
+// The 60 text runs alone: arg 0 keeps them as they are (cached layouts), arg 1 changes every text every frame
+// (each one laid out again, shaping from the run cache), to show what the cache saves.
+void BM_DrawList60Texts(benchmark::State& state) {
+    vk::Log::SetEnabled(false);
+    vk::EngineConfig config;
+    vk::Engine engine(config);
+    vk::GameObject::Create("Main Camera")->AddComponent<vk::Camera>()->gameObject().SetTag("MainCamera");
+    std::vector<vk::WorldTextRenderer*> texts;
+    for (int i = 0; i < 60; ++i) {
+        auto* t = vk::GameObject::Create("Label")->AddComponent<vk::WorldTextRenderer>();
+        t->SetText("Entry permit " + std::to_string(i));
+        t->transform().SetPosition({static_cast<float>(i % 10), static_cast<float>(i / 10), 0});
+        texts.push_back(t);
+    }
+    vk::DrawListBuilder builder;
+    vk::DrawList list;
+    builder.Build(list);
+    bool changing = state.range(0) != 0;
+    int frame = 0;
+    for (auto _ : state) {
+        if (changing) {
+            ++frame;
+            for (auto* t : texts) t->SetText(frame % 2 ? "Entry permit 1" : "Entry permit 2");
+        }
+        builder.Build(list);
+        benchmark::DoNotOptimize(list.texts.data());
+    }
+    vk::Log::SetEnabled(true);
+}
+BENCHMARK(BM_DrawList60Texts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

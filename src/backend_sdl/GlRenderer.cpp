@@ -3,11 +3,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "backend_sdl/GlShaders.h"
+#include "backend_sdl/GlyphAtlas.h"
 #include "backend_sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextFonts.h"
 
 namespace vk {
 namespace {
@@ -54,9 +57,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(SdlWindow& window) {
     return r;
 }
 
-GlRenderer::GlRenderer(SdlWindow& window) : _window(window), _shaders(std::make_unique<GlShaders>()) {}
+GlRenderer::GlRenderer(SdlWindow& window)
+    : _window(window), _shaders(std::make_unique<GlShaders>()), _glyphs(std::make_unique<GlyphAtlas>()) {}
 
 GlRenderer::~GlRenderer() {
+    _glyphs.reset();
     DestroyTarget(_scene);
     for (auto& t : _pool) DestroyTarget(*t);
     for (auto& [id, tex] : _textures) glDeleteTextures(1, &tex);
@@ -182,24 +187,51 @@ void GlRenderer::Flush() {
     _vertices.clear();
 }
 
-void GlRenderer::Quad(const DrawItem& item, float alphaScale) {
-    unsigned tex = TextureFor(item.texture);
-    if (tex != _batchTexture) {
+void GlRenderer::Quad(const DrawItem& item) {
+    Quad(TextureFor(item.texture), item.corners, item.uvs, item.color);
+}
+
+void GlRenderer::Quad(unsigned texture, const std::array<Vector3, 4>& corners,
+                      const std::array<Vector2, 4>& uvs, Color color) {
+    if (texture != _batchTexture) {
         Flush();
-        _batchTexture = tex;
+        _batchTexture = texture;
     }
     static constexpr int kOrder[6] = {0, 1, 2, 0, 2, 3};
     for (int i : kOrder) {
-        const Vector3& p = item.corners[static_cast<std::size_t>(i)];
-        const Vector2& uv = item.uvs[static_cast<std::size_t>(i)];
-        _vertices.insert(_vertices.end(), {p.x, p.y, p.z, uv.x, uv.y, item.color.r, item.color.g,
-                                           item.color.b, item.color.a * alphaScale});
+        const Vector3& p = corners[static_cast<std::size_t>(i)];
+        const Vector2& uv = uvs[static_cast<std::size_t>(i)];
+        _vertices.insert(_vertices.end(), {p.x, p.y, p.z, uv.x, uv.y, color.r, color.g, color.b, color.a});
     }
 }
 
-void GlRenderer::DrawGlyphRun(const DrawList& list, const DrawItem& item) {
-    // The text layout will turn the run into glyph quads here; until then the run's box stands in for it.
-    Quad(item, 0.35f);
+void GlRenderer::DrawGlyphRun(const DrawList& list, const DrawItem& item, const CameraPass& pass) {
+    if (item.text < 0) return;
+    const TextRun& run = list.texts[static_cast<std::size_t>(item.text)];
+    if (run.glyphs.empty()) return;
+    // Screen pixels per text pixel: how long the run's up axis is on screen in this pass. Glyphs are
+    // rasterized at that size, so text stays sharp whatever the camera's zoom.
+    Vector3 up = pass.viewProjection.MultiplyVector(run.up);
+    float sx = up.x * static_cast<float>(_scene.width) / 2, sy = up.y * static_cast<float>(_scene.height) / 2;
+    float scale = std::sqrt(sx * sx + sy * sy);
+    if (!(scale > 0)) return;
+    FontLibrary& fonts = TextFonts::Library();
+    for (const TextGlyph& g : run.glyphs) {
+        int pixels = static_cast<int>(std::lround(g.size * scale));
+        if (pixels < 1) continue;  // smaller than a pixel: nothing would show
+        pixels = std::min(pixels, GlyphAtlas::kMaxPixelSize);
+        const AtlasGlyph& a = _glyphs->Get(fonts, g.font, g.glyphId, pixels, g.bold, g.italic);
+        if (!a.texture) continue;
+        // Text pixels per bitmap pixel.
+        float k = g.size / static_cast<float>(pixels);
+        float x0 = static_cast<float>(a.bearingX) * k, x1 = static_cast<float>(a.bearingX + a.width) * k;
+        float y1 = static_cast<float>(a.bearingY) * k, y0 = static_cast<float>(a.bearingY - a.height) * k;
+        auto at = [&](float x, float y) { return g.position + run.right * x + run.up * y; };
+        Quad(a.texture, {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)},
+             {Vector2{a.uvTopLeft.x, a.uvBottomRight.y}, a.uvBottomRight,
+              Vector2{a.uvBottomRight.x, a.uvTopLeft.y}, a.uvTopLeft},
+             g.color);
+    }
 }
 
 void GlRenderer::DrawItems(const DrawList& list, const CameraPass& pass) {
@@ -247,7 +279,7 @@ void GlRenderer::DrawItems(const DrawList& list, const CameraPass& pass) {
             SetStencil(mode);
         }
         if (item.kind == DrawItemKind::TextRun)
-            DrawGlyphRun(list, item);
+            DrawGlyphRun(list, item, pass);
         else
             Quad(item);
     }
@@ -306,6 +338,11 @@ void GlRenderer::ApplyPostEffects(const std::vector<PostEffect>& effects) {
 
 void GlRenderer::Render() {
     EnsureScene(Screen::width(), Screen::height());
+    if (_fontGeneration != TextFonts::Generation()) {
+        // New fonts: the cached glyphs belong to faces that are gone.
+        _glyphs->Clear();
+        _fontGeneration = TextFonts::Generation();
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, _scene.fbo);
     glViewport(0, 0, _scene.width, _scene.height);
     glClearColor(0, 0, 0, 1);

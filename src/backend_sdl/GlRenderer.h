@@ -4,6 +4,7 @@
 // decrements, each camera's post effects as full-screen passes, then the picture letterboxed onto the window.
 // The last picture stays readable for screen captures.
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@ namespace vk {
 
 class SdlWindow;
 class GlShaders;
+class GlyphAtlas;
 
 class GlRenderer : public RenderBackend {
 public:
@@ -28,6 +30,7 @@ public:
     void Submit(const DrawList& list) override { _list = &list; }
     void Render() override;
     bool Capture(const PixelArea& area, PixelImage& out) override;
+    const GlyphAtlas& glyphAtlas() const { return *_glyphs; }
 
     struct Target {
         unsigned fbo = 0, color = 0, depthStencil = 0;
@@ -48,13 +51,18 @@ private:
                         const MaterialProperties* params);
     Target* AcquireTarget(int width, int height);
     static void DestroyTarget(Target& t);
-    // Draws a text run. Until the text layout is wired in, it fills the run's box in the text's colour.
-    void DrawGlyphRun(const DrawList& list, const struct DrawItem& item);
-    void Quad(const DrawItem& item, float alphaScale = 1);
+    // Draws a text run's glyphs from the glyph atlas, rasterized at the size they take on screen in this
+    // pass.
+    void DrawGlyphRun(const DrawList& list, const struct DrawItem& item, const struct CameraPass& pass);
+    void Quad(const DrawItem& item);
+    void Quad(unsigned texture, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs,
+              Color color);
     void WarnOnce(const std::string& message);
 
     SdlWindow& _window;
     std::unique_ptr<GlShaders> _shaders;
+    std::unique_ptr<GlyphAtlas> _glyphs;
+    std::uint64_t _fontGeneration = 0;
     const DrawList* _list = nullptr;
     unsigned _vao = 0, _vbo = 0, _emptyVao = 0;
     Target _scene;

@@ -7,14 +7,20 @@
 #include <filesystem>
 
 #include "backend_sdl/GlRenderer.h"
+#include "backend_sdl/GlyphAtlas.h"
 #include "backend_sdl/SdlWindow.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextFonts.h"
+#include "engine/render/WorldTextRenderer.h"
 
 namespace vk::test {
 namespace {
@@ -120,6 +126,97 @@ TEST_F(GlWindow, PostEffectsGreyThenDarkenThePicture) {
     EXPECT_EQ(black.width, Screen::width());
     ExpectNear(At(black, scene.deskPoint), {0, 0, 0}, "faded to black");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchEffect"));
+}
+
+// Pixels of the capture inside a world box that differ from the background by more than a little.
+int InkPixels(const PixelImage& img, const Camera& cam, const Bounds& box, Color bg) {
+    Vector3 lo = cam.WorldToScreenPoint(box.min()), hi = cam.WorldToScreenPoint(box.max());
+    int count = 0;
+    for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
+        for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
+            std::uint32_t p = img.PixelRgba(x, img.height - 1 - y);
+            int dr = static_cast<int>(p >> 24) - static_cast<int>(bg.r * 255 + 0.5f);
+            int dg = static_cast<int>((p >> 16) & 255) - static_cast<int>(bg.g * 255 + 0.5f);
+            int db = static_cast<int>((p >> 8) & 255) - static_cast<int>(bg.b * 255 + 0.5f);
+            if (std::abs(dr) + std::abs(dg) + std::abs(db) > 12) ++count;
+        }
+    return count;
+}
+
+TEST_F(GlWindow, EnglishAndPersianTextDrawInkInsideTheirBoxesAndNothingAround) {
+    PixelImage img = DrawAndCapture();
+    Color bg = scene.camera->backgroundColor();
+    for (const Bounds* box : {&scene.englishText, &scene.persianText}) {
+        int inside = InkPixels(img, *scene.camera, *box, bg);
+        // The band around the box, a third of its height wide: the whole grown box minus the box itself.
+        float margin = box->size().y * 0.66f;
+        Bounds grown(box->center, box->size() + Vector3{margin, margin, 0});
+        int around = InkPixels(img, *scene.camera, grown, bg) - inside;
+        EXPECT_GT(inside, 60) << "text at " << box->center.x;
+        EXPECT_EQ(around, 0) << "text at " << box->center.x;
+    }
+    EXPECT_GT(gl->glyphAtlas().glyphCount(), 15u);
+
+    // A second frame draws from the atlas: the same picture, no glyph rasterized again.
+    std::size_t cached = gl->glyphAtlas().glyphCount();
+    PixelImage again = DrawAndCapture();
+    EXPECT_EQ(gl->glyphAtlas().glyphCount(), cached);
+    EXPECT_EQ(InkPixels(again, *scene.camera, scene.persianText, bg),
+              InkPixels(img, *scene.camera, scene.persianText, bg));
+}
+
+TEST_F(GlWindow, TextOutsideItsMaskIsCutLikeASprite) {
+    Color bg = scene.camera->backgroundColor();
+    GameObject* line = GameObject::Create("MaskedLine");
+    line->transform().SetPosition(scene.englishText.center);
+    auto* masked = line->AddComponent<WorldTextRenderer>();
+    masked->SetText("Passport 1234");
+    masked->SetColor({1, 1, 1, 1});
+    masked->SetFontSize(0.45f);
+    masked->SetSize({5, 0.9f});
+    masked->SetSortingLayerName("Foreground");
+    masked->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    // The English line itself goes, so only the masked copy could draw there; no mask covers it.
+    GameObject* english = nullptr;
+    for (auto* t : FindObjectsByType<WorldTextRenderer>())
+        if (t->gameObject().name() == "EnglishLine") english = &t->gameObject();
+    ASSERT_NE(english, nullptr);
+    english->SetActive(false);
+    PixelImage img = DrawAndCapture();
+    EXPECT_EQ(InkPixels(img, *scene.camera, scene.englishText, bg), 0);
+    masked->SetMaskInteraction(SpriteMaskInteraction::None);
+    img = DrawAndCapture();
+    EXPECT_GT(InkPixels(img, *scene.camera, scene.englishText, bg), 60);
+}
+
+TEST_F(GlWindow, GlyphAtlasOpensPagesWhenFullAndNeverOverlapsGlyphs) {
+    FontLibrary& fonts = TextFonts::Library();
+    FontId font = fonts.Find("");
+    uint32_t glyph = fonts.GlyphIndex(font, U'W');
+    GlyphAtlas atlas(512);
+    std::vector<AtlasGlyph> placed;
+    for (int px = 60; px <= 250; px += 10) placed.push_back(atlas.Get(fonts, font, glyph, px, false, false));
+    EXPECT_GT(atlas.pageCount(), 1u);
+    EXPECT_EQ(atlas.glyphCount(), 20u);
+    // Beyond the largest size the bitmap of the largest size serves.
+    placed.push_back(atlas.Get(fonts, font, glyph, GlyphAtlas::kMaxPixelSize, false, false));
+    EXPECT_EQ(atlas.Get(fonts, font, glyph, 400, false, false).uvTopLeft, placed.back().uvTopLeft);
+    EXPECT_EQ(atlas.glyphCount(), 21u);
+    // Asking again gives the cached entry.
+    EXPECT_EQ(atlas.Get(fonts, font, glyph, 60, false, false).uvTopLeft, placed[0].uvTopLeft);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const AtlasGlyph& a = placed[i];
+        ASSERT_NE(a.texture, 0u);
+        EXPECT_LE(a.uvBottomRight.x, 1.f);
+        EXPECT_LE(a.uvBottomRight.y, 1.f);
+        for (std::size_t j = 0; j < i; ++j) {
+            const AtlasGlyph& b = placed[j];
+            if (a.texture != b.texture) continue;
+            bool apart = a.uvBottomRight.x <= b.uvTopLeft.x || b.uvBottomRight.x <= a.uvTopLeft.x ||
+                         a.uvBottomRight.y <= b.uvTopLeft.y || b.uvBottomRight.y <= a.uvTopLeft.y;
+            EXPECT_TRUE(apart) << "glyphs " << j << " and " << i << " overlap";
+        }
+    }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/PostEffect.h"
 #include "engine/render/Texture.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayoutRequest.h"
 
 namespace vk {
 
@@ -22,16 +24,30 @@ enum class DrawItemKind : std::uint8_t { Quad, TextRun, MaskPush, MaskPop };
 
 enum class SpriteMaskInteraction : std::uint8_t { None, VisibleInsideMask, VisibleOutsideMask };
 
-enum class HorizontalAlignment : std::uint8_t { Left, Center, Right };
-enum class VerticalAlignment : std::uint8_t { Top, Middle, Bottom };
+// One laid-out glyph of a text run, placed in the world. The backend rasterizes it at the size it takes on
+// screen, so the run carries the text's own pixel scale (TextRun::right/up) rather than a fixed bitmap size.
+struct TextGlyph {
+    Vector3 position;      // pen point on the baseline, world units
+    FontId font = NoFont;  // carries the style (bold/italic) too
+    std::uint32_t glyphId = 0;
+    float size = 0;  // text pixels per em
+    Color color;     // the run's colour (rich-text colour, or the text's), alpha scaled by the text's alpha
+    int character = 0;  // visible character index (logical order) this glyph starts
+    bool bold = false, italic = false;
+};
 
 struct TextRun {
     std::string text;
-    float fontSize = 1;  // world units per em
+    float fontSize = 1;  // world units per em (after auto-size)
     Color color;
     HorizontalAlignment horizontal = HorizontalAlignment::Center;
     VerticalAlignment vertical = VerticalAlignment::Middle;
-    Vector2 size;  // the box, world units
+    Vector2 size;             // the box, world units
+    std::string visibleText;  // UTF-8, tags removed; empty when the run was not laid out
+    bool rightToLeft = false;
+    // World vectors of one text pixel along the text's x (right) and y (up) axes.
+    Vector3 right, up;
+    std::vector<TextGlyph> glyphs;  // left to right on the screen, line by line
 };
 
 // Corners run bottom-left, bottom-right, top-right, top-left of the unflipped picture, each with its own

@@ -64,6 +64,25 @@ RenderTestScene BuildRenderTestScene() {
     text->SetSize({3.5f, 0.6f});
     text->SetSortingLayerName("Foreground");
     text->SetSortingOrder(1);
+
+    // Two lines across the top, over nothing but the background.
+    auto line = [](const char* name, const char* words, Vector3 pos, const char* language) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(pos);
+        auto* t = go->AddComponent<WorldTextRenderer>();
+        t->SetText(words);
+        t->SetLanguage(language);
+        t->SetFontSize(0.45f);
+        t->SetColor({1, 0.95f, 0.7f, 1});
+        t->SetSize({5, 0.9f});
+        t->SetSortingLayerName("Foreground");
+        return Bounds(pos, {5, 0.9f, 0});
+    };
+    scene.englishText = line("EnglishLine", "Passport 1234", {-4.5f, 4.2f, 0}, "");
+    scene.persianText =
+        line("PersianLine",
+             "\u0634\u0645\u0627\u0631\u0647 \u06AF\u0630\u0631\u0646\u0627\u0645\u0647 \u06F1\u06F2\u06F3",
+             {4.5f, 4.2f, 0}, "fa");
     return scene;
 }
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "engine/math/Bounds.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 
 namespace vk {

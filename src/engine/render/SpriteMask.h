@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/math/Bounds.h"
 #include "engine/render/Sprite.h"
 
 namespace vk {

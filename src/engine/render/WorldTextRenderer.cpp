@@ -7,9 +7,32 @@ namespace vk {
 
 std::array<Vector3, 4> WorldTextRenderer::Corners() const {
     Matrix4 m = transform().localToWorldMatrix();
-    float hx = _size.x / 2, hy = _size.y / 2;
+    float hx = _settings.size.x / 2, hy = _settings.size.y / 2;
     return {m.MultiplyPoint({-hx, -hy, 0}), m.MultiplyPoint({hx, -hy, 0}), m.MultiplyPoint({hx, hy, 0}),
             m.MultiplyPoint({-hx, hy, 0})};
+}
+
+void WorldTextRenderer::SetColor(Color c) {
+    // Only the colour's alpha is a drawing matter; its tint is laid into the glyph runs.
+    if (c.r != _settings.color.r || c.g != _settings.color.g || c.b != _settings.color.b) _layout.MarkDirty();
+    _settings.color = c;
+}
+
+void WorldTextRenderer::SetTextSettings(WorldTextSettings s) {
+    Color c = s.color;
+    s.color.a = _settings.color.a;
+    if (s == _settings) {
+        SetColor(c);
+        return;
+    }
+    _settings = std::move(s);
+    _settings.color = c;
+    _layout.MarkDirty();
+}
+
+float WorldTextRenderer::fittedFontSize() const {
+    float ppu = _settings.pixelsPerUnit > 0 ? _settings.pixelsPerUnit : 1;
+    return layout().FontSize / ppu;
 }
 
 Bounds WorldTextRenderer::bounds() const {
@@ -20,16 +43,11 @@ Bounds WorldTextRenderer::bounds() const {
 }
 
 void WorldTextRenderer::AppendDrawItems(DrawList& list) const {
-    if (_text.empty()) return;
+    if (_settings.text.empty()) return;
     std::size_t first = list.items.size();
     TextRun run;
-    run.text = _text;
-    run.fontSize = _fontSize;
-    run.color = _color;
-    run.horizontal = _horizontal;
-    run.vertical = _vertical;
-    run.size = _size;
-    list.AddText(std::move(run), Corners());
+    _layout.Fill(_settings, transform().localToWorldMatrix(), run);
+    list.AddText(std::move(run), Corners()).maskInteraction = _maskInteraction;
     FinishItems(list, first);
 }
 

@@ -36,7 +36,12 @@ void RecordingRenderer::Submit(const DrawList& list) {
         r.texture = it.texture;
         r.maskInteraction = it.maskInteraction;
         r.openMasks = open;
-        if (it.text >= 0) r.text = list.texts[static_cast<std::size_t>(it.text)].text;
+        if (it.text >= 0) {
+            const TextRun& run = list.texts[static_cast<std::size_t>(it.text)];
+            r.text = run.text;
+            r.visibleText = run.visibleText;
+            r.glyphCount = static_cast<int>(run.glyphs.size());
+        }
         if (it.material >= 0) r.shader = list.materials[static_cast<std::size_t>(it.material)].shader;
         if (it.kind == DrawItemKind::MaskPush) open.push_back(name);
     }

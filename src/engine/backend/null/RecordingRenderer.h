@@ -17,7 +17,9 @@ struct DrawRecord {
     Bounds bounds;       // world box of the item's corners
     Color color;
     TextureId texture = 0;
-    std::string text;  // text runs
+    std::string text;         // text runs: the markup
+    std::string visibleText;  // text runs: what shows, tags removed (UTF-8)
+    int glyphCount = 0;       // text runs: laid-out glyphs
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     // Names of the objects whose masks were open when the item was drawn, outermost first.
     std::vector<std::string> openMasks;

@@ -1,0 +1,46 @@
+#include "engine/render/TextFonts.h"
+
+#include <memory>
+
+namespace vk {
+namespace {
+
+struct Shared {
+    std::unique_ptr<FontLibrary> library;
+    std::unique_ptr<TextLayout> layout;
+    std::uint64_t generation = 1;
+};
+
+Shared& State() {
+    static Shared shared;
+    if (!shared.library) {
+        shared.library = std::make_unique<FontLibrary>();
+        shared.layout = std::make_unique<TextLayout>(*shared.library);
+    }
+    return shared;
+}
+
+}  // namespace
+
+FontLibrary& TextFonts::Library() {
+    return *State().library;
+}
+
+TextLayout& TextFonts::Layout() {
+    return *State().layout;
+}
+
+void TextFonts::Configure(FontSettings settings) {
+    Shared& s = State();
+    // The layout holds the library, so it goes first.
+    s.layout.reset();
+    s.library = std::make_unique<FontLibrary>(std::move(settings));
+    s.layout = std::make_unique<TextLayout>(*s.library);
+    ++s.generation;
+}
+
+std::uint64_t TextFonts::Generation() {
+    return State().generation;
+}
+
+}  // namespace vk

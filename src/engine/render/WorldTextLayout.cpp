@@ -1,0 +1,90 @@
+#include "engine/render/WorldTextLayout.h"
+
+#include "engine/render/TextFonts.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
+
+namespace vk {
+
+TextLayoutRequest WorldTextSettings::Request() const {
+    TextLayoutRequest r;
+    r.Text = text;
+    r.RichText = richText;
+    r.FontFamily = fontFamily;
+    r.FontSize = fontSize * pixelsPerUnit;
+    r.Bold = bold;
+    r.Italic = italic;
+    r.TextColor = {color.r, color.g, color.b, 1};
+    r.BoxSize = size * pixelsPerUnit;
+    r.WordWrap = wordWrap;
+    r.Horizontal = horizontal;
+    r.Vertical = vertical;
+    r.Direction = direction;
+    r.Language = language;
+    r.LineSpacing = lineSpacing;
+    r.AutoSize = autoSize;
+    r.MinFontSize = minFontSize * pixelsPerUnit;
+    r.MaxFontSize = maxFontSize * pixelsPerUnit;
+    return r;
+}
+
+const TextLayoutResult& WorldTextLayout::Update(const WorldTextSettings& settings) {
+    std::uint64_t generation = TextFonts::Generation();
+    if (!_dirty && _generation == generation) return _result;
+    if (settings.pixelsPerUnit > 0) {
+        _result = TextFonts::Layout().Layout(settings.Request());
+    } else {
+        // Nothing sensible to lay out at; the text draws nothing rather than at an infinite size.
+        _result = TextLayoutResult{};
+    }
+    _visibleText = utf8::Encode(_result.VisibleText);
+    _dirty = false;
+    _generation = generation;
+    _placed = false;
+    ++_layouts;
+    return _result;
+}
+
+void WorldTextLayout::Fill(const WorldTextSettings& settings, const Matrix4& localToWorld, TextRun& run) {
+    Update(settings);
+    float ppu = settings.pixelsPerUnit > 0 ? settings.pixelsPerUnit : 1;
+    if (!_placed || _placedAlpha != settings.color.a || !(_placedWith.m == localToWorld.m)) {
+        // Layout pixels run from the box's top-left corner, y up.
+        Vector3 origin = localToWorld.MultiplyPoint({-settings.size.x / 2, settings.size.y / 2, 0});
+        _right = localToWorld.MultiplyVector({1 / ppu, 0, 0});
+        _up = localToWorld.MultiplyVector({0, 1 / ppu, 0});
+        _glyphs.clear();
+        for (const TextLine& line : _result.Lines)
+            for (const GlyphRun& gr : line.Runs) {
+                Color c = gr.TextColor;
+                c.a *= settings.color.a;
+                for (const PositionedGlyph& g : gr.Glyphs) {
+                    TextGlyph& out = _glyphs.emplace_back();
+                    out.position = origin + _right * g.Position.x + _up * g.Position.y;
+                    out.font = gr.Font;
+                    out.glyphId = g.GlyphId;
+                    out.size = gr.Size;
+                    out.color = c;
+                    out.character = g.Character;
+                    out.bold = gr.Bold;
+                    out.italic = gr.Italic;
+                }
+            }
+        _placed = true;
+        _placedWith = localToWorld;
+        _placedAlpha = settings.color.a;
+    }
+    run.text = settings.text;
+    run.fontSize = _result.FontSize / ppu;
+    run.color = settings.color;
+    run.horizontal = settings.horizontal;
+    run.vertical = settings.vertical;
+    run.size = settings.size;
+    run.visibleText = _visibleText;
+    run.rightToLeft = _result.RightToLeft;
+    run.right = _right;
+    run.up = _up;
+    run.glyphs = _glyphs;
+}
+
+}  // namespace vk
