@@ -12,12 +12,8 @@
 namespace vk::test {
 namespace {
 
-class PaperInvariant : public EngineTest {
+class PaperInvariant : public PaperTest {
 protected:
-    PaperAssets assets;
-    std::shared_ptr<TestCountrySource> countries =
-        std::make_shared<TestCountrySource>(CountriesOf(MainStoryName::Ristova));
-
     Date RandomToday() {
         if (Random::Range(0, 2) == 0) {
             const auto edges = EdgeDates();
@@ -30,7 +26,6 @@ protected:
 };
 
 TEST_F(PaperInvariant, PapersDisagreeInExactlyThePlantedDiscrepancyInEveryMode) {
-    PaperCountries::SetSource(countries);
     auto* fingerprints = GameObject::Create("Fingerprint")->AddComponent<FingerprintSystem>();
     Log::SetEnabled(false);  // 50,000 paper sets log their counts
     std::map<std::string, int> plantedSeen;

@@ -14,6 +14,7 @@
 #include "booth/PaperCountries.h"
 #include "desk/RequiredDocumentsInDay.h"
 #include "story/ReqDocConditions.h"
+#include "support/EngineFixture.h"
 
 namespace vk::test {
 
@@ -96,6 +97,15 @@ std::string Describe(const std::set<std::string>& findings);
 
 // Dates around month and year ends, where expiry windows are easiest to get wrong.
 std::vector<Date> EdgeDates();
+
+// A seeded engine with the test countries installed and the day's generators.
+class PaperTest : public EngineTest {
+protected:
+    PaperTest() { PaperCountries::SetSource(countries); }
+    PaperAssets assets;
+    std::shared_ptr<TestCountrySource> countries =
+        std::make_shared<TestCountrySource>(CountriesOf(MainStoryName::Ristova));
+};
 
 template <typename T>
 T* Find(const DocumentGenerator::DocumentList& papers) {
