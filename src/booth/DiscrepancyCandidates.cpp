@@ -32,7 +32,9 @@ CarriedPapers DiscrepancyCandidates::PapersCarriedBy(
         if (kind == DocumentType::DiplomaticAuthorization &&
             (!entrant || entrant->CitizenType != CitizenType::ForeignDiplomat))
             continue;
-        if (RequiredDocumentsInDay::IsRequiredAndAllowed(requiredDocs, kind, entrant))
+        const bool carried = entrant ? RequiredDocumentsInDay::IsRequiredAndAllowed(requiredDocs, kind, *entrant)
+                                     : RequiredDocumentsInDay::IsRequired(requiredDocs, kind);
+        if (carried)
             papers.Kinds.push_back(kind);
     }
     return papers;

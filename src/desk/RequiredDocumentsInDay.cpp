@@ -1,6 +1,64 @@
 #include "desk/RequiredDocumentsInDay.h"
 
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
+
+VK_REGISTER_TYPE(RequiredDocumentsInDay, Asset);
+
+namespace {
+
+constexpr int kYSDayCount = 100;
+
+bool IsShipPaper(DocumentType type) {
+    return static_cast<int>(type) > static_cast<int>(DocumentType::VaccineCard);
+}
+
+}  // namespace
+
+void RequiredDocumentsInDay::LoadCasualRequiredDocuments() {
+    RequiredDocuments = _casualRequiredDocuments;
+}
+
+void RequiredDocumentsInDay::LoadEndlessRequiredDocuments() {
+    RequiredDocuments = _endlessRequiredDocuments;
+}
+
+void RequiredDocumentsInDay::LoadMainStoryRequiredDocuments(MainStoryName mainStoryName) {
+    for (const auto& data : _storyRequiredDocuments) {
+        if (data.MainStoryName == mainStoryName) {
+            RequiredDocuments = data.RequiredDocuments;
+            return;
+        }
+    }
+    Log::Error("No required papers are set for the story {}; no paper is required",
+               static_cast<int>(mainStoryName));
+    RequiredDocuments.clear();
+}
+
+void RequiredDocumentsInDay::LoadYSRequiredDocuments(const std::vector<DocumentType>& docTypesData) {
+    std::vector<DocList> days(kYSDayCount);
+    for (int day = 0; day < kYSDayCount; ++day) {
+        auto& list = days[static_cast<std::size_t>(day)];
+        list.Day = day;
+        for (DocumentType doc : docTypesData) list.Documents.push_back({{_alwaysTrueCondition}, doc});
+    }
+    RequiredDocuments = std::move(days);
+}
+
+bool RequiredDocumentsInDay::Covers(DocumentType entryDoc, DocumentType kind) {
+    if (entryDoc == kind) return true;
+    if (IsShipPaper(entryDoc) || IsShipPaper(kind)) return false;
+    return (static_cast<int>(entryDoc) & static_cast<int>(kind)) != 0;
+}
+
+const RequiredDocumentsInDay::DocConstrain* RequiredDocumentsInDay::FindEntry(
+    const std::vector<DocConstrain>& entries, DocumentType kind) {
+    for (const auto& entry : entries)
+        if (Covers(entry.Doc, kind)) return &entry;
+    return nullptr;
+}
 
 std::vector<RequiredDocumentsInDay::DocConstrain> RequiredDocumentsInDay::Unconditional(
     const std::vector<DocumentType>& docs) {
@@ -9,31 +67,19 @@ std::vector<RequiredDocumentsInDay::DocConstrain> RequiredDocumentsInDay::Uncond
     return out;
 }
 
-std::vector<DocumentType> RequiredDocumentsInDay::Kinds(const std::vector<DocConstrain>& entries) {
-    std::vector<DocumentType> out;
-    for (const auto& e : entries) out.push_back(e.Doc);
-    return out;
-}
-
-bool RequiredDocumentsInDay::IsRequired(const std::vector<DocConstrain>& entries, DocumentType type) {
-    for (const auto& e : entries)
-        if (e.Doc == type) return true;
-    return false;
-}
-
 bool RequiredDocumentsInDay::IsRequiredAndAllowed(const std::vector<DocConstrain>& entries, DocumentType type,
-                                                  const std::shared_ptr<const Entrant>& entrant) {
-    for (const auto& e : entries) {
-        if (e.Doc != type) continue;
-        for (const auto& c : e.Conditions) {
-            BaseCondition* condition = c.Get();
-            if (!condition) continue;
-            condition->SetEntrant(entrant);
-            if (!condition->IsTrue()) return false;
-        }
-        return true;
+                                                  const Entrant& entrant) {
+    const DocConstrain* entry = FindEntry(entries, type);
+    if (!entry) return false;
+    for (const auto& c : entry->Conditions) {
+        BaseCondition* condition = c.Get();
+        if (!condition) continue;
+        condition->SetEntrant(&entrant);
+        const bool holds = condition->IsTrue();
+        condition->SetEntrant(nullptr);
+        if (!holds) return false;
     }
-    return false;
+    return true;
 }
 
 }  // namespace vk

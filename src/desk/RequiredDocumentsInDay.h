@@ -1,11 +1,12 @@
 #pragma once
-// The papers a day requires, each with the conditions under which one entrant must carry it. Only the records
-// and the per-entrant test are here; the tables per mode and story grow in this class.
+// The papers an entrant must bring, per mode and day index, each under its conditions. The day manager
+// selects the table of the running mode once per booth day; readers take a day's entries by position.
 
-#include <memory>
 #include <vector>
 
 #include "booth/DocumentType.h"
+#include "core/MainStoryName.h"
+#include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
 #include "story/BaseCondition.h"
 
@@ -13,30 +14,55 @@ namespace vk {
 
 class Entrant;
 
-class RequiredDocumentsInDay {
+class RequiredDocumentsInDay : public Asset {
 public:
-    // One required paper of a day. A kind without an entry is not required that day.
+    // One required paper of a day. Doc is one kind, or (player stories) a sum of ordinary kinds.
     struct DocConstrain {
         std::vector<Ref<BaseCondition>> Conditions;
-        DocumentType Doc = DocumentType::Passport;
+        DocumentType Doc{};
     };
     struct DocList {
         int Day = 0;
         std::vector<DocConstrain> Documents;
     };
+    struct RequiredDocumentsData {
+        ::vk::MainStoryName MainStoryName{};
+        std::vector<DocList> RequiredDocuments;
+    };
 
-    std::vector<DocList> RequiredDocuments;  // by day index
+    Ref<BaseCondition> _alwaysTrueCondition;
+    std::vector<DocList> _casualRequiredDocuments;
+    std::vector<DocList> _endlessRequiredDocuments;
+    std::vector<RequiredDocumentsData> _storyRequiredDocuments;
+    // The table selected for the running day.
+    std::vector<DocList> RequiredDocuments;
+
+    const std::vector<DocList>& CasualRequiredDocuments() const { return _casualRequiredDocuments; }
+    const std::vector<DocList>& EendlessRequiredDocuments() const { return _endlessRequiredDocuments; }
+
+    void LoadCasualRequiredDocuments();
+    void LoadEndlessRequiredDocuments();
+    // A story without a table is a content error: logged, and the selection is left empty.
+    void LoadMainStoryRequiredDocuments(MainStoryName mainStoryName);
+    // 100 days (0 to 99), each with one entry per given set, in order, under the always-true condition.
+    void LoadYSRequiredDocuments(const std::vector<DocumentType>& docTypesData);
+
+    // Whether an entry's Doc covers a kind: the same kind, or a sum of ordinary kinds that holds it. Ship
+    // papers are plain numbers and only ever match themselves.
+    static bool Covers(DocumentType entryDoc, DocumentType kind);
+    // The first entry that covers the kind, or null.
+    static const DocConstrain* FindEntry(const std::vector<DocConstrain>& entries, DocumentType kind);
 
     // Entries without conditions, one per kind, in order.
     static std::vector<DocConstrain> Unconditional(const std::vector<DocumentType>& docs);
-    // The kinds of the entries, in order.
-    static std::vector<DocumentType> Kinds(const std::vector<DocConstrain>& entries);
-    static bool IsRequired(const std::vector<DocConstrain>& entries, DocumentType type);
-    // Required and allowed for this entrant: the first entry of the kind exists and none of its conditions,
-    // given the entrant and asked in order, answers false. Papers are made exactly for these kinds; an empty
-    // condition reference counts as true.
+    static bool IsRequired(const std::vector<DocConstrain>& entries, DocumentType type) {
+        return FindEntry(entries, type) != nullptr;
+    }
+    // Required and allowed for this entrant: an entry covers the kind and none of its conditions, given the
+    // entrant and asked in order, answers false. Papers are made exactly for these kinds; an empty condition
+    // reference counts as true.
     static bool IsRequiredAndAllowed(const std::vector<DocConstrain>& entries, DocumentType type,
-                                     const std::shared_ptr<const Entrant>& entrant);
+                                     const Entrant& entrant);
 };
 
 }  // namespace vk

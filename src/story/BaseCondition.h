@@ -1,8 +1,7 @@
 #pragma once
-// A condition as designer data: whether it holds now. Entrant-based conditions judge the entrant stored with
-// SetEntrant.
-
-#include <memory>
+// A designer data asset that answers one yes/no question about the running game. Entrant-based kinds judge
+// the entrant stored last with SetEntrant; the caller keeps that entrant alive while it asks, and clears it
+// (SetEntrant(nullptr)) when it is done.
 
 #include "engine/assets/Asset.h"
 
@@ -12,13 +11,19 @@ class Entrant;
 
 class BaseCondition : public Asset {
 public:
-    BaseCondition() = default;
-    BaseCondition(const BaseCondition&) = default;
-    virtual bool IsTrue() { return true; }
-    void SetEntrant(std::shared_ptr<const Entrant> entrant) { _entrant = std::move(entrant); }
+    virtual bool IsTrue() = 0;
+    void SetEntrant(const Entrant* entrant) { _entrant = entrant; }
 
 protected:
-    std::shared_ptr<const Entrant> _entrant;
+    BaseCondition() = default;
+    BaseCondition(const BaseCondition&) = default;
+    const Entrant* _entrant = nullptr;
+};
+
+// Always holds; the player-story required papers use it.
+class AlwaysTrueCondition : public BaseCondition {
+public:
+    bool IsTrue() override { return true; }
 };
 
 }  // namespace vk

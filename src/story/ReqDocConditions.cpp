@@ -9,31 +9,40 @@
 namespace vk {
 
 VK_REGISTER_TYPE(BaseCondition, Asset);
+VK_REGISTER_TYPE(AlwaysTrueCondition, BaseCondition);
 VK_REGISTER_TYPE(ReqDocCountriesCondition, BaseCondition);
 VK_REGISTER_TYPE(ReqDocEntryPermitPurposeIsWorkCondition, BaseCondition);
 VK_REGISTER_TYPE(ReqDocCargoCondition, BaseCondition);
 
 namespace {
-bool NeedsEntrant(const std::shared_ptr<const Entrant>& entrant) {
-    if (entrant) return true;
-    Log::Error("set _entrant by calling SetEntrant() before call IsTrue()");
-    return false;
-}
+
+constexpr const char* kNoEntrant = "set _entrant by calling SetEntrant() before call IsTrue()";
+
 }  // namespace
 
 bool ReqDocCountriesCondition::IsTrue() {
     if (_allCountriesRequiresThisDoc) return true;
-    if (!NeedsEntrant(_entrant)) return false;
+    if (!_entrant) {
+        Log::Error("{}", kNoEntrant);
+        return false;
+    }
     return std::find(_countriesRequireThisDoc.begin(), _countriesRequireThisDoc.end(),
                      _entrant->CountryName) != _countriesRequireThisDoc.end();
 }
 
 bool ReqDocEntryPermitPurposeIsWorkCondition::IsTrue() {
-    return NeedsEntrant(_entrant) && _entrant->Purpose == PurposeType::Work;
+    if (!_entrant) {
+        Log::Error("{}", kNoEntrant);
+        return false;
+    }
+    return _entrant->Purpose == PurposeType::Work;
 }
 
 bool ReqDocCargoCondition::IsTrue() {
-    if (!NeedsEntrant(_entrant)) return false;
+    if (!_entrant) {
+        Log::Error("{}", kNoEntrant);
+        return false;
+    }
     return std::any_of(_entrant->ShipCargoes.begin(), _entrant->ShipCargoes.end(), [&](const Cargo& c) {
         return std::find(_cargoCats.begin(), _cargoCats.end(), c.Category) != _cargoCats.end();
     });

@@ -134,6 +134,7 @@ TEST(DiscrepancyCandidates, NameMismatchesNeedThePassportAndTheOtherPaper) {
 TEST(DiscrepancyCandidates, CarriedPapersApplyEachEntrantsConditions) {
     ReqDocEntryPermitPurposeIsWorkCondition work;
     ReqDocCountriesCondition bostOnly;
+    bostOnly._allCountriesRequiresThisDoc = false;
     bostOnly._countriesRequireThisDoc = {"Bost"};
     const std::vector<RequiredDocumentsInDay::DocConstrain> day = {
         {{}, P::Passport},

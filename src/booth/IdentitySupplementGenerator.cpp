@@ -1,0 +1,25 @@
+#include "booth/IdentitySupplementGenerator.h"
+
+#include "booth/DocumentExpiry.h"
+#include "booth/Entrant.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(IdentitySupplementGenerator, Asset);
+
+std::unique_ptr<IdentitySupplement> IdentitySupplementGenerator::Generate(const Entrant& entrant, int weight,
+                                                                          int height, Date currentDate,
+                                                                          bool givenLater) {
+    auto paper = std::make_unique<IdentitySupplement>();
+    paper->GivenLater = givenLater;
+    paper->Height = height;
+    paper->Weight = weight;
+    const DocumentExpiry rule{DiscrepancyType::ExpiredIdentitySupplement,
+                              entrant.IdentitySupplementHasSpecificExpirationDate,
+                              entrant.IdentitySupplementExpirationDate, 3};
+    paper->ExpirationDate = rule.WorkOut(expirationDate, entrant, currentDate);
+    return paper;
+}
+
+}  // namespace vk

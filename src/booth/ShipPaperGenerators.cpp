@@ -1,0 +1,41 @@
+#include "booth/ShipPaperGenerators.h"
+
+#include "booth/Entrant.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(ShippingBillGenerator, Asset);
+VK_REGISTER_TYPE(ShipEntryPermitGenerator, Asset);
+VK_REGISTER_TYPE(VesselSafetyGenerator, Asset);
+
+std::unique_ptr<ShippingBill> ShippingBillGenerator::Generate(const Entrant& entrant, Date, bool givenLater) {
+    auto paper = std::make_unique<ShippingBill>();
+    paper->GivenLater = givenLater;
+    paper->ShipCode = entrant.ShipCode;
+    paper->ShipCountrySource = entrant.ShipCountrySource;
+    paper->ShipCountryDestination = entrant.ShipCountryDestination;
+    paper->ShipCargoes = entrant.ShipCargoes;
+    paper->ApproveSideEffects = entrant.ApproveSideEffects;
+    paper->RejectSideEffects = entrant.RejectSideEffects;
+    return paper;
+}
+
+std::unique_ptr<ShipEntryPermit> ShipEntryPermitGenerator::Generate(const Entrant& entrant, Date,
+                                                                    bool givenLater) {
+    auto paper = std::make_unique<ShipEntryPermit>();
+    paper->GivenLater = givenLater;
+    paper->CountryName = entrant.CountryName;
+    paper->ShipCode = entrant.ShipCode;
+    return paper;
+}
+
+std::unique_ptr<VesselSafety> VesselSafetyGenerator::Generate(const Entrant& entrant, Date, bool givenLater) {
+    auto paper = std::make_unique<VesselSafety>();
+    paper->GivenLater = givenLater;
+    paper->ShipCode = entrant.ShipCode;
+    paper->CountryName = entrant.CountryName;
+    return paper;
+}
+
+}  // namespace vk

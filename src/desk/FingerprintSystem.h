@@ -1,0 +1,20 @@
+#pragma once
+// The booth's fingerprint tool (scene singleton). For now only what the papers need of it: the current
+// entrant's alias, the false name planted on one of his papers (empty when there is none).
+
+#include <string>
+
+#include "core/BaseSingleton.h"
+
+namespace vk {
+
+class FingerprintSystem : public BaseSingleton<FingerprintSystem> {
+public:
+    void SetAliasName(std::string text) { _aliasName = std::move(text); }
+    const std::string& aliasName() const { return _aliasName; }
+
+private:
+    std::string _aliasName;
+};
+
+}  // namespace vk
