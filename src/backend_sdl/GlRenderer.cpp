@@ -10,7 +10,7 @@
 #include "backend_sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
-#include "engine/render/TextFonts.h"
+#include "engine/text/TextFonts.h"
 
 namespace vk {
 namespace {

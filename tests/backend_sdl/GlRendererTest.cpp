@@ -19,7 +19,7 @@
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/TextFonts.h"
+#include "engine/text/TextFonts.h"
 #include "engine/render/WorldTextRenderer.h"
 
 namespace vk::test {

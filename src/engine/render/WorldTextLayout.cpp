@@ -1,6 +1,6 @@
 #include "engine/render/WorldTextLayout.h"
 
-#include "engine/render/TextFonts.h"
+#include "engine/text/TextFonts.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 

@@ -1,5 +1,7 @@
 #include "engine/text/TextLabel.h"
 
+#include "engine/text/TextFonts.h"
+
 #include "engine/Engine.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -7,30 +9,6 @@ namespace vk {
 
 VK_REGISTER_TYPE(TextLabel, Component);
 
-namespace {
-
-struct SharedText {
-    FontLibrary fonts;
-    TextLayout layout{fonts};
-};
-
-std::unique_ptr<SharedText>& Shared() {
-    static std::unique_ptr<SharedText> shared;
-    static const bool hooked = (Engine::AddResetHook([] { shared.reset(); }), true);
-    (void)hooked;
-    return shared;
-}
-
-bool SameRequest(const TextLayoutRequest& a, const TextLayoutRequest& b) {
-    return a.Text == b.Text && a.RichText == b.RichText && a.FontFamily == b.FontFamily &&
-           a.FontSize == b.FontSize && a.Bold == b.Bold && a.Italic == b.Italic &&
-           a.TextColor == b.TextColor && a.BoxSize.x == b.BoxSize.x && a.BoxSize.y == b.BoxSize.y &&
-           a.WordWrap == b.WordWrap && a.Horizontal == b.Horizontal && a.Vertical == b.Vertical &&
-           a.Direction == b.Direction && a.Language == b.Language && a.LineSpacing == b.LineSpacing &&
-           a.AutoSize == b.AutoSize && a.MinFontSize == b.MinFontSize && a.MaxFontSize == b.MaxFontSize;
-}
-
-}  // namespace
 
 TextLabel::TextLabel(const TextLabel& other)
     : Component(other),
@@ -49,11 +27,7 @@ TextLabel::TextLabel(const TextLabel& other)
       TextColor(other.TextColor),
       BoxSize(other.BoxSize) {}
 
-TextLayout& TextLabel::SharedLayout() {
-    auto& shared = Shared();
-    if (!shared) shared = std::make_unique<SharedText>();
-    return shared->layout;
-}
+TextLayout& TextLabel::SharedLayout() { return TextFonts::Layout(); }
 
 TextLayoutRequest TextLabel::MakeRequest() const {
     TextLayoutRequest request;
@@ -77,7 +51,7 @@ TextLayoutRequest TextLabel::MakeRequest() const {
 
 const TextLayoutResult& TextLabel::Layout() {
     TextLayoutRequest request = MakeRequest();
-    if (_lastRequest && SameRequest(*_lastRequest, request)) return _lastResult;
+    if (_lastRequest && (*_lastRequest == request)) return _lastResult;
     _lastResult = SharedLayout().Layout(request);
     _lastRequest = std::make_unique<TextLayoutRequest>(std::move(request));
     return _lastResult;

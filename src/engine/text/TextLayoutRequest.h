@@ -37,6 +37,8 @@ struct TextLayoutRequest {
     bool AutoSize = false;
     float MinFontSize = 10;
     float MaxFontSize = 72;
+
+    bool operator==(const TextLayoutRequest&) const = default;
 };
 
 }  // namespace vk

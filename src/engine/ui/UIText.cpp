@@ -4,6 +4,7 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/text/FontLibrary.h"
+#include "engine/text/TextFonts.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,8 +15,6 @@ VK_REGISTER_TYPE(UIText, Graphic);
 namespace {
 // Fonts are found once per process: they do not change between runs.
 struct SharedText {
-    std::unique_ptr<FontLibrary> fonts;
-    std::unique_ptr<TextLayout> layout;
     TextLayout* given = nullptr;
 };
 SharedText& Shared() {
@@ -23,22 +22,11 @@ SharedText& Shared() {
     return shared;
 }
 
-bool SameRequest(const TextLayoutRequest& a, const TextLayoutRequest& b) {
-    return a.Text == b.Text && a.RichText == b.RichText && a.FontFamily == b.FontFamily &&
-           a.FontSize == b.FontSize && a.BoxSize == b.BoxSize && a.WordWrap == b.WordWrap &&
-           a.Horizontal == b.Horizontal && a.Vertical == b.Vertical && a.Direction == b.Direction &&
-           a.Language == b.Language;
-}
 }  // namespace
 
 TextLayout& UIText::SharedLayout() {
     SharedText& s = Shared();
-    if (s.given) return *s.given;
-    if (!s.layout) {
-        s.fonts = std::make_unique<FontLibrary>();
-        s.layout = std::make_unique<TextLayout>(*s.fonts);
-    }
-    return *s.layout;
+    return s.given ? *s.given : TextFonts::Layout();
 }
 
 void UIText::SetSharedLayout(TextLayout* layout) {
@@ -62,7 +50,7 @@ TextLayoutRequest UIText::Request(Vector2 box) const {
 }
 
 const TextLayoutResult& UIText::LayoutFor(const TextLayoutRequest& request) const {
-    if (!_cached || !SameRequest(request, _cachedRequest)) {
+    if (!_cached || !(request == _cachedRequest)) {
         _cachedResult = SharedLayout().Layout(request);
         _cachedRequest = request;
         _cached = true;

@@ -1,4 +1,4 @@
-#include "engine/render/TextFonts.h"
+#include "engine/text/TextFonts.h"
 
 #include <memory>
 
