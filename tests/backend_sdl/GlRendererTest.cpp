@@ -15,6 +15,7 @@
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/UiTestScene.h"
 
 namespace vk::test {
 namespace {
@@ -120,6 +121,21 @@ TEST_F(GlWindow, PostEffectsGreyThenDarkenThePicture) {
     EXPECT_EQ(black.width, Screen::width());
     ExpectNear(At(black, scene.deskPoint), {0, 0, 0}, "faded to black");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchEffect"));
+}
+
+TEST_F(GlWindow, UiButtonDrawsOverTheWorldInItsOwnColour) {
+    Screen::SetSize(1280, 720);  // the UI scene's points are laid out for this screen
+    UiTestScene ui = BuildUiTestScene();
+    PixelImage img = DrawAndCapture();
+    ASSERT_EQ(img.width, 1280);
+    std::uint32_t p = img.PixelRgba(static_cast<int>(ui.buttonEdgePoint.x),
+                                    img.height - 1 - static_cast<int>(ui.buttonEdgePoint.y));
+    Rgb got{static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255)};
+    ExpectNear(
+        got,
+        {static_cast<int>(ui.buttonColor.r * 255 + 0.5f), static_cast<int>(ui.buttonColor.g * 255 + 0.5f),
+         static_cast<int>(ui.buttonColor.b * 255 + 0.5f)},
+        "the button");
 }
 
 }  // namespace

@@ -16,17 +16,8 @@
 
 namespace vk::test {
 
-// A child rect of `parent` placed by its lower-left corner and size, in the parent's units from its
-// lower-left corner (anchors at the lower-left).
 inline RectTransform& PlacedChild(const std::string& name, GameObject& parent, Rect r) {
-    GameObject* go = GameObject::Create(name, &parent.transform());
-    RectTransform& rt = EnsureRectTransform(*go);
-    rt.SetAnchorMin({0, 0});
-    rt.SetAnchorMax({0, 0});
-    rt.SetPivot({0, 0});
-    rt.SetSizeDelta({r.width, r.height});
-    rt.SetAnchoredPosition({r.x, r.y});
-    return rt;
+    return CreateChildRect(name, parent.transform(), r);
 }
 
 class UITest : public EngineTest {
