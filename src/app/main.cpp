@@ -22,6 +22,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/UiTestScene.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ struct Options {
     double seconds = -1;
     long long seed = -1;
     std::string dataDir;
-    bool testScene = false;
+    std::string testScene;  // empty: none
     std::string capture;
 
     std::string printText;
@@ -64,12 +65,16 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", opt.seconds, "Stop after this many seconds of game time");
     app.add_option("--seed", opt.seed, "Seed of the random sources");
     app.add_option("--data-dir", opt.dataDir, "Folder for saves and preferences");
-    app.add_flag("--test-scene", opt.testScene, "Open the built-in render test scene");
+    auto* testScene = app.add_option("--test-scene", opt.testScene,
+                                     "Open a built-in test scene: render (the default) or ui")
+                          ->expected(0, 1)
+                          ->check(CLI::IsMember({"render", "ui"}));
     app.add_option("--capture", opt.capture, "Write a PNG of the last drawn frame here before quitting");
 
     app.add_option("--print-text", opt.printText, "Print the general text of this key and quit");
     app.add_option("--language", opt.language, "Language of --print-text (English, Arabic, ..., PerFa)");
     CLI11_PARSE(app, argc, argv);
+    if (testScene->count() > 0 && opt.testScene.empty()) opt.testScene = "render";
     const auto resources = FindResourcesRoot();
     vk::LocalizationFileSource::SetResourcesRoot(resources);
     vk::SpriteLibrary::SetRoot(resources.string());
@@ -114,7 +119,8 @@ int main(int argc, char** argv) {
         if (!gl) vk::Log::Error("The OpenGL renderer cannot start; the window stays empty");
     }
     vk::RenderSystem render(engine, gl.get());
-    // Windowed runs read the real mouse, keyboard and touch, and play sound; headless runs use the null sources.
+    // Windowed runs read the real mouse, keyboard and touch, and play sound; headless runs use the null
+    // sources.
     vk::SdlInput sdlInput;
     std::unique_ptr<vk::InputSystem> input;
     if (window) {
@@ -126,7 +132,9 @@ int main(int argc, char** argv) {
         input = std::make_unique<vk::InputSystem>(engine, sdlInput);
         vk::AudioSystem::SetBackend(vk::SdlAudio::Create());
     }
-    if (opt.testScene) vk::BuildRenderTestScene();
+    // After the input system, so the UI's event pass follows it in the input phase.
+    if (opt.testScene == "render") vk::BuildRenderTestScene();
+    if (opt.testScene == "ui") vk::BuildUiTestScene();
 
     std::int64_t frames = 0;
     for (;;) {

@@ -48,6 +48,29 @@ void SetUniforms(unsigned program, const MaterialProperties& p) {
     for (auto& [k, v] : p.colors) glUniform4f(glGetUniformLocation(program, k.c_str()), v.r, v.g, v.b, v.a);
 }
 
+// The scissor box of the UI overlay: a RectMask2D's rectangle in screen pixels, which are the scene
+// target's pixels.
+struct OverlayClip {
+    bool clipped = false;
+    Vector4 rect;
+    bool Differs(const DrawItem& item) const {
+        return item.clipped != clipped || (item.clipped && !(item.clipRect == rect));
+    }
+    void Apply(const DrawItem& item) {
+        clipped = item.clipped;
+        rect = item.clipRect;
+        if (!clipped) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        auto x0 = static_cast<GLint>(std::floor(rect.x)), y0 = static_cast<GLint>(std::floor(rect.y));
+        auto x1 = static_cast<GLint>(std::ceil(rect.x + rect.z)),
+             y1 = static_cast<GLint>(std::ceil(rect.y + rect.w));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    }
+};
+
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(SdlWindow& window) {
@@ -248,7 +271,14 @@ void GlRenderer::DrawItems(const DrawList& list, const CameraPass& pass) {
     SetStencil(mode);
     _batchTexture = 0;
 
+    OverlayClip clip;
     for (const DrawItem& item : list.items) {
+        // World passes leave the UI out; the overlay pass draws only the UI, clipped to its masks' rects.
+        if (item.overlay != pass.overlay) continue;
+        if (pass.overlay && clip.Differs(item)) {
+            Flush();
+            clip.Apply(item);
+        }
         bool isMask = item.kind == DrawItemKind::MaskPush || item.kind == DrawItemKind::MaskPop;
         // Masks always run, so pushes and pops stay paired whatever the camera shows.
         if (!isMask && item.layer >= 0 && item.layer < 32 && !(pass.cullingMask & (1u << item.layer)))
@@ -285,6 +315,7 @@ void GlRenderer::DrawItems(const DrawList& list, const CameraPass& pass) {
     }
     Flush();
     glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawFullScreen(unsigned sourceTexture, int sourceW, int sourceH, const Target* dest,

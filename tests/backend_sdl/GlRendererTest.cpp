@@ -22,6 +22,8 @@
 #include "engine/text/TextFonts.h"
 #include "engine/render/WorldTextRenderer.h"
 
+#include "engine/render/UiTestScene.h"
+
 namespace vk::test {
 namespace {
 
@@ -217,6 +219,21 @@ TEST_F(GlWindow, GlyphAtlasOpensPagesWhenFullAndNeverOverlapsGlyphs) {
             EXPECT_TRUE(apart) << "glyphs " << j << " and " << i << " overlap";
         }
     }
+}
+
+TEST_F(GlWindow, UiButtonDrawsOverTheWorldInItsOwnColour) {
+    Screen::SetSize(1280, 720);  // the UI scene's points are laid out for this screen
+    UiTestScene ui = BuildUiTestScene();
+    PixelImage img = DrawAndCapture();
+    ASSERT_EQ(img.width, 1280);
+    std::uint32_t p = img.PixelRgba(static_cast<int>(ui.buttonEdgePoint.x),
+                                    img.height - 1 - static_cast<int>(ui.buttonEdgePoint.y));
+    Rgb got{static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255)};
+    ExpectNear(
+        got,
+        {static_cast<int>(ui.buttonColor.r * 255 + 0.5f), static_cast<int>(ui.buttonColor.g * 255 + 0.5f),
+         static_cast<int>(ui.buttonColor.b * 255 + 0.5f)},
+        "the button");
 }
 
 }  // namespace

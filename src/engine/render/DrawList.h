@@ -11,6 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4.h"
 #include "engine/math/Vector.h"
+#include "engine/math/Vector4.h"
 #include "engine/object/Object.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostEffect.h"
@@ -64,6 +65,11 @@ struct DrawItem {
     float alphaCutoff = 0;  // mask items: texels with less alpha do not mask
     int layer = 0;          // the object's layer, for camera culling masks
     ObjectHandle source;    // the renderer or mask that produced it
+    // Screen-space UI: corners in screen pixels, drawn only by the overlay pass after every camera.
+    bool overlay = false;
+    // When set, only the part inside clipRect (x, y, width, height in screen pixels) shows.
+    bool clipped = false;
+    Vector4 clipRect;
 };
 
 struct MaterialSnapshot {
@@ -78,6 +84,8 @@ struct CameraPass {
     bool clear = true;
     std::uint32_t cullingMask = ~0u;
     std::vector<PostEffect> postEffects;
+    // The UI pass: viewProjection maps screen pixels; it draws the overlay items and nothing else.
+    bool overlay = false;
 };
 
 struct DrawList {

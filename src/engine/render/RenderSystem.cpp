@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/render/UIRenderBridge.h"
 
 namespace vk {
 namespace {
@@ -11,12 +12,14 @@ RenderSystem* g_current = nullptr;
 RenderSystem::RenderSystem(Engine& engine, RenderBackend* backend) : _engine(engine), _backend(backend) {
     _drawHandler = engine.AddPhaseHandler(FramePhase::DrawList, [this] {
         _builder.Build(_list);
+        UIRenderBridge::AppendOverlay(_list);
         if (_backend) _backend->Submit(_list);
     });
     _renderHandler = engine.AddPhaseHandler(FramePhase::Render, [this] {
         if (_backend) _backend->Render();
     });
     g_current = this;
+    UIRenderBridge::Attach();
 }
 
 RenderSystem::~RenderSystem() {

@@ -1,6 +1,7 @@
 #pragma once
 // Plugs drawing into the frame: builds the draw list in the draw-list phase, hands it to the backend, and
 // lets the backend draw in the render phase. One per engine; the program or the test owns it and the backend.
+// It attaches the UI (UIRenderBridge): canvases draw as an overlay pass after the world cameras.
 
 #include <cstdint>
 #include <string>

@@ -28,6 +28,26 @@ TextLayoutRequest WorldTextSettings::Request() const {
     return r;
 }
 
+void PlaceGlyphs(const TextLayoutResult& layout, Vector3 origin, Vector3 right, Vector3 up, float alpha,
+                 std::vector<TextGlyph>& out) {
+    for (const TextLine& line : layout.Lines)
+        for (const GlyphRun& gr : line.Runs) {
+            Color c = gr.TextColor;
+            c.a *= alpha;
+            for (const PositionedGlyph& g : gr.Glyphs) {
+                TextGlyph& glyph = out.emplace_back();
+                glyph.position = origin + right * g.Position.x + up * g.Position.y;
+                glyph.font = gr.Font;
+                glyph.glyphId = g.GlyphId;
+                glyph.size = gr.Size;
+                glyph.color = c;
+                glyph.character = g.Character;
+                glyph.bold = gr.Bold;
+                glyph.italic = gr.Italic;
+            }
+        }
+}
+
 const TextLayoutResult& WorldTextLayout::Update(const WorldTextSettings& settings) {
     std::uint64_t generation = TextFonts::Generation();
     if (!_dirty && _generation == generation) return _result;
@@ -54,22 +74,7 @@ void WorldTextLayout::Fill(const WorldTextSettings& settings, const Matrix4& loc
         _right = localToWorld.MultiplyVector({1 / ppu, 0, 0});
         _up = localToWorld.MultiplyVector({0, 1 / ppu, 0});
         _glyphs.clear();
-        for (const TextLine& line : _result.Lines)
-            for (const GlyphRun& gr : line.Runs) {
-                Color c = gr.TextColor;
-                c.a *= settings.color.a;
-                for (const PositionedGlyph& g : gr.Glyphs) {
-                    TextGlyph& out = _glyphs.emplace_back();
-                    out.position = origin + _right * g.Position.x + _up * g.Position.y;
-                    out.font = gr.Font;
-                    out.glyphId = g.GlyphId;
-                    out.size = gr.Size;
-                    out.color = c;
-                    out.character = g.Character;
-                    out.bold = gr.Bold;
-                    out.italic = gr.Italic;
-                }
-            }
+        PlaceGlyphs(_result, origin, _right, _up, settings.color.a, _glyphs);
         _placed = true;
         _placedWith = localToWorld;
         _placedAlpha = settings.color.a;

@@ -14,6 +14,11 @@
 
 namespace vk {
 
+// Places a layout's glyphs for drawing: layout pixels run from `origin` (the box's top-left corner) along
+// `right` and `up` (one layout pixel each); each glyph's alpha is scaled by `alpha`.
+void PlaceGlyphs(const TextLayoutResult& layout, Vector3 origin, Vector3 right, Vector3 up, float alpha,
+                 std::vector<TextGlyph>& out);
+
 class WorldTextLayout {
 public:
     void MarkDirty() { _dirty = true; }

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Time.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -23,6 +24,7 @@ struct CanvasState {
     std::vector<Ref<Canvas>> canvases;  // in the order they were enabled
     std::function<Vector2()> screenSource;
     CanvasDrawList frameList;
+    std::int64_t frameListFrame = -1;  // the frame frameList was built in
 };
 
 CanvasState& State() {
@@ -113,6 +115,15 @@ const CanvasDrawList& Canvas::frameDrawList() {
     return State().frameList;
 }
 
+const CanvasDrawList& Canvas::BuildFrameDrawList() {
+    CanvasState& s = State();
+    if (s.frameListFrame != Time::FrameCount()) {
+        BuildDrawList(s.frameList);
+        s.frameListFrame = Time::FrameCount();
+    }
+    return s.frameList;
+}
+
 Vector2 Canvas::screenSize() {
     const auto& source = State().screenSource;
     return source ? source() : Vector2{1280, 720};
@@ -126,7 +137,7 @@ void Canvas::OnEnable() {
     auto& list = State().canvases;
     std::erase_if(list, [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
     list.emplace_back(this);
-    UIFrame::EnsureAttached([] { BuildDrawList(State().frameList); });
+    UIFrame::EnsureAttached([] { BuildFrameDrawList(); });
 }
 
 void Canvas::OnDisable() {

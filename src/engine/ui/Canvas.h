@@ -42,6 +42,9 @@ public:
     static void BuildDrawList(CanvasDrawList& list);
     // The items collected by the last draw-list phase.
     static const CanvasDrawList& frameDrawList();
+    // Builds frameDrawList once per frame, for whichever draw-list handler asks first (the renderer runs
+    // before the canvases' own pass); later calls in the same frame keep it.
+    static const CanvasDrawList& BuildFrameDrawList();
 
     // The screen size in pixels; headless runs default to 1280x720. The window (or a test) sets the source.
     static Vector2 screenSize();

@@ -50,6 +50,13 @@ struct UIDrawItem {
     int sortingOrder = 0;
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpaceOverlay;
     Ref<GameObject> source;
+    // Screen pixels per canvas unit (the canvas scale): 9-slice borders and font sizes are in canvas units.
+    float pixelScale = 1;
+    // Text items: the label's markup, its font size in screen pixels, and where the text sits in the box
+    // (0 left or bottom, 0.5 centre, 1 right or top), so a renderer needs nothing of the text layout's types.
+    std::string text;
+    float fontSize = 0;
+    Vector2 textAlignment{0, 1};
 };
 
 struct CanvasDrawList {

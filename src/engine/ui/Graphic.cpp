@@ -34,6 +34,13 @@ UIDrawItem Graphic::MakeItem(UIDrawItem::Kind kind, const UIDrawContext& context
     item.renderMode = context.renderMode;
     item.source = &gameObject();
     item.graphic = const_cast<Graphic*>(this);
+    Rect local = rectTransform().rect();
+    float across = (item.corners[3] - item.corners[0]).Magnitude();
+    float up = (item.corners[1] - item.corners[0]).Magnitude();
+    if (local.width > 0)
+        item.pixelScale = across / local.width;
+    else if (local.height > 0)
+        item.pixelScale = up / local.height;
     return item;
 }
 

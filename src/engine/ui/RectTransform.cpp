@@ -139,4 +139,15 @@ RectTransform& EnsureRectTransform(GameObject& go) {
     return *rt;
 }
 
+RectTransform& CreateChildRect(std::string name, Transform& parent, Rect r) {
+    GameObject* go = GameObject::Create(std::move(name), &parent);
+    RectTransform& rt = EnsureRectTransform(*go);
+    rt.SetAnchorMin({0, 0});
+    rt.SetAnchorMax({0, 0});
+    rt.SetPivot({0, 0});
+    rt.SetSizeDelta({r.width, r.height});
+    rt.SetAnchoredPosition({r.x, r.y});
+    return rt;
+}
+
 }  // namespace vk

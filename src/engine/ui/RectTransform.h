@@ -6,6 +6,7 @@
 // screen pixels.
 
 #include <array>
+#include <string>
 
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
@@ -73,5 +74,8 @@ private:
 
 // The rect transform of an object, added when it has none (UI objects built in code).
 RectTransform& EnsureRectTransform(GameObject& go);
+// A new child rect of `parent` placed by its lower-left corner and size, in the parent's units from its
+// lower-left corner (anchors and pivot at the lower-left), for UI built in code.
+RectTransform& CreateChildRect(std::string name, Transform& parent, Rect r);
 
 }  // namespace vk

@@ -74,6 +74,30 @@ float UIText::preferredHeight() const {
 void UIText::AppendDrawItems(CanvasDrawList& list, const UIDrawContext& context) const {
     if (text.empty()) return;
     UIDrawItem item = MakeItem(UIDrawItem::Kind::Text, context);
+    item.text = text;
+    item.fontSize = fontSize * item.pixelScale;
+    switch (horizontalAlignment) {
+        case HorizontalAlignment::Center:
+            item.textAlignment.x = 0.5f;
+            break;
+        case HorizontalAlignment::Right:
+            item.textAlignment.x = 1;
+            break;
+        default:
+            item.textAlignment.x = 0;
+            break;
+    }
+    switch (verticalAlignment) {
+        case VerticalAlignment::Top:
+            item.textAlignment.y = 1;
+            break;
+        case VerticalAlignment::Bottom:
+            item.textAlignment.y = 0;
+            break;
+        default:
+            item.textAlignment.y = 0.5f;
+            break;
+    }
     list.items.push_back(std::move(item));
 }
 

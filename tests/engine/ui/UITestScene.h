@@ -16,6 +16,10 @@
 
 namespace vk::test {
 
+inline RectTransform& PlacedChild(const std::string& name, GameObject& parent, Rect r) {
+    return CreateChildRect(name, parent.transform(), r);
+}
+
 class UITest : public EngineTest {
 protected:
     UITest() {
@@ -29,14 +33,7 @@ protected:
     // A child rect of `parent` placed by its lower-left corner and size, in the parent's units from its
     // lower-left corner (anchors at the lower-left).
     RectTransform& Child(const std::string& name, GameObject& parent, Rect r) {
-        GameObject* go = GameObject::Create(name, &parent.transform());
-        RectTransform& rt = EnsureRectTransform(*go);
-        rt.SetAnchorMin({0, 0});
-        rt.SetAnchorMax({0, 0});
-        rt.SetPivot({0, 0});
-        rt.SetSizeDelta({r.width, r.height});
-        rt.SetAnchoredPosition({r.x, r.y});
-        return rt;
+        return PlacedChild(name, parent, r);
     }
     Image& Panel(const std::string& name, GameObject& parent, Rect r) {
         return *Child(name, parent, r).gameObject().AddComponent<Image>();

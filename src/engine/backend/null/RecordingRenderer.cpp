@@ -33,6 +33,9 @@ void RecordingRenderer::Submit(const DrawList& list) {
         r.bounds = Bounds(it.corners[0], Vector3{});
         for (int i = 1; i < 4; ++i) r.bounds.Encapsulate(it.corners[static_cast<std::size_t>(i)]);
         r.color = it.color;
+        r.overlay = it.overlay;
+        r.clipped = it.clipped;
+        r.clipRect = it.clipRect;
         r.texture = it.texture;
         r.maskInteraction = it.maskInteraction;
         r.openMasks = open;
@@ -66,6 +69,13 @@ int RecordingRenderer::IndexOf(std::string_view object) const {
     auto order = DrawOrder();
     auto it = std::find(order.begin(), order.end(), object);
     return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+std::vector<const DrawRecord*> RecordingRenderer::OverlayRecords() const {
+    std::vector<const DrawRecord*> out;
+    for (auto& r : _records)
+        if (r.overlay) out.push_back(&r);
+    return out;
 }
 
 }  // namespace vk

@@ -24,6 +24,10 @@ struct DrawRecord {
     // Names of the objects whose masks were open when the item was drawn, outermost first.
     std::vector<std::string> openMasks;
     std::string shader;  // the material's shader, empty for the plain sprite shader
+    // UI overlay items: bounds in screen pixels, and the mask rectangle (x, y, width, height) when clipped.
+    bool overlay = false;
+    bool clipped = false;
+    Vector4 clipRect;
 };
 
 class RecordingRenderer : public RenderBackend {
@@ -39,6 +43,8 @@ public:
     const DrawRecord* Find(std::string_view object) const;
     // Drawing position of the object's first item among drawn items; -1 when absent.
     int IndexOf(std::string_view object) const;
+    // The UI overlay's records, in drawing order.
+    std::vector<const DrawRecord*> OverlayRecords() const;
 
 private:
     int _frames = 0;

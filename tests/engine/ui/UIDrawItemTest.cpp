@@ -1,0 +1,56 @@
+// What the canvases hand a renderer: labels carry their text, their size on screen and their alignment;
+// every item knows the canvas scale; the frame's list is built once per frame whoever asks first.
+
+#include <gtest/gtest.h>
+
+#include "UITestScene.h"
+#include "engine/ui/UIText.h"
+
+namespace vk::test {
+namespace {
+
+class UIDrawItemTest : public UITest {};
+
+TEST_F(UIDrawItemTest, ALabelItemCarriesItsTextScreenSizeAndAlignment) {
+    canvasObject->AddComponent<CanvasScaler>()->scaleFactor = 1.5f;
+    auto* label = Child("Label", *canvasObject, {10, 10, 200, 40}).gameObject().AddComponent<UIText>();
+    label->text = "Next!";
+    label->fontSize = 20;
+    struct Case {
+        HorizontalAlignment h;
+        VerticalAlignment v;
+        Vector2 expected;
+    };
+    const Case cases[] = {{HorizontalAlignment::Left, VerticalAlignment::Top, {0, 1}},
+                          {HorizontalAlignment::Center, VerticalAlignment::Middle, {0.5f, 0.5f}},
+                          {HorizontalAlignment::Right, VerticalAlignment::Bottom, {1, 0}},
+                          {HorizontalAlignment::Justified, VerticalAlignment::Baseline, {0, 0.5f}}};
+    for (const Case& c : cases) {
+        label->horizontalAlignment = c.h;
+        label->verticalAlignment = c.v;
+        CanvasDrawList list;
+        Canvas::BuildDrawList(list);
+        ASSERT_EQ(list.items.size(), 1u);
+        const UIDrawItem& it = list.items[0];
+        EXPECT_EQ(it.kind, UIDrawItem::Kind::Text);
+        EXPECT_EQ(it.text, "Next!");
+        EXPECT_FLOAT_EQ(it.pixelScale, 1.5f);
+        EXPECT_FLOAT_EQ(it.fontSize, 30);
+        EXPECT_EQ(it.textAlignment, c.expected);
+    }
+}
+
+TEST_F(UIDrawItemTest, TheFrameListIsBuiltOncePerFrame) {
+    Image& panel = Panel("Panel", *canvasObject, {0, 0, 10, 10});
+    engine.RunFrames(1);
+    const CanvasDrawList& first = Canvas::BuildFrameDrawList();
+    ASSERT_EQ(first.items.size(), 1u);
+    // A change later in the frame shows from the next frame on, so every reader of one frame sees one list.
+    panel.color = Color::Black();
+    EXPECT_EQ(Canvas::BuildFrameDrawList().items[0].color, Color::White());
+    engine.RunFrames(1);
+    EXPECT_EQ(Canvas::frameDrawList().items[0].color, Color::Black());
+}
+
+}  // namespace
+}  // namespace vk::test
