@@ -26,7 +26,7 @@ void BM_PapersOf10000Entrants(benchmark::State& state) {
     vk::Log::SetEnabled(false);
     vk::Engine engine;
     vk::PaperCountries::SetSource(std::make_shared<BenchCountries>());
-    vk::PaperCodeShape codes;
+    vk::CodeGenerator codes;
     vk::PassportGenerator passport;
     passport._hasRandomCode = true;
     vk::EntryPermitGenerator permit;

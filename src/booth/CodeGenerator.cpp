@@ -1,6 +1,7 @@
 #include "booth/CodeGenerator.h"
 
 #include "core/RandomStringGenerator.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -9,6 +10,12 @@ VK_REGISTER_TYPE(CodeGenerator, Asset);
 
 std::string CodeGenerator::Generate() const {
     return RandomStringGenerator::GenerateRandomString(CharCount, GroupCount, Seperator, CharacterType);
+}
+
+std::string GeneratePaperCode(const CodeGenerator* shape) {
+    if (shape) return shape->Generate();
+    Log::Error("A paper code was asked for without a code shape; using two groups of five digits");
+    return CodeGenerator().Generate();
 }
 
 }  // namespace vk

@@ -19,4 +19,8 @@ public:
     std::string Generate() const;
 };
 
+// One code of that shape. A missing shape is a content error: it is logged and the shape of a new asset is
+// used.
+std::string GeneratePaperCode(const CodeGenerator* shape);
+
 }  // namespace vk

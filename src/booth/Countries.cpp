@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "booth/CountriesNameData.h"
+#include "booth/CountriesPaperSource.h"
 #include "core/LanguageType.h"
 #include "economy/StraitofKelvoraCountry.h"
 #include "engine/Engine.h"
@@ -328,6 +329,7 @@ const std::vector<CountryInfo>& Countries::BuiltInList(MainStoryName story) {
 
 void Countries::LoadMainStoryData(MainStoryName story) {
     T().active = &BuiltInList(story);
+    CountriesPaperSource::Install();
 }
 
 void Countries::LoadYSData(const YSSaveDataManager::StoryAdvancedCountriesSaveData& countries) {
@@ -350,6 +352,7 @@ void Countries::LoadYSData(const YSSaveDataManager::StoryAdvancedCountriesSaveDa
     }
     t.playerStory = std::move(list);
     t.active = &t.playerStory;
+    CountriesPaperSource::Install();
 }
 
 const CountryInfo* Countries::GetMainCountry() {

@@ -1,6 +1,7 @@
 #include "booth/DiscrepancyCandidates.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "booth/Entrant.h"
 #include "engine/base/Random.h"
@@ -110,6 +111,27 @@ std::vector<TrivialDiscrepancyType> DiscrepancyCandidates::NameMismatches(Citize
 
 DocumentType DiscrepancyCandidates::WeightPaper(CitizenType citizen) {
     return citizen == CitizenType::InternalCitizen ? DocumentType::IdCard : DocumentType::IdentitySupplement;
+}
+
+CarriedPapers DiscrepancyCandidates::Remaining(const CarriedPapers& papers, DiscrepancyType discrepancy) {
+    using D = DiscrepancyType;
+    using P = DocumentType;
+    static constexpr std::pair<D, P> takenOut[] = {
+        {D::NoPassport, P::Passport},
+        {D::NoIdCard, P::IdCard},
+        {D::NoEntryTicket, P::EntryTicket},
+        {D::NoEntryPermit, P::EntryPermit},
+        {D::NoIdentitySupplement, P::IdentitySupplement},
+        {D::NoWorkPass, P::WorkPass},
+        {D::NoVaccineCard, P::VaccineCard},
+        {D::NoShippingBill, P::ShippingBill},
+        {D::NoShipEntryPermit, P::ShipEntryPermit},
+        {D::NoVesselSafetyCertificate, P::VesselSafetyCertificate},
+    };
+    CarriedPapers left = papers;
+    for (auto [missing, kind] : takenOut)
+        if (missing == discrepancy) std::erase(left.Kinds, kind);
+    return left;
 }
 
 DiscrepancyType DiscrepancyCandidates::DrawDiscrepancy(const std::vector<DiscrepancyType>& candidates,

@@ -38,6 +38,10 @@ public:
     // The paper a Weight trivial discrepancy is planted on for this citizenship.
     static DocumentType WeightPaper(CitizenType citizen);
 
+    // The papers left once a missing-paper discrepancy has taken its paper out; a minor inconsistency is
+    // drawn from these, so it never sits on a paper the entrant does not hand over.
+    static CarriedPapers Remaining(const CarriedPapers& papers, DiscrepancyType discrepancy);
+
     // With the chance-of-none check, a float draw above noneThreshold gives None. No candidate gives None.
     static DiscrepancyType DrawDiscrepancy(const std::vector<DiscrepancyType>& candidates, bool chanceOfNone,
                                            float noneThreshold);

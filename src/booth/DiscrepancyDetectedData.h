@@ -1,13 +1,11 @@
 #pragma once
 // What travels with a declared discrepancy from the declaration panel (or the chip scanner) to the entrant's
-// paper check and the arrest system.
+// paper check and the arrest system. A new record holds 0 in its three numbers and false.
 
 #include "booth/DiscrepancyType.h"
+#include "story/ConversationType.h"
 
 namespace vk {
-
-// Defined with the conversations; only its storage is needed here.
-enum class ConversationType : int;
 
 struct DiscrepancyDetectedData {
     ::vk::DiscrepancyType DiscrepancyType{};

@@ -20,8 +20,6 @@ VK_REGISTER_TYPE(DocumentGenerator, Asset);
 
 namespace {
 
-using Entries = std::vector<RequiredDocumentsInDay::DocConstrain>;
-
 // The papers of one entrant while they are being made, by kind.
 struct PaperSet {
     std::unique_ptr<Passport> passport;
@@ -57,34 +55,6 @@ struct PaperSet {
     }
 };
 
-bool IsRequired(const Entries& entries, DocumentType kind) {
-    return RequiredDocumentsInDay::FindEntry(entries, kind) != nullptr;
-}
-
-// The conditions of the first entry for the kind, asked in order until one fails. They judge the entrant only
-// while they are asked.
-bool ConditionsHold(const Entries& entries, DocumentType kind, const Entrant& entrant) {
-    const auto* entry = RequiredDocumentsInDay::FindEntry(entries, kind);
-    if (!entry) return false;
-    for (const auto& ref : entry->Conditions) {
-        BaseCondition* condition = ref.Get();
-        if (!condition) {
-            Log::Error("A condition of the required paper {} is missing; it is skipped",
-                       static_cast<int>(kind));
-            continue;
-        }
-        condition->SetEntrant(&entrant);
-        const bool holds = condition->IsTrue();
-        condition->SetEntrant(nullptr);
-        if (!holds) return false;
-    }
-    return true;
-}
-
-bool RequiredAndAllowed(const Entries& entries, DocumentType kind, const Entrant& entrant) {
-    return IsRequired(entries, kind) && ConditionsHold(entries, kind, entrant);
-}
-
 bool IsGivenLater(const Entrant& entrant, DocumentType kind) {
     return std::find(entrant.GivenLaterDocs.begin(), entrant.GivenLaterDocs.end(), kind) !=
            entrant.GivenLaterDocs.end();
@@ -118,7 +88,7 @@ template <typename T>
 std::unique_ptr<T> MakeSubstitutePassport(const std::string& name, Sex sex, const std::string& stateName,
                                           const std::string& countryName, Date birthDate,
                                           bool isCustomEntrant, int appearanceGroup, int appearanceId,
-                                          Date currentDate, const PaperCodeShape* codeGenerator,
+                                          Date currentDate, const CodeGenerator* codeGenerator,
                                           bool givenLater) {
     auto paper = std::make_unique<T>();
     paper->GivenLater = givenLater;
@@ -164,7 +134,7 @@ std::string PlantNameMismatch(PaperSet& set, const Entrant& entrant) {
 }
 
 void PlantDiscrepancies(PaperSet& set, Entrant& entrant, Date today, const LookTemplateGroups& looks,
-                        const PaperCodeShape* codes) {
+                        const CodeGenerator* codes) {
     const auto type = entrant.DiscrepancyType;
     const auto citizen = entrant.CitizenType;
     if (type == DiscrepancyType::ExpiredPassport && Carries(set.passport != nullptr, "expired passport"))
@@ -263,7 +233,7 @@ DocumentGenerator::DocumentList DocumentGenerator::GenerateDocuments(
     const std::vector<RequiredDocumentsInDay::DocConstrain>& requiredDocuments,
     std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> ysFaceInfo) {
     DocumentList documents;
-    const PaperCodeShape* codes = _codeGenerator.Get();
+    const CodeGenerator* codes = _codeGenerator.Get();
     const bool passportLater = IsGivenLater(entrant, DocumentType::Passport);
     if (entrant.DiscrepancyType == DiscrepancyType::FakePassport) {
         documents.push_back(GenerateFakePassport(
@@ -282,7 +252,9 @@ DocumentGenerator::DocumentList DocumentGenerator::GenerateDocuments(
     if (entrant.DiscrepancyType == DiscrepancyType::NoDocument) return documents;
 
     const auto& required = requiredDocuments;
-    auto wanted = [&](DocumentType kind) { return RequiredAndAllowed(required, kind, entrant); };
+    auto wanted = [&](DocumentType kind) {
+        return RequiredDocumentsInDay::IsRequiredAndAllowed(required, kind, entrant);
+    };
     auto later = [&](DocumentType kind) { return IsGivenLater(entrant, kind); };
     PaperSet set;
 
@@ -359,10 +331,10 @@ DocumentGenerator::DocumentList DocumentGenerator::GenerateDocuments(
         if (auto* g = Generator(_shippingBillGenerator, *this, "shipping bill"))
             set.shippingBill = g->Generate(entrant, currentDate, later(DocumentType::ShippingBill));
     }
-    const bool shipPermitRequired = IsRequired(required, DocumentType::ShipEntryPermit);
-    Log::Info("requiredShipEntryPermit: {}", shipPermitRequired ? "True" : "False");
-    if (shipPermitRequired) {
-        const bool holds = ConditionsHold(required, DocumentType::ShipEntryPermit, entrant);
+    const auto* shipPermitEntry = RequiredDocumentsInDay::FindEntry(required, DocumentType::ShipEntryPermit);
+    Log::Info("requiredShipEntryPermit: {}", shipPermitEntry ? "True" : "False");
+    if (shipPermitEntry) {
+        const bool holds = RequiredDocumentsInDay::ConditionsHold(*shipPermitEntry, entrant);
         Log::Info("requiredShipEntryPermitConditionsIsTrue: {}", holds ? "True" : "False");
         if (holds) {
             if (auto* g = Generator(_shipEntryPermitGenerator, *this, "ship entry permit"))
@@ -385,7 +357,7 @@ DocumentGenerator::DocumentList DocumentGenerator::GenerateDocuments(
 std::unique_ptr<FakePassport> DocumentGenerator::GenerateFakePassport(
     const std::string& name, Sex sex, const std::string& stateName, const std::string& countryName,
     Date birthDate, bool isCustomEntrant, int appearanceGroup, int appearanceId, Date currentDate,
-    const PaperCodeShape* codeGenerator, bool givenLater) {
+    const CodeGenerator* codeGenerator, bool givenLater) {
     return MakeSubstitutePassport<FakePassport>(name, sex, stateName, countryName, birthDate, isCustomEntrant,
                                                 appearanceGroup, appearanceId, currentDate, codeGenerator,
                                                 givenLater);
@@ -394,7 +366,7 @@ std::unique_ptr<FakePassport> DocumentGenerator::GenerateFakePassport(
 std::unique_ptr<SoldierTempVisa> DocumentGenerator::GenerateSoldierTempVisa(
     const std::string& name, Sex sex, const std::string& stateName, const std::string& countryName,
     Date birthDate, bool isCustomEntrant, int appearanceGroup, int appearanceId, Date currentDate,
-    const PaperCodeShape* codeGenerator, bool givenLater) {
+    const CodeGenerator* codeGenerator, bool givenLater) {
     return MakeSubstitutePassport<SoldierTempVisa>(name, sex, stateName, countryName, birthDate,
                                                    isCustomEntrant, appearanceGroup, appearanceId,
                                                    currentDate, codeGenerator, givenLater);

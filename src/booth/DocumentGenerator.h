@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "booth/CodeGenerator.h"
 #include "booth/DiplomaticAuthorizationGenerator.h"
 #include "booth/Document.h"
 #include "booth/EntryPermitGenerator.h"
 #include "booth/FakePassport.h"
 #include "booth/IdentitySupplementGenerator.h"
 #include "booth/LookTemplateGroups.h"
-#include "booth/PaperCodeShape.h"
 #include "booth/PassportGenerator.h"
 #include "booth/ShipPaperGenerators.h"
 #include "booth/SoldierTempVisa.h"
@@ -31,7 +31,7 @@ class DocumentGenerator : public Asset {
 public:
     using DocumentList = std::vector<std::unique_ptr<Document>>;
 
-    Ref<PaperCodeShape> _codeGenerator;
+    Ref<CodeGenerator> _codeGenerator;
     Ref<PassportGenerator> _passportGenerator;
     Ref<EntryPermitGenerator> _entryPermitGenerator;
     Ref<DiplomaticAuthorizationGenerator> _diplomaticAuthorizationGenerator;
@@ -56,11 +56,11 @@ public:
                                                        const std::string& countryName, Date birthDate,
                                                        bool isCustomEntrant, int appearanceGroup,
                                                        int appearanceId, Date currentDate,
-                                                       const PaperCodeShape* codeGenerator, bool givenLater);
+                                                       const CodeGenerator* codeGenerator, bool givenLater);
     std::unique_ptr<SoldierTempVisa> GenerateSoldierTempVisa(
         const std::string& name, Sex sex, const std::string& stateName, const std::string& countryName,
         Date birthDate, bool isCustomEntrant, int appearanceGroup, int appearanceId, Date currentDate,
-        const PaperCodeShape* codeGenerator, bool givenLater);
+        const CodeGenerator* codeGenerator, bool givenLater);
 
     // Copies every field of the other generator into this one (the day manager's reset of the generator for
     // random persons).

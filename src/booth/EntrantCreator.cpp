@@ -6,6 +6,7 @@
 #include "booth/BoothEnumDraw.h"
 #include "booth/Countries.h"
 #include "booth/DiscrepancyCandidates.h"
+#include "booth/PictureDiscrepancies.h"
 #include "core/MathUtility.h"
 #include "core/RandomStringGenerator.h"
 #include "engine/base/Log.h"
@@ -31,6 +32,11 @@ bool IsForeigner(CitizenType c) {
 // switches the list of the day being played.
 void EnsureAnActiveList(MainStoryName story) {
     if (Countries::CountryInfoList().empty()) Countries::LoadMainStoryData(story);
+}
+
+EntrantAppearanceGroup AnyOf(const std::vector<int>& groups) {
+    return static_cast<EntrantAppearanceGroup>(
+        groups[static_cast<std::size_t>(Random::Range(0, static_cast<int>(groups.size())))]);
 }
 
 Date ExpiryOf(EditorDateType type, EntrantCreatorData::ExtraDate extra, Date direct, Date originDate) {
@@ -100,15 +106,13 @@ EntrantCreator::Look EntrantCreator::DrawLook(
                 return look;
             }
             break;
-        case InspectorAppearanceType::RandomFemale: {
-            const G female[] = {G::YoungFemale, G::OldFemale};
-            look.group = female[Random::Range(0, 2)];
+        case InspectorAppearanceType::RandomFemale:
+            look.group = AnyOf(PassportPictureDiscrepancy::GetFemalEntranteAppearanceGroupList());
             break;
-        }
         case InspectorAppearanceType::RandomMale: {
-            std::vector<G> male = {G::YoungBlackMale, G::YoungNormalMale, G::YoungFatMale, G::OldMale};
-            if (kelvora) male.erase(std::find(male.begin(), male.end(), G::YoungFatMale));
-            look.group = male[static_cast<std::size_t>(Random::Range(0, static_cast<int>(male.size())))];
+            auto male = PassportPictureDiscrepancy::GetMalEntranteAppearanceGroupList();
+            if (kelvora) std::erase(male, static_cast<int>(G::YoungFatMale));
+            look.group = AnyOf(male);
             break;
         }
         default:
@@ -299,8 +303,9 @@ std::shared_ptr<Entrant> EntrantCreator::CreateEntrant(
         e->DiscrepancyType = DiscrepancyCandidates::DrawDiscrepancy(
             candidates, _randomDiscrepancyType == ::vk::RandomDiscrepancyType::CompletelyRandom,
             _discrepancyProbability);
-        e->TrivialDiscrepancyTypes =
-            DiscrepancyCandidates::DrawTrivial(e->DiscrepancyType, e->CitizenType, papers, hasXraySystem);
+        e->TrivialDiscrepancyTypes = DiscrepancyCandidates::DrawTrivial(
+            e->DiscrepancyType, e->CitizenType, DiscrepancyCandidates::Remaining(papers, e->DiscrepancyType),
+            hasXraySystem);
     }
     FinishRecord(*e);
     return e;

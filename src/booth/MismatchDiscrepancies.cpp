@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "booth/PaperCodeShape.h"
+#include "booth/CodeGenerator.h"
 #include "booth/PaperCountries.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -30,7 +30,7 @@ std::optional<std::string> DrawDifferent(const std::string& current, const std::
     return std::nullopt;
 }
 
-void PlantCode(std::string& passportCode, std::string& otherCode, const PaperCodeShape* codeGenerator) {
+void PlantCode(std::string& passportCode, std::string& otherCode, const CodeGenerator* codeGenerator) {
     std::string& target = PassportIsChosen() ? passportCode : otherCode;
     if (auto code = DrawDifferent(
             target, [&] { return GeneratePaperCode(codeGenerator); }, "code"))
@@ -53,13 +53,13 @@ std::string PlantName(std::string& passportName, std::string& otherName, Sex sex
 }  // namespace
 
 void CodeInEntryPermitAndPassportDiscrepancy::Change(Passport& passport, EntryPermit& entryPermit,
-                                                     const PaperCodeShape* codeGenerator) {
+                                                     const CodeGenerator* codeGenerator) {
     PlantCode(passport.Code, entryPermit.Code, codeGenerator);
 }
 
 void CodeInDiplomaticAuthorizationAndPassportDiscrepancy::Change(Passport& passport,
                                                                  DiplomaticAuthorization& authorization,
-                                                                 const PaperCodeShape* codeGenerator) {
+                                                                 const CodeGenerator* codeGenerator) {
     PlantCode(passport.Code, authorization.Code, codeGenerator);
 }
 

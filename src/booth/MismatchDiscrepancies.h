@@ -14,17 +14,17 @@
 
 namespace vk {
 
-class PaperCodeShape;
+class CodeGenerator;
 
 class CodeInEntryPermitAndPassportDiscrepancy {
 public:
-    void Change(Passport& passport, EntryPermit& entryPermit, const PaperCodeShape* codeGenerator);
+    void Change(Passport& passport, EntryPermit& entryPermit, const CodeGenerator* codeGenerator);
 };
 
 class CodeInDiplomaticAuthorizationAndPassportDiscrepancy {
 public:
     void Change(Passport& passport, DiplomaticAuthorization& authorization,
-                const PaperCodeShape* codeGenerator);
+                const CodeGenerator* codeGenerator);
 };
 
 class NameInIdCardAndPassportDiscrepancy {

@@ -1,7 +1,8 @@
 #pragma once
 // What the papers ask of the country tables: a random name of a country's people, the foreign countries of
-// the active list and the home country. The country tables install their source when they start; the source
-// is dropped when an engine starts or ends. Without a source every question logs an error and answers empty.
+// the active list and the home country. The country tables install their source (CountriesPaperSource)
+// whenever they make a list active; the source is dropped when an engine starts or ends. Without a source
+// every question logs an error and answers empty.
 
 #include <memory>
 #include <string>

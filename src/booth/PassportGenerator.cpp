@@ -1,8 +1,8 @@
 #include "booth/PassportGenerator.h"
 
+#include "booth/CodeGenerator.h"
 #include "booth/DocumentExpiry.h"
 #include "booth/Entrant.h"
-#include "booth/PaperCodeShape.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -13,7 +13,7 @@ std::unique_ptr<Passport> PassportGenerator::Generate(
     const Entrant& entrant, DiscrepancyType discrepancyType, const std::string& name, Sex sex,
     const std::string& stateName, const std::string& countryName, Date birthDate, int age,
     bool isCustomEntrant, int appearanceGroup, int appearanceId, Date currentDate,
-    const PaperCodeShape* codeGenerator, bool givenLater,
+    const CodeGenerator* codeGenerator, bool givenLater,
     std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> ysFaceInfo) {
     auto paper = std::make_unique<Passport>();
     paper->GivenLater = givenLater;

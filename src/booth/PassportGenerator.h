@@ -12,7 +12,7 @@
 namespace vk {
 
 class Entrant;
-class PaperCodeShape;
+class CodeGenerator;
 
 class PassportGenerator : public Asset {
 public:
@@ -25,7 +25,7 @@ public:
                                        const std::string& name, Sex sex, const std::string& stateName,
                                        const std::string& countryName, Date birthDate, int age,
                                        bool isCustomEntrant, int appearanceGroup, int appearanceId,
-                                       Date currentDate, const PaperCodeShape* codeGenerator, bool givenLater,
+                                       Date currentDate, const CodeGenerator* codeGenerator, bool givenLater,
                                        std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> ysFaceInfo);
 };
 

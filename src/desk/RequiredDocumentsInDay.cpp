@@ -67,19 +67,26 @@ std::vector<RequiredDocumentsInDay::DocConstrain> RequiredDocumentsInDay::Uncond
     return out;
 }
 
-bool RequiredDocumentsInDay::IsRequiredAndAllowed(const std::vector<DocConstrain>& entries, DocumentType type,
-                                                  const Entrant& entrant) {
-    const DocConstrain* entry = FindEntry(entries, type);
-    if (!entry) return false;
-    for (const auto& c : entry->Conditions) {
+bool RequiredDocumentsInDay::ConditionsHold(const DocConstrain& entry, const Entrant& entrant) {
+    for (const auto& c : entry.Conditions) {
         BaseCondition* condition = c.Get();
-        if (!condition) continue;
+        if (!condition) {
+            Log::Error("A condition of the required paper {} is missing; it is skipped",
+                       static_cast<int>(entry.Doc));
+            continue;
+        }
         condition->SetEntrant(&entrant);
         const bool holds = condition->IsTrue();
         condition->SetEntrant(nullptr);
         if (!holds) return false;
     }
     return true;
+}
+
+bool RequiredDocumentsInDay::IsRequiredAndAllowed(const std::vector<DocConstrain>& entries, DocumentType type,
+                                                  const Entrant& entrant) {
+    const DocConstrain* entry = FindEntry(entries, type);
+    return entry && ConditionsHold(*entry, entrant);
 }
 
 }  // namespace vk

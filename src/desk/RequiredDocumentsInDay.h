@@ -58,9 +58,11 @@ public:
     static bool IsRequired(const std::vector<DocConstrain>& entries, DocumentType type) {
         return FindEntry(entries, type) != nullptr;
     }
-    // Required and allowed for this entrant: an entry covers the kind and none of its conditions, given the
-    // entrant and asked in order, answers false. Papers are made exactly for these kinds; an empty condition
-    // reference counts as true.
+    // The entry's conditions, each given the entrant only while it is asked, in order until one answers
+    // false. A missing condition is a content error: logged and counted as true.
+    static bool ConditionsHold(const DocConstrain& entry, const Entrant& entrant);
+    // Required and allowed for this entrant: an entry covers the kind and its conditions hold. Papers are
+    // made exactly for these kinds.
     static bool IsRequiredAndAllowed(const std::vector<DocConstrain>& entries, DocumentType type,
                                      const Entrant& entrant);
 };

@@ -5,6 +5,7 @@
 #include "booth/BoothTestSupport.h"
 #include "booth/Countries.h"
 #include "booth/CountriesFlagData.h"
+#include "booth/PaperCountries.h"
 #include "booth/PassportTemplateObjList.h"
 
 namespace vk {
@@ -132,6 +133,35 @@ TEST_F(CountriesTest, NothingIsActiveBeforeAListIsSelected) {
     EXPECT_TRUE(Countries::CountryInfoList().empty());
     EXPECT_EQ(Countries::GetMainCountry(), nullptr);
     EXPECT_THROW(Countries::GetRandomForeignCountry(), std::invalid_argument);
+}
+
+// The papers ask through their own seam; selecting a list makes the tables answer it, for the list in force.
+TEST_F(CountriesTest, ThePapersReadTheListThatWasMadeActive) {
+    EXPECT_EQ(PaperCountries::GetMainCountryName(), "");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "before the country tables were set up"));
+    Countries::LoadMainStoryData(MainStoryName::TessuqeVirus);
+    EXPECT_EQ(PaperCountries::GetMainCountryName(), "Jorboma");
+    EXPECT_EQ(PaperCountries::GetForeignCountryNames(),
+              (std::vector<std::string>{"Talis", "Dosavor", "Yerova", "Nasut", "Chavi"}));
+    const auto& talis = Countries::CountryInfoList()[1];
+    const std::string name = PaperCountries::GetRandomName(Sex::Female, "Talis");
+    const std::string first = name.substr(0, name.find(' '));
+    const auto named = [&](const std::vector<std::string>& list) {
+        for (const auto& n : list)
+            if (Countries::CapitaliseName(n) == first) return true;
+        return false;
+    };
+    EXPECT_TRUE(named(talis.FemaleNames)) << name;
+    EXPECT_THROW(PaperCountries::GetRandomName(Sex::Male, "Alanan"), std::invalid_argument);
+
+    YSSaveDataManager::StoryAdvancedCountriesSaveData story;
+    story.CountriesInfo.resize(3);
+    story.CountriesInfo[0].CountryName = "Home";
+    story.CountriesInfo[1].CountryName = "North";
+    story.CountriesInfo[2].CountryName = "South";
+    Countries::LoadYSData(story);
+    EXPECT_EQ(PaperCountries::GetMainCountryName(), "Home");
+    EXPECT_EQ(PaperCountries::GetForeignCountryNames(), (std::vector<std::string>{"North", "South"}));
 }
 
 TEST_F(CountriesTest, APlayerStoryNamesItsCountriesByPositionWithLatinNamesInEveryLanguage) {

@@ -312,6 +312,23 @@ TEST_F(EntrantCreatorTest, TenThousandEntrantsPerModeEachCarryOneDiscrepancyOnPa
                 return {};
         }
     };
+    const auto trivialPapers = [](TrivialDiscrepancyType t, CitizenType citizen) -> std::vector<P> {
+        switch (t) {
+            case TrivialDiscrepancyType::Weight:
+            case TrivialDiscrepancyType::Weight_Has_Toy:
+                return {DiscrepancyCandidates::WeightPaper(citizen)};
+            case TrivialDiscrepancyType::NameInIdCardAndPassport:
+                return {P::Passport, P::IdCard};
+            case TrivialDiscrepancyType::NameInWorkPassAndPassport:
+                return {P::Passport, P::WorkPass};
+            case TrivialDiscrepancyType::NameInDiplomaticAuthorizationAndPassport:
+                return {P::Passport, P::DiplomaticAuthorization};
+            case TrivialDiscrepancyType::NameInEntryPermitAndPassport:
+                return {P::Passport, P::EntryPermit};
+            default:
+                return {};
+        }
+    };
     struct Mode {
         MainStoryName story;
         bool casual;
@@ -341,6 +358,12 @@ TEST_F(EntrantCreatorTest, TenThousandEntrantsPerModeEachCarryOneDiscrepancyOnPa
             if (e->TrivialDiscrepancyTypes != TrivialDiscrepancyType::None &&
                 e->TrivialDiscrepancyTypes != TrivialDiscrepancyType::Weight) {
                 ASSERT_NE(std::find(names.begin(), names.end(), e->TrivialDiscrepancyTypes), names.end());
+            }
+            // A minor inconsistency never sits on the paper a missing-paper discrepancy takes out.
+            if (v >= 2 && v <= 7) {
+                const P gone = needs(e->DiscrepancyType).front();
+                for (auto p : trivialPapers(e->TrivialDiscrepancyTypes, e->CitizenType))
+                    ASSERT_NE(p, gone) << v << " with minor " << static_cast<int>(e->TrivialDiscrepancyTypes);
             }
             if (mode.casual) {
                 ASSERT_EQ(e->CitizenType, CitizenType::OtherForeign);

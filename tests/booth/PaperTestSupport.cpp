@@ -30,10 +30,6 @@ const T& Pick(const std::vector<T>& v) {
     return v[static_cast<std::size_t>(Random::Range(0, static_cast<int>(v.size())))];
 }
 
-bool Chance(float p) {
-    return Random::Range(0.0f, 1.0f) < p;
-}
-
 using DocConstrain = RequiredDocumentsInDay::DocConstrain;
 using DocList = RequiredDocumentsInDay::DocList;
 
@@ -167,7 +163,7 @@ std::vector<std::string> TestCountrySource::GetForeignCountryNames() {
 }
 
 PaperAssets::PaperAssets()
-    : codes(std::make_unique<PaperCodeShape>()),
+    : codes(std::make_unique<CodeGenerator>()),
       passport(std::make_unique<PassportGenerator>()),
       entryPermit(std::make_unique<EntryPermitGenerator>()),
       diplomatic(std::make_unique<DiplomaticAuthorizationGenerator>()),
@@ -296,11 +292,12 @@ std::vector<PaperMode> AllModes(PaperAssets& a) {
         a.required->LoadMainStoryRequiredDocuments(s);
         return a.required->RequiredDocuments;
     };
-    return {{"Casual", MainStoryName::Ristova, a.required->CasualRequiredDocuments()},
-            {"Endless", MainStoryName::Ristova, a.required->EendlessRequiredDocuments()},
-            {"Ristova", MainStoryName::Ristova, story(MainStoryName::Ristova)},
-            {"TessuqeVirus", MainStoryName::TessuqeVirus, story(MainStoryName::TessuqeVirus)},
-            {"StraitofKelvora", MainStoryName::StraitofKelvora, story(MainStoryName::StraitofKelvora)}};
+    return {
+        {"Casual", MainStoryName::Casual, true, a.required->CasualRequiredDocuments()},
+        {"Endless", MainStoryName::Casual, false, a.required->EendlessRequiredDocuments()},
+        {"Ristova", MainStoryName::Ristova, false, story(MainStoryName::Ristova)},
+        {"TessuqeVirus", MainStoryName::TessuqeVirus, false, story(MainStoryName::TessuqeVirus)},
+        {"StraitofKelvora", MainStoryName::StraitofKelvora, false, story(MainStoryName::StraitofKelvora)}};
 }
 
 std::set<DocumentType> CarriedKinds(const Entries& entries, const Entrant& entrant) {
@@ -320,124 +317,6 @@ std::set<DocumentType> CarriedKinds(const Entries& entries, const Entrant& entra
         if (holds) carried.insert(kind);
     }
     return carried;
-}
-
-Entrant MakeRandomEntrant(const Entries& day, MainStoryName story, Date today) {
-    const auto names = CountriesOf(story).Names;
-    const bool atSea = story == MainStoryName::StraitofKelvora;
-    const float c = Random::Range(0.0f, 1.0f);
-    const CitizenType citizen = atSea       ? CitizenType::OtherForeign
-                                : c < 0.5f  ? CitizenType::InternalCitizen
-                                : c < 0.85f ? CitizenType::OtherForeign
-                                            : CitizenType::ForeignDiplomat;
-    const std::vector<std::string> foreign(names.begin() + 1, names.end());
-    Entrant e = MakeEntrant(citizen, citizen == CitizenType::InternalCitizen ? names.front() : Pick(foreign));
-    e.AppearanceGroup = static_cast<EntrantAppearanceGroup>(Random::Range(0, 6));
-    e.Sex = IsFemaleGroup(e.AppearanceGroup) ? Sex::Female : Sex::Male;
-    const LookTemplateGroups looks{{4, 3, 5, 6, 4, 3}};
-    e.AppearanceId = Random::Range(0, looks.Count(static_cast<int>(e.AppearanceGroup)));
-    if (Chance(0.1f)) {
-        e.HasCustomApearance = true;
-        e.CustomEntrantType = CustomApearnceType::Professor;
-        e.AppearanceId = static_cast<int>(CustomApearnceType::Professor);
-    }
-    e.OppositeSexPicture = Chance(0.5f);
-    e.Purpose = static_cast<PurposeType>(Random::Range(-1, 4));
-    e.WorkField =
-        e.Purpose == PurposeType::Work ? static_cast<WorkField>(Random::Range(-1, 4)) : WorkField::None;
-    e.TraveledCountries = {Pick(foreign)};
-    e.VaccineType = static_cast<VaccineType>(Random::Range(0, 3));
-    e.Name = Pick(e.Sex == Sex::Female ? kFemale : kMale) + " " + Pick(kLast);
-    e.Height = Random::Range(150, 201);
-    e.Weight = Random::Range(45, 111);
-    e.HasRandomDiscrepancyExpirationDatess = Chance(0.8f);
-    e.DiscrepancyExpirationDate = Date::AddDay(today, -Random::Range(1, 400));  // a designer's past date
-    if (atSea) {
-        e.ShipCode = fmt::format("KV-{}", Random::Range(100, 1000));
-        e.ShipCargoes.clear();
-        for (int i = Random::Range(1, 4); i > 0; --i)
-            e.ShipCargoes.push_back(
-                {static_cast<ECargoCat>(Random::Range(0, 11)), "cargo/item", Random::Range(1, 50)});
-    }
-    const float branch = Random::Range(0.0f, 1.0f);
-    if (branch < 0.02f) {
-        e.DiscrepancyType = DiscrepancyType::FakePassport;
-        return e;
-    }
-    if (branch < 0.04f) {
-        e.IsWarSoldier = true;
-        return e;
-    }
-    if (branch < 0.06f) {
-        e.DiscrepancyType = DiscrepancyType::NoDocument;
-        return e;
-    }
-
-    const auto carried = CarriedKinds(day, e);
-    using D = DocumentType;
-    using X = DiscrepancyType;
-    const bool internal = citizen == CitizenType::InternalCitizen;
-    std::vector<X> candidates = {X::None, X::None, X::None, X::NameAndFingerprint, X::IsWanted};
-    const std::pair<D, X> missing[] = {{D::Passport, X::NoPassport},
-                                       {D::IdCard, X::NoIdCard},
-                                       {D::EntryTicket, X::NoEntryTicket},
-                                       {D::EntryPermit, X::NoEntryPermit},
-                                       {D::IdentitySupplement, X::NoIdentitySupplement},
-                                       {D::WorkPass, X::NoWorkPass},
-                                       {D::VaccineCard, X::NoVaccineCard},
-                                       {D::ShippingBill, X::NoShippingBill},
-                                       {D::ShipEntryPermit, X::NoShipEntryPermit},
-                                       {D::VesselSafetyCertificate, X::NoVesselSafetyCertificate}};
-    for (auto [kind, x] : missing)
-        if (Has(carried, kind)) candidates.push_back(x);
-    const std::pair<D, X> expired[] = {
-        {D::Passport, X::ExpiredPassport},       {D::EntryPermit, X::ExpiredEntryPermit},
-        {D::EntryTicket, X::ExpiredEntryTicket}, {D::IdentitySupplement, X::ExpiredIdentitySupplement},
-        {D::WorkPass, X::ExpiredWorkPass},       {D::VaccineCard, X::ExpiredVaccineCard}};
-    for (auto [kind, x] : expired)
-        if (Has(carried, kind)) candidates.push_back(x);
-    if (Has(carried, D::Passport)) {
-        candidates.push_back(X::PassportPicture);
-        candidates.push_back(X::Sex);
-    }
-    if (Has(carried, D::IdCard)) candidates.push_back(X::IdCardPicture);
-    const bool codeOther = citizen == CitizenType::OtherForeign && Has(carried, D::EntryPermit);
-    const bool codeDiplomat =
-        citizen == CitizenType::ForeignDiplomat && Has(carried, D::DiplomaticAuthorization);
-    if (Has(carried, D::Passport) && (codeOther || codeDiplomat)) candidates.push_back(X::Code);
-    const D bodyPaper = internal ? D::IdCard : D::IdentitySupplement;
-    if (Has(carried, bodyPaper)) {
-        candidates.push_back(X::Height);
-        candidates.push_back(X::WeightAndXRay);
-    }
-    e.DiscrepancyType = Pick(candidates);
-
-    // The minor inconsistency must sit on papers that stay in the set.
-    auto keeps = [&](D kind) {
-        if (!Has(carried, kind)) return false;
-        for (auto [k, x] : missing)
-            if (k == kind && x == e.DiscrepancyType) return false;
-        return true;
-    };
-    using T = TrivialDiscrepancyType;
-    std::vector<T> trivial = {T::None, T::None, T::None};
-    if (keeps(bodyPaper)) {
-        trivial.push_back(T::Weight);
-        trivial.push_back(T::Weight_Has_Toy);
-    }
-    if (keeps(D::Passport)) {
-        if (keeps(D::IdCard)) trivial.push_back(T::NameInIdCardAndPassport);
-        if (keeps(D::WorkPass)) trivial.push_back(T::NameInWorkPassAndPassport);
-        if (keeps(D::DiplomaticAuthorization)) trivial.push_back(T::NameInDiplomaticAuthorizationAndPassport);
-        if (keeps(D::EntryPermit)) trivial.push_back(T::NameInEntryPermitAndPassport);
-    }
-    e.TrivialDiscrepancyTypes = e.DiscrepancyType == X::WeightAndXRay ? T::Weight : Pick(trivial);
-
-    if (Chance(0.1f)) {
-        const std::vector<D> kinds(carried.begin(), carried.end());
-        if (!kinds.empty()) e.GivenLaterDocs = {Pick(kinds)};
-    }
-    return e;
 }
 
 std::set<std::string> FindDisagreements(const Entrant& e, const std::set<DocumentType>& carried,

@@ -1,7 +1,7 @@
 #pragma once
 // Shared pieces of the paper tests: a small country table, the generator set of a day, the required-paper
-// tables of every mode built in code, a test-side entrant maker and a checker that lists every way an
-// entrant's papers disagree with him, with each other and with the day.
+// tables of every mode built in code and a checker that lists every way an entrant's papers disagree with
+// him, with each other and with the day.
 
 #include <memory>
 #include <set>
@@ -10,8 +10,8 @@
 
 #include "booth/DocumentGenerator.h"
 #include "booth/Entrant.h"
-#include "core/MainStoryName.h"
 #include "booth/PaperCountries.h"
+#include "core/MainStoryName.h"
 #include "desk/RequiredDocumentsInDay.h"
 #include "story/ReqDocConditions.h"
 #include "support/EngineFixture.h"
@@ -39,7 +39,7 @@ private:
 // The generators and conditions of the tests, owned here (assets need no engine to exist).
 struct PaperAssets {
     PaperAssets();
-    std::unique_ptr<PaperCodeShape> codes;
+    std::unique_ptr<CodeGenerator> codes;
     std::unique_ptr<PassportGenerator> passport;
     std::unique_ptr<EntryPermitGenerator> entryPermit;
     std::unique_ptr<DiplomaticAuthorizationGenerator> diplomatic;
@@ -68,20 +68,18 @@ Entries EveryPaper();
 // A plain entrant of a country, clean papers, carrying nothing later.
 Entrant MakeEntrant(CitizenType citizen, const std::string& country);
 
-// The modes of the invariant: a table of days and the story whose countries it uses.
+// The modes of the invariant: a table of days, the story of its country list and random-entrant creator,
+// and the menu's casual flag.
 struct PaperMode {
     const char* Name;
     MainStoryName Story;
+    bool Casual;
     std::vector<RequiredDocumentsInDay::DocList> Days;
 };
 std::vector<PaperMode> AllModes(PaperAssets& assets);
 
 // Which kinds the entrant carries before any paper is taken out, by the day's entries and their conditions.
 std::set<DocumentType> CarriedKinds(const Entries& entries, const Entrant& entrant);
-
-// A random entrant for a day, with one discrepancy and maybe one minor inconsistency that his papers can
-// show.
-Entrant MakeRandomEntrant(const Entries& day, MainStoryName story, Date today);
 
 // Every disagreement found, as short texts ("expired:passport", "name:idcard", "missing:8", "extra:4", ...),
 // and the set the entrant's planted discrepancies allow. A planted mismatch may sit on either paper, so the

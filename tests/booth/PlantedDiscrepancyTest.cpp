@@ -126,7 +126,7 @@ TEST_F(PlantedDiscrepancy, AMismatchWhoseNamePoolHoldsOneNameStopsAndLogsInstead
     EXPECT_EQ(card.Name, "Arman Orlan");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "the mismatch was not planted"));
 
-    PaperCodeShape noCodes;
+    CodeGenerator noCodes;
     noCodes.CharCount = 0;  // only the empty code exists
     noCodes.GroupCount = 1;
     EntryPermit permit;

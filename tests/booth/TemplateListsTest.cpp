@@ -6,6 +6,7 @@
 #include "booth/CodeGenerator.h"
 #include "booth/CustomEntrantAppearanceList.h"
 #include "booth/DocumentTemplateObjList.h"
+#include "booth/DocumentTemplatesContainer.h"
 #include "booth/PassportTemplateObjList.h"
 
 namespace vk {
@@ -42,6 +43,16 @@ TEST_F(TemplateListsTest, PassportsAreFoundThroughTheCountrysMapPlace) {
     docs.List = {{DocumentType::IdCard, "a", "b"}, {DocumentType::IdCard, "c", "d"}};
     EXPECT_EQ(docs.FindDocumentTemplateByType(DocumentType::IdCard)->OnDeskTemplateObj, "a");
     EXPECT_EQ(docs.FindDocumentTemplateByType(DocumentType::WorkPass), nullptr);
+
+    // The desk reaches both lists through the booth's container.
+    DocumentTemplatesContainer templates;
+    templates.PassportTemplateList = &list;
+    templates.DocumentTemplateList = &docs;
+    EXPECT_EQ(templates.PassportTemplateList->FindByCountryName("Artaguana")->InCheckingTemplateObj,
+              "check/TopMiddle");
+    EXPECT_EQ(templates.DocumentTemplateList->FindDocumentTemplateByType(DocumentType::IdCard)
+                  ->InCheckingTemplateObj,
+              "b");
 }
 
 TEST_F(TemplateListsTest, DefaultCodesAreTwoGroupsOfFiveDigits) {
@@ -53,6 +64,10 @@ TEST_F(TemplateListsTest, DefaultCodesAreTwoGroupsOfFiveDigits) {
     code.GroupCount = 3;
     code.Seperator = ".";
     EXPECT_TRUE(std::regex_match(code.Generate(), std::regex("[A-Z]{2}\\.[A-Z]{2}\\.[A-Z]{2}")));
+    EXPECT_TRUE(std::regex_match(GeneratePaperCode(&code), std::regex("[A-Z]{2}\\.[A-Z]{2}\\.[A-Z]{2}")));
+    // A generator without its code shape is a content fault: reported, and the shape of a new asset used.
+    EXPECT_TRUE(std::regex_match(GeneratePaperCode(nullptr), std::regex("[0-9]{5}-[0-9]{5}")));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "without a code shape"));
 }
 
 }  // namespace
