@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
         config.seed = static_cast<std::uint64_t>(opt.seed);
     }
     vk::Engine engine(config);
+    // The game starts in its first scene; it is built in the first frame's scene-activation pass.
+    engine.Scenes().LoadSceneAsync("FirstScene");
 
     std::unique_ptr<vk::GlRenderer> gl;
     if (window) {
