@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include <iostream>
 #include <memory>
@@ -13,9 +12,9 @@
 #include "backend_sdl/SdlAudio.h"
 #include "backend_sdl/SdlInput.h"
 #include "backend_sdl/SdlWindow.h"
-#include "core/LocalizationFileSource.h"
 #include "core/LocalizedTextPrinter.h"
 #include "engine/Engine.h"
+#include "engine/assets/ResourceIndex.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
@@ -44,16 +43,6 @@ bool DisplayPresent() {
     return (x && *x) || (wl && *wl);
 }
 
-// $VARKONA_RESOURCES, else the resources next to the program (an installed build), else the source tree's.
-std::filesystem::path FindResourcesRoot() {
-    if (const char* env = std::getenv("VARKONA_RESOURCES"); env && *env) return env;
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && std::filesystem::is_directory(exe.parent_path() / "resources"))
-        return exe.parent_path() / "resources";
-    return std::filesystem::path(VK_SOURCE_DIR) / "resources";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,9 +59,8 @@ int main(int argc, char** argv) {
     app.add_option("--print-text", opt.printText, "Print the general text of this key and quit");
     app.add_option("--language", opt.language, "Language of --print-text (English, Arabic, ..., PerFa)");
     CLI11_PARSE(app, argc, argv);
-    const auto resources = FindResourcesRoot();
-    vk::LocalizationFileSource::SetResourcesRoot(resources);
-    vk::SpriteLibrary::SetRoot(resources.string());
+    // Texts and data come through each engine's asset database, which finds the resources itself.
+    vk::SpriteLibrary::SetRoot(vk::ResourceIndex::DefaultRoot().string());
 
     if (!opt.printText.empty()) {
         vk::EngineConfig config;
@@ -116,7 +104,8 @@ int main(int argc, char** argv) {
         if (!gl) vk::Log::Error("The OpenGL renderer cannot start; the window stays empty");
     }
     vk::RenderSystem render(engine, gl.get());
-    // Windowed runs read the real mouse, keyboard and touch, and play sound; headless runs use the null sources.
+    // Windowed runs read the real mouse, keyboard and touch, and play sound; headless runs use the null
+    // sources.
     vk::SdlInput sdlInput;
     std::unique_ptr<vk::InputSystem> input;
     if (window) {
