@@ -1,15 +1,13 @@
 // Creating random entrants: 10,000 casual-mode foreigners per iteration, on a day with five required papers.
 
 #include <benchmark/benchmark.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 
 #include "booth/Countries.h"
-#include "booth/CountriesNameData.h"
 #include "booth/EntrantCreator.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -21,14 +19,10 @@ void BM_Create10000RandomEntrants(benchmark::State& state) {
     config.seeded = true;
     config.seed = 7;
     vk::Engine engine(config);
-    auto names = std::make_unique<vk::CountriesNameData>();
-    // The bench lives beside the resources folder of the source tree.
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() /
-                     "resources/data/booth/CountriesNameData.json");
-    const auto doc = nlohmann::json::parse(in);
-    for (const auto& a : vk::CountriesNameData::Arrays())
-        names.get()->*a.Array = doc.at(std::string(a.Name)).get<std::vector<std::string>>();
-    engine.Assets().Add(std::move(names), "data/booth/CountriesNameData");
+    // The bench lives beside the resources folder of the source tree; the countries read their name data
+    // there.
+    engine.Assets().SetResourceRoot(std::filesystem::path(__FILE__).parent_path().parent_path() /
+                                    "resources");
     vk::Countries::LoadMainStoryData(vk::MainStoryName::Ristova);
 
     vk::EntrantCreator creator;

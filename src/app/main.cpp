@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include <iostream>
 #include <memory>
@@ -13,9 +12,9 @@
 #include "backend_sdl/SdlAudio.h"
 #include "backend_sdl/SdlInput.h"
 #include "backend_sdl/SdlWindow.h"
-#include "core/LocalizationFileSource.h"
 #include "core/LocalizedTextPrinter.h"
 #include "engine/Engine.h"
+#include "engine/assets/ResourceIndex.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
@@ -45,16 +44,6 @@ bool DisplayPresent() {
     return (x && *x) || (wl && *wl);
 }
 
-// $VARKONA_RESOURCES, else the resources next to the program (an installed build), else the source tree's.
-std::filesystem::path FindResourcesRoot() {
-    if (const char* env = std::getenv("VARKONA_RESOURCES"); env && *env) return env;
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec && std::filesystem::is_directory(exe.parent_path() / "resources"))
-        return exe.parent_path() / "resources";
-    return std::filesystem::path(VK_SOURCE_DIR) / "resources";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,9 +64,8 @@ int main(int argc, char** argv) {
     app.add_option("--language", opt.language, "Language of --print-text (English, Arabic, ..., PerFa)");
     CLI11_PARSE(app, argc, argv);
     if (testScene->count() > 0 && opt.testScene.empty()) opt.testScene = "render";
-    const auto resources = FindResourcesRoot();
-    vk::LocalizationFileSource::SetResourcesRoot(resources);
-    vk::SpriteLibrary::SetRoot(resources.string());
+    // Texts and data come through each engine's asset database, which finds the resources itself.
+    vk::SpriteLibrary::SetRoot(vk::ResourceIndex::DefaultRoot().string());
 
     if (!opt.printText.empty()) {
         vk::EngineConfig config;
@@ -112,6 +100,8 @@ int main(int argc, char** argv) {
         config.seed = static_cast<std::uint64_t>(opt.seed);
     }
     vk::Engine engine(config);
+    // The game starts in its first scene; it is built in the first frame's scene-activation pass.
+    engine.Scenes().LoadSceneAsync("FirstScene");
 
     std::unique_ptr<vk::GlRenderer> gl;
     if (window) {

@@ -6,7 +6,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(CodeGenerator, Asset);
+VK_TYPE(CodeGenerator, Asset, CharacterType, CharCount, GroupCount, Seperator);
 
 std::string CodeGenerator::Generate() const {
     return RandomStringGenerator::GenerateRandomString(CharCount, GroupCount, Seperator, CharacterType);

@@ -1,10 +1,13 @@
 #include "booth/CountriesFlagData.h"
 
 #include "booth/Countries.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
-VK_REGISTER_TYPE(CountriesFlagData, Asset);
+using CountryFlag = CountriesFlagData::CountryFlag;
+VK_TYPE(CountryFlag, CountryFlag, _mainStoryName, CountryName, FlagSprite, PassportIconSprite, PassportColor);
+VK_TYPE(CountriesFlagData, Asset, _countryFlags);
 
 // The editor lists the row's story without switching the running day's active list.
 std::vector<std::string> CountriesFlagData::CountryFlag::GetAllCountriesName() const {

@@ -1,8 +1,28 @@
 #include "booth/CountriesNameData.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
-VK_REGISTER_TYPE(CountriesNameData, Asset);
+VK_TYPE(CountriesNameData, Asset, PartaknaMaleFirstName, PartaknaFemaleFirstName, AlananMaleFirstName,
+        AlananFemaleFirstName, ArtaguanaMaleFirstName, ArtaguanaFemaleFirstName, BostMaleFirstName,
+        BostFemaleFirstName, DenberMaleFirstName, DenberFemaleFirstName, EziretaMaleFirstName,
+        EziretaFemaleFirstName, PartaknaLastName, AlananLastName, ArtaguanaLastName, BostLastName,
+        DenberLastName, EziretaLastName, AlananMaleFirstNamePerfa, AlananFemaleFirstNamePerfa,
+        AlananLastNamePerfa, BostMaleFirstNamePerfa, BostFemaleFirstNamePerfa, BostLastNamePerfa,
+        ArtaguanaMaleFirstNamePerfa, ArtaguanaFemaleFirstNamePerfa, ArtaguanaLastNamePerfa,
+        DenberMaleFirstNamePerfa, DenberFemaleFirstNamePerfa, DenberLastNamePerfa, EziretaMaleFirstNamePerfa,
+        EziretaFemaleFirstNamePerfa, EziretaLastNamePerfa, PartaknaMaleFirstNamePerfa,
+        PartaknaFemaleFirstNamePerfa, PartaknaLastNamePerfa, Alanan_GermanMaleFirstNamesPerfa,
+        Alanan_GermanFemaleFirstNamePerfa, Alanan_GermanLastNamePerfa, Bost_RussiaMaleFirstNamePerfa,
+        Bost_RussiaFemaleFirstNamePerfa, Bost_RussiaLastNamePerfa, Artaguana_czechMaleFirstNamePerfa,
+        Artaguana_czechFemaleFirstNamePerfa, Artaguana_czechLastNamePerfa, Denber_PolandMaleFirstNamePerfa,
+        Denber_PolanFemaleFirstNamePerfa, Denber_PolanLastNamePerfa, Ezireta_BelarusMaleFirstNamePerfa,
+        Ezireta_BelarusFemaleFirstNamePerfa, Ezireta_BelarusLastNamePerfa,
+        Partakna_WesternGermanMaleFirstNamePerfa, Partakna_WesternGermanFemaleFirstNamePerfa,
+        Partakna_WesternGermanLastNamePerfa, ChineseMaleFirstNamePerfa, ChineseFemaleFirstNamePerfa,
+        ChineseLastNamePerfa, AmericanMaleFirstNamePerfa, AmericanFemaleFirstNamePerfa,
+        AmericanLastNamePerfa);
 
 const std::vector<CountriesNameData::NamedArray>& CountriesNameData::Arrays() {
     static const std::vector<NamedArray> arrays = {

@@ -5,7 +5,10 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(CustomEntrantAppearanceList, Asset);
+using StoryCustomEntrantAppearances = CustomEntrantAppearanceList::StoryCustomEntrantAppearances;
+VK_TYPE(CustomEntrantAppearance, CustomEntrantAppearance, CustomEntrantType, AppearanceTemplate);
+VK_TYPE(StoryCustomEntrantAppearances, StoryCustomEntrantAppearances, MainStoryName, List);
+VK_TYPE(CustomEntrantAppearanceList, Asset, _appearancesList);
 
 const CustomEntrantAppearance& CustomEntrantAppearanceList::FindTemplate(int appearanceId) const {
     for (const auto& group : _appearancesList)

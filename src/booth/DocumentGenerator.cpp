@@ -16,7 +16,9 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(DocumentGenerator, Asset);
+VK_TYPE(DocumentGenerator, Asset, _codeGenerator, _passportGenerator, _entryPermitGenerator,
+        _diplomaticAuthorizationGenerator, _workPassGenerator, _identitySupplementGenerator, _shippingBillGenerator,
+        _shipEntryPermitGenerator, _vesselSafetyGenerator);
 
 namespace {
 

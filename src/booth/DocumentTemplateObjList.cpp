@@ -4,7 +4,8 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(DocumentTemplateObjList, Asset);
+VK_TYPE(DocumentTemplateObj, DocumentTemplateObj, Type, OnDeskTemplateObj, InCheckingTemplateObj);
+VK_TYPE(DocumentTemplateObjList, Asset, List);
 
 const DocumentTemplateObj* DocumentTemplateObjList::FindDocumentTemplateByType(DocumentType type) const {
     for (const auto& t : List)

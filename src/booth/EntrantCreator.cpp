@@ -15,7 +15,31 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(EntrantCreator, Asset);
+using ExtraDate = EntrantCreatorData::ExtraDate;
+VK_TYPE(ExtraDate, ExtraDate, extraDay, extraMonth, extraYear);
+VK_TYPE(Cargo, Cargo, Category, Item, Number);
+VK_TYPE(DecideSideEffectData, DecideSideEffectData, Parameter, DirectSet, EffectValue, DirectEffectValue);
+// The designer settings; the face of a player-story person and the fixed body tables are not data.
+VK_TYPE(EntrantCreator, Asset, _mainStoryNameEditorUse, _uniqueTag, _inspectorAppearanceType,
+        _appearanceGroup, _hasCustomApearance, _sex, _customApearanceType, _hasRandomEntrantRank,
+        _entrantRank, _mainStoryName, _hasRandomCitizenType, _citizenType, _hasRandomForeignCountry,
+        _countryName, _hasRandomState, _stateName, _hasRandomPurpose, _purpose, _hasRandomWorkFeild,
+        _workField, _hasRandomTraveledCountries, _traveledCountries, _hasRandomVaccine, _vaccineType,
+        _equippedByChip, _givenLaterDocs, _hasAnySpecificExpirationDates, _passportHasSpecificExpirationDate,
+        _passExpireType, _extraPassDate, _passportExpirationDate, _entryPermitHasSpecificExpirationDate,
+        _entryPermitExpireType, _extraEntryPermitDate, _entryPermitExpirationDate,
+        _workPassHasSpecificExpirationDate, _workPassExpireType, _extraWorkPassDate, _workPassExpirationDate,
+        _vaccineCardHasSpecificExpirationDate, _vaccineCardExpireType, _extraVaccineCardDate,
+        _vaccineCardExpirationDate, _identitySupplementHasSpecificExpirationDate, _iDSupplementExpireType,
+        _extraIDSupplementDate, _identitySupplementExpirationDate, _hasRandomName, _name, _namePerfa,
+        _hasBirthDateBasedOnApearanceGroup, _age, _hasHeightBasedOnApearanceGroup, _height,
+        _hasWeightBasedOnApearanceGroup, _weight, _hasRandomShipCode, _shipCode, _shipCountrySource,
+        _shipCountryDestination, _shipMainContainerType, _shipCargoItems, _sideEffectExecutionMode,
+        _approveSideEffects, _rejectSideEffects, _randomDiscrepancyType, _trivialDiscrepancyType,
+        _caringCustomThing, _custumThing, _discrepancyType, _oppositeSexPicture,
+        _hasRandomDiscrepancyExpirationDatess, _discrepancysExpireType, _extraDiscrepancyDate,
+        _discrepancyExpirationDate, _lessCargoesDutyType, _percentDecreasedFromOriginCargoesDuty,
+        _entrantListType, _isWarSoldier);
 
 namespace {
 

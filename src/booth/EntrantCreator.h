@@ -29,6 +29,8 @@ class EntrantCreator : public Asset, public EntrantCreatorData {
 public:
     using InspectorAppearanceType = ::vk::InspectorAppearanceType;
     using DocConstrain = RequiredDocumentsInDay::DocConstrain;
+    // The designer's fixed name, not the object name of Object.
+    using EntrantCreatorData::_name;
 
     EntrantCreator() = default;
     EntrantCreator(const EntrantCreator&) = default;

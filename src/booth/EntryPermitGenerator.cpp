@@ -7,7 +7,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(EntryPermitGenerator, Asset);
+VK_TYPE(EntryPermitGenerator, Asset, _defaultDurationInDays, _hasRandomDuration);
 
 std::unique_ptr<EntryPermit> EntryPermitGenerator::Generate(
     const Entrant& entrant, const std::string& name, const std::string& code, Date currentDate,

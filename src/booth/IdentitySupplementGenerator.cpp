@@ -6,7 +6,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(IdentitySupplementGenerator, Asset);
+VK_TYPE(IdentitySupplementGenerator, Asset, _thumbList, _hasRandomDescription, _defaultThumbId, _hasRandomThumb);
 
 std::unique_ptr<IdentitySupplement> IdentitySupplementGenerator::Generate(const Entrant& entrant, int weight,
                                                                           int height, Date currentDate,

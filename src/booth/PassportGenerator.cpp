@@ -7,7 +7,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(PassportGenerator, Asset);
+VK_TYPE(PassportGenerator, Asset, _defaultCode, _hasRandomCode);
 
 std::unique_ptr<Passport> PassportGenerator::Generate(
     const Entrant& entrant, DiscrepancyType discrepancyType, const std::string& name, Sex sex,

@@ -8,7 +8,8 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(PassportTemplateObjList, Asset);
+VK_TYPE(PassportTemplateObj, PassportTemplateObj, CountryLocation, OnDeskTemplateObj, InCheckingTemplateObj);
+VK_TYPE(PassportTemplateObjList, Asset, _commonPassport, _mainStoryList);
 
 void PassportTemplateObjList::LoadMainStoryData(MainStoryName story) {
     Countries::LoadMainStoryData(story);

@@ -4,7 +4,10 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(DraggableSoundDataBase, Asset);
+VK_TYPE(DraggableSoundData, DraggableSoundData, SoundType, HasChooseSound, ChooseSound, HasDraggingSound,
+        DraggingSound, HasUpSound, UpSound);
+VK_TYPE(DraggableSoundDataBase, Asset, SoundList);
+VK_ENUM(DraggableSoundType, None, Paper, Metal, Wood);
 
 const DraggableSoundData* DraggableSoundDataBase::Find(DraggableSoundType type) const {
     for (const auto& record : SoundList)

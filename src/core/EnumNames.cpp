@@ -1,76 +1,46 @@
-// Name tables of the scope and language enumerations.
-
-#include <algorithm>
-#include <array>
-#include <cctype>
-#include <utility>
+// Names of the scope and language enumerations, read from their registrations (the scopes are registered with
+// the other data assets).
 
 #include "core/LanguageTypeNames.h"
 #include "core/MainStoryName.h"
+#include "engine/reflect/EnumRegistry.h"
 
 namespace vk {
+
+VK_ENUM(LanguageType, None, English, Arabic, Russian, German, Spanish, Japanese, Polish, French, Portuguese,
+        Indo, Vietnamese, PerFa);
+
 namespace {
 
-constexpr std::array<std::pair<MainStoryName, std::string_view>, 7> kStoryNames{{
-    {MainStoryName::Casual, "Casual"},
-    {MainStoryName::Endless, "Endless"},
-    {MainStoryName::DirectText, "DirectText"},
-    {MainStoryName::Common, "Common"},
-    {MainStoryName::Ristova, "Ristova"},
-    {MainStoryName::TessuqeVirus, "TessuqeVirus"},
-    {MainStoryName::StraitofKelvora, "StraitofKelvora"},
-}};
-
-constexpr std::array<std::pair<LanguageType, std::string_view>, 13> kLanguageNames{{
-    {LanguageType::None, "None"},
-    {LanguageType::English, "English"},
-    {LanguageType::Arabic, "Arabic"},
-    {LanguageType::Russian, "Russian"},
-    {LanguageType::German, "German"},
-    {LanguageType::Spanish, "Spanish"},
-    {LanguageType::Japanese, "Japanese"},
-    {LanguageType::Polish, "Polish"},
-    {LanguageType::French, "French"},
-    {LanguageType::Portuguese, "Portuguese"},
-    {LanguageType::Indo, "Indo"},
-    {LanguageType::Vietnamese, "Vietnamese"},
-    {LanguageType::PerFa, "PerFa"},
-}};
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+template <typename E>
+std::string_view NameOf(E value) {
+    const EnumInfo* info = EnumRegistry::Instance().Find<E>();
+    const EnumEntry* entry = info ? info->FindByValue(static_cast<std::int64_t>(value)) : nullptr;
+    return entry ? std::string_view(entry->name) : std::string_view("Unknown");
 }
 
-template <typename Enum, size_t N>
-std::string_view NameOf(const std::array<std::pair<Enum, std::string_view>, N>& table, Enum value) {
-    for (const auto& [v, name] : table)
-        if (v == value) return name;
-    return "Unknown";
-}
-
-template <typename Enum, size_t N>
-std::optional<Enum> ValueOf(const std::array<std::pair<Enum, std::string_view>, N>& table,
-                            std::string_view text) {
-    for (const auto& [v, name] : table)
-        if (EqualsIgnoringCase(name, text)) return v;
-    return std::nullopt;
+// Names only (case-insensitive): numeric text is no name.
+template <typename E>
+std::optional<E> ValueOf(std::string_view text) {
+    const EnumInfo* info = EnumRegistry::Instance().Find<E>();
+    const EnumEntry* entry = info ? info->FindByName(text) : nullptr;
+    if (!entry) return std::nullopt;
+    return static_cast<E>(entry->value);
 }
 
 }  // namespace
 
 std::string_view MainStoryNameText(MainStoryName name) {
-    return NameOf(kStoryNames, name);
+    return NameOf(name);
 }
 std::optional<MainStoryName> MainStoryNameFromText(std::string_view text) {
-    return ValueOf(kStoryNames, text);
+    return ValueOf<MainStoryName>(text);
 }
 std::string_view LanguageTypeName(LanguageType language) {
-    return NameOf(kLanguageNames, language);
+    return NameOf(language);
 }
 std::optional<LanguageType> LanguageTypeFromName(std::string_view name) {
-    return ValueOf(kLanguageNames, name);
+    return ValueOf<LanguageType>(name);
 }
 
 }  // namespace vk

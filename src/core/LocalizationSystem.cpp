@@ -5,12 +5,20 @@
 #include "core/LocalizationTextList.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/AnalyticsManager.h"
 #include "online/FW_PlayerPrefsMaganer.h"
 
 namespace vk {
 
-VK_REGISTER_TYPE(LocalizationSystem, Asset);
+using MainStoryLanguageData = LocalizationSystem::MainStoryLanguageData;
+using MainStoryData = LocalizationSystem::MainStoryData;
+VK_TYPE(LanguageData, LanguageData, LanguageType, IsRtlLanguage, FileNamePostfix, WorldTextFont,
+        InterfaceTextFont, Font, CaseSensitive);
+// IsLoaded and the dictionary are run-time state.
+VK_TYPE(MainStoryLanguageData, MainStoryLanguageData, LanguageType, Directory, FileName);
+VK_TYPE(MainStoryData, MainStoryData, MainStoryName, LanguagesData);
+VK_TYPE(LocalizationSystem, Asset, _initialLanguageType, _languageList, _mainStoryDataList);
 
 namespace {
 // Dates and native digits follow the player's language. The reader looks the asset up at every call and stays

@@ -1,8 +1,7 @@
 #include "core/LocalizedTextPrinter.h"
 
 #include "core/LanguageTypeNames.h"
-#include "core/LocalizationFileSource.h"
-#include "core/LocalizationSystemReader.h"
+#include "core/LocalizationSystem.h"
 #include "core/StringNumberConvertor.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
@@ -10,26 +9,6 @@
 
 namespace vk {
 namespace {
-
-LocalizationSystem* FindOrReadSystem() {
-    Engine& engine = Engine::Current();
-    if (!engine.Assets().LoadAll<LocalizationSystem>().empty()) return LocalizationSystem::GetInstance();
-    const auto text = LocalizationFileSource::Load(LocalizationSystemReader::ResourceName);
-    if (!text) {
-        Log::Error("The localization asset {} is missing under {}", LocalizationSystemReader::ResourceName,
-                   LocalizationFileSource::ResourcesRoot().string());
-        return nullptr;
-    }
-    std::string error;
-    auto system = LocalizationSystemReader::Read(*text, error);
-    if (!system) {
-        Log::Error("The localization asset {} cannot be read: {}", LocalizationSystemReader::ResourceName,
-                   error);
-        return nullptr;
-    }
-    engine.Assets().Add(std::move(system), LocalizationSystemReader::ResourceName);
-    return LocalizationSystem::GetInstance();
-}
 
 // Restores the stored language on the way out: printing is no choice of the player's.
 class KeepStoredLanguage {
@@ -62,7 +41,8 @@ int LocalizedTextPrinter::Print(std::string_view key, std::string_view languageN
             languageName);
         return 2;
     }
-    LocalizationSystem* system = FindOrReadSystem();
+    // The loader reads "data/core/LocalizationSystem" unless the asset is there already.
+    LocalizationSystem* system = LocalizationSystem::GetInstance();
     if (!system) return 1;
     KeepStoredLanguage keep;
     Preferences::SetInt(LocalizationSystem::SelectedLanguageKey, static_cast<int>(*language));

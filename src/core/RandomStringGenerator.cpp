@@ -2,8 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/EnumRegistry.h"
 
 namespace vk {
+
+VK_ENUM(CharacterType, None, Number, Alphabetic, AlphaNumeric);
+
 namespace {
 
 std::string_view AlphabetOf(CharacterType type) {

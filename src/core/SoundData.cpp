@@ -6,7 +6,8 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(SoundData, Asset);
+VK_TYPE(SoundData, Asset, SoundClipList, SoundType, SoundSettingVolume, IsLoop, Multiplier);
+VK_ENUM(SoundType, None, Effect, Music);
 
 AudioClip* SoundData::PickClip() const {
     if (SoundClipList.empty()) return nullptr;

@@ -4,7 +4,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(SoundSettingVolume, Asset);
+VK_TYPE(SoundSettingVolume, Asset, _value);
 
 void SoundSettingVolume::SetValue(float value) {
     _value = value;

@@ -5,6 +5,7 @@
 #include "core/EventArgs.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Signal.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
@@ -22,6 +23,7 @@ public:
     Signal<Object*, const EventArgs&> OnValueChanged;
 
 private:
+    VK_REFLECTABLE;
     float _value = 1;
 };
 

@@ -5,7 +5,14 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(RequiredDocumentsInDay, Asset);
+using DocConstrain = RequiredDocumentsInDay::DocConstrain;
+using DocList = RequiredDocumentsInDay::DocList;
+using RequiredDocumentsData = RequiredDocumentsInDay::RequiredDocumentsData;
+VK_TYPE(DocConstrain, DocConstrain, Conditions, Doc);
+VK_TYPE(DocList, DocList, Day, Documents);
+VK_TYPE(RequiredDocumentsData, RequiredDocumentsData, MainStoryName, RequiredDocuments);
+VK_TYPE(RequiredDocumentsInDay, Asset, _alwaysTrueCondition, _casualRequiredDocuments, _endlessRequiredDocuments,
+        _storyRequiredDocuments);
 
 namespace {
 

@@ -1,36 +1,32 @@
 #pragma once
-// A seeded headless engine with the booth's name data read from the resources, the language and mode
-// readers under the test's control, and the random-entrant creator built in code as its resource describes
-// it.
+// A seeded headless engine over the source tree's resources (the booth's name data among them), the language
+// and mode readers under the test's control, and copies of the shipped random-entrant creators.
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <memory>
+#include <string>
 
 #include "booth/Countries.h"
 #include "booth/CountriesNameData.h"
 #include "booth/EntrantCreator.h"
 #include "core/LanguageType.h"
+#include "core/MainStoryName.h"
+#include "engine/assets/AssetDatabase.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {
 
-inline nlohmann::json ReadResource(const std::string& path) {
-    std::ifstream in(std::string(VK_SOURCE_DIR) + "/resources/" + path + ".json");
-    EXPECT_TRUE(in.good()) << path;
-    return nlohmann::json::parse(in);
+// A copy of a shipped asset, read by the asset loader (the test's engine reads the source tree's resources).
+template <typename T>
+std::unique_ptr<T> LoadResourceCopy(const std::string& id) {
+    T* loaded = AssetDatabase::Current().Load<T>(id);
+    EXPECT_NE(loaded, nullptr) << id;
+    return loaded ? std::make_unique<T>(*loaded) : std::make_unique<T>();
 }
 
-// Until the asset loader lands: the name arrays by field name.
 inline std::unique_ptr<CountriesNameData> LoadNameData() {
-    const auto doc = ReadResource("data/booth/CountriesNameData");
-    EXPECT_EQ(doc.at("$asset"), "CountriesNameData");
-    auto data = std::make_unique<CountriesNameData>();
-    for (const auto& a : CountriesNameData::Arrays())
-        data.get()->*a.Array = doc.at(std::string(a.Name)).get<std::vector<std::string>>();
-    return data;
+    return LoadResourceCopy<CountriesNameData>("data/booth/CountriesNameData");
 }
 
 // Every look group with looks 0..4.
@@ -40,15 +36,8 @@ inline std::vector<std::vector<int>> AllLooks() {
 
 // The random entrant of "data/booth/creators/RandomEntrant_<story>".
 inline std::unique_ptr<EntrantCreator> MakeRandomCreator(MainStoryName story) {
-    auto c = std::make_unique<EntrantCreator>();
-    c->_mainStoryName = story;
-    c->_mainStoryNameEditorUse = story;
-    c->_hasRandomCitizenType = true;
-    c->_hasRandomForeignCountry = true;
-    c->_hasRandomState = true;
-    c->_randomDiscrepancyType = RandomDiscrepancyType::CompletelyRandom;
-    c->_hasRandomEntrantRank = story == MainStoryName::StraitofKelvora;
-    return c;
+    return LoadResourceCopy<EntrantCreator>("data/booth/creators/RandomEntrant_" +
+                                            std::string(MainStoryNameText(story)));
 }
 
 class BoothTest : public EngineTest {
@@ -57,7 +46,7 @@ protected:
         language = LanguageType::English;
         SetCurrentLanguageReader([this] { return language; });
         EntrantCreator::SetContextReader([this] { return context; });
-        engine.Assets().Add(LoadNameData(), "data/booth/CountriesNameData");
+        engine.Assets().SetResourceRoot(VK_SOURCE_DIR "/resources");
     }
     ~BoothTest() override {
         SetCurrentLanguageReader(nullptr);

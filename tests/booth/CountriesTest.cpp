@@ -12,8 +12,9 @@ namespace vk {
 namespace {
 
 class CountriesTest : public test::BoothTest {};
+using CountriesNameContent = test::BoothTest;  // the shipped arrays, read by the asset loader
 
-TEST(CountriesNameContent, EveryNameArrayHasTheCountTheDesignersAskedFor) {
+TEST_F(CountriesNameContent, EveryNameArrayHasTheCountTheDesignersAskedFor) {
     const std::pair<const char*, std::size_t> counts[] = {
         {"PartaknaMaleFirstName", 53},
         {"PartaknaFemaleFirstName", 72},

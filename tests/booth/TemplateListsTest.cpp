@@ -1,4 +1,4 @@
-// Template lookups by look type, paper kind and country, and the shape of document codes.
+// Template lookups by look type, paper kind and country, the shape of document codes, and the shipped lists.
 
 #include <regex>
 
@@ -8,6 +8,7 @@
 #include "booth/DocumentTemplateObjList.h"
 #include "booth/DocumentTemplatesContainer.h"
 #include "booth/PassportTemplateObjList.h"
+#include "engine/assets/Prefab.h"
 
 namespace vk {
 namespace {
@@ -68,6 +69,27 @@ TEST_F(TemplateListsTest, DefaultCodesAreTwoGroupsOfFiveDigits) {
     // A generator without its code shape is a content fault: reported, and the shape of a new asset used.
     EXPECT_TRUE(std::regex_match(GeneratePaperCode(nullptr), std::regex("[0-9]{5}-[0-9]{5}")));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "without a code shape"));
+}
+
+// Templates are plain prefab ids, so the loader cannot check them: every one the shipped lists name must
+// load.
+TEST_F(TemplateListsTest, EveryShippedTemplateNamesAPrefabThatLoads) {
+    const auto* looks =
+        engine.Assets().Load<CustomEntrantAppearanceList>("data/booth/CustomEntrantAppearanceList");
+    const auto* docs = engine.Assets().Load<DocumentTemplateObjList>("data/booth/DocumentTemplateObjList");
+    const auto* passports =
+        engine.Assets().Load<PassportTemplateObjList>("data/booth/PassportTemplateObjList");
+    ASSERT_TRUE(looks && docs && passports);
+    std::vector<std::string> ids;
+    for (const auto& group : looks->_appearancesList)
+        for (const auto& look : group.List) ids.push_back(look.AppearanceTemplate);
+    std::vector<PassportTemplateObj> passportList = passports->_mainStoryList;
+    passportList.push_back(passports->_commonPassport);
+    for (const auto& t : passportList) ids.insert(ids.end(), {t.OnDeskTemplateObj, t.InCheckingTemplateObj});
+    for (const auto& t : docs->List) ids.insert(ids.end(), {t.OnDeskTemplateObj, t.InCheckingTemplateObj});
+    EXPECT_EQ(ids.size(), 16u + 2 * 7 + 2 * 10);
+    for (const auto& id : ids) EXPECT_NE(engine.Assets().Load<Prefab>(id), nullptr) << id;
+    EXPECT_TRUE(engine.Assets().Errors().empty());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "core/LocalizationFileSource.h"
-#include "core/LocalizationSystemReader.h"
+#include "core/LocalizationSystem.h"
 #include "core/LocalizationTextList.h"
 #include "core/LocalizedTextPrinter.h"
 #include "engine/platform/Preferences.h"
@@ -19,15 +19,15 @@ namespace {
 
 class LocalizationContentTest : public test::EngineTest {
 protected:
-    LocalizationContentTest() { LocalizationFileSource::SetResourcesRoot(VK_SOURCE_DIR "/resources"); }
+    LocalizationContentTest() { engine.Assets().SetResourceRoot(VK_SOURCE_DIR "/resources"); }
 };
 
 TEST_F(LocalizationContentTest, AssetOffersTwelveLanguagesWithCompleteGeneralTexts) {
-    const auto text = LocalizationFileSource::Load(LocalizationSystemReader::ResourceName);
-    ASSERT_TRUE(text);
+    auto* system = engine.Assets().Load<LocalizationSystem>("data/core/LocalizationSystem");
+    ASSERT_TRUE(system);
+    EXPECT_TRUE(engine.Assets().Errors().empty());
+    EXPECT_EQ(system->_initialLanguageType, LanguageType::English);
     std::string error;
-    auto system = LocalizationSystemReader::Read(*text, error);
-    ASSERT_TRUE(system) << error;
     EXPECT_EQ(system->_languageList.size(), 12u);
     std::set<std::string> postfixes;
     for (const auto& language : system->_languageList) {

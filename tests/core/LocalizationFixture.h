@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/LocalizationFileSource.h"
 #include "core/LocalizationSystem.h"
 #include "engine/platform/Files.h"
 #include "support/EngineFixture.h"
@@ -16,7 +15,6 @@ class LocalizationTest : public EngineTest {
 protected:
     LocalizationTest() : resources(dataDir / "resources") {
         std::filesystem::create_directories(resources / "texts");
-        LocalizationFileSource::SetResourcesRoot(resources);
         WriteTexts("texts/General_en",
                    R"({"Key": "UI/ok", "Text": "OK"}, {"Key": "warning/late", "Text": "Late"},
                                           {"Key": "UI/day", "Text": "Day 4"}, {"Key": "warning/fine", "Text": "Fine"})");
@@ -54,7 +52,14 @@ protected:
     }
     void Write(const std::string& name, const std::string& content) {
         ASSERT_TRUE(Files::WriteAllText(resources / (name + ".json"), content));
+        Rescan();
     }
+    void Remove(const std::string& name) {
+        std::filesystem::remove(resources / (name + ".json"));
+        Rescan();
+    }
+    // The asset database lists the folder once; files written or removed afterwards need a new listing.
+    void Rescan() { engine.Assets().SetResourceRoot(resources); }
 
     std::filesystem::path resources;
     LocalizationSystem* system = nullptr;

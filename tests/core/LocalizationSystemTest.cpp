@@ -108,7 +108,7 @@ TEST_F(LocalizationSystemTest, BrokenOrMissingTextFileIsReportedOnceNotAtEveryLo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(resources / "texts/General_de.json");
+        Remove("texts/General_de");
         if (c.content) Write("texts/General_de", c.content);
         LocalizationSystem fresh(*system);
         Preferences::SetInt(LocalizationSystem::SelectedLanguageKey, static_cast<int>(LanguageType::German));

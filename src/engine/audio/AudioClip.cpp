@@ -12,6 +12,17 @@ namespace vk {
 
 VK_REGISTER_TYPE(AudioClip, Asset);
 
+namespace {
+// Data names clips by resource id ({"$ref": "sounds/click"}); the file is a sound, not a JSON asset.
+const bool g_clipReferences =
+    (AssetDatabase::RegisterRefResolver("sounds/",
+                                        [](std::string_view id) -> Object* {
+                                            AssetDatabase& db = AssetDatabase::Current();
+                                            return AudioClip::LoadResource(id, db.Index().root());
+                                        }),
+     true);
+}  // namespace
+
 std::unique_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {

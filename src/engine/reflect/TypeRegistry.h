@@ -1,30 +1,29 @@
 #pragma once
-// One registration per type: its name, its base, how to make one and how to copy one. Assets, prefabs,
-// the save codec and cloning all read this one registry.
+// One registration per type, next to its class (in the .cpp, at namespace scope inside `namespace vk`):
+//
+//   VK_TYPE(Stamp, Component, Speed, _target)      // name, base, factory, copy and serialized fields
+//   VK_METHODS(Stamp, StartClock, SetSpeed)         // operations data may call (0 or 1 argument)
+//
+// A class with private or protected serialized members says VK_REFLECTABLE; in its body. Assets, prefabs,
+// the save codec, cloning and MapAllFields all read this one registry.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/object/Component.h"
 #include "engine/object/Object.h"
+#include "engine/reflect/Preprocessor.h"
+#include "engine/reflect/TypeInfo.h"
 
 namespace vk {
 
-struct TypeInfo {
-    std::string name;
-    std::type_index type = typeid(void);
-    const TypeInfo* base = nullptr;
-    std::type_index baseType = typeid(void);
-    // For Object-derived types: a new default instance, and a copy of an existing one.
-    std::function<std::unique_ptr<Object>()> create;
-    std::function<std::unique_ptr<Object>(const Object&)> clone;
-
-    bool DerivesFrom(const TypeInfo& other) const;
-};
+class GameObject;
 
 class TypeRegistry {
 public:
@@ -41,39 +40,139 @@ public:
     std::vector<const TypeInfo*> DerivedTypes(const TypeInfo& base) const;
     const std::vector<const TypeInfo*>& All() const { return _ordered; }
 
+    // Methods may be registered in another file than their type: they wait here until the type is looked up.
+    void AddMethods(std::type_index type, std::vector<MethodInfo> methods);
+
+    // Copies every member of `from` onto the member of the same name and type of `to` (bases included).
+    // Members without a counterpart are left alone. Returns how many were copied.
+    int MapAllFields(const void* from, const TypeInfo& fromType, void* to, const TypeInfo& toType) const;
+    template <typename From, typename To>
+    int MapAllFields(const From& from, To& to) const {
+        const TypeInfo* a = Find<From>();
+        const TypeInfo* b = Find<To>();
+        if (!a || !b) return ReportUnregistered(!a ? typeid(From) : typeid(To));
+        return MapAllFields(&from, *a, &to, *b);
+    }
+
 private:
     void LinkBases() const;
+    int ReportUnregistered(const std::type_info& type) const;
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>> _byName;
     std::unordered_map<std::type_index, TypeInfo*> _byType;
     std::vector<const TypeInfo*> _ordered;
+    mutable std::unordered_map<std::type_index, std::vector<MethodInfo>> _pendingMethods;
     mutable bool _linked = false;
 };
 
 // The registered name of a type, or its demangled C++ name without the namespace.
 std::string ReadableTypeName(const std::type_info& type);
+std::string ReadableTypeName(std::type_index type);
+
+// The most derived object behind a pointer to a polymorphic type, with its registration (null if
+// unregistered).
+template <typename T>
+std::pair<void*, const TypeInfo*> MostDerived(T* p) {
+    if (!p) return {nullptr, nullptr};
+    if constexpr (std::is_polymorphic_v<T>) {
+        void* most = const_cast<void*>(dynamic_cast<const void*>(p));
+        return {most, TypeRegistry::Instance().Find(std::type_index(typeid(*p)))};
+    } else {
+        return {const_cast<std::remove_const_t<T>*>(p),
+                TypeRegistry::Instance().Find<std::remove_const_t<T>>()};
+    }
+}
 
 namespace detail {
+
+// Specialised by VK_TYPE / VK_METHODS; a class befriends them with VK_REFLECTABLE.
+template <typename T>
+struct Describe;
+template <typename T>
+struct DescribeMethods;
+
 template <typename T, typename Base>
 struct TypeRegistrar {
-    explicit TypeRegistrar(const char* name) {
-        auto& info = TypeRegistry::Instance().Register(name, typeid(T), typeid(Base));
+    TypeRegistrar(const char* name, void (*describe)(TypeInfo&)) {
+        // Data names a type without its namespace ("test::Probe" is "Probe").
+        std::string_view plain(name);
+        if (auto pos = plain.rfind("::"); pos != std::string_view::npos) plain.remove_prefix(pos + 2);
+        auto& info = TypeRegistry::Instance().Register(std::string(plain), typeid(T), typeid(Base));
+        if constexpr (!std::is_same_v<T, Base>)
+            info.toBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
         if constexpr (std::is_base_of_v<Object, T>) {
+            info.isObject = true;
+            info.asObject = [](void* p) -> Object* { return static_cast<Object*>(static_cast<T*>(p)); };
             if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
                 info.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
-            if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>)
+            // Components are copied by Instantiate (which walks the hierarchy itself); assets are never
+            // copied.
+            if constexpr (std::is_base_of_v<Component, T> && std::is_copy_constructible_v<T> &&
+                          !std::is_abstract_v<T>)
                 info.clone = [](const Object& o) {
                     return std::unique_ptr<Object>(std::make_unique<T>(static_cast<const T&>(o)));
                 };
+        } else if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            info.createRecord = []() -> void* { return std::make_unique<T>().release(); };
+            info.destroyRecord = [](void* p) { std::unique_ptr<T> owned(static_cast<T*>(p)); };
         }
+        if (describe) describe(info);
     }
 };
+
+template <typename T>
+struct NoFields {
+    static void Fields(TypeInfo&) {}
+};
+
 }  // namespace detail
 
 }  // namespace vk
 
+#include "engine/reflect/FieldCodec.h"  // AddField, MakeMethod
+
 #define VK_DETAIL_CONCAT2(a, b) a##b
 #define VK_DETAIL_CONCAT(a, b) VK_DETAIL_CONCAT2(a, b)
-// Registers a type with its base, next to its class (in the .cpp): VK_REGISTER_TYPE(Stamp, Component)
-#define VK_REGISTER_TYPE(Type, Base)                                                                 \
-    static const ::vk::detail::TypeRegistrar<Type, Base> VK_DETAIL_CONCAT(vk_type_registrar_, __LINE__)( \
-        #Type)
+
+// Inside a class body: lets its registration name private and protected members.
+#define VK_REFLECTABLE                    \
+    template <typename>                   \
+    friend struct ::vk::detail::Describe; \
+    template <typename>                   \
+    friend struct ::vk::detail::DescribeMethods
+
+#define VK_DETAIL_FIELD(Type, field) \
+    ::vk::detail::AddField<Type, decltype(&Type::field), &Type::field>(info, #field);
+
+// Registers a type with its nearest registered base and its serialized members, by name.
+#define VK_TYPE(Type, Base, ...)                                                                            \
+    template <>                                                                                             \
+    struct detail::Describe<Type> {                                                                         \
+        static void Fields([[maybe_unused]] ::vk::TypeInfo& info) {                                         \
+            VK_PP_FOR_EACH(VK_DETAIL_FIELD, Type, __VA_ARGS__)                                              \
+        }                                                                                                   \
+    };                                                                                                      \
+    static const ::vk::detail::TypeRegistrar<Type, Base> VK_DETAIL_CONCAT(vk_type_registrar_, __COUNTER__)( \
+        #Type, &::vk::detail::Describe<Type>::Fields)
+
+// The older form without members; it works anywhere at namespace scope.
+#define VK_REGISTER_TYPE(Type, Base)                                                                        \
+    static const ::vk::detail::TypeRegistrar<Type, Base> VK_DETAIL_CONCAT(vk_type_registrar_, __COUNTER__)( \
+        #Type, nullptr)
+
+#define VK_DETAIL_METHOD(Type, method) \
+    methods.push_back(::vk::detail::MakeMethod<Type>(#method, &Type::method));
+
+// Registers the operations data may call on an Object-derived type.
+#define VK_METHODS(Type, ...)                                                                    \
+    template <>                                                                                  \
+    struct detail::DescribeMethods<Type> {                                                       \
+        static std::vector<::vk::MethodInfo> Make() {                                            \
+            std::vector<::vk::MethodInfo> methods;                                               \
+            VK_PP_FOR_EACH(VK_DETAIL_METHOD, Type, __VA_ARGS__)                                  \
+            return methods;                                                                      \
+        }                                                                                        \
+    };                                                                                           \
+    static const bool VK_DETAIL_CONCAT(vk_methods_registrar_, __COUNTER__) =                     \
+        (::vk::TypeRegistry::Instance().AddMethods(typeid(Type),                                 \
+                                                   ::vk::detail::DescribeMethods<Type>::Make()), \
+         true)

@@ -1,0 +1,10 @@
+#pragma once
+// An entrant's visit. The booth grows it; event payloads only point at it.
+
+#include "engine/object/Component.h"
+
+namespace vk {
+
+class BaseEntrantController : public Component {};
+
+}  // namespace vk

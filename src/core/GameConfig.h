@@ -1,0 +1,43 @@
+#pragma once
+// The build configuration: test mode, the automatic player, logging, the market build, advertisement
+// switches and the interrogation-room switch. The identifiers and keys of outside services are settings of
+// the asset (ServiceSettings); the code holds none.
+
+#include <map>
+#include <string>
+
+#include "core/AssetBaseSingleton.h"
+
+namespace vk {
+
+// The app market of the Persian-language build: two regional Android markets and the international store.
+enum class PerfaMarketType : int { RegionalMarketOne = 0, RegionalMarketTwo = 1, InternationalStore = 2 };
+
+class GameConfig : public AssetBaseSingleton<GameConfig> {
+    VK_REFLECTABLE;
+
+public:
+    bool WaiteForPlayerDecisionOnRequestPopup = true;
+    bool IsTestMode = false;
+    bool ExtraPeopleAreActiveInTestMode = false;
+    bool LogEnabledAtBuild = false;
+    bool ForPerFaMarket = false;
+    PerfaMarketType ChosenPerfaMarket = PerfaMarketType::RegionalMarketOne;
+    bool IsAdSupportedBuild = false;
+    bool ShowGDPRAndAdMobeAds = false;
+    bool ShowAdsBetweenLevels = true;
+    // Whether the interrogation room follows a finished booth day (off in the shipped game).
+    bool InterrogationRoomIsComingAfterDays = false;
+    // Service identifiers and keys by name ("analytics/android/game_key"), read by the services' own set-up.
+    std::map<std::string, std::string> ServiceSettings;
+
+    bool IsBot() const { return IsTestMode && _isBot; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    bool _isBot = false;
+};
+
+}  // namespace vk

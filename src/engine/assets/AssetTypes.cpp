@@ -1,0 +1,10 @@
+// Registrations of the asset module's types.
+
+#include "engine/assets/Prefab.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(Prefab, Asset);
+
+}  // namespace vk
