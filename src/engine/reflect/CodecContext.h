@@ -23,6 +23,10 @@ public:
     ReadContext& operator=(const ReadContext&) = delete;
 
     const std::string& file() const { return _file; }
+    // Save-file mode: records, tables and lists carry "$type" (and lists "$values"), and a "$type" that is
+    // not the expected one is an error.
+    bool typeNames() const { return _typeNames; }
+    void SetTypeNames(bool on) { _typeNames = on; }
     // The member being read, as a path ("Components[2].Speed").
     std::string MemberPath() const;
     // Records a load error naming the file and the member.
@@ -53,6 +57,7 @@ private:
     std::string _file;
     std::vector<std::string> _path;
     std::vector<std::string> _errors;
+    bool _typeNames = false;
 };
 
 struct MemberScope {
@@ -71,6 +76,12 @@ public:
     // How a reference to this object is written: {"$obj": path} inside the document, {"$ref": id} for an
     // asset, null otherwise.
     virtual nlohmann::json WriteReference(const Object* target);
+    // Save-file mode: every record, table and list begins with "$type"; lists become {"$type", "$values"}.
+    bool typeNames() const { return _typeNames; }
+    void SetTypeNames(bool on) { _typeNames = on; }
+
+private:
+    bool _typeNames = false;
 };
 
 }  // namespace vk

@@ -42,7 +42,11 @@ void ReadRecordFields(const TypeInfo& info, void* owner, const Json& in, ReadCon
     if (!in.is_object()) return ReportKind(ctx, "an object", in);
     for (auto it = in.begin(); it != in.end(); ++it) {
         const std::string& key = it.key();
-        if (key == "$type") continue;
+        if (key == "$type") {
+            // A record held by value can only be its own type; derived records come through pointers.
+            if (ctx.typeNames()) CheckCodecTypeName(it.value(), info.name, ctx);
+            continue;
+        }
         void* fieldOwner = owner;
         const FieldInfo* field = info.FindField(key, fieldOwner);
         if (!field) {

@@ -5,6 +5,8 @@
 // Kinds: bool, integers, floats, std::string, enums (numbers; names are read too), Vector2/3, Color,
 // std::vector, std::map<std::string, T>, nlohmann::json, registered records, std::unique_ptr<Base> (the
 // record carries "$type"), Ref<T> ({"$obj": "Path/To/Child#Type"} or {"$ref": "asset/id"}).
+// In save-file mode (the contexts' typeNames) records and tables also carry "$type" and lists are
+// {"$type", "$values"}; names in CodecTypeName.h.
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -26,6 +28,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/CodecContext.h"
+#include "engine/reflect/CodecTypeName.h"
 #include "engine/reflect/EnumRegistry.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -59,7 +62,9 @@ struct Codec {
     static void Write(const T& v, Json& out, WriteContext& ctx) {
         const TypeInfo* info = FindTypeInfo(typeid(T));
         out = Json::object();
-        if (info) WriteRecordFields(*info, &v, out, ctx);
+        if (!info) return;
+        if (ctx.typeNames()) out["$type"] = info->name;
+        WriteRecordFields(*info, &v, out, ctx);
     }
 };
 
@@ -176,7 +181,12 @@ struct Codec<Color> {
 
 template <typename T>
 struct Codec<std::vector<T>> {
-    static void Read(std::vector<T>& v, const Json& in, ReadContext& ctx) {
+    static void Read(std::vector<T>& v, const Json& typed, ReadContext& ctx) {
+        const Json* items = &typed;
+        if (ctx.typeNames() && typed.is_object() &&
+            !(items = UnwrapCodecList(typed, CodecTypeName<std::vector<T>>::Get(), ctx)))
+            return;
+        const Json& in = *items;
         if (!in.is_array()) return ReportKind(ctx, "an array", in);
         v.clear();
         v.resize(in.size());
@@ -202,6 +212,8 @@ struct Codec<std::vector<T>> {
             }
             out.push_back(std::move(e));
         }
+        if (ctx.typeNames())
+            out = Json{{"$type", CodecTypeName<std::vector<T>>::Get()}, {"$values", std::move(out)}};
     }
 };
 
@@ -211,12 +223,17 @@ struct Codec<std::map<std::string, T>> {
         if (!in.is_object()) return ReportKind(ctx, "an object", in);
         v.clear();
         for (auto it = in.begin(); it != in.end(); ++it) {
+            if (ctx.typeNames() && it.key() == "$type") {
+                CheckCodecTypeName(it.value(), CodecTypeName<std::map<std::string, T>>::Get(), ctx);
+                continue;
+            }
             MemberScope scope(ctx, it.key());
             Codec<T>::Read(v[it.key()], it.value(), ctx);
         }
     }
     static void Write(const std::map<std::string, T>& v, Json& out, WriteContext& ctx) {
         out = Json::object();
+        if (ctx.typeNames()) out["$type"] = CodecTypeName<std::map<std::string, T>>::Get();
         for (const auto& [key, value] : v) Codec<T>::Write(value, out[key], ctx);
     }
 };

@@ -1,0 +1,200 @@
+#include "core/JsonConverter.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/base/Log.h"
+
+namespace vk {
+
+enum class SaveTestMood { None = -1, Calm = 0, Angry = 1 };
+
+struct SaveTestTask {
+    virtual ~SaveTestTask() = default;
+    std::string Name;
+    int Reward = 0;
+};
+
+struct SaveTestTimedTask : SaveTestTask {
+    float Seconds = 0;
+    std::vector<std::string> Steps;
+};
+
+struct SaveTestUnrelated {
+    int Value = 0;
+};
+
+struct SaveTestAssets {
+    int Money = 0;
+    SaveTestMood Mood = SaveTestMood::None;
+    std::vector<int> Counters;
+    std::map<std::string, std::unique_ptr<SaveTestTask>> Tasks;
+    std::vector<std::unique_ptr<SaveTestTask>> History;
+    std::unique_ptr<SaveTestTask> Current;
+    SaveTestTask Plain;
+};
+
+VK_ENUM(SaveTestMood, None, Calm, Angry);
+VK_TYPE(SaveTestTask, SaveTestTask, Name, Reward);
+VK_TYPE(SaveTestTimedTask, SaveTestTask, Seconds, Steps);
+VK_TYPE(SaveTestUnrelated, SaveTestUnrelated, Value);
+VK_TYPE(SaveTestAssets, SaveTestAssets, Money, Mood, Counters, Tasks, History, Current, Plain);
+
+namespace {
+
+SaveTestAssets MakeAssets() {
+    SaveTestAssets a;
+    a.Money = 120;
+    a.Mood = SaveTestMood::Angry;
+    a.Counters = {3, 1, 4};
+    auto timed = std::make_unique<SaveTestTimedTask>();
+    timed->Name = "deliver";
+    timed->Reward = 5;
+    timed->Seconds = 1.5f;
+    timed->Steps = {"go", "give"};
+    a.Tasks["deliver"] = std::move(timed);
+    a.Tasks["find"] = std::make_unique<SaveTestTask>();
+    a.Tasks["find"]->Name = "find";
+    a.History.push_back(std::make_unique<SaveTestTimedTask>());
+    a.Plain.Name = "plain";
+    return a;
+}
+
+// Every object of the written text, with its path, in file order.
+void ForEachObject(const nlohmann::ordered_json& j, const std::string& path,
+                   const std::function<void(const nlohmann::ordered_json&, const std::string&)>& fn) {
+    if (j.is_object()) {
+        fn(j, path);
+        for (auto it = j.begin(); it != j.end(); ++it) ForEachObject(it.value(), path + "." + it.key(), fn);
+    } else if (j.is_array()) {
+        for (std::size_t i = 0; i < j.size(); ++i)
+            ForEachObject(j[i], path + "[" + std::to_string(i) + "]", fn);
+    }
+}
+
+}  // namespace
+
+TEST(JsonConverterTest, WritesIndentedJsonWithTheTypeFirstInEveryObjectAndListsAsValues) {
+    std::string text = JsonConverter::Serialize(MakeAssets());
+    EXPECT_NE(text.find("\n  \""), std::string::npos) << text;
+    auto j = nlohmann::ordered_json::parse(text);
+    int objects = 0;
+    ForEachObject(j, "", [&](const nlohmann::ordered_json& o, const std::string& path) {
+        ++objects;
+        ASSERT_FALSE(o.empty()) << path;
+        EXPECT_EQ(o.begin().key(), "$type") << path;
+    });
+    EXPECT_GE(objects, 9);
+    EXPECT_EQ(j["$type"], "SaveTestAssets");
+    EXPECT_EQ(j["Money"], 120);
+    EXPECT_EQ(j["Mood"], 1);
+    EXPECT_EQ(j["Counters"], (nlohmann::ordered_json{{"$type", "List<int32>"}, {"$values", {3, 1, 4}}}));
+    EXPECT_EQ(j["Tasks"]["$type"], "Dictionary<string,SaveTestTask>");
+    EXPECT_EQ(j["Tasks"]["deliver"]["$type"], "SaveTestTimedTask");
+    EXPECT_EQ(j["Tasks"]["deliver"]["Steps"]["$type"], "List<string>");
+    EXPECT_EQ(j["History"]["$type"], "List<SaveTestTask>");
+    EXPECT_TRUE(j["Current"].is_null());
+    EXPECT_EQ(j["Plain"]["$type"], "SaveTestTask");
+}
+
+TEST(JsonConverterTest, ReadsBackWhatItWroteWithDerivedRecordsAsTheirOwnKind) {
+    auto back = JsonConverter::Deserialize<SaveTestAssets>(JsonConverter::Serialize(MakeAssets()));
+    EXPECT_EQ(back.Money, 120);
+    EXPECT_EQ(back.Mood, SaveTestMood::Angry);
+    EXPECT_EQ(back.Counters, (std::vector<int>{3, 1, 4}));
+    ASSERT_EQ(back.Tasks.size(), 2u);
+    auto* timed = dynamic_cast<SaveTestTimedTask*>(back.Tasks["deliver"].get());
+    ASSERT_NE(timed, nullptr);
+    EXPECT_EQ(timed->Reward, 5);
+    EXPECT_FLOAT_EQ(timed->Seconds, 1.5f);
+    EXPECT_EQ(timed->Steps, (std::vector<std::string>{"go", "give"}));
+    EXPECT_EQ(dynamic_cast<SaveTestTimedTask*>(back.Tasks["find"].get()), nullptr);
+    EXPECT_EQ(back.Tasks["find"]->Name, "find");
+    ASSERT_EQ(back.History.size(), 1u);
+    EXPECT_NE(dynamic_cast<SaveTestTimedTask*>(back.History[0].get()), nullptr);
+    EXPECT_EQ(back.Current, nullptr);
+    EXPECT_EQ(back.Plain.Name, "plain");
+}
+
+TEST(JsonConverterTest, ARecordWrittenThroughItsBaseComesBackAsTheDerivedKind) {
+    SaveTestTimedTask timed;
+    timed.Name = "wait";
+    timed.Seconds = 30;
+    const SaveTestTask& asBase = timed;
+    auto back = JsonConverter::Deserialize<std::unique_ptr<SaveTestTask>>(JsonConverter::Serialize(asBase));
+    auto* derived = dynamic_cast<SaveTestTimedTask*>(back.get());
+    ASSERT_NE(derived, nullptr);
+    EXPECT_EQ(derived->Name, "wait");
+    EXPECT_FLOAT_EQ(derived->Seconds, 30);
+}
+
+TEST(JsonConverterTest, RefusesTypeNamesOtherThanTheExpectedTypeOrOneDerivedFromIt) {
+    LogCapture log;
+    struct Case {
+        const char* text;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {R"({"$type": "SaveTestAssets", "Current": {"$type": "SaveTestUnrelated", "Value": 1}})", "Current"},
+        {R"({"$type": "SaveTestAssets", "Current": {"$type": "NoSuchType"}})", "NoSuchType"},
+        {R"({"$type": "SaveTestAssets", "Tasks": {"$type": "Dictionary<string,SaveTestTask>",
+            "a": {"$type": "GameObject"}}})",
+         "Tasks.a"},
+        {R"({"$type": "SaveTestAssets", "Plain": {"$type": "SaveTestTimedTask", "Seconds": 1}})",
+         "Plain.$type"},
+        {R"({"$type": "SaveTestAssets", "Counters": {"$type": "List<string>", "$values": []}})",
+         "Counters.$type"},
+        {R"({"$type": "SaveTestAssets", "Tasks": {"$type": "List<SaveTestTask>"}})", "Tasks.$type"},
+        {R"({"$type": "SaveTestUnrelated", "Value": 1})", "$type"},
+        {R"({"$type": "SaveTestAssets", "Money": "lots"})", "Money"},
+        {R"({"$type": "SaveTestAssets", "Money": 1)", "not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        try {
+            JsonConverter::Deserialize<SaveTestAssets>(c.text, "case");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const JsonDecodeError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.inMessage), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(JsonConverterTest, PlainValuesAndRecordsWithoutTypeNamesAreRead) {
+    EXPECT_EQ(JsonConverter::Serialize(2), "2");
+    EXPECT_EQ(JsonConverter::Deserialize<int>("2"), 2);
+    EXPECT_EQ(JsonConverter::Deserialize<std::string>("\"a\\nb\""), "a\nb");
+    auto plain = JsonConverter::Deserialize<SaveTestAssets>(R"({"Money": 3, "Counters": [1, 2]})");
+    EXPECT_EQ(plain.Money, 3);
+    EXPECT_EQ(plain.Counters, (std::vector<int>{1, 2}));
+    LogCapture log;
+    EXPECT_THROW(JsonConverter::Deserialize<int>("\"1\""), JsonDecodeError);
+}
+
+TEST(JsonConverterTest, UntypedReadsGiveTheStringTableARecordOrAPlainValue) {
+    StringTable table{{"ItemList", "{}"}, {"DayPartFinished", "1"}};
+    auto decoded = JsonConverter::Deserialize(JsonConverter::Serialize(table));
+    ASSERT_NE(decoded.table(), nullptr);
+    EXPECT_EQ(*decoded.table(), table);
+
+    SaveTestTimedTask timed;
+    timed.Reward = 9;
+    auto record =
+        JsonConverter::Deserialize(JsonConverter::Serialize(static_cast<const SaveTestTask&>(timed)));
+    EXPECT_EQ(record.table(), nullptr);
+    ASSERT_NE(record.As<SaveTestTask>(), nullptr);
+    EXPECT_EQ(record.As<SaveTestTask>()->Reward, 9);
+    EXPECT_NE(record.As<SaveTestTimedTask>(), nullptr);
+    EXPECT_EQ(record.As<SaveTestUnrelated>(), nullptr);
+
+    EXPECT_EQ(JsonConverter::Deserialize("7").plain(), 7);
+    EXPECT_EQ(JsonConverter::Deserialize("7").table(), nullptr);
+
+    LogCapture log;
+    EXPECT_THROW(JsonConverter::Deserialize(R"({"$type": "GameObject"})"), JsonDecodeError);
+    EXPECT_THROW(JsonConverter::Deserialize(R"({"$type": "List<int32>", "$values": []})"), JsonDecodeError);
+    EXPECT_THROW(JsonConverter::Deserialize(R"({"$type": "Dictionary<string,string>", "a": 1})"),
+                 JsonDecodeError);
+}
+
+}  // namespace vk
