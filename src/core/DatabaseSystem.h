@@ -1,0 +1,47 @@
+#pragma once
+// The per-day save store: one table of keyed texts per day index and story line. Components hold a reference
+// to the store asset (wired in the scene) and call it through these operations. The file of day d holds the
+// state at the start of day d, so the day end writes into day d + 1 and the searches start at day 1.
+// Story lines: 0 to 4 the main stories, 99 the casual mode, 200 a player story under test, 500 endless.
+
+#include <string>
+
+#include "core/MainStoryName.h"
+#include "engine/assets/Asset.h"
+
+namespace vk {
+
+class DatabaseSystem : public Asset {
+public:
+    // Sets one key of the day's table, keeping the others; false (logged) when nothing was written.
+    virtual bool Write(const std::string& key, const std::string& value, int dayIndex,
+                       int storyLine) const = 0;
+    // Replaces the whole day file with `text`, unchanged (the progress restore).
+    virtual bool Write(const std::string& text, int dayIndex, int storyLine, bool isCasual,
+                       MainStoryName mainStoryName) const = 0;
+    virtual bool HasKey(const std::string& key, int dayIndex, int storyLine) const = 0;
+    // The key's text; empty when the day, its table or the key is missing.
+    virtual std::string Read(const std::string& key, int dayIndex, int storyLine) const = 0;
+    // The whole day file; empty when it is missing.
+    virtual std::string Read(int dayIndex, int storyLine) const = 0;
+    virtual std::string GetDayPath(int dayIndex, int storyLine) const = 0;
+    virtual std::string GetDayPath(int dayIndex, int storyLine, bool isCasual,
+                                   MainStoryName mainStoryName) const = 0;
+    // The day's file exists and its "DayPartFinished" is above 0.
+    virtual bool DayPart1IsFinished(int dayIndex, int storyLine) const = 0;
+    virtual int FindLastDayPlayedCompletely() const = 0;
+    virtual int FindLastDayPlayedCompletely(int storyLine) const = 0;
+    // The last day k such that the files of days 1..k all exist on the line; 0 without day 1.
+    virtual int FindLastDayPlayedPart1(int storyLine) const = 0;
+    virtual int FindLastDayPlayedPart1() const = 0;
+    // Deletes days 1, 2, ... of the line up to the first missing one.
+    virtual void DeleteBranchById(int storyLine) const = 0;
+    // Deletes days startDay, startDay + 1, ... up to the first missing one.
+    virtual void DeleteDaysOnBranchById(int storyLine, int startDay) const = 0;
+
+protected:
+    DatabaseSystem() = default;
+    DatabaseSystem(const DatabaseSystem&) = default;
+};
+
+}  // namespace vk

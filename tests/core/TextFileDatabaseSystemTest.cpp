@@ -1,0 +1,212 @@
+#include "core/TextFileDatabaseSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/PersistentData.h"
+#include "core/PlayerPrefsDatabaseSystem.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Files.h"
+#include "support/EngineFixture.h"
+
+namespace vk {
+namespace {
+
+class SaveStoreTest : public test::EngineTest {
+protected:
+    SaveStoreTest() {
+        holder = GameObject::Create("PersistentData")->AddComponent<PersistentData>();
+        AssetDatabase::Current().SetResourceRoot(std::filesystem::path(VK_SOURCE_DIR) / "resources");
+        store = AssetDatabase::Current().Load<TextFileDatabaseSystem>("data/core/TextFileDatabaseSystem");
+    }
+    ~SaveStoreTest() override { Files::SimulateRenameFailure(false); }
+
+    void Choose(bool casual, MainStoryName story) {
+        holder->FisrtsceneSceneData.SetChosenSection(casual ? FirstMenuChosenSection::Casual
+                                                            : FirstMenuChosenSection::MainStories);
+        holder->FisrtsceneSceneData.MainStoryName = story;
+    }
+    std::string FileText(int day, int line) {
+        return Files::ReadAllText(store->GetDayPath(day, line)).value_or("<none>");
+    }
+    void MakeDays(int line, std::initializer_list<int> days) {
+        for (int d : days) ASSERT_TRUE(store->Write("ItemList", "[]", d, line));
+    }
+
+    PersistentData* holder = nullptr;
+    TextFileDatabaseSystem* store = nullptr;
+};
+
+TEST_F(SaveStoreTest, TheStoreAssetLoadsWithFiveStoryLines) {
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->StoryBranchCount, 5);
+}
+
+TEST_F(SaveStoreTest, DayFilesAreNamedAfterTheModeStoryDayAndLine) {
+    Choose(true, MainStoryName::Ristova);
+    EXPECT_EQ(std::filesystem::path(store->GetDayPath(3, 99)), dataDir / "day3_sl99.txt");
+    Choose(false, MainStoryName::Ristova);
+    EXPECT_EQ(std::filesystem::path(store->GetDayPath(3, 0)), dataDir / "Ristova_day3_sl0.txt");
+    EXPECT_EQ(std::filesystem::path(store->GetDayPath(1, 500, false, MainStoryName::StraitofKelvora)),
+              dataDir / "StraitofKelvora_day1_sl500.txt");
+    EXPECT_EQ(std::filesystem::path(store->GetDayPath(2, 99, true, MainStoryName::TessuqeVirus)),
+              dataDir / "day2_sl99.txt");
+}
+
+TEST_F(SaveStoreTest, AKeyedWriteKeepsTheOtherKeysAndReplacesItsOwnInPlace) {
+    ASSERT_TRUE(store->Write("ItemList", R"({"items": ["pen"]})", 1, 0));
+    ASSERT_TRUE(store->Write("Tasks", "{\n  \"$type\": \"x\"\n}", 1, 0));
+    EXPECT_EQ(store->Read("ItemList", 1, 0), R"({"items": ["pen"]})");
+    ASSERT_TRUE(store->Write("ItemList", "[]", 1, 0));
+    EXPECT_EQ(store->Read("ItemList", 1, 0), "[]");
+    EXPECT_EQ(store->Read("Tasks", 1, 0), "{\n  \"$type\": \"x\"\n}");
+    EXPECT_TRUE(store->HasKey("Tasks", 1, 0));
+    EXPECT_FALSE(store->HasKey("Room2", 1, 0));
+    EXPECT_EQ(store->Read("Room2", 1, 0), "");
+
+    // The file is the string table: its type first, then one string per key.
+    auto file = nlohmann::ordered_json::parse(FileText(1, 0));
+    EXPECT_EQ(file.begin().key(), "$type");
+    EXPECT_EQ(file["$type"], JsonConverter::StringTableTypeName());
+    EXPECT_EQ(file.size(), 3u);
+    EXPECT_TRUE(file["Tasks"].is_string());
+}
+
+TEST_F(SaveStoreTest, EndlessLineFiveHundredIsAnOrdinaryLine) {
+    ASSERT_TRUE(store->Write("PlayerAssetKey", "{}", 1, 500));
+    EXPECT_EQ(store->Read("PlayerAssetKey", 1, 500), "{}");
+    EXPECT_EQ(store->FindLastDayPlayedPart1(500), 1);
+}
+
+TEST_F(SaveStoreTest, MissingFilesReadEmptyAndCheckFalse) {
+    EXPECT_EQ(store->Read("ItemList", 4, 1), "");
+    EXPECT_EQ(store->Read(4, 1), "");
+    EXPECT_FALSE(store->HasKey("ItemList", 4, 1));
+    EXPECT_FALSE(store->DayPart1IsFinished(4, 1));
+    EXPECT_EQ(store->FindLastDayPlayedPart1(1), 0);
+    EXPECT_EQ(store->FindLastDayPlayedCompletely(1), 0);
+    EXPECT_EQ(store->FindLastDayPlayedPart1(), 0);
+    EXPECT_EQ(store->FindLastDayPlayedCompletely(), 0);
+}
+
+TEST_F(SaveStoreTest, SearchesStopAtTheFirstGapAndDeletionsToo) {
+    MakeDays(0, {1, 2, 4});
+    EXPECT_EQ(store->FindLastDayPlayedPart1(0), 2);
+    store->DeleteBranchById(0);
+    EXPECT_FALSE(Files::Exists(store->GetDayPath(1, 0)));
+    EXPECT_FALSE(Files::Exists(store->GetDayPath(2, 0)));
+    EXPECT_TRUE(Files::Exists(store->GetDayPath(4, 0)));
+
+    MakeDays(1, {1, 2, 3, 5});
+    store->DeleteDaysOnBranchById(1, 2);
+    EXPECT_EQ(store->FindLastDayPlayedPart1(1), 1);
+    EXPECT_TRUE(Files::Exists(store->GetDayPath(5, 1)));
+}
+
+TEST_F(SaveStoreTest, WithoutDayOneNothingCountsAsPlayed) {
+    MakeDays(0, {2, 3});
+    ASSERT_TRUE(store->Write("DayPartFinished", "2", 3, 0));
+    EXPECT_EQ(store->FindLastDayPlayedPart1(0), 0);
+    EXPECT_EQ(store->FindLastDayPlayedCompletely(0), 0);
+    EXPECT_EQ(store->FindLastDayPlayedCompletely(), 0);
+}
+
+TEST_F(SaveStoreTest, TheLastDayCountsAsCompleteOnlyAfterItsSecondPart) {
+    struct Case {
+        const char* dayPartFinished;
+        int completely;
+        bool part1Finished;
+    };
+    for (const Case& c : {Case{"1", 2, true}, Case{"2", 3, true}, Case{"0", 2, false}, Case{"", 2, false}}) {
+        store->DeleteBranchById(0);
+        MakeDays(0, {1, 2, 3});
+        if (*c.dayPartFinished) {
+            ASSERT_TRUE(store->Write("DayPartFinished", c.dayPartFinished, 3, 0));
+        }
+        EXPECT_EQ(store->FindLastDayPlayedCompletely(0), c.completely) << c.dayPartFinished;
+        EXPECT_EQ(store->FindLastDayPlayedCompletely(), c.completely) << c.dayPartFinished;
+        EXPECT_EQ(store->DayPart1IsFinished(3, 0), c.part1Finished) << c.dayPartFinished;
+    }
+}
+
+TEST_F(SaveStoreTest, SearchesOverAllLinesTakeTheLongestLineAndTheLowestOnATie) {
+    MakeDays(1, {1, 2});
+    MakeDays(3, {1, 2});
+    ASSERT_TRUE(store->Write("DayPartFinished", "2", 2, 3));
+    EXPECT_EQ(store->FindLastDayPlayedPart1(), 2);
+    EXPECT_EQ(store->FindLastDayPlayedCompletely(), 1);  // line 1 wins the tie; its day 2 has no second part
+    MakeDays(3, {3});
+    EXPECT_EQ(store->FindLastDayPlayedCompletely(), 2);
+    MakeDays(7, {1, 2, 3, 4});  // beyond StoryBranchCount
+    EXPECT_EQ(store->FindLastDayPlayedPart1(), 3);
+    store->StoryBranchCount = 0;
+    EXPECT_EQ(store->FindLastDayPlayedPart1(), 0);
+    EXPECT_EQ(store->FindLastDayPlayedCompletely(), 0);
+}
+
+TEST_F(SaveStoreTest, AWholeFileWriteIsKeptAsItIsAndAKeyedWriteReplacesANonTable) {
+    const std::string restored = R"({"$type": "Dictionary<string,string>", "ItemList": "[1]"})";
+    ASSERT_TRUE(store->Write(restored, 2, 0, false, MainStoryName::Ristova));
+    EXPECT_EQ(store->Read(2, 0), restored);
+    EXPECT_EQ(store->Read("ItemList", 2, 0), "[1]");
+
+    ASSERT_TRUE(store->Write("[1, 2, 3]", 3, 0, false, MainStoryName::Ristova));
+    EXPECT_EQ(store->Read("ItemList", 3, 0), "");
+    EXPECT_FALSE(store->HasKey("ItemList", 3, 0));
+    ASSERT_TRUE(store->Write("Tasks", "{}", 3, 0));
+    EXPECT_EQ(store->Read("Tasks", 3, 0), "{}");
+}
+
+TEST_F(SaveStoreTest, ATruncatedDayFileReadsEmptyAndTheNextWriteMendsItWithoutTouchingOthers) {
+    MakeDays(0, {1, 2});
+    ASSERT_TRUE(store->Write("PlayerAssetKey", "{\"money\": 5}", 2, 0));
+    std::string day1 = FileText(1, 0);
+    std::string day2 = FileText(2, 0);
+    ASSERT_TRUE(Files::WriteAllText(store->GetDayPath(2, 0), day2.substr(0, day2.size() / 2)));
+
+    log.Clear();
+    EXPECT_EQ(store->Read("PlayerAssetKey", 2, 0), "");
+    EXPECT_FALSE(store->HasKey("PlayerAssetKey", 2, 0));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not valid JSON"));
+    EXPECT_EQ(store->FindLastDayPlayedPart1(0), 2);
+
+    ASSERT_TRUE(store->Write("PlayerAssetKey", "{\"money\": 6}", 2, 0));
+    EXPECT_EQ(store->Read("PlayerAssetKey", 2, 0), "{\"money\": 6}");
+    EXPECT_EQ(FileText(1, 0), day1);
+}
+
+TEST_F(SaveStoreTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
+    ASSERT_TRUE(store->Write("ItemList", "[\"pen\"]", 1, 0));
+    std::string before = FileText(1, 0);
+    Files::SimulateRenameFailure(true);
+    EXPECT_FALSE(store->Write("ItemList", "[\"stamp\"]", 1, 0));
+    EXPECT_FALSE(store->Write("Tasks", "{}", 1, 0));
+    Files::SimulateRenameFailure(false);
+    EXPECT_EQ(FileText(1, 0), before);
+    EXPECT_EQ(store->Read("ItemList", 1, 0), "[\"pen\"]");
+    EXPECT_FALSE(store->HasKey("Tasks", 1, 0));
+    EXPECT_EQ(Files::ListFolder(dataDir).size(), 1u);  // no temporary left behind
+}
+
+TEST_F(SaveStoreTest, WithoutTheSceneDataHolderTheDefaultStoryIsUsedAndLogged) {
+    Object::DestroyImmediate(&holder->gameObject());
+    log.Clear();
+    EXPECT_EQ(std::filesystem::path(store->GetDayPath(1, 0)), dataDir / "Ristova_day1_sl0.txt");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no scene-data holder"));
+}
+
+TEST_F(SaveStoreTest, TheInertStoreKeepsNothing) {
+    PlayerPrefsDatabaseSystem inert;
+    const DatabaseSystem& db = inert;
+    EXPECT_FALSE(db.Write("ItemList", "[]", 1, 0));
+    EXPECT_FALSE(db.Write("text", 1, 0, true, MainStoryName::Casual));
+    EXPECT_EQ(db.Read("ItemList", 1, 0), "");
+    EXPECT_EQ(db.GetDayPath(1, 0), "");
+    EXPECT_EQ(db.FindLastDayPlayedPart1(), 0);
+    EXPECT_TRUE(Files::ListFolder(dataDir).empty());
+}
+
+}  // namespace
+}  // namespace vk
