@@ -74,13 +74,12 @@ struct OverlayClip {
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(SdlWindow& window) {
-    std::unique_ptr<GlRenderer> r(
-        new GlRenderer(window));  // private constructor: make_unique cannot reach it
+    auto r = std::make_unique<GlRenderer>(CreateKey{}, window);
     if (!r->Init()) return nullptr;
     return r;
 }
 
-GlRenderer::GlRenderer(SdlWindow& window)
+GlRenderer::GlRenderer(CreateKey, SdlWindow& window)
     : _window(window), _shaders(std::make_unique<GlShaders>()), _glyphs(std::make_unique<GlyphAtlas>()) {}
 
 GlRenderer::~GlRenderer() {

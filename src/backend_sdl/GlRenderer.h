@@ -23,6 +23,11 @@ class GlRenderer : public RenderBackend {
 public:
     // Needs the window's GL context current. Null, with the reason logged, when the shaders do not build.
     static std::unique_ptr<GlRenderer> Create(SdlWindow& window);
+    // Only Create makes renderers; the key keeps the constructor out of other hands.
+    struct CreateKey {
+        explicit CreateKey() = default;
+    };
+    GlRenderer(CreateKey, SdlWindow& window);
     ~GlRenderer() override;
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
@@ -39,7 +44,6 @@ public:
     };
 
 private:
-    explicit GlRenderer(SdlWindow& window);
     bool Init();
     void EnsureScene(int width, int height);
     unsigned TextureFor(TextureId id);
