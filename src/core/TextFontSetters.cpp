@@ -16,7 +16,7 @@ HorizontalAlignment SideOf(const LanguageData& language) {
 }
 TextLabel* FirstMesh(const Component& owner) {
     for (TextLabel* label : owner.GetComponents<TextLabel>())
-        if (label->Form == TextLabelForm::TextMesh) return label;
+        if (label->labelForm() == TextLabelForm::TextMesh) return label;
     return nullptr;
 }
 }  // namespace
@@ -27,14 +27,16 @@ void TextFontSetter::UpdateTextFont() {
     if (!system) return;
     const LanguageData& language = system->GetCurrentLanguage();
     for (TextLabel* label : GetComponents<TextLabel>()) {
-        if (label->Form == TextLabelForm::SimpleText) {
-            if (_overrideAlignment) label->Alignment = {SideOf(language), VerticalAlignment::Middle};
-            label->FontFamily = language.Font;
-        } else if (label->Form == TextLabelForm::InterfaceText) {
-            if (_overrideAlignment) label->Alignment = {SideOf(language), VerticalAlignment::Midline};
-            // The world font on purpose: these interface texts were made with it.
-            label->FontFamily = language.WorldTextFont;
-        }
+        const TextLabelForm form = label->labelForm();
+        if (form != TextLabelForm::SimpleText && form != TextLabelForm::InterfaceText) continue;
+        const bool simple = form == TextLabelForm::SimpleText;
+        TextLabelProperties properties = label->labelProperties();
+        if (_overrideAlignment)
+            properties.Alignment = {SideOf(language),
+                                    simple ? VerticalAlignment::Middle : VerticalAlignment::Midline};
+        // The world font on the interface text on purpose: these texts were made with it.
+        properties.FontFamily = simple ? language.Font : language.WorldTextFont;
+        label->SetLabelProperties(properties);
     }
 }
 
@@ -44,7 +46,7 @@ void TextMeshSetter::SetText(const std::string& text) {
         Log::Error("{}: no 3D text mesh on this object", DebugName());
         return;
     }
-    _textMesh->Text = text;
+    _textMesh->SetLabelText(text);
     UpdateTextFont();
 }
 
@@ -54,8 +56,10 @@ void TextMeshSetter::UpdateTextFont() {
     LocalizationSystem* system = LocalizationSystem::GetInstance();
     if (!_textMesh || !system) return;
     const LanguageData& language = system->GetCurrentLanguage();
-    if (_overrideAlignment) _textMesh->Alignment.Horizontal = SideOf(language);
-    _textMesh->FontFamily = language.Font;
+    TextLabelProperties properties = _textMesh->labelProperties();
+    if (_overrideAlignment) properties.Alignment.Horizontal = SideOf(language);
+    properties.FontFamily = language.Font;
+    _textMesh->SetLabelProperties(properties);
 }
 
 }  // namespace vk

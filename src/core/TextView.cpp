@@ -59,8 +59,8 @@ LocalizationSystem* TextView::System() {
 TextLabel* TextView::FindLabel() const {
     TextLabel* world = nullptr;
     for (TextLabel* label : GetComponents<TextLabel>()) {
-        if (label->Form == TextLabelForm::InterfaceText) return label;
-        if (label->Form == TextLabelForm::WorldText && !world) world = label;
+        if (label->labelForm() == TextLabelForm::InterfaceText) return label;
+        if (label->labelForm() == TextLabelForm::WorldText && !world) world = label;
     }
     return world;
 }
@@ -88,24 +88,27 @@ void TextView::UpdateText() {
         _reportedNoLabel = true;
         return;
     }
-    const bool interface = label->Form == TextLabelForm::InterfaceText;
-    label->PersianMode = language.LanguageType == vk::LanguageType::PerFa;
-    if (_overrideAlignment) label->Alignment = GetOverrideAlignment(label->Alignment, system);
+    const bool interface = label->labelForm() == TextLabelForm::InterfaceText;
+    TextLabelProperties properties = label->labelProperties();
+    properties.PersianMode = language.LanguageType == vk::LanguageType::PerFa;
+    if (_overrideAlignment) properties.Alignment = GetOverrideAlignment(properties.Alignment, system);
     if (!_dontOverrideFont)
-        label->FontFamily = interface ? language.InterfaceTextFont : language.WorldTextFont;
+        properties.FontFamily = interface ? language.InterfaceTextFont : language.WorldTextFont;
     if (_hasCustomLanguageProperties && !_customLanguageProperties.empty()) {
-        label->FontStyle = _defaultFontStyle;
+        properties.FontStyle = _defaultFontStyle;
         if (_defaultFontSizeMax == 0) _defaultFontSizeMax = 30;
-        label->FontSizeMax = _defaultFontSizeMax;
+        properties.FontSizeMax = _defaultFontSizeMax;
         for (const auto& custom : _customLanguageProperties) {
             if (custom.LanguageType != language.LanguageType) continue;
-            if (custom.HasCustomFontStyle) label->FontStyle = custom.FontStyle;
+            if (custom.HasCustomFontStyle) properties.FontStyle = custom.FontStyle;
             if (custom.HasCustomFont)
-                label->FontFamily = interface ? custom.InterfaceTextFont : custom.WorldTextFont;
-            if (custom.HasCustomFontMaxSize) label->FontSizeMax = custom.FontSizeMax;
+                properties.FontFamily = interface ? custom.InterfaceTextFont : custom.WorldTextFont;
+            if (custom.HasCustomFontMaxSize) properties.FontSizeMax = custom.FontSizeMax;
             break;
         }
     }
+    // Written before the lookup: a lookup that loads a table renders this label again from inside it.
+    label->SetLabelProperties(properties);
     if (_withoutKey) return;
     std::string text = system->GetTextByKey(_mainStoryName, _key);
     if (language.CaseSensitive) {
@@ -127,7 +130,7 @@ void TextView::UpdateText() {
                 break;
         }
     }
-    label->Text = std::move(text);
+    label->SetLabelText(std::move(text));
 }
 
 void TextView::Reload() {

@@ -1,6 +1,7 @@
 #pragma once
-// The localized label: shows one key's text in the current language on the text label of its object, with
-// the language's font, direction and letter case, and renders again after every table load while enabled.
+// The localized label: shows one key's text in the current language on the text label of its object (the
+// interface text, else the world text that draws it), with the language's font, direction and letter case,
+// and renders again after every table load while enabled.
 
 #include <string>
 #include <vector>

@@ -7,25 +7,48 @@
 namespace vk {
 
 TextLayoutRequest WorldTextSettings::Request() const {
-    TextLayoutRequest r;
-    r.Text = text;
-    r.RichText = richText;
-    r.FontFamily = fontFamily;
-    r.FontSize = fontSize * pixelsPerUnit;
-    r.Bold = bold;
-    r.Italic = italic;
-    r.TextColor = {color.r, color.g, color.b, 1};
+    TextLayoutRequest r = LabelProperties().LayoutRequest(pixelsPerUnit);
+    r.TextColor.a = 1;
     r.BoxSize = size * pixelsPerUnit;
     r.WordWrap = wordWrap;
-    r.Horizontal = horizontal;
-    r.Vertical = vertical;
+    r.LineSpacing = lineSpacing;
     r.Direction = direction;
     r.Language = language;
-    r.LineSpacing = lineSpacing;
-    r.AutoSize = autoSize;
-    r.MinFontSize = minFontSize * pixelsPerUnit;
-    r.MaxFontSize = maxFontSize * pixelsPerUnit;
     return r;
+}
+
+TextLabelProperties WorldTextSettings::LabelProperties() const {
+    TextLabelProperties p;
+    p.Text = text;
+    p.RichText = richText;
+    p.FontFamily = fontFamily;
+    p.FontStyle = StylesOf(bold, italic);
+    p.FontSize = fontSize;
+    p.AutoSize = autoSize;
+    p.FontSizeMin = minFontSize;
+    p.FontSizeMax = maxFontSize;
+    p.Alignment = {horizontal, vertical};
+    p.IsRightToLeftText = direction == TextDirection::RightToLeft;
+    p.PersianMode = language == "fa";
+    p.TextColor = color;
+    return p;
+}
+
+void WorldTextSettings::ApplyLabelProperties(const TextLabelProperties& p) {
+    text = p.Text;
+    richText = p.RichText;
+    fontFamily = p.FontFamily;
+    bold = HasStyle(p.FontStyle, FontStyles::Bold);
+    italic = HasStyle(p.FontStyle, FontStyles::Italic);
+    fontSize = p.FontSize;
+    autoSize = p.AutoSize;
+    minFontSize = p.FontSizeMin;
+    maxFontSize = p.FontSizeMax;
+    horizontal = p.Alignment.Horizontal;
+    vertical = p.Alignment.Vertical;
+    direction = LabelDirection(p.IsRightToLeftText, direction);
+    language = LabelLanguage(p.PersianMode, language);
+    color = p.TextColor;
 }
 
 void PlaceGlyphs(const TextLayoutResult& layout, Vector3 origin, Vector3 right, Vector3 up, float alpha,

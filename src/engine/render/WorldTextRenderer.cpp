@@ -30,6 +30,12 @@ void WorldTextRenderer::SetTextSettings(WorldTextSettings s) {
     _layout.MarkDirty();
 }
 
+void WorldTextRenderer::SetLabelProperties(const TextLabelProperties& properties) {
+    WorldTextSettings s = _settings;
+    s.ApplyLabelProperties(properties);
+    SetTextSettings(std::move(s));
+}
+
 float WorldTextRenderer::fittedFontSize() const {
     float ppu = _settings.pixelsPerUnit > 0 ? _settings.pixelsPerUnit : 1;
     return layout().FontSize / ppu;

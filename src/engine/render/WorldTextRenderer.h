@@ -1,7 +1,8 @@
 #pragma once
 // Text placed in the world: a string in a box, with font, size, colour, alignment, auto-size, rich text and
 // direction. It keeps its layout (WorldTextLayout) and lays the text out again only when the text or a
-// setting changes, so its text run carries ready glyphs every frame at the cost of a copy.
+// setting changes, so its text run carries ready glyphs every frame at the cost of a copy. As a text label it
+// is the world form of the localized text, or a 3D text mesh; its label sizes are world units.
 
 #include <string>
 
@@ -9,10 +10,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldTextLayout.h"
 #include "engine/render/WorldTextSettings.h"
+#include "engine/text/TextLabel.h"
 
 namespace vk {
 
-class WorldTextRenderer : public Renderer {
+class WorldTextRenderer : public Renderer, public TextLabel {
 public:
     WorldTextRenderer() = default;
     WorldTextRenderer(const WorldTextRenderer&) = default;
@@ -70,6 +72,12 @@ public:
 
     const WorldTextSettings& textSettings() const { return _settings; }
     void SetTextSettings(WorldTextSettings s);
+
+    TextLabelForm labelForm() const override { return _labelForm; }
+    // WorldText (the default) or TextMesh: what the localized labels and the setters take this text for.
+    void SetLabelForm(TextLabelForm form) { _labelForm = form; }
+    TextLabelProperties labelProperties() const override { return _settings.LabelProperties(); }
+    void SetLabelProperties(const TextLabelProperties& properties) override;
     // The current layout (lines, character boxes, links), laid out first if needed.
     const TextLayoutResult& layout() const { return _layout.Update(_settings); }
     int layoutCount() const { return _layout.layoutCount(); }
@@ -88,6 +96,7 @@ private:
 
     WorldTextSettings _settings;
     SpriteMaskInteraction _maskInteraction = SpriteMaskInteraction::None;
+    TextLabelForm _labelForm = TextLabelForm::WorldText;
     // A cache of what the settings produce; drawing (a const pass) fills it.
     mutable WorldTextLayout _layout;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/text/TextLabel.h"
 #include "engine/text/TextLayoutRequest.h"
 
 namespace vk {
@@ -35,6 +36,11 @@ struct WorldTextSettings {
 
     // The layout request in text pixels (opaque colour: alpha is applied when drawn).
     TextLayoutRequest Request() const;
+
+    // The label properties of these settings (sizes in world units), and the settings they make: what the
+    // properties cannot say (wrap, spacing, box, a forced left-to-right or another language) is kept.
+    TextLabelProperties LabelProperties() const;
+    void ApplyLabelProperties(const TextLabelProperties& properties);
 };
 
 }  // namespace vk

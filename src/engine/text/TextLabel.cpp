@@ -1,60 +1,59 @@
 #include "engine/text/TextLabel.h"
 
-#include "engine/text/TextFonts.h"
+#include <algorithm>
 
-#include "engine/Engine.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/text/RichText.h"
+#include "engine/text/Utf8.h"
 
 namespace vk {
 
-VK_REGISTER_TYPE(TextLabel, Component);
-
-
-TextLabel::TextLabel(const TextLabel& other)
-    : Component(other),
-      Form(other.Form),
-      Text(other.Text),
-      RichText(other.RichText),
-      FontFamily(other.FontFamily),
-      FontStyle(other.FontStyle),
-      FontSize(other.FontSize),
-      AutoSize(other.AutoSize),
-      FontSizeMin(other.FontSizeMin),
-      FontSizeMax(other.FontSizeMax),
-      Alignment(other.Alignment),
-      IsRightToLeftText(other.IsRightToLeftText),
-      PersianMode(other.PersianMode),
-      TextColor(other.TextColor),
-      BoxSize(other.BoxSize) {}
-
-TextLayout& TextLabel::SharedLayout() { return TextFonts::Layout(); }
-
-TextLayoutRequest TextLabel::MakeRequest() const {
+TextLayoutRequest TextLabelProperties::LayoutRequest(float unitsToPixels) const {
     TextLayoutRequest request;
-    request.Text = Text;
+    request.Text = PersianMode ? ToPersianDigits(Text, RichText) : Text;
     request.RichText = RichText;
     request.FontFamily = FontFamily;
-    request.FontSize = FontSize;
+    request.FontSize = FontSize * unitsToPixels;
     request.Bold = HasStyle(FontStyle, FontStyles::Bold);
     request.Italic = HasStyle(FontStyle, FontStyles::Italic);
     request.TextColor = TextColor;
-    request.BoxSize = BoxSize;
     request.Horizontal = Alignment.Horizontal;
     request.Vertical = Alignment.Vertical;
     request.Direction = IsRightToLeftText ? TextDirection::RightToLeft : TextDirection::Auto;
     request.Language = PersianMode ? "fa" : "";
     request.AutoSize = AutoSize;
-    request.MinFontSize = FontSizeMin;
-    request.MaxFontSize = FontSizeMax;
+    request.MinFontSize = FontSizeMin * unitsToPixels;
+    request.MaxFontSize = FontSizeMax * unitsToPixels;
     return request;
 }
 
-const TextLayoutResult& TextLabel::Layout() {
-    TextLayoutRequest request = MakeRequest();
-    if (_lastRequest && (*_lastRequest == request)) return _lastResult;
-    _lastResult = SharedLayout().Layout(request);
-    _lastRequest = std::make_unique<TextLayoutRequest>(std::move(request));
-    return _lastResult;
+void TextLabel::SetLabelText(std::string text) {
+    TextLabelProperties properties = labelProperties();
+    properties.Text = std::move(text);
+    SetLabelProperties(properties);
+}
+
+TextDirection LabelDirection(bool rightToLeft, TextDirection current) {
+    if (rightToLeft) return TextDirection::RightToLeft;
+    return current == TextDirection::RightToLeft ? TextDirection::Auto : current;
+}
+
+std::string LabelLanguage(bool persianMode, const std::string& current) {
+    if (persianMode) return "fa";
+    return current == "fa" ? std::string() : current;
+}
+
+std::string ToPersianDigits(const std::string& markup, bool richText) {
+    if (std::none_of(markup.begin(), markup.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return markup;
+    std::u32string text = utf8::Decode(markup);
+    // Only what shows: a digit inside a colour or size tag must stay Latin for the tag to read.
+    const RichText parsed = ParseRichText(text, richText);
+    for (std::size_t i = 0; i < parsed.Text.size(); ++i) {
+        const char32_t c = parsed.Text[i];
+        if (c >= U'0' && c <= U'9')
+            text[static_cast<std::size_t>(parsed.SourceIndex[i])] = U'\u06F0' + (c - U'0');
+    }
+    return utf8::Encode(text);
 }
 
 }  // namespace vk

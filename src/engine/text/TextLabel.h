@@ -1,21 +1,19 @@
 #pragma once
-// What every text component holds and how it lays itself out: the text, font, size (or auto-size range),
-// alignment, direction and colour. The world and interface text renderers, the simple interface text and the
-// 3D text mesh are text labels of different forms; localized labels set these fields by language.
+// What the localized labels and the font setters read and write on a text component, whatever draws it: the
+// text, font, style, size (or auto-size range), alignment, direction, Persian mode and colour. World text
+// (`WorldTextRenderer`) and interface text (`UIText`) are text labels; each maps these properties onto its
+// own settings, so `GetComponent<TextLabel>()` finds the component that really draws the text.
 
-#include <memory>
 #include <string>
 
 #include "engine/math/Color.h"
-#include "engine/math/Vector.h"
-#include "engine/object/Component.h"
-#include "engine/text/TextLayout.h"
 #include "engine/text/TextLayoutRequest.h"
-#include "engine/text/TextLayoutResult.h"
 
 namespace vk {
 
-// Where the text is drawn and by which renderer.
+// The role a text component plays: the world or interface form of the right-to-left text, the simple
+// interface text or the 3D text mesh. World text is the world form or a text mesh, interface text the
+// interface form or the simple text.
 enum class TextLabelForm { WorldText, InterfaceText, SimpleText, TextMesh };
 
 // Style flags of a label (combinable).
@@ -26,6 +24,9 @@ constexpr FontStyles operator|(FontStyles a, FontStyles b) {
 constexpr bool HasStyle(FontStyles styles, FontStyles flag) {
     return (static_cast<int>(styles) & static_cast<int>(flag)) != 0;
 }
+constexpr FontStyles StylesOf(bool bold, bool italic) {
+    return static_cast<FontStyles>((bold ? 1 : 0) | (italic ? 2 : 0));
+}
 
 struct TextAlignment {
     HorizontalAlignment Horizontal = HorizontalAlignment::Left;
@@ -33,39 +34,54 @@ struct TextAlignment {
     bool operator==(const TextAlignment&) const = default;
 };
 
-class TextLabel : public Component {
-public:
-    TextLabelForm Form = TextLabelForm::InterfaceText;
-    std::string Text;
+// Sizes are in the units of the component that holds them: world units per em on world text, canvas units
+// on interface text.
+struct TextLabelProperties {
+    std::string Text;  // UTF-8, with rich-text tags when RichText is set
     bool RichText = true;
     std::string FontFamily;  // fontconfig family; empty for the default family
     FontStyles FontStyle = FontStyles::Normal;
     float FontSize = 36;
     bool AutoSize = false;
-    float FontSizeMin = 18;
+    float FontSizeMin = 10;
     float FontSizeMax = 72;
     TextAlignment Alignment;
     // Forces right-to-left paragraphs; otherwise the direction follows the text.
     bool IsRightToLeftText = false;
-    // Persian letter and digit forms in shaping.
+    // Persian letter forms in shaping, and Persian digits for the Latin ones.
     bool PersianMode = false;
     Color TextColor = Color::White();
-    Vector2 BoxSize{0, 0};  // pixels; 0 means no wrapping (width) or no limit (height)
 
-    TextLabel() = default;
-    TextLabel(const TextLabel& other);
+    bool operator==(const TextLabelProperties&) const = default;
 
-    // The layout of the current fields, computed again only when a field changed since the last call.
-    const TextLayoutResult& Layout();
-    Vector2 MeasuredSize() { return Layout().Size; }
-    TextLayoutRequest MakeRequest() const;
-
-    // One text layout (and font library) per engine run: fontconfig's start-up costs tens of milliseconds.
-    static TextLayout& SharedLayout();
-
-private:
-    std::unique_ptr<TextLayoutRequest> _lastRequest;
-    TextLayoutResult _lastResult;
+    // The layout request of these properties with every size times `unitsToPixels` (text pixels per unit of
+    // the component). The box, wrapping and spacing are the component's to add.
+    TextLayoutRequest LayoutRequest(float unitsToPixels) const;
 };
+
+class TextLabel {
+public:
+    virtual ~TextLabel() = default;
+
+    virtual TextLabelForm labelForm() const = 0;
+    virtual TextLabelProperties labelProperties() const = 0;
+    // Lays the text out again (by the next draw) only when something that shapes it changed.
+    virtual void SetLabelProperties(const TextLabelProperties& properties) = 0;
+
+    void SetLabelText(std::string text);
+
+protected:
+    TextLabel() = default;
+    TextLabel(const TextLabel&) = default;
+    TextLabel& operator=(const TextLabel&) = default;
+};
+
+// A component keeps a direction and a language that say more than the label's two flags. Setting a flag
+// sets right-to-left or "fa"; clearing one undoes only that, so a forced left-to-right or Arabic stays.
+TextDirection LabelDirection(bool rightToLeft, TextDirection current);
+std::string LabelLanguage(bool persianMode, const std::string& current);
+
+// The markup with the Latin digits of its visible text written as Persian digits; tags are left as they are.
+std::string ToPersianDigits(const std::string& markup, bool richText);
 
 }  // namespace vk

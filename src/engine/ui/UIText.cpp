@@ -33,17 +33,44 @@ void UIText::SetSharedLayout(TextLayout* layout) {
     Shared().given = layout;
 }
 
+TextLabelProperties UIText::labelProperties() const {
+    TextLabelProperties p;
+    p.Text = text;
+    p.RichText = richText;
+    p.FontFamily = fontFamily;
+    p.FontStyle = fontStyle;
+    p.FontSize = fontSize;
+    p.AutoSize = autoSize;
+    p.FontSizeMin = fontSizeMin;
+    p.FontSizeMax = fontSizeMax;
+    p.Alignment = {horizontalAlignment, verticalAlignment};
+    p.IsRightToLeftText = direction == TextDirection::RightToLeft;
+    p.PersianMode = language == "fa";
+    p.TextColor = color;
+    return p;
+}
+
+void UIText::SetLabelProperties(const TextLabelProperties& p) {
+    text = p.Text;
+    richText = p.RichText;
+    fontFamily = p.FontFamily;
+    fontStyle = p.FontStyle;
+    fontSize = p.FontSize;
+    autoSize = p.AutoSize;
+    fontSizeMin = p.FontSizeMin;
+    fontSizeMax = p.FontSizeMax;
+    horizontalAlignment = p.Alignment.Horizontal;
+    verticalAlignment = p.Alignment.Vertical;
+    direction = LabelDirection(p.IsRightToLeftText, direction);
+    language = LabelLanguage(p.PersianMode, language);
+    color = p.TextColor;
+}
+
 TextLayoutRequest UIText::Request(Vector2 box) const {
-    TextLayoutRequest r;
-    r.Text = text;
-    r.RichText = richText;
-    r.FontFamily = fontFamily;
-    r.FontSize = fontSize;
-    r.TextColor = color;
+    // The layout is in canvas units; the overlay scales it to screen pixels.
+    TextLayoutRequest r = labelProperties().LayoutRequest(1);
     r.BoxSize = box;
     r.WordWrap = wordWrap;
-    r.Horizontal = horizontalAlignment;
-    r.Vertical = verticalAlignment;
     r.Direction = direction;
     r.Language = language;
     return r;
@@ -75,7 +102,8 @@ void UIText::AppendDrawItems(CanvasDrawList& list, const UIDrawContext& context)
     if (text.empty()) return;
     UIDrawItem item = MakeItem(UIDrawItem::Kind::Text, context);
     item.text = text;
-    item.fontSize = fontSize * item.pixelScale;
+    // Auto-size draws at the size that fits, which only the layout knows.
+    item.fontSize = (autoSize ? Layout().FontSize : fontSize) * item.pixelScale;
     switch (horizontalAlignment) {
         case HorizontalAlignment::Center:
             item.textAlignment.x = 0.5f;

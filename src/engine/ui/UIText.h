@@ -1,10 +1,12 @@
 #pragma once
 // A simple UI label: text, font size, colour and alignment, laid out by the text layout (bidirectional and
 // shaped, so right-to-left text keeps its logical order here and shows correctly). It reports its preferred
-// size to layouts (the height at its current width when it wraps).
+// size to layouts (the height at its current width when it wraps). As a text label it is the interface form
+// of the localized text, or the simple interface text; its label sizes are canvas units.
 
 #include <string>
 
+#include "engine/text/TextLabel.h"
 #include "engine/text/TextLayoutRequest.h"
 #include "engine/text/TextLayoutResult.h"
 #include "engine/ui/Graphic.h"
@@ -14,7 +16,7 @@ namespace vk {
 
 class TextLayout;
 
-class UIText : public Graphic, public ILayoutElement {
+class UIText : public Graphic, public ILayoutElement, public TextLabel {
 public:
     UIText() = default;
     UIText(const UIText&) = default;
@@ -22,12 +24,24 @@ public:
     std::string text;
     std::string fontFamily;  // empty: the default family
     float fontSize = 36;
+    FontStyles fontStyle = FontStyles::Normal;
+    // Fits the text to the rect at the largest size in [fontSizeMin, fontSizeMax].
+    bool autoSize = false;
+    float fontSizeMin = 10;
+    float fontSizeMax = 72;
     HorizontalAlignment horizontalAlignment = HorizontalAlignment::Left;
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     bool richText = true;
     bool wordWrap = true;
     TextDirection direction = TextDirection::Auto;
     std::string language;  // "fa" for Persian forms and digits
+    // InterfaceText or SimpleText: what the localized labels and the setters take this text for.
+    TextLabelForm form = TextLabelForm::InterfaceText;
+
+    TextLabelForm labelForm() const override { return form; }
+    TextLabelProperties labelProperties() const override;
+    // The layout follows the fields: a changed property is laid out at the next draw.
+    void SetLabelProperties(const TextLabelProperties& properties) override;
 
     // The layout of the text in the current rect (cached while nothing changes).
     const TextLayoutResult& Layout() const;
