@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldTextLayout.h"
@@ -13,6 +14,8 @@
 namespace vk {
 
 class WorldTextRenderer : public Renderer {
+    VK_REFLECTABLE;
+
 public:
     WorldTextRenderer() = default;
     WorldTextRenderer(const WorldTextRenderer&) = default;
