@@ -13,18 +13,35 @@
 
 namespace vk {
 
-// In data the controller is an asset reference ({"$ref": "anim/Door"}). The asset database keeps loaded
-// assets for the whole run, so the animator holds it without owning it; controllers made in code are owned.
+// In data the controller is an asset reference ({"$ref": "anim/Door"}), or, for a one-off, the controller's
+// members in place. The asset database keeps loaded assets for the whole run, so the animator holds a shared
+// one without owning it; a controller written in place (or made in code) is the animator's own.
 template <>
 struct Codec<std::shared_ptr<const AnimatorController>> {
     static void Read(std::shared_ptr<const AnimatorController>& v, const Json& in, ReadContext& ctx) {
+        v.reset();
+        if (in.is_object() && !in.contains("$ref")) {
+            auto own = std::make_shared<AnimatorController>();
+            Json fields = in;
+            fields.erase("$asset");
+            ReadRecordFields(*FindTypeInfo(typeid(AnimatorController)), own.get(), fields, ctx);
+            v = std::move(own);
+            return;
+        }
         AssetRef<AnimatorController> ref;
         Codec<AssetRef<AnimatorController>>::Read(ref, in, ctx);
-        v = std::shared_ptr<const AnimatorController>(ref.Get(), [](const AnimatorController*) {});
-        if (!ref.Get()) v.reset();
+        if (AnimatorController* shared = ref.Get())
+            v = std::shared_ptr<const AnimatorController>(shared, [](const AnimatorController*) {});
     }
-    static void Write(const std::shared_ptr<const AnimatorController>& v, Json& out, WriteContext&) {
-        out = v && !v->path().empty() ? Json{{"$ref", v->path()}} : Json(nullptr);
+    static void Write(const std::shared_ptr<const AnimatorController>& v, Json& out, WriteContext& ctx) {
+        if (!v) {
+            out = nullptr;
+        } else if (!v->path().empty()) {
+            out = Json{{"$ref", v->path()}};
+        } else {
+            out = Json::object();
+            WriteRecordFields(*FindTypeInfo(typeid(AnimatorController)), v.get(), out, ctx);
+        }
     }
 };
 
