@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
-
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,6 +15,7 @@
 #include "core/LocalizedTextPrinter.h"
 #include "engine/Engine.h"
 #include "engine/assets/ResourceIndex.h"
+#include "engine/assets/SceneRegistry.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
@@ -32,6 +33,7 @@ struct Options {
     long long seed = -1;
     std::string dataDir;
     std::string testScene;  // empty: none
+    std::string scene;      // a scene file, or the name of a scene under resources/scenes; empty: FirstScene
     std::string capture;
 
     std::string printText;
@@ -58,6 +60,9 @@ int main(int argc, char** argv) {
                                      "Open a built-in test scene: render (the default) or ui")
                           ->expected(0, 1)
                           ->check(CLI::IsMember({"render", "ui"}));
+    app.add_option(
+        "--scene", opt.scene,
+        "Open this scene instead of the first one: a scene JSON file, or a name from resources/scenes");
     app.add_option("--capture", opt.capture, "Write a PNG of the last drawn frame here before quitting");
 
     app.add_option("--print-text", opt.printText, "Print the general text of this key and quit");
@@ -100,8 +105,11 @@ int main(int argc, char** argv) {
         config.seed = static_cast<std::uint64_t>(opt.seed);
     }
     vk::Engine engine(config);
-    // The game starts in its first scene; it is built in the first frame's scene-activation pass.
-    engine.Scenes().LoadSceneAsync("FirstScene");
+    // The game starts in its first scene (or the one asked for by name); it is built in the first frame's
+    // scene-activation pass. A scene file is built below, once the input system exists.
+    std::error_code ec;
+    bool sceneFile = !opt.scene.empty() && std::filesystem::is_regular_file(opt.scene, ec);
+    if (!sceneFile) engine.Scenes().LoadSceneAsync(opt.scene.empty() ? "FirstScene" : opt.scene);
 
     std::unique_ptr<vk::GlRenderer> gl;
     if (window) {
@@ -125,6 +133,8 @@ int main(int argc, char** argv) {
     // After the input system, so the UI's event pass follows it in the input phase.
     if (opt.testScene == "render") vk::BuildRenderTestScene();
     if (opt.testScene == "ui") vk::BuildUiTestScene();
+    if (sceneFile && !vk::SceneRegistry::BuildFile(opt.scene).empty())
+        vk::Log::Warning("The scene '{}' was built with errors (above)", opt.scene);
 
     std::int64_t frames = 0;
     for (;;) {

@@ -19,10 +19,12 @@
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/text/TextFonts.h"
 #include "engine/render/WorldTextRenderer.h"
+#include "engine/text/TextFonts.h"
 
+#include "engine/assets/SceneRegistry.h"
 #include "engine/render/UiTestScene.h"
+#include "fixtures/scenes/TweenOnStart.h"
 
 namespace vk::test {
 namespace {
@@ -53,8 +55,9 @@ protected:
         // The engine reset the screen size; the window sets it again.
         window->PumpEvents();
         Screen::SetSize(window->GameArea().width, window->GameArea().height);
-        scene = BuildRenderTestScene();
+        Build();
     }
+    virtual void Build() { scene = BuildRenderTestScene(); }
     void TearDown() override {
         render.reset();
         engine.reset();
@@ -165,6 +168,30 @@ TEST_F(GlWindow, EnglishAndPersianTextDrawInkInsideTheirBoxesAndNothingAround) {
     EXPECT_EQ(gl->glyphAtlas().glyphCount(), cached);
     EXPECT_EQ(InkPixels(again, *scene.camera, scene.persianText, bg),
               InkPixels(img, *scene.camera, scene.persianText, bg));
+}
+
+// The same desk written as a scene file and loaded through the data layer.
+class GlSceneFile : public GlWindow {
+protected:
+    void Build() override {
+        auto errors = SceneRegistry::BuildFile(VK_SOURCE_DIR "/tests/fixtures/scenes/DeskScene.json");
+        ASSERT_TRUE(errors.empty()) << errors.front();
+        scene.camera = Camera::main();
+        ASSERT_NE(scene.camera, nullptr);
+    }
+};
+
+TEST_F(GlSceneFile, TheDeskSceneFileDrawsItsSpritesMaskAndPersianText) {
+    PixelImage img = DrawAndCapture();
+    ExpectNear(At(img, {-3, -4, 0}), {139, 90, 43}, "desk");
+    ExpectNear(At(img, {-6, -3.5f, 0}), {100, 30, 40}, "stamp tinted half red");
+    ExpectNear(At(img, {2, 1.2f, 0}), {240, 230, 200}, "paper inside its mask");
+    Color bg = scene.camera->backgroundColor();
+    ExpectNear(At(img, {3, 0.2f, 0}),
+               {static_cast<int>(bg.r * 255 + 0.5f), static_cast<int>(bg.g * 255 + 0.5f),
+                static_cast<int>(bg.b * 255 + 0.5f)},
+               "paper cut away outside its mask");
+    EXPECT_GT(InkPixels(img, *scene.camera, Bounds({4.5f, 4.2f, 0}, {5, 0.9f, 0}), bg), 60) << "Persian line";
 }
 
 TEST_F(GlWindow, TextOutsideItsMaskIsCutLikeASprite) {

@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "engine/anim/AnimationBindings.h"
-#include "engine/anim/AnimationEventRegistry.h"
+#include "engine/anim/AnimationEvents.h"
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/assets/AssetRef.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
@@ -12,7 +13,39 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Animator, Component);
+// In data the controller is an asset reference ({"$ref": "anim/Door"}), or, for a one-off, the controller's
+// members in place. The asset database keeps loaded assets for the whole run, so the animator holds a shared
+// one without owning it; a controller written in place (or made in code) is the animator's own.
+template <>
+struct Codec<std::shared_ptr<const AnimatorController>> {
+    static void Read(std::shared_ptr<const AnimatorController>& v, const Json& in, ReadContext& ctx) {
+        v.reset();
+        if (in.is_object() && !in.contains("$ref")) {
+            auto own = std::make_shared<AnimatorController>();
+            Json fields = in;
+            fields.erase("$asset");
+            ReadRecordFields(*FindTypeInfo(typeid(AnimatorController)), own.get(), fields, ctx);
+            v = std::move(own);
+            return;
+        }
+        AssetRef<AnimatorController> ref;
+        Codec<AssetRef<AnimatorController>>::Read(ref, in, ctx);
+        if (AnimatorController* shared = ref.Get())
+            v = std::shared_ptr<const AnimatorController>(shared, [](const AnimatorController*) {});
+    }
+    static void Write(const std::shared_ptr<const AnimatorController>& v, Json& out, WriteContext& ctx) {
+        if (!v) {
+            out = nullptr;
+        } else if (!v->path().empty()) {
+            out = Json{{"$ref", v->path()}};
+        } else {
+            out = Json::object();
+            WriteRecordFields(*FindTypeInfo(typeid(AnimatorController)), v.get(), out, ctx);
+        }
+    }
+};
+
+VK_TYPE(Animator, Component, _controller, _speed);
 
 namespace {
 const std::string kNoState;
@@ -50,7 +83,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         _controller->defaultState.empty() ? nullptr : _controller->FindState(_controller->defaultState);
     if (!first && !_controller->states.empty()) {
         if (!_controller->defaultState.empty())
-            Log::Error("Animator controller '{}' has no default state '{}'", _controller->name,
+            Log::Error("Animator controller '{}' has no default state '{}'", _controller->DisplayName(),
                        _controller->defaultState);
         first = &_controller->states.front();
     }
@@ -67,7 +100,7 @@ const Animator::Param* Animator::FindParam(int id, AnimatorParameterType type, c
     if (it == _params.end() || it->second.type != type) {
         ReportOnce(std::string(op) + std::to_string(id),
                    fmt::format("Animator on '{}': {} of a parameter (id {}) that the controller '{}' lacks",
-                               gameObject().name(), op, id, _controller->name));
+                               gameObject().name(), op, id, _controller->DisplayName()));
         return nullptr;
     }
     return &it->second;
@@ -136,7 +169,7 @@ bool Animator::Holds(const AnimatorCondition& c) {
         ReportOnce("cond" + c.parameter,
                    fmt::format("Animator controller '{}': a transition reads '{}', which "
                                "is not one of its parameters",
-                               _controller->name, c.parameter));
+                               _controller->DisplayName(), c.parameter));
         return false;
     }
     const Param& p = it->second;
@@ -166,7 +199,7 @@ bool Animator::TryTransition(const AnimatorTransition& t) {
     const AnimatorState* dest = _controller->FindState(t.destination);
     if (!dest) {
         ReportOnce("dest" + t.destination, fmt::format("Animator controller '{}': no state '{}' to go to",
-                                                       _controller->name, t.destination));
+                                                       _controller->DisplayName(), t.destination));
         return false;
     }
     for (auto& c : t.conditions) {
@@ -213,7 +246,13 @@ void Animator::FireEvents(double from, double to) {
         for (auto& e : clip.events) {
             double at = cycle * len + e.time;
             if (at <= from || at > to) continue;
-            if (AnimationEventRegistry::Dispatch(gameObject(), e) == 0)
+            AnimationEvents::Result r = AnimationEvents::Dispatch(gameObject(), e);
+            if (!r.unfit.empty())
+                ReportOnce("unfit" + r.unfit,
+                           fmt::format("Animation event '{}' of clip '{}' on '{}': {} takes arguments an "
+                                       "event cannot give",
+                                       e.functionName, clip.name, gameObject().name(), r.unfit));
+            else if (r.received == 0)
                 ReportOnce("event" + e.functionName,
                            fmt::format("Animation event '{}' of clip '{}' on '{}' has no receiver",
                                        e.functionName, clip.name, gameObject().name()));

@@ -11,10 +11,13 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/object/Component.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
 class Animator : public Component {
+    VK_REFLECTABLE;
+
 public:
     Animator() = default;
     Animator(const Animator& other);
@@ -22,8 +25,8 @@ public:
     // Parameter ids from names, computed once by callers.
     static int StringToHash(std::string_view name);
 
-    // Replaces the controller (null stops the animator): parameters take the new defaults and the default
-    // state starts from its beginning.
+    // Replaces the controller (null stops the animator; an asset stays owned by the asset database):
+    // parameters take the new defaults and the default state starts from its beginning.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
 

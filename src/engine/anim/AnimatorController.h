@@ -1,11 +1,14 @@
 #pragma once
 // A state machine as data: parameters, states that each play a clip, and transitions on conditions or at an
-// exit time. Plain records, so data files map onto them directly.
+// exit time. The controller is a data asset ({"$asset": "AnimatorController", ...}); the rest are plain
+// records whose members data files name directly.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/assets/Asset.h"
 
 namespace vk {
 
@@ -45,8 +48,11 @@ struct AnimatorState {
     std::vector<AnimatorTransition> transitions;
 };
 
-struct AnimatorController {
-    std::string name;
+// Animators share one controller and never change it, so a loaded asset serves every animator of the run.
+class AnimatorController : public Asset {
+public:
+    AnimatorController() = default;
+
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
     std::string defaultState;  // empty = the first state
@@ -58,6 +64,8 @@ struct AnimatorController {
             if (s.name == stateName) return &s;
         return nullptr;
     }
+    // For log lines: the name given in code, else the resource id.
+    const std::string& DisplayName() const { return name().empty() ? path() : name(); }
 };
 
 }  // namespace vk

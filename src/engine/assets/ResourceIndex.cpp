@@ -36,11 +36,27 @@ void Classify(const fs::path& file, ResourceEntry& e) {
 }
 }  // namespace
 
+namespace {
+bool HasExtension(const std::string& file, std::string_view ext) {
+    return file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0;
+}
+// A sprite sheet is a JSON document with its picture beside it: the pair is one resource, named by the sheet.
+bool IsSheetPicture(const ResourceEntry& sheet, const ResourceEntry& picture) {
+    return HasExtension(sheet.file, ".json") && sheet.kind.empty() && HasExtension(picture.file, ".png");
+}
+}  // namespace
+
 void ResourceIndex::Add(ResourceEntry e) {
-    // A sprite sheet and its picture share an id: the id names the JSON document, the file name each file.
-    bool json = e.file.size() > 5 && e.file.compare(e.file.size() - 5, 5, ".json") == 0;
-    if (auto it = _byId.find(e.id); it == _byId.end() || json) _byId[e.id] = _entries.size();
-    _byFile[e.file] = _entries.size();
+    std::size_t at = _entries.size();
+    if (auto it = _byId.find(e.id); it == _byId.end()) {
+        _byId.emplace(e.id, at);
+    } else if (const ResourceEntry& first = _entries[it->second]; IsSheetPicture(e, first)) {
+        it->second = at;
+    } else if (!IsSheetPicture(first, e)) {
+        Log::Warning("Resources: '{}' and '{}' share the id '{}'; the id names '{}'", first.file, e.file,
+                     e.id, first.file);
+    }
+    _byFile[e.file] = at;
     _entries.push_back(std::move(e));
 }
 

@@ -3,6 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/PrefabBuilder.h"
+#include "engine/base/Log.h"
+
+#include <fstream>
 
 namespace vk {
 namespace {
@@ -37,6 +40,24 @@ std::vector<std::string> SceneRegistry::Build(Scene&, std::string_view name) {
     if (!doc) return {"scene '" + std::string(name) + "' cannot be read"};
     std::vector<std::string> errors;
     PrefabBuilder::BuildScene(*doc, file, &errors);
+    return errors;
+}
+
+std::vector<std::string> SceneRegistry::BuildFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    nlohmann::json doc(nlohmann::json::value_t::discarded);
+    if (in) doc = nlohmann::json::parse(in, nullptr, false);
+    if (!doc.is_object() || !doc.contains("$scene")) {
+        std::string line = fmt::format("{}: {}", file.string(),
+                                       !in                  ? "the file cannot be read"
+                                       : doc.is_discarded() ? "the file is not valid JSON"
+                                                            : "not a scene: the file has no \"$scene\"");
+        Log::Error("{}", line);
+        AssetDatabase::Current().RecordErrors({line});
+        return {line};
+    }
+    std::vector<std::string> errors;
+    PrefabBuilder::BuildScene(doc, file.filename().string(), &errors);
     return errors;
 }
 

@@ -9,7 +9,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(AudioSource, Component);
+VK_TYPE(AudioSource, Component, _clip, _loop, _volume, _playOnAwake);
 
 // A copy gets the settings, not the sound that is playing.
 AudioSource::AudioSource(const AudioSource& other)

@@ -8,12 +8,15 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
 class AudioClip;
 
 class AudioSource : public Component {
+    VK_REFLECTABLE;
+
 public:
     AudioSource() = default;
     AudioSource(const AudioSource& other);

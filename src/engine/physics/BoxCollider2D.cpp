@@ -4,7 +4,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(BoxCollider2D, Collider2D);
+VK_TYPE(BoxCollider2D, Collider2D, _size);
 
 Shape2D BoxCollider2D::WorldShape() const {
     Vector2 h = _size * 0.5f;

@@ -2,10 +2,13 @@
 // A rectangle of `size` centred on the offset, turned and scaled with the object.
 
 #include "engine/physics/Collider2D.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
 class BoxCollider2D : public Collider2D {
+    VK_REFLECTABLE;
+
 public:
     BoxCollider2D() = default;
     BoxCollider2D(const BoxCollider2D&) = default;

@@ -8,7 +8,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Collider2D, Component);
+VK_TYPE(Collider2D, Component, _offset, _isTrigger);
 
 Collider2D::Collider2D(const Collider2D& other)
     : Component(other), _offset(other._offset), _isTrigger(other._isTrigger) {}

@@ -6,13 +6,16 @@
 
 #include <cstdint>
 
-#include "engine/object/Component.h"
 #include "engine/math/Bounds.h"
+#include "engine/object/Component.h"
 #include "engine/physics/Shape2D.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
 class Collider2D : public Component {
+    VK_REFLECTABLE;
+
 public:
     Vector2 offset() const { return _offset; }
     void SetOffset(Vector2 offset) { _offset = offset; }

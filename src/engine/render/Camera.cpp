@@ -96,6 +96,7 @@ Matrix4 Camera::viewProjectionMatrix() const {
     return proj * view;
 }
 
-VK_REGISTER_TYPE(Camera, Component);
+VK_TYPE(Camera, Component, _orthographicSize, _aspect, _near, _far, _depth, _background, _clear,
+        _cullingMask);
 
 }  // namespace vk

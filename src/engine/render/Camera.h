@@ -11,11 +11,14 @@
 #include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/PostEffect.h"
 
 namespace vk {
 
 class Camera : public Component {
+    VK_REFLECTABLE;
+
 public:
     Camera() = default;
     Camera(const Camera&) = default;

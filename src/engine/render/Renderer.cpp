@@ -7,10 +7,15 @@
 
 namespace vk {
 
-Renderer::Renderer() : _sortingLayerIndex(SortingLayers::DefaultIndex()) {}
+Renderer::Renderer() = default;
+
+// Looked up at each use: data sets the name alone, and the layer list is per run.
+int Renderer::sortingLayerIndex() const {
+    return SortingLayers::IndexOf(_sortingLayerName);
+}
 
 void Renderer::SetSortingLayerName(std::string name) {
-    _sortingLayerIndex = SortingLayers::IndexOf(name);
+    SortingLayers::IndexOf(name);  // an unknown name is reported where it is set
     _sortingLayerName = std::move(name);
 }
 
@@ -48,5 +53,5 @@ Bounds RendererBounds(const GameObject& root) {
 
 #include "engine/reflect/TypeRegistry.h"
 namespace vk {
-VK_REGISTER_TYPE(Renderer, Component);
+VK_TYPE(Renderer, Component, _sortingLayerName, _sortingOrder, _material);
 }  // namespace vk

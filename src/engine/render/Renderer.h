@@ -7,6 +7,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Material.h"
 
 namespace vk {
@@ -15,11 +16,13 @@ struct DrawList;
 class GameObject;
 
 class Renderer : public Component {
+    VK_REFLECTABLE;
+
 public:
     const std::string& sortingLayerName() const { return _sortingLayerName; }
     void SetSortingLayerName(std::string name);
     // The layer's place in the sorting layer list.
-    int sortingLayerIndex() const { return _sortingLayerIndex; }
+    int sortingLayerIndex() const;
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     Material* material() const { return _material.Get(); }
@@ -38,7 +41,6 @@ protected:
 
 private:
     std::string _sortingLayerName = "Default";
-    int _sortingLayerIndex = 0;
     int _sortingOrder = 0;
     Ref<Material> _material;
 };

@@ -5,13 +5,17 @@
 
 namespace vk {
 
-SortingGroup::SortingGroup() : _sortingLayerIndex(SortingLayers::DefaultIndex()) {}
+SortingGroup::SortingGroup() = default;
+
+int SortingGroup::sortingLayerIndex() const {
+    return SortingLayers::IndexOf(_sortingLayerName);
+}
 
 void SortingGroup::SetSortingLayerName(std::string name) {
-    _sortingLayerIndex = SortingLayers::IndexOf(name);
+    SortingLayers::IndexOf(name);
     _sortingLayerName = std::move(name);
 }
 
-VK_REGISTER_TYPE(SortingGroup, Component);
+VK_TYPE(SortingGroup, Component, _sortingLayerName, _sortingOrder);
 
 }  // namespace vk

@@ -6,23 +6,25 @@
 #include <string>
 
 #include "engine/object/Component.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
 class SortingGroup : public Component {
+    VK_REFLECTABLE;
+
 public:
     SortingGroup();
     SortingGroup(const SortingGroup&) = default;
 
     const std::string& sortingLayerName() const { return _sortingLayerName; }
     void SetSortingLayerName(std::string name);
-    int sortingLayerIndex() const { return _sortingLayerIndex; }
+    int sortingLayerIndex() const;
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
 
 private:
     std::string _sortingLayerName = "Default";
-    int _sortingLayerIndex = 0;
     int _sortingOrder = 0;
 };
 

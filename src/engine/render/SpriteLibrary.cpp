@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/render/PerRunState.h"
 #include "engine/render/SpriteAtlas.h"
@@ -44,6 +45,12 @@ Sprite* Placeholder(std::string_view reference) {
     st.placeholders.emplace(std::string(reference), std::move(s));
     return raw;
 }
+
+// Data names sprites by reference ({"$ref": "sprites/booth#stamp"}); the sheet is no asset of its own.
+const bool g_spriteReferences =
+    (AssetDatabase::RegisterRefResolver(
+         "sprites/", [](std::string_view id) -> Object* { return SpriteLibrary::Get(id); }),
+     true);
 
 }  // namespace
 

@@ -57,6 +57,7 @@ void SpriteMask::AppendShape(DrawList& list, bool push) const {
     it.source = Handle();
 }
 
-VK_REGISTER_TYPE(SpriteMask, Component);
+VK_TYPE(SortingPoint, SortingPoint, layer, order);
+VK_TYPE(SpriteMask, Component, _sprite, _size, _alphaCutoff, _customRange, _back, _front);
 
 }  // namespace vk

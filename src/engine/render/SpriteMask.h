@@ -11,6 +11,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 
 namespace vk {
@@ -23,6 +24,8 @@ struct SortingPoint {
 };
 
 class SpriteMask : public Component {
+    VK_REFLECTABLE;
+
 public:
     SpriteMask() = default;
     SpriteMask(const SpriteMask&) = default;

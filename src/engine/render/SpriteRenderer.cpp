@@ -94,6 +94,8 @@ void SpriteRenderer::AppendDrawItems(DrawList& list) const {
     FinishItems(list, first);
 }
 
-VK_REGISTER_TYPE(SpriteRenderer, Renderer);
+VK_ENUM(SpriteMaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
+VK_ENUM(SpriteDrawMode, Simple, Sliced);
+VK_TYPE(SpriteRenderer, Renderer, _sprite, _color, _flipX, _flipY, _maskInteraction, _drawMode, _size);
 
 }  // namespace vk

@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -17,6 +18,8 @@ namespace vk {
 enum class SpriteDrawMode : std::uint8_t { Simple, Sliced };
 
 class SpriteRenderer : public Renderer {
+    VK_REFLECTABLE;
+
 public:
     SpriteRenderer() = default;
     SpriteRenderer(const SpriteRenderer&) = default;

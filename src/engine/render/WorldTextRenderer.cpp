@@ -57,6 +57,13 @@ void WorldTextRenderer::AppendDrawItems(DrawList& list) const {
     FinishItems(list, first);
 }
 
-VK_REGISTER_TYPE(WorldTextRenderer, Renderer);
+// The layout's enumerations belong to the text module, which has no data of its own yet.
+VK_ENUM(HorizontalAlignment, Left, Center, Right, Justified);
+VK_ENUM(VerticalAlignment, Top, Middle, Bottom, Baseline, Midline, Capline);
+VK_ENUM(TextDirection, Auto, LeftToRight, RightToLeft);
+VK_TYPE(WorldTextSettings, WorldTextSettings, text, fontFamily, fontSize, bold, italic, color, horizontal,
+        vertical, richText, direction, language, wordWrap, lineSpacing, autoSize, minFontSize, maxFontSize,
+        size, pixelsPerUnit);
+VK_TYPE(WorldTextRenderer, Renderer, _settings, _maskInteraction);
 
 }  // namespace vk

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldTextLayout.h"
@@ -15,6 +16,8 @@
 namespace vk {
 
 class WorldTextRenderer : public Renderer, public TextLabel {
+    VK_REFLECTABLE;
+
 public:
     WorldTextRenderer() = default;
     WorldTextRenderer(const WorldTextRenderer&) = default;

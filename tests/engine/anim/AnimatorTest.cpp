@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/anim/AnimationBindings.h"
-#include "engine/anim/AnimationEventRegistry.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {
@@ -39,11 +39,6 @@ private:
 };
 
 const bool g_registered = [] {
-    AnimationEventRegistry::Register<Repairman>("OnRepaired", &Repairman::OnRepaired);
-    AnimationEventRegistry::Register<Repairman>("OnWorkFinished", &Repairman::OnWorkFinished);
-    AnimationEventRegistry::Register<Repairman>("SwapToOther", &Repairman::SwapToOther);
-    AnimationEventRegistry::Register<Repairman>("SetLevel", &Repairman::SetLevel);
-    AnimationEventRegistry::Register<Repairman>("Say", &Repairman::Say);
     AnimationBindings::RegisterColor<FakeRenderer>("FakeRenderer");
     AnimationBindings::RegisterString<FakeRenderer>(
         "FakeRenderer", "sprite", [](FakeRenderer& r, const std::string& s) { r.sprite = s; });
@@ -69,7 +64,7 @@ AnimationClip Clip(std::string name, float length, bool loop = false) {
 // Idle.
 std::shared_ptr<AnimatorController> SideFigure() {
     auto ctl = std::make_shared<AnimatorController>();
-    ctl->name = "SideFigure";
+    ctl->SetName("SideFigure");
     ctl->parameters = {{"Enter", AnimatorParameterType::Trigger},
                        {"Repair", AnimatorParameterType::Trigger},
                        {"EnterFromLeftSide", AnimatorParameterType::Bool},
@@ -183,7 +178,7 @@ TEST_F(Animators, TheControllerCanBeSwappedOrClearedAtRunTime) {
     animator->SetTrigger("Repair");
     engine.RunFrames(10);
     auto other = std::make_shared<AnimatorController>();
-    other->name = "Other";
+    other->SetName("Other");
     AnimatorState only{"Only", Clip("only", 1), 1, {}};
     only.clip.events.push_back(Event(0.5f, "OnRepaired"));
     other->states = {only};
@@ -282,3 +277,8 @@ TEST(AnimationCurves, EaseInOutIsFlatAtTheEndsAndHoldsOutsideThem) {
 
 }  // namespace
 }  // namespace vk::test
+
+namespace vk {
+VK_TYPE(test::Repairman, Component);
+VK_METHODS(test::Repairman, OnRepaired, OnWorkFinished, SwapToOther, SetLevel, Say);
+}  // namespace vk
