@@ -1,17 +1,16 @@
 #include "engine/render/UiTestScene.h"
 
-#include <memory>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClickCounter.h"
 #include "engine/render/SpriteDragger.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/ValueLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -69,21 +68,17 @@ void BuildButton(Transform& canvas, UiTestScene& s) {
     s.button = rt.gameObject().AddComponent<Button>();
     AddText(Fill("ButtonText", rt.transform(), 12), "Click me", 26, Color::White(),
             HorizontalAlignment::Center);
-    s.buttonPoint = r.center();
-    s.buttonEdgePoint = {r.x + 5, r.y + 5};
 
     s.clickSound = rt.gameObject().AddComponent<AudioSource>();
     s.clickSound->SetPlayOnAwake(false);
     s.clickSound->SetClip(AudioClip::LoadResource("sounds/click", SpriteLibrary::Root()));
     s.clickLabel = AddText(Place("ClickLabel", canvas, {280, 540, 260, 60}), "Clicks: 0", 26, kInk);
 
-    auto clicks = std::make_shared<int>(0);
-    Ref<AudioSource> sound = s.clickSound;
-    Ref<UIText> label = s.clickLabel;
-    s.button->onClick.AddListener([clicks, sound, label] {
-        ++*clicks;
-        if (AudioSource* a = sound.Get()) a->Play();
-        if (UIText* l = label.Get()) l->text = fmt::format("Clicks: {}", *clicks);
+    auto* counter = rt.gameObject().AddComponent<ClickCounter>();
+    counter->SetTargets(s.clickLabel, s.clickSound);
+    Ref<ClickCounter> counting = counter;
+    s.button->onClick.AddListener([counting] {
+        if (ClickCounter* c = counting.Get()) c->Count();
     });
 }
 
@@ -101,13 +96,13 @@ void BuildSlider(Transform& canvas, UiTestScene& s) {
     s.slider->fillRect = &fill;
     s.slider->handleRect = &handle;
     s.sliderLabel = AddText(Place("SliderLabel", canvas, {380, 470, 160, 40}), "0.50", 24, kInk);
-    Ref<UIText> label = s.sliderLabel;
-    s.slider->onValueChanged.AddListener([label](float v) {
-        if (UIText* l = label.Get()) l->text = fmt::format("{:.2f}", v);
+    auto* shown = rt.gameObject().AddComponent<ValueLabel>();
+    shown->SetLabel(s.sliderLabel);
+    Ref<ValueLabel> showing = shown;
+    s.slider->onValueChanged.AddListener([showing](float v) {
+        if (ValueLabel* l = showing.Get()) l->Show(v);
     });
     s.slider->SetValue(0.5f);
-    s.sliderStart = {r.x, r.center().y};
-    s.sliderEnd = {r.x + r.width, r.center().y};
 }
 
 void BuildToggle(Transform& canvas, UiTestScene& s) {
@@ -119,7 +114,6 @@ void BuildToggle(Transform& canvas, UiTestScene& s) {
     s.toggle = rt.gameObject().AddComponent<Toggle>();
     s.toggle->graphic = check;
     AddText(Place("ToggleLabel", canvas, {100, 420, 160, 30}), "Stamp on", 24, kInk);
-    s.togglePoint = r.center();
 }
 
 void BuildField(Transform& canvas, UiTestScene& s) {
@@ -136,10 +130,45 @@ void BuildField(Transform& canvas, UiTestScene& s) {
     s.field = rt.gameObject().AddComponent<InputField>();
     s.field->textComponent = text;
     s.field->placeholder = placeholder;
-    s.fieldPoint = r.center();
+}
+
+template <typename T>
+T* Part(const char* name) {
+    GameObject* go = GameObject::Find(name);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+// The points the tests press, from the widgets' screen rects.
+void Measure(UiTestScene& s) {
+    Canvas::ForceUpdateCanvases();
+    auto rectOf = [](Component* c) { return c ? EnsureRectTransform(c->gameObject()).worldRect() : Rect{}; };
+    Rect button = rectOf(s.button), slider = rectOf(s.slider);
+    s.buttonPoint = button.center();
+    s.buttonEdgePoint = {button.x + 5, button.y + 5};
+    if (auto* image = s.button ? s.button->gameObject().GetComponent<Image>() : nullptr)
+        s.buttonColor = image->color;
+    s.sliderStart = {slider.x, slider.center().y};
+    s.sliderEnd = {slider.x + slider.width, slider.center().y};
+    s.togglePoint = rectOf(s.toggle).center();
+    s.fieldPoint = rectOf(s.field).center();
 }
 
 }  // namespace
+
+UiTestScene FindUiTestScene() {
+    UiTestScene s;
+    s.camera = Camera::main();
+    s.button = Part<Button>("Button");
+    s.clickSound = Part<AudioSource>("Button");
+    s.clickLabel = Part<UIText>("ClickLabel");
+    s.slider = Part<Slider>("Slider");
+    s.sliderLabel = Part<UIText>("SliderLabel");
+    s.toggle = Part<Toggle>("Toggle");
+    s.field = Part<InputField>("Field");
+    s.stamp = Part<SpriteDragger>("Stamp");
+    Measure(s);
+    return s;
+}
 
 UiTestScene BuildUiTestScene() {
     UiTestScene s;
@@ -166,6 +195,7 @@ UiTestScene BuildUiTestScene() {
     BuildSlider(canvas, s);
     BuildToggle(canvas, s);
     BuildField(canvas, s);
+    Measure(s);
     return s;
 }
 

@@ -4,7 +4,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Button, Selectable);
+VK_TYPE(Button, Selectable, onClick);
 
 void Button::OnPointerClick(PointerEventData& data) {
     if (data.button != PointerButton::Left || !IsInteractable()) return;

@@ -7,7 +7,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Graphic, Component);
+VK_TYPE(Graphic, Component, color, raycastTarget);
 
 RectTransform& Graphic::rectTransform() const {
     return EnsureRectTransform(gameObject());

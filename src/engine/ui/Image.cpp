@@ -7,7 +7,8 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Image, Graphic);
+VK_ENUM(ImageType, Simple, Sliced, Filled);
+VK_TYPE(Image, Graphic, sprite, type);
 
 void Image::SetFillAmount(float amount) {
     _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);

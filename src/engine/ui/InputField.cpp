@@ -10,7 +10,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(InputField, Selectable);
+VK_TYPE(InputField, Selectable, textComponent, placeholder);
 
 namespace {
 bool IsControl(char32_t c) {

@@ -6,7 +6,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(RectTransform, Component);
+VK_TYPE(RectTransform, Component, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta);
 
 namespace {
 float& At(Vector2& v, int axis) {

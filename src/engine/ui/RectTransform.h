@@ -10,6 +10,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Rect.h"
 
 namespace vk {
@@ -62,6 +63,7 @@ public:
     RectTransform* parentRect() const;
 
 private:
+    VK_REFLECTABLE;
     Vector2 ParentSize() const;
     void Changed() { UpdateTransform(); }
 

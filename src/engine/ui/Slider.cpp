@@ -8,7 +8,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Slider, Selectable);
+VK_TYPE(Slider, Selectable, fillRect, handleRect, onValueChanged, _value);
 
 void Slider::SetMinValue(float v) {
     _minValue = v;

@@ -3,6 +3,7 @@
 // rect; optional whole numbers; the fill rect's anchors and the handle follow the value.
 
 #include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -39,6 +40,7 @@ public:
     void OnDrag(PointerEventData& data) override;
 
 private:
+    VK_REFLECTABLE;
     void Set(float v, bool notify);
     void UpdateVisuals();
     void SetFromPointer(Vector2 screen);

@@ -6,7 +6,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Toggle, Selectable);
+VK_TYPE(Toggle, Selectable, graphic);
 VK_REGISTER_TYPE(ToggleGroup, Component);
 
 void Toggle::SetIsOn(bool on) {

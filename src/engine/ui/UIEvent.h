@@ -1,7 +1,8 @@
 #pragma once
 // A widget's listener list (a button's onClick, a slider's onValueChanged): listeners are added and all
 // removed by the code that wires the screen, and each one runs under the dispatch guard, so one that throws
-// is logged and the others still run.
+// is logged and the others still run. A scene file wires calls to registered methods in the response-list
+// form ([{"$obj": "Canvas/Panel#Counter", "Method": "Count"}]); they run before the listeners.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "engine/base/Signal.h"
 #include "engine/object/Guard.h"
+#include "engine/reflect/ResponseList.h"
 
 namespace vk {
 
@@ -29,10 +31,27 @@ public:
     void RemoveListener(std::uint64_t id) { _signal.Disconnect(id); }
     void RemoveAllListeners() { _signal.DisconnectAll(); }
     std::size_t listenerCount() const { return _signal.Count(); }
-    void Invoke(Args... args) { _signal.Raise(args...); }
+    void Invoke(Args... args) {
+        _wired.Invoke(args...);
+        _signal.Raise(args...);
+    }
+
+    ResponseList<Args...>& wired() { return _wired; }
+    const ResponseList<Args...>& wired() const { return _wired; }
 
 private:
+    ResponseList<Args...> _wired;  // calls from data
     Signal<Args...> _signal;
+};
+
+template <typename... Args>
+struct Codec<UIEvent<Args...>> {
+    static void Read(UIEvent<Args...>& v, const Json& in, ReadContext& ctx) {
+        Codec<ResponseList<Args...>>::Read(v.wired(), in, ctx);
+    }
+    static void Write(const UIEvent<Args...>& v, Json& out, WriteContext& ctx) {
+        Codec<ResponseList<Args...>>::Write(v.wired(), out, ctx);
+    }
 };
 
 }  // namespace vk

@@ -10,7 +10,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(UIText, Graphic);
+VK_TYPE(UIText, Graphic, text, fontSize, horizontalAlignment, verticalAlignment, wordWrap);
 
 namespace {
 // Fonts are found once per process: they do not change between runs.

@@ -1,8 +1,11 @@
-// The interactive test scene driven by scripted input: the button clicks with a sound and counts, the stamp
-// follows a drag through the main camera, the field takes typed text, slider and toggle answer the pointer.
+// The interactive test scene driven by scripted input, built in code and loaded from its scene file (where
+// the button and slider reach their counter and label through wired calls): the button clicks with a sound
+// and counts, the stamp follows a drag through the main camera, the field takes typed text, slider and
+// toggle answer the pointer.
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/SceneRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/null/NullAudioBackend.h"
@@ -23,12 +26,25 @@
 namespace vk::test {
 namespace {
 
-class UiTestSceneTest : public EngineTest {
+enum class Source { Code, File };
+
+class UiTestSceneTest : public EngineTest, public ::testing::WithParamInterface<Source> {
 protected:
     UiTestSceneTest() {
         SpriteLibrary::SetRoot(VK_SOURCE_DIR "/resources");
         UIRenderBridge::Attach();  // what the render system does when it is made
-        scene = BuildUiTestScene();
+    }
+    void SetUp() override {
+        if (GetParam() == Source::Code) {
+            scene = BuildUiTestScene();
+        } else {
+            auto errors = SceneRegistry::BuildFile(VK_SOURCE_DIR "/tests/fixtures/scenes/UiScene.json");
+            ASSERT_TRUE(errors.empty()) << errors.front();
+            scene = FindUiTestScene();
+        }
+        ASSERT_TRUE(scene.camera && scene.button && scene.clickSound && scene.clickLabel && scene.slider &&
+                    scene.sliderLabel && scene.toggle && scene.field && scene.stamp)
+            << "a part of the scene is missing";
     }
     NullAudioBackend& Audio() { return dynamic_cast<NullAudioBackend&>(AudioSystem::Backend()); }
     Vector2 StampOnScreen() const {
@@ -41,7 +57,16 @@ protected:
     UiTestScene scene;
 };
 
-TEST_F(UiTestSceneTest, ClickingTheButtonPlaysTheClickAndCountsOnTheLabel) {
+TEST_P(UiTestSceneTest, TheWidgetsSitWhereTheWindowTestPressesThem) {
+    EXPECT_EQ(scene.buttonPoint, (Vector2{160, 570}));
+    EXPECT_EQ(scene.sliderStart, (Vector2{60, 490}));
+    EXPECT_EQ(scene.sliderEnd, (Vector2{360, 490}));
+    EXPECT_EQ(scene.togglePoint, (Vector2{75, 435}));
+    EXPECT_EQ(scene.fieldPoint, (Vector2{420, 432}));
+    EXPECT_EQ(scene.sliderLabel->text, "0.50");
+}
+
+TEST_P(UiTestSceneTest, ClickingTheButtonPlaysTheClickAndCountsOnTheLabel) {
     ASSERT_NE(scene.clickSound->clip(), nullptr);
     EXPECT_EQ(scene.clickLabel->text, "Clicks: 0");
     script.ClickAt(2, scene.buttonPoint);
@@ -57,7 +82,7 @@ TEST_F(UiTestSceneTest, ClickingTheButtonPlaysTheClickAndCountsOnTheLabel) {
     EXPECT_EQ(scene.clickLabel->text, "Clicks: 2");
 }
 
-TEST_F(UiTestSceneTest, TheStampFollowsADragKeepingWhereItWasGrabbed) {
+TEST_P(UiTestSceneTest, TheStampFollowsADragKeepingWhereItWasGrabbed) {
     // Grab it off-centre and move 120 px right and 60 px down in steps.
     Vector2 start = StampOnScreen() + Vector2{10, 5};
     std::vector<Vector2> path;
@@ -78,7 +103,7 @@ TEST_F(UiTestSceneTest, TheStampFollowsADragKeepingWhereItWasGrabbed) {
     EXPECT_EQ(scene.stamp->transform().position(), before);
 }
 
-TEST_F(UiTestSceneTest, TypingIntoTheFieldShowsTheTextInItsLabel) {
+TEST_P(UiTestSceneTest, TypingIntoTheFieldShowsTheTextInItsLabel) {
     script.ClickAt(2, scene.fieldPoint);
     script.TypeAt(4, "Anna ");
     script.TypeAt(5, "Kovac");
@@ -89,7 +114,7 @@ TEST_F(UiTestSceneTest, TypingIntoTheFieldShowsTheTextInItsLabel) {
     EXPECT_FALSE(scene.field->placeholder->enabled());
 }
 
-TEST_F(UiTestSceneTest, TheSliderFollowsThePointerAndTheToggleFlips) {
+TEST_P(UiTestSceneTest, TheSliderFollowsThePointerAndTheToggleFlips) {
     Vector2 at = scene.sliderStart + (scene.sliderEnd - scene.sliderStart) * 0.75f;
     script.ClickAt(2, at);
     script.ClickAt(5, scene.togglePoint);
@@ -98,6 +123,9 @@ TEST_F(UiTestSceneTest, TheSliderFollowsThePointerAndTheToggleFlips) {
     EXPECT_EQ(scene.sliderLabel->text, "0.75");
     EXPECT_FALSE(scene.toggle->isOn());
 }
+
+INSTANTIATE_TEST_SUITE_P(CodeAndFile, UiTestSceneTest, ::testing::Values(Source::Code, Source::File),
+                         [](const auto& info) { return info.param == Source::Code ? "InCode" : "FromFile"; });
 
 }  // namespace
 }  // namespace vk::test
