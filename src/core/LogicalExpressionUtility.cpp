@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/AsciiText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -10,19 +12,13 @@
 namespace vk {
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
 bool ParseTruth(std::string_view name) {
     std::string_view trimmed = name;
     while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.front())))
         trimmed.remove_prefix(1);
     while (!trimmed.empty() && std::isspace(static_cast<unsigned char>(trimmed.back())))
         trimmed.remove_suffix(1);
-    std::string lower = Lower(trimmed);
+    std::string lower = ToLowerAscii(trimmed);
     if (lower == "true") return true;
     if (lower == "false") return false;
     throw std::invalid_argument(fmt::format("'{}' is not a valid truth value", name));
@@ -46,7 +42,7 @@ bool LogicalExpressionUtility::ComputePostfixExpression(const std::vector<Logica
             stack.push_back(ParseTruth(element.Name));
             continue;
         }
-        std::string op = Lower(element.Name);
+        std::string op = ToLowerAscii(element.Name);
         if (op == "not") {
             stack.push_back(!Pop(stack, op));
         } else if (op == "and" || op == "or") {

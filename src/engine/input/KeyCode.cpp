@@ -1,5 +1,7 @@
 #include "engine/input/KeyCode.h"
 
+#include "engine/base/AsciiText.h"
+
 #include <array>
 #include <cctype>
 #include <string>
@@ -85,8 +87,7 @@ constexpr std::array kRanges{
 }  // namespace
 
 std::optional<KeyCode> KeyFromName(std::string_view name) {
-    std::string lower(name);
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string lower = ToLowerAscii(name);
     for (const auto& named : kNamedKeys)
         if (named.name == lower) return named.key;
     for (const auto& range : kRanges)
