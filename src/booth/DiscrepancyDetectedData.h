@@ -2,8 +2,8 @@
 // What travels with a declared discrepancy from the declaration panel (or the chip scanner) to the entrant's
 // paper check and the arrest system. A new record holds 0 in its three numbers and false.
 
+#include "booth/ConversationType.h"
 #include "booth/DiscrepancyType.h"
-#include "story/ConversationType.h"
 
 namespace vk {
 

@@ -7,8 +7,10 @@
 #include "booth/Countries.h"
 #include "booth/DiscrepancyCandidates.h"
 #include "booth/PictureDiscrepancies.h"
+#include "core/GameConfig.h"
 #include "core/MathUtility.h"
 #include "core/RandomStringGenerator.h"
+#include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -43,11 +45,6 @@ VK_TYPE(EntrantCreator, Asset, _mainStoryNameEditorUse, _uniqueTag, _inspectorAp
 
 namespace {
 
-std::function<EntrantCreationContext()>& ContextReader() {
-    static std::function<EntrantCreationContext()> reader;
-    return reader;
-}
-
 bool IsForeigner(CitizenType c) {
     return c == CitizenType::OtherForeign || c == CitizenType::ForeignDiplomat;
 }
@@ -69,12 +66,10 @@ Date ExpiryOf(EditorDateType type, EntrantCreatorData::ExtraDate extra, Date dir
 
 }  // namespace
 
-void EntrantCreator::SetContextReader(std::function<EntrantCreationContext()> reader) {
-    ContextReader() = std::move(reader);
-}
-
 EntrantCreationContext EntrantCreator::Context() {
-    return ContextReader() ? ContextReader()() : EntrantCreationContext{};
+    const RunningMode mode = RunningMode::Current();
+    const GameConfig* config = Engine::TryCurrent() ? GameConfig::GetInstance() : nullptr;
+    return {mode.IsCasual, mode.IsPlayerStoryUnderTest(), config && config->ForPerFaMarket};
 }
 
 const std::string& EntrantCreator::Name() const {

@@ -3,7 +3,6 @@
 // exactly one discrepancy and one trivial discrepancy are drawn from the papers this entrant will carry.
 // The settings are never overwritten by a creation: every entrant starts from the designer's values.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,8 +16,9 @@
 
 namespace vk {
 
-// What creation needs of the running mode. The scene-data holder and the build configuration install the
-// reader; until then: a main-story day, no player story under test, not the Persian-market build.
+// What creation needs of the running mode (the mode query) and of the build configuration. Without a
+// scene-data holder: a main-story day and no player story under test; without the configuration: not the
+// Persian-market build.
 struct EntrantCreationContext {
     bool IsCasualMode = false;            // the menu's casual flag
     bool IsPlayerStoryUnderTest = false;  // a player story is being test-played
@@ -35,7 +35,6 @@ public:
     EntrantCreator() = default;
     EntrantCreator(const EntrantCreator&) = default;
 
-    static void SetContextReader(std::function<EntrantCreationContext()> reader);
     static EntrantCreationContext Context();
 
     // appearanceGroupIdList: the look indices still available, by group value. requiredDocs: the day's

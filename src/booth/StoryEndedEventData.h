@@ -1,7 +1,7 @@
 #pragma once
 // The payload of the story-ended channel: which ending, and after how long it shows.
 
-#include "story/GameEndingType.h"
+#include "booth/GameEndingType.h"
 
 namespace vk {
 

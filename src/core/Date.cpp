@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/ISettingController.h"
+#include "core/RunningMode.h"
 #include "core/StringNumberConvertor.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -54,15 +56,6 @@ constexpr MonthTable kPersianGregorianPatterns = {
     "d سپتامبر yyyy", "d اکتبر yyyy", "d نوامبر yyyy", "d دسامبر yyyy", "d ژانویه yyyy", "d فوریه yyyy",
 };
 
-struct Readers {
-    std::function<DateFormat()> dateFormat;
-    std::function<bool()> ristovaMainStory;
-};
-Readers& TheReaders() {
-    static Readers readers;
-    return readers;
-}
-
 void RequireValid(const Date& date) {
     if (!date.IsValid())
         throw std::invalid_argument(
@@ -101,17 +94,12 @@ std::string FormatPattern(std::string_view pattern, const Date& date, const Mont
 
 }  // namespace
 
-void Date::SetDateFormatReader(std::function<DateFormat()> reader) {
-    TheReaders().dateFormat = std::move(reader);
-}
-void Date::SetRistovaMainStoryReader(std::function<bool()> reader) {
-    TheReaders().ristovaMainStory = std::move(reader);
-}
 DateFormat Date::CurrentDateFormat() {
-    return TheReaders().dateFormat ? TheReaders().dateFormat() : DateFormat::MMDDYYYY;
+    const ISettingController* settings = ISettingController::Find();
+    return settings ? settings->GetDateFormat() : DateFormat::MMDDYYYY;
 }
 bool Date::IsRistovaMainStory() {
-    return TheReaders().ristovaMainStory && TheReaders().ristovaMainStory();
+    return RunningMode::Current().IsRistovaMainStory();
 }
 
 std::string Date::ToString() const {

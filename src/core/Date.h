@@ -5,7 +5,6 @@
 
 #include <compare>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "core/DateFormat.h"
@@ -60,11 +59,8 @@ struct Date {
         return a.Day <=> b.Day;
     }
 
-    // Where the texts read the date-format setting and whether the Ristova main story is chosen (it changes
-    // the Persian month names). The settings controller and the scene-data holder install their readers;
-    // until then MMDDYYYY and false. A reader must look its source up at every call.
-    static void SetDateFormatReader(std::function<DateFormat()> reader);
-    static void SetRistovaMainStoryReader(std::function<bool()> reader);
+    // The date-format setting of the settings controller in the scene (MMDDYYYY without one) and whether the
+    // Ristova main story is being played (it changes the Persian month names), both asked at every call.
     static DateFormat CurrentDateFormat();
     static bool IsRistovaMainStory();
 };

@@ -1,13 +1,13 @@
 #include "core/LocalizationSystem.h"
 
+#include "core/IAnalyticsManager.h"
+#include "core/IPlayerPrefsManager.h"
 #include "core/LanguageTypeNames.h"
 #include "core/LocalizationFileSource.h"
 #include "core/LocalizationTextList.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "online/AnalyticsManager.h"
-#include "online/FW_PlayerPrefsMaganer.h"
 
 namespace vk {
 
@@ -94,7 +94,8 @@ std::string LocalizationSystem::GetCurrentLanguageFileNamePostfix() const {
 
 void LocalizationSystem::SetCurrentLanguage(vk::LanguageType type) {
     Preferences::SetInt(SelectedLanguageKey, static_cast<int>(type));
-    FW_PlayerPrefsMaganer::SetPlayerLanguage(LanguageTypeName(type));
+    if (IPlayerPrefsManager* prefs = IPlayerPrefsManager::Find())
+        prefs->SetPlayerLanguage(LanguageTypeName(type));
     LoadMainStory(vk::MainStoryName::Casual);
 }
 
@@ -160,9 +161,7 @@ std::string LocalizationSystem::GetTextByKey(vk::MainStoryName scope, const std:
     // A table whose file is missing or broken was reported once at its load; every lookup in it would repeat
     // it.
     if (_brokenTables.count(scope)) return {};
-    const std::string message = fmt::format("{} in {}", key, MainStoryNameText(scope));
-    Log::Error("{}", message);
-    AnalyticsManager::DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity::Critical, message);
+    Report(fmt::format("{} in {}", key, MainStoryNameText(scope)));
     return {};
 }
 
@@ -243,9 +242,14 @@ void LocalizationSystem::OnLanguageChanged() {
 }
 
 void LocalizationSystem::ReportOnce(const std::string& message) const {
-    if (!_reported.insert(message).second) return;
+    if (_reported.insert(message).second) Report(message);
+}
+
+void LocalizationSystem::Report(const std::string& message) const {
+    ++_reportedErrors;
     Log::Error("{}", message);
-    AnalyticsManager::DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity::Critical, message);
+    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+        analytics->DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity::Critical, message);
 }
 
 }  // namespace vk

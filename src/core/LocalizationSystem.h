@@ -84,6 +84,8 @@ public:
     }
     std::vector<std::string> GetAllLocalizationFileKeys(vk::MainStoryName scope);
     std::vector<vk::MainStoryName> GetMainStoriesNameInCurrentLanguage() const;
+    // Text faults reported (logged and sent to analytics) by this asset so far.
+    int ReportedErrorCount() const { return _reportedErrors; }
 
     virtual void OnLanguageChanged();
 
@@ -96,8 +98,11 @@ private:
     bool IsLoadedForCurrentLanguage(MainStoryData& story);
     // An error that would repeat on every lookup (a missing file or scope) is logged and reported once.
     void ReportOnce(const std::string& message) const;
+    // Logs a text fault and sends it to analytics as Critical.
+    void Report(const std::string& message) const;
 
     mutable std::set<std::string> _reported;
+    mutable int _reportedErrors = 0;
     std::set<vk::MainStoryName> _brokenTables;  // their last load failed; already reported
 };
 

@@ -5,7 +5,6 @@
 #include "core/StringNumberConvertor.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
-#include "online/AnalyticsManager.h"
 
 namespace vk {
 namespace {
@@ -47,9 +46,9 @@ int LocalizedTextPrinter::Print(std::string_view key, std::string_view languageN
     KeepStoredLanguage keep;
     Preferences::SetInt(LocalizationSystem::SelectedLanguageKey, static_cast<int>(*language));
     if (!system->CommonIsLoaded()) system->LoadCommon();
-    const int errorsBefore = AnalyticsManager::CountErrors(AnalyticsErrorSeverity::Critical);
+    const int errorsBefore = system->ReportedErrorCount();
     const std::string text = system->GetTextByKey(MainStoryName::Casual, std::string(key));
-    if (AnalyticsManager::CountErrors(AnalyticsErrorSeverity::Critical) != errorsBefore) return 1;
+    if (system->ReportedErrorCount() != errorsBefore) return 1;
     out << StringNumberConvertor::ConvertToNativeLanguage(text, *language) << '\n';
     return 0;
 }

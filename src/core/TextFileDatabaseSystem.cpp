@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/PersistentData.h"
+#include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -10,21 +10,21 @@
 namespace vk {
 namespace {
 
-// The menu choice (story name and casual flag) is read from the scene-data holder on every call, so a store
-// asset shared by every scene always names the files of the story being played.
-const FisrtsceneSceneData& MenuChoice() {
-    static const FisrtsceneSceneData kDefault;
-    if (PersistentData* holder = PersistentData::GetInstance()) return holder->FisrtsceneSceneData;
-    Log::Error("Save store: no scene-data holder is loaded; using the default story {}",
-               EnumName(kDefault.MainStoryName));
-    return kDefault;
+// The menu choice (story name and casual flag) is asked on every call, so a store asset shared by every scene
+// always names the files of the story being played.
+RunningMode MenuChoice() {
+    RunningMode mode = RunningMode::Current();
+    if (!mode.HasSceneData)
+        Log::Error("Save store: no scene-data holder is loaded; using the default story {}",
+                   EnumName(mode.StoryName));
+    return mode;
 }
 
 }  // namespace
 
 std::string TextFileDatabaseSystem::GetDayPath(int dayIndex, int storyLine) const {
-    const FisrtsceneSceneData& choice = MenuChoice();
-    return GetDayPath(dayIndex, storyLine, choice.IsCasualMode(), choice.MainStoryName);
+    const RunningMode choice = MenuChoice();
+    return GetDayPath(dayIndex, storyLine, choice.IsCasual, choice.StoryName);
 }
 
 std::string TextFileDatabaseSystem::GetDayPath(int dayIndex, int storyLine, bool isCasual,

@@ -1,14 +1,16 @@
 #pragma once
-// The front through which game code reports to the analytics services. Until the services are wired, the
-// events of a run are kept in memory (in order), so tests and the headless player can read what was sent.
+// The front through which game code reports to the analytics services, one per run in the first scene. Until
+// the services are wired, the events of a run are kept in memory (in order), so tests and the headless player
+// can read what was sent.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace vk {
+#include "core/IAnalyticsManager.h"
+#include "core/PersistentBaseSingleton.h"
 
-enum class AnalyticsErrorSeverity { Undefined, Debug, Info, Warning, Error, Critical };
+namespace vk {
 
 struct AnalyticsEvent {
     enum class Kind { Design, Error };
@@ -17,18 +19,20 @@ struct AnalyticsEvent {
     AnalyticsErrorSeverity Severity = AnalyticsErrorSeverity::Undefined;
 };
 
-class AnalyticsManager {
+class AnalyticsManager : public PersistentBaseSingleton<AnalyticsManager>, public IAnalyticsManager {
 public:
     // One plain named event for every analytics service.
-    static void AllSDKLogDesignEvent(std::string_view eventName);
+    void AllSDKLogDesignEvent(std::string_view eventName);
     // The design-event service only.
-    static void DesignAnalyticsLogDesignEvent(std::string_view eventName);
-    // An error event of the design-event service; data faults and missing texts are sent as Critical.
-    static void DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity severity, std::string_view message);
+    void DesignAnalyticsLogDesignEvent(std::string_view eventName);
+    void DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity severity, std::string_view message) override;
 
-    // What this run has sent so far; cleared when an engine starts or ends.
-    static const std::vector<AnalyticsEvent>& SentEvents();
-    static int CountErrors(AnalyticsErrorSeverity severity);
+    // What this front has sent so far.
+    const std::vector<AnalyticsEvent>& SentEvents() const { return _sent; }
+    int CountErrors(AnalyticsErrorSeverity severity) const;
+
+private:
+    std::vector<AnalyticsEvent> _sent;
 };
 
 }  // namespace vk

@@ -2,11 +2,12 @@
 // The player's settings, kept across scenes. For now only the date format, which every numeric date reads.
 
 #include "core/DateFormat.h"
+#include "core/ISettingController.h"
 #include "core/PersistentBaseSingleton.h"
 
 namespace vk {
 
-class SettingController : public PersistentBaseSingleton<SettingController> {
+class SettingController : public PersistentBaseSingleton<SettingController>, public ISettingController {
 public:
     static constexpr const char* DateFormatKey = "DateFormatEnumIdx";
 
@@ -16,6 +17,8 @@ public:
     void Initialize();
     // The player's choice, stored at once.
     void SetDateFormat(vk::DateFormat format);
+
+    vk::DateFormat GetDateFormat() const override { return DateFormat; }
 };
 
 }  // namespace vk

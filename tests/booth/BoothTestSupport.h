@@ -14,6 +14,7 @@
 #include "core/MainStoryName.h"
 #include "engine/assets/AssetDatabase.h"
 #include "support/EngineFixture.h"
+#include "support/ModeFixtures.h"
 
 namespace vk::test {
 
@@ -45,15 +46,10 @@ protected:
     BoothTest() {
         language = LanguageType::English;
         SetCurrentLanguageReader([this] { return language; });
-        EntrantCreator::SetContextReader([this] { return context; });
         engine.Assets().SetResourceRoot(VK_SOURCE_DIR "/resources");
     }
-    ~BoothTest() override {
-        SetCurrentLanguageReader(nullptr);
-        EntrantCreator::SetContextReader(nullptr);
-    }
+    ~BoothTest() override { SetCurrentLanguageReader(nullptr); }
     LanguageType language;
-    EntrantCreationContext context;
 };
 
 }  // namespace vk::test

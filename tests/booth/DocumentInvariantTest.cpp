@@ -105,7 +105,7 @@ protected:
         auto modes = AllModes(assets);
         const PaperMode& mode = modes[static_cast<std::size_t>(index)];
         auto* fingerprints = GameObject::Create("Fingerprint")->AddComponent<FingerprintSystem>();
-        context.IsCasualMode = mode.Casual;
+        ChooseCasual(mode.Casual);
         Countries::LoadMainStoryData(mode.Story);  // the day set-up; the papers' names come from here too
         const std::string home = Countries::GetMainCountry()->CountryName;
         auto random = MakeRandomCreator(mode.Story);

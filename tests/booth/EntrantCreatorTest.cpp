@@ -99,7 +99,7 @@ TEST_F(EntrantCreatorTest, CitizenshipDrawsFollowTheModeAndTheDaysPapers) {
                                           origin, today)
                           ->CitizenType];
     }
-    context.IsCasualMode = true;
+    test::ChooseCasual(true);
     for (int i = 0; i < 500; ++i)
         ++casual[creator->CreateEntrant(test::AllLooks(), foreignDay, false, false, 3, origin, today)
                      ->CitizenType];
@@ -169,7 +169,7 @@ TEST_F(EntrantCreatorTest, APlayerStoryPersonIsLoadedIntoTheSettings) {
     for (const char* n : {"Home", "Far", "Near", "East", "West", "North"})
         story.CountriesInfo.push_back({n, false, -1, {std::string(n) + " Hills"}, {}, {}, {}, {}, {}, {}});
     Countries::LoadYSData(story);
-    context.IsPlayerStoryUnderTest = true;
+    test::TestPlayerStory(true);
 
     YSSaveDataManager::EntrantInfoSaveData person;
     person.UniqueTag = "Smuggler";
@@ -337,7 +337,7 @@ TEST_F(EntrantCreatorTest, TenThousandEntrantsPerModeEachCarryOneDiscrepancyOnPa
          {Mode{MainStoryName::Ristova, false}, Mode{MainStoryName::Casual, true},
           Mode{MainStoryName::TessuqeVirus, false}, Mode{MainStoryName::StraitofKelvora, false}}) {
         Countries::LoadMainStoryData(mode.story);
-        context.IsCasualMode = mode.casual;
+        test::ChooseCasual(mode.casual);
         auto creator = test::MakeRandomCreator(mode.story);
         std::map<D, int> seen;
         for (int i = 0; i < 10000; ++i) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/Random.h"
 #include "support/EngineFixture.h"
+#include "support/ModeFixtures.h"
 
 namespace vk {
 namespace {
@@ -63,18 +64,17 @@ TEST_F(DateTest, TextsReadTheCurrentLanguageAndSettingAtEveryCall) {
     const Date date(1982, 1, 5);
     EXPECT_EQ(date.ToString(), "1/5/1982");  // nothing installed: English, MMDDYYYY
     LanguageType language = LanguageType::PerFa;
-    DateFormat format = DateFormat::DDMMYYYY;
+    auto* settings = GameObject::Create("Settings")->AddComponent<test::FakeSettingController>();
+    settings->Format = DateFormat::DDMMYYYY;
     SetCurrentLanguageReader([&] { return language; });
-    Date::SetDateFormatReader([&] { return format; });
     EXPECT_EQ(date.ToString(), "۵/۱/۱۹۸۲");
     EXPECT_EQ(date.ToStringWithEngilshNumber(), "5/1/1982");
     EXPECT_EQ(date.GetFormatDate(), "5 فروردین 1982");
     language = LanguageType::German;
-    format = DateFormat::YYYYMMDD;
+    settings->Format = DateFormat::YYYYMMDD;
     EXPECT_EQ(date.ToString(), "1982.1.5");
     EXPECT_EQ(date.GetFormatDate(), "Der 5. Januar 1982");
     SetCurrentLanguageReader(nullptr);
-    Date::SetDateFormatReader(nullptr);
 }
 
 struct LongCase {
@@ -116,10 +116,16 @@ TEST_F(DateTest, PersianMonthNamesAreGregorianInsideTheRistovaStory) {
     // The Ristova choice changes only Persian.
     EXPECT_EQ(Date(1982, 1, 5).GetFormatDate(LanguageType::Arabic, true), "5 محرم 1982");
 
-    Date::SetRistovaMainStoryReader([] { return true; });
+    // The mode query decides: the base story chosen from the main-stories menu, and nothing else.
     SetCurrentLanguageReader([] { return LanguageType::PerFa; });
+    EXPECT_EQ(Date(1982, 1, 5).GetFormatDate(), "5 فروردین 1982");  // no scene-data holder
+    test::ChooseMainStory(MainStoryName::Ristova);
     EXPECT_EQ(Date(1982, 1, 5).GetFormatDate(), "5 مارس 1982");
-    Date::SetRistovaMainStoryReader(nullptr);
+    test::ChooseMainStory(MainStoryName::TessuqeVirus);
+    EXPECT_EQ(Date(1982, 1, 5).GetFormatDate(), "5 فروردین 1982");
+    test::SceneData().FisrtsceneSceneData.MainStoryName = MainStoryName::Ristova;
+    test::ChooseCasual(true);
+    EXPECT_EQ(Date(1982, 1, 5).GetFormatDate(), "5 فروردین 1982");
     SetCurrentLanguageReader(nullptr);
 }
 

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/LocalizationSystem.h"
+#include "engine/object/GameObject.h"
 #include "engine/platform/Files.h"
 #include "support/EngineFixture.h"
+#include "support/FakeOnlineServices.h"
 
 namespace vk::test {
 
@@ -37,6 +39,9 @@ protected:
         made->_mainStoryDataList.push_back(
             Story(MainStoryName::Ristova, "Ristova", {LanguageType::English, LanguageType::PerFa}));
         system = &engine.Assets().Add(std::move(made), "data/core/LocalizationSystem");
+        GameObject* services = GameObject::Create("OnlineServices");
+        analytics = services->AddComponent<FakeAnalytics>();
+        playerPrefs = services->AddComponent<FakePlayerPrefs>();
     }
 
     static LocalizationSystem::MainStoryData Story(MainStoryName name, const std::string& file,
@@ -63,6 +68,8 @@ protected:
 
     std::filesystem::path resources;
     LocalizationSystem* system = nullptr;
+    FakeAnalytics* analytics = nullptr;
+    FakePlayerPrefs* playerPrefs = nullptr;
 };
 
 }  // namespace vk::test

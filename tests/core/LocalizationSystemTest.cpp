@@ -10,17 +10,14 @@
 #include "core/StringNumberConvertor.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Preferences.h"
-#include "online/AnalyticsManager.h"
-#include "online/FW_PlayerPrefsMaganer.h"
 
 namespace vk {
 namespace {
 
-using LocalizationSystemTest = test::LocalizationTest;
-
-int CriticalEvents() {
-    return AnalyticsManager::CountErrors(AnalyticsErrorSeverity::Critical);
-}
+class LocalizationSystemTest : public test::LocalizationTest {
+protected:
+    int CriticalEvents() const { return analytics->Count(AnalyticsErrorSeverity::Critical); }
+};
 
 TEST_F(LocalizationSystemTest, MissingKeyGivesEmptyTextWithOneErrorAndOneCriticalEvent) {
     system->LoadCommon();
@@ -29,7 +26,7 @@ TEST_F(LocalizationSystemTest, MissingKeyGivesEmptyTextWithOneErrorAndOneCritica
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "UI/nope in Casual"));
     ASSERT_EQ(CriticalEvents(), 1);
-    EXPECT_EQ(AnalyticsManager::SentEvents().back().Name, "UI/nope in Casual");
+    EXPECT_EQ(analytics->errors.back().second, "UI/nope in Casual");
 }
 
 TEST_F(LocalizationSystemTest, CommonIsReadAsCasualAndEndlessLoadsTheGeneralTable) {
@@ -67,7 +64,7 @@ TEST_F(LocalizationSystemTest, LanguageChangeStoresItTellsTheServiceAndReloadsSt
 
     system->SetCurrentLanguage(LanguageType::PerFa);
     EXPECT_EQ(Preferences::GetInt("CurLanguage", -1), 100);
-    EXPECT_EQ(FW_PlayerPrefsMaganer::PlayerLanguage(), "PerFa");
+    EXPECT_EQ(playerPrefs->language, "PerFa");
     EXPECT_EQ(raised, 1);
     EXPECT_TRUE(system->CommonIsLoaded());
     EXPECT_EQ(system->GetTextByKey("UI/ok"), "باشه");

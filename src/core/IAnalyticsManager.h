@@ -1,0 +1,22 @@
+#pragma once
+// What the lower folders report to the analytics services (the online analytics front implements it). The
+// front is looked up in the scene at every report; without one nothing is sent (the log line is written
+// anyway by the caller).
+
+#include <string_view>
+
+namespace vk {
+
+enum class AnalyticsErrorSeverity { Undefined, Debug, Info, Warning, Error, Critical };
+
+class IAnalyticsManager {
+public:
+    virtual ~IAnalyticsManager() = default;
+    // An error event of the design-event service; data faults and missing texts are sent as Critical.
+    virtual void DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity severity, std::string_view message) = 0;
+
+    // The front in the loaded scenes, or null.
+    static IAnalyticsManager* Find();
+};
+
+}  // namespace vk

@@ -1,0 +1,19 @@
+#pragma once
+// The web service's player preferences as the lower folders set them (the online preference manager
+// implements it). Looked up in the scene at every call; without one nothing is passed on.
+
+#include <string_view>
+
+namespace vk {
+
+class IPlayerPrefsManager {
+public:
+    virtual ~IPlayerPrefsManager() = default;
+    // The player's language by its enumeration name ("English", "PerFa").
+    virtual void SetPlayerLanguage(std::string_view languageName) = 0;
+
+    // The manager in the loaded scenes, or null.
+    static IPlayerPrefsManager* Find();
+};
+
+}  // namespace vk

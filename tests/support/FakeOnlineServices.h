@@ -1,0 +1,33 @@
+#pragma once
+// Scene stand-ins for the online services core reports to: they keep what they were sent.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/IAnalyticsManager.h"
+#include "core/IPlayerPrefsManager.h"
+#include "engine/object/Component.h"
+
+namespace vk::test {
+
+class FakeAnalytics : public Component, public IAnalyticsManager {
+public:
+    void DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity severity, std::string_view message) override {
+        errors.emplace_back(severity, std::string(message));
+    }
+    int Count(AnalyticsErrorSeverity severity) const {
+        int n = 0;
+        for (const auto& e : errors) n += e.first == severity;
+        return n;
+    }
+    std::vector<std::pair<AnalyticsErrorSeverity, std::string>> errors;
+};
+
+class FakePlayerPrefs : public Component, public IPlayerPrefsManager {
+public:
+    void SetPlayerLanguage(std::string_view languageName) override { language = languageName; }
+    std::string language;
+};
+
+}  // namespace vk::test
