@@ -1,0 +1,27 @@
+#pragma once
+// What the booth asks of an entrant's conversation components (the story's ConversationController and
+// FinalConversationController implement it): play the entrant's own conversation of a type, or the general
+// chat of that type when he has none. An entrant carries at most one of each kind; HoldsFinalConversations
+// tells them apart.
+
+#include "booth/IConversationSystem.h"
+
+namespace vk {
+
+class IConversationController {
+public:
+    virtual ~IConversationController() = default;
+
+    // completionAction is called once when the conversation ends, is cut off or cannot be played.
+    virtual void StartConversation(ConversationType conversationType,
+                                   ConversationFinishedAction completionAction = {},
+                                   MessageShowedAction conversationFinishedAction = {},
+                                   OptionSelectedAction optionSelectedAction = {}, bool canInterrupt = true,
+                                   ConversationArgs args = {}) = 0;
+    // Whether the entrant has a conversation of his own of that type (a final one, for the exit controller).
+    virtual bool HasConversation(ConversationType conversationType) const = 0;
+    // True for the component of the entrant's exit conversations.
+    virtual bool HoldsFinalConversations() const = 0;
+};
+
+}  // namespace vk
