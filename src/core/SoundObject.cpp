@@ -9,7 +9,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(SoundObject, Component);
+VK_TYPE(SoundObject, Component, _soundData);
 
 // A copy shares the data and finds its own source when it wakes; the volume connection is made on enable.
 SoundObject::SoundObject(const SoundObject& other) : Component(other), _soundData(other._soundData) {}

@@ -9,12 +9,15 @@
 #include "engine/base/Signal.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
 class AudioSource;
 
 class SoundObject : public Component {
+    VK_REFLECTABLE;
+
 public:
     SoundObject() = default;
     SoundObject(const SoundObject& other);

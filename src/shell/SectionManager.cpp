@@ -1,0 +1,227 @@
+#include "shell/SectionManager.h"
+
+#include <algorithm>
+
+#include "core/DatabaseSystem.h"
+#include "core/PersistentData.h"
+#include "core/PersistentMusicManager.h"
+#include "core/SceneLoader.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "shell/DialogueBox.h"
+#include "shell/SettingController.h"
+
+namespace vk {
+
+VK_TYPE(Section, Section, SectionType, SectionName, SectionObj);
+VK_TYPE(SectionManager, Component, _sectionList, _fadeImage, _fadeCanvas, _fadeSpeed, _sectionChangedEvent,
+        _dayNumber, _currentStoryLineIdx, _databaseSystem, _fisrtScene, _room2Scene, _emptyScene,
+        _yourStoryScene, _dialogueBoxPrefab, _persistentMusicManagerPrefab, _persistentDataPrefab,
+        _settingControllerPrefab);
+VK_ENUM(SectionType, FirstMenuSection, DaySelectionSection, IntroductionSection, NewspaperSection,
+        MainSection, ResultSection, EndOfStorySection, WalkToWorkCasual, SkinChooser, Endless);
+
+// A copy takes the designer's wiring and starts with nothing shown.
+SectionManager::SectionManager(const SectionManager& other)
+    : BaseSingleton<SectionManager>(other),
+      ISectionManager(other),
+      _sectionList(other._sectionList),
+      _fadeImage(other._fadeImage),
+      _fadeCanvas(other._fadeCanvas),
+      _fadeSpeed(other._fadeSpeed),
+      _sectionChangedEvent(other._sectionChangedEvent),
+      _dayNumber(other._dayNumber),
+      _currentStoryLineIdx(other._currentStoryLineIdx),
+      _databaseSystem(other._databaseSystem),
+      _fisrtScene(other._fisrtScene),
+      _room2Scene(other._room2Scene),
+      _emptyScene(other._emptyScene),
+      _yourStoryScene(other._yourStoryScene),
+      _dialogueBoxPrefab(other._dialogueBoxPrefab),
+      _persistentMusicManagerPrefab(other._persistentMusicManagerPrefab),
+      _persistentDataPrefab(other._persistentDataPrefab),
+      _settingControllerPrefab(other._settingControllerPrefab) {}
+
+const Section* SectionManager::At(int index) const {
+    return index >= 0 && index < static_cast<int>(_sectionList.size()) ? &_sectionList[index] : nullptr;
+}
+
+int SectionManager::IndexOf(const StringVariable* sectionName) const {
+    for (std::size_t i = 0; i < _sectionList.size(); ++i)
+        if (sectionName && _sectionList[i].SectionName.Get() == sectionName) return static_cast<int>(i);
+    return -1;
+}
+
+const Section* SectionManager::FindSection(vk::SectionType sectionType) const {
+    for (const Section& s : _sectionList)
+        if (s.SectionType == sectionType) return &s;
+    return nullptr;
+}
+
+void SectionManager::ChangeSection(vk::SectionType sectionType, std::function<void()> sceneChanged) {
+    const Section* section = FindSection(sectionType);
+    if (!section) {
+        Log::Error("[SectionManager] the scene has no section of type {}", static_cast<int>(sectionType));
+        return;
+    }
+    ChangeSection(section->SectionName.Get());
+    if (sceneChanged) sceneChanged();
+}
+
+void SectionManager::ChangeSection(const StringVariable* sectionName) {
+    const int index = IndexOf(sectionName);
+    if (index < 0) {
+        Log::Error("[SectionManager] no section is named by '{}'",
+                   sectionName ? sectionName->Value : "nothing");
+        return;
+    }
+    _previousSection = _currentSection;
+    _currentSection = index;
+    // A change during a fade takes the fade over from where it is, so one swap shows the final section and
+    // the screen never jumps back to clear in between.
+    float startAlpha = 0;
+    if (_fade.IsRunning()) {
+        startAlpha = FadeAlpha();
+        StopRoutine(_fade);
+    }
+    _fade = StartRoutine(IEFade(startAlpha));
+    if (ObjectGameEvent* changed = _sectionChangedEvent.Get()) changed->Raise(&gameObject(), &gameObject());
+}
+
+float SectionManager::FadeAlpha() const {
+    return _fadeImage ? _fadeImage->color.a : 0.0f;
+}
+
+void SectionManager::SetFadeAlpha(float alpha) {
+    if (Image* image = _fadeImage.Get()) image->color = Color{0, 0, 0, alpha};
+}
+
+Routine SectionManager::IEFade(float startAlpha) {
+    SetFadeAlpha(startAlpha);
+    if (GameObject* canvas = _fadeCanvas.Get()) canvas->SetActive(true);
+    float t = startAlpha;
+    t += _fadeSpeed * Time::DeltaTime();
+    co_await NextFrame();
+    for (;;) {
+        SetFadeAlpha(std::min(t, 1.0f));
+        if (t >= 1) break;
+        t += _fadeSpeed * Time::DeltaTime();
+        co_await NextFrame();
+    }
+    Swap();
+    t = 0;
+    t += _fadeSpeed * Time::DeltaTime();
+    co_await NextFrame();
+    for (;;) {
+        SetFadeAlpha(1 - std::min(t, 1.0f));
+        if (t >= 1) break;
+        t += _fadeSpeed * Time::DeltaTime();
+        co_await NextFrame();
+    }
+    if (GameObject* canvas = _fadeCanvas.Get()) canvas->SetActive(false);
+}
+
+void SectionManager::Swap() {
+    // The previous record and whatever the last swap showed both go; the new section is shown afresh, so
+    // changing to the section on screen runs its on-enable behaviour again.
+    for (int index : {_previousSection, _shownSection, _currentSection})
+        if (const Section* s = At(index); s && s->SectionObj) s->SectionObj->SetActive(false);
+    if (const Section* current = At(_currentSection); current && current->SectionObj)
+        current->SectionObj->SetActive(true);
+    _shownSection = _currentSection;
+}
+
+void SectionManager::Awake() {
+    BaseSingleton<SectionManager>::Awake();
+    for (const Section& s : _sectionList)
+        if (s.SectionObj) s.SectionObj->SetActive(false);
+    EnsureService<SettingController>(_settingControllerPrefab, "settings controller");
+    Log::Info("SceneLoader.PrevSceneName: {}", SceneLoader::PrevSceneName);
+    ChooseFirstSection();
+}
+
+void SectionManager::OnEnable() {
+    EnsureService<DialogueBox>(_dialogueBoxPrefab, "dialogue box");
+    EnsureService<PersistentMusicManager>(_persistentMusicManagerPrefab, "music player");
+    EnsureService<PersistentData>(_persistentDataPrefab, "scene-data holder");
+}
+
+template <typename T>
+void SectionManager::EnsureService(const Ref<Prefab>& prefab, const char* what) {
+    if (T::GetInstance()) return;
+    if (!prefab) {
+        Log::Error("[SectionManager] the run has no {} and the manager no template of one", what);
+        return;
+    }
+    // A root of its own: a persistent service takes its whole root across scenes.
+    if (!prefab->Instantiate()) Log::Error("[SectionManager] the {} template cannot be built", what);
+}
+
+void SectionManager::ChooseFirstSection() {
+    const std::string& previousScene = SceneLoader::PrevSceneName;
+    auto cameFrom = [&](const Ref<SceneData>& scene) {
+        return scene && !previousScene.empty() && scene->SceneName() == previousScene;
+    };
+    PersistentData* data = PersistentData::GetInstance();
+    const FisrtsceneSceneData choice = data ? data->FisrtsceneSceneData : FisrtsceneSceneData{};
+
+    std::optional<vk::SectionType> first;
+    if (previousScene.empty()) {
+        first = vk::SectionType::DaySelectionSection;
+    } else if (cameFrom(_yourStoryScene)) {
+        Log::Error(
+            "[SectionManager] a story day under test cannot be played: the game scene has no day selection");
+        return;
+    } else if (cameFrom(_fisrtScene)) {
+        switch (choice.ChosenSection()) {
+            case FirstMenuChosenSection::Casual:
+            case FirstMenuChosenSection::MainStories:
+                first = vk::SectionType::DaySelectionSection;
+                break;
+            case FirstMenuChosenSection::Decoration:
+                first = vk::SectionType::SkinChooser;
+                break;
+            case FirstMenuChosenSection::Endless:
+                first = vk::SectionType::Endless;
+                break;
+            default:
+                // The menu loads this scene only with the four choices above; anything else gets the first
+                // menu rather than a black screen.
+                Log::Warning(
+                    "[SectionManager] the menu choice {} opens no section here; showing the first menu",
+                    static_cast<int>(choice.ChosenSection()));
+                first = vk::SectionType::FirstMenuSection;
+                break;
+        }
+    } else if (cameFrom(_room2Scene) || cameFrom(_emptyScene)) {
+        if (SceneLoader::SceneChangeType == SceneLoader::SceneChange::Exit) {
+            first = vk::SectionType::FirstMenuSection;
+        } else {
+            // Finishing day n - 1 saved the start of day n, so the last day with a saved start is the next
+            // one.
+            const int storyLine = _currentStoryLineIdx ? _currentStoryLineIdx->Value : 0;
+            const int day = _databaseSystem ? _databaseSystem->FindLastDayPlayedPart1(storyLine) : 0;
+            if (!_databaseSystem) Log::Error("[SectionManager] no save store: the next day is day 0");
+            if (_dayNumber) _dayNumber->Value = day;
+            first =
+                choice.IsCasualMode() ? vk::SectionType::WalkToWorkCasual : vk::SectionType::NewspaperSection;
+        }
+    }
+    if (!first) return;
+    const Section* section = FindSection(*first);
+    if (!section) {
+        Log::Error("[SectionManager] the scene has no section of type {}", static_cast<int>(*first));
+        return;
+    }
+    ShowFirstSection(static_cast<int>(section - _sectionList.data()));
+}
+
+void SectionManager::ShowFirstSection(int index) {
+    _currentSection = index;
+    _shownSection = index;
+    if (const Section* s = At(index); s && s->SectionObj) s->SectionObj->SetActive(true);
+}
+
+}  // namespace vk

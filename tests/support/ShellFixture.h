@@ -1,0 +1,50 @@
+#pragma once
+// A headless engine with scripted input for the shell's screens: builds prefabs and scenes from resources/,
+// and clicks interface elements at their screen centres through the input and event systems.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Prefab.h"
+#include "engine/backend/null/ScriptedInput.h"
+#include "engine/input/InputSystem.h"
+#include "engine/object/GameObject.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "support/EngineFixture.h"
+
+namespace vk::test {
+
+class ShellTest : public EngineTest {
+protected:
+    // Builds a prefab of resources/ as a root of the active scene.
+    GameObject* Build(const std::string& prefabId) {
+        Prefab* prefab = engine.Assets().Load<Prefab>(prefabId);
+        EXPECT_NE(prefab, nullptr) << prefabId;
+        return prefab ? prefab->Instantiate() : nullptr;
+    }
+
+    // The screen centre of an interface element, as the canvases place it now.
+    static Vector2 ScreenCenter(const Component& element) {
+        Canvas::ForceUpdateCanvases();
+        return EnsureRectTransform(element.gameObject()).worldRect().center();
+    }
+
+    // A press and release on the element, starting next frame, and the frames for the click to land.
+    void Click(const Component& element) {
+        script.ClickAt(Time::FrameCount() + 1, ScreenCenter(element));
+        engine.RunFrames(3);
+    }
+    void TapKey(KeyCode key) {
+        script.TapKeyAt(Time::FrameCount() + 1, key);
+        engine.RunFrames(3);
+    }
+
+    ScriptedInput script;
+    InputSystem input{engine, script};  // before any canvas: the UI's event pass follows it
+};
+
+}  // namespace vk::test
