@@ -8,7 +8,7 @@
 #include "booth/DiscrepancyType.h"
 #include "booth/DocumentType.h"
 #include "booth/EntrantEnums.h"
-#include "desk/RequiredDocumentsInDay.h"
+#include "booth/RequiredDocumentsInDay.h"
 
 namespace vk {
 

@@ -19,7 +19,7 @@
 #include "booth/ShipPaperGenerators.h"
 #include "booth/SoldierTempVisa.h"
 #include "booth/WorkPassGenerator.h"
-#include "desk/RequiredDocumentsInDay.h"
+#include "booth/RequiredDocumentsInDay.h"
 #include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
 

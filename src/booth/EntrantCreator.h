@@ -11,7 +11,7 @@
 #include "booth/EntrantCreatorData.h"
 #include "booth/EntrantInfo.h"
 #include "booth/HeightWeightData.h"
-#include "desk/RequiredDocumentsInDay.h"
+#include "booth/RequiredDocumentsInDay.h"
 #include "engine/assets/Asset.h"
 
 namespace vk {

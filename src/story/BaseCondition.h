@@ -1,18 +1,16 @@
 #pragma once
-// A designer data asset that answers one yes/no question about the running game. Entrant-based kinds judge
-// the entrant stored last with SetEntrant; the caller keeps that entrant alive while it asks, and clears it
-// (SetEntrant(nullptr)) when it is done.
+// The base of every condition: a designer data asset that answers one yes/no question about the running
+// game. Entrant-based kinds judge the entrant stored last with SetEntrant; the caller keeps that entrant
+// alive while it asks, and clears it (SetEntrant(nullptr)) when it is done. Booth and desk data hold
+// conditions through IBaseCondition.
 
-#include "engine/assets/Asset.h"
+#include "booth/IBaseCondition.h"
 
 namespace vk {
 
-class Entrant;
-
-class BaseCondition : public Asset {
+class BaseCondition : public IBaseCondition {
 public:
-    virtual bool IsTrue() = 0;
-    void SetEntrant(const Entrant* entrant) { _entrant = entrant; }
+    void SetEntrant(const Entrant* entrant) override { _entrant = entrant; }
 
 protected:
     BaseCondition() = default;
@@ -24,6 +22,17 @@ protected:
 class AlwaysTrueCondition : public BaseCondition {
 public:
     bool IsTrue() override { return true; }
+};
+
+// The entry that means "no condition": always holds.
+class NoCondition : public BaseCondition {
+public:
+    bool IsTrue() override { return true; }
+};
+
+class AlwaysFalseCondition : public BaseCondition {
+public:
+    bool IsTrue() override { return false; }
 };
 
 }  // namespace vk

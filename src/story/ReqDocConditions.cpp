@@ -8,11 +8,9 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(BaseCondition, Asset);
-VK_REGISTER_TYPE(AlwaysTrueCondition, BaseCondition);
 VK_TYPE(ReqDocCountriesCondition, BaseCondition, _allCountriesRequiresThisDoc, _mainStoryName,
         _countriesRequireThisDoc);
-VK_REGISTER_TYPE(ReqDocEntryPermitPurposeIsWorkCondition, BaseCondition);
+VK_TYPE(ReqDocEntryPermitPurposeIsWorkCondition, BaseCondition);
 VK_TYPE(ReqDocCargoCondition, BaseCondition, _cargoCats);
 
 namespace {

@@ -12,7 +12,7 @@
 #include "booth/Entrant.h"
 #include "booth/PaperCountries.h"
 #include "core/MainStoryName.h"
-#include "desk/RequiredDocumentsInDay.h"
+#include "booth/RequiredDocumentsInDay.h"
 #include "story/ReqDocConditions.h"
 #include "support/EngineFixture.h"
 

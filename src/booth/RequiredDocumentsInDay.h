@@ -1,14 +1,15 @@
 #pragma once
 // The papers an entrant must bring, per mode and day index, each under its conditions. The day manager
 // selects the table of the running mode once per booth day; readers take a day's entries by position.
+// The conditions are the story's, held through their booth interface.
 
 #include <vector>
 
 #include "booth/DocumentType.h"
+#include "booth/IBaseCondition.h"
 #include "core/MainStoryName.h"
 #include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
-#include "story/BaseCondition.h"
 
 namespace vk {
 
@@ -18,7 +19,7 @@ class RequiredDocumentsInDay : public Asset {
 public:
     // One required paper of a day. Doc is one kind, or (player stories) a sum of ordinary kinds.
     struct DocConstrain {
-        std::vector<Ref<BaseCondition>> Conditions;
+        std::vector<Ref<IBaseCondition>> Conditions;
         DocumentType Doc{};
     };
     struct DocList {
@@ -30,7 +31,7 @@ public:
         std::vector<DocList> RequiredDocuments;
     };
 
-    Ref<BaseCondition> _alwaysTrueCondition;
+    Ref<IBaseCondition> _alwaysTrueCondition;
     std::vector<DocList> _casualRequiredDocuments;
     std::vector<DocList> _endlessRequiredDocuments;
     std::vector<RequiredDocumentsData> _storyRequiredDocuments;

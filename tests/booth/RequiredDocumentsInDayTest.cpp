@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "desk/RequiredDocumentsInDay.h"
+#include "booth/RequiredDocumentsInDay.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {

@@ -1,4 +1,4 @@
-#include "desk/RequiredDocumentsInDay.h"
+#include "booth/RequiredDocumentsInDay.h"
 
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -11,8 +11,8 @@ using RequiredDocumentsData = RequiredDocumentsInDay::RequiredDocumentsData;
 VK_TYPE(DocConstrain, DocConstrain, Conditions, Doc);
 VK_TYPE(DocList, DocList, Day, Documents);
 VK_TYPE(RequiredDocumentsData, RequiredDocumentsData, MainStoryName, RequiredDocuments);
-VK_TYPE(RequiredDocumentsInDay, Asset, _alwaysTrueCondition, _casualRequiredDocuments, _endlessRequiredDocuments,
-        _storyRequiredDocuments);
+VK_TYPE(RequiredDocumentsInDay, Asset, _alwaysTrueCondition, _casualRequiredDocuments,
+        _endlessRequiredDocuments, _storyRequiredDocuments);
 
 namespace {
 
@@ -76,7 +76,7 @@ std::vector<RequiredDocumentsInDay::DocConstrain> RequiredDocumentsInDay::Uncond
 
 bool RequiredDocumentsInDay::ConditionsHold(const DocConstrain& entry, const Entrant& entrant) {
     for (const auto& c : entry.Conditions) {
-        BaseCondition* condition = c.Get();
+        IBaseCondition* condition = c.Get();
         if (!condition) {
             Log::Error("A condition of the required paper {} is missing; it is skipped",
                        static_cast<int>(entry.Doc));
