@@ -5,6 +5,10 @@
 
 namespace vk {
 
-class BaseEntrantController : public Component {};
+class BaseEntrantController : public Component {
+public:
+    // The day clock stands still while this entrant is at the booth.
+    bool ClockPause = false;
+};
 
 }  // namespace vk
