@@ -4,6 +4,7 @@
 // state at the start of day d, so the day end writes into day d + 1 and the searches start at day 1.
 // Story lines: 0 to 4 the main stories, 99 the casual mode, 200 a player story under test, 500 endless.
 
+#include <map>
 #include <string>
 
 #include "core/MainStoryName.h"
@@ -13,6 +14,36 @@ namespace vk {
 
 class DatabaseSystem : public Asset {
 public:
+    // Holds the keyed writes of one day and story line in memory while it is open, so that a day end that
+    // saves several records replaces the day's file once: an interrupted day end leaves the old file, never
+    // half of the new records. Keyed reads of a held key see the held text (the whole-day read shows the
+    // file). One batch at a time per store; a batch
+    // dropped without Commit writes nothing.
+    class Batch {
+    public:
+        Batch(const DatabaseSystem& store, int dayIndex, int storyLine);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        // Writes every held key in one replace of the day file; false (logged) when nothing was written.
+        // The batch is closed afterwards: later keyed writes go straight to the store again.
+        bool Commit();
+        bool IsOpen() const { return _open; }
+        const std::map<std::string, std::string>& Entries() const { return _entries; }
+
+    private:
+        friend class DatabaseSystem;
+        const DatabaseSystem& _store;
+        int _dayIndex;
+        int _storyLine;
+        bool _open = false;
+        std::map<std::string, std::string> _entries;
+    };
+
+    // Sets several keys of the day's table at once, keeping the others, in one write.
+    virtual bool Write(const std::map<std::string, std::string>& entries, int dayIndex,
+                       int storyLine) const = 0;
     // Sets one key of the day's table, keeping the others; false (logged) when nothing was written.
     virtual bool Write(const std::string& key, const std::string& value, int dayIndex,
                        int storyLine) const = 0;
@@ -41,7 +72,16 @@ public:
 
 protected:
     DatabaseSystem() = default;
-    DatabaseSystem(const DatabaseSystem&) = default;
+    // A copy of the asset starts without an open batch.
+    DatabaseSystem(const DatabaseSystem& other) : Asset(other) {}
+
+    // For keyed writes: true when an open batch of that day and line took the value.
+    bool HoldInBatch(const std::string& key, const std::string& value, int dayIndex, int storyLine) const;
+    // For keyed reads: the text an open batch of that day and line holds for the key, or null.
+    const std::string* HeldInBatch(const std::string& key, int dayIndex, int storyLine) const;
+
+private:
+    mutable Batch* _batch = nullptr;
 };
 
 }  // namespace vk

@@ -10,6 +10,7 @@ class PlayerPrefsDatabaseSystem : public DatabaseSystem {
 public:
     bool Write(const std::string&, const std::string&, int, int) const override { return false; }
     bool Write(const std::string&, int, int, bool, MainStoryName) const override { return false; }
+    bool Write(const std::map<std::string, std::string>&, int, int) const override { return false; }
     bool HasKey(const std::string&, int, int) const override { return false; }
     std::string Read(const std::string&, int, int) const override { return {}; }
     std::string Read(int, int) const override { return {}; }

@@ -53,16 +53,23 @@ TextFileDatabaseSystem::DayFile TextFileDatabaseSystem::Load(const std::string& 
 
 bool TextFileDatabaseSystem::Write(const std::string& key, const std::string& value, int dayIndex,
                                    int storyLine) const {
+    if (HoldInBatch(key, value, dayIndex, storyLine)) return true;
+    return Write(StringTable{{key, value}}, dayIndex, storyLine);
+}
+
+bool TextFileDatabaseSystem::Write(const std::map<std::string, std::string>& entries, int dayIndex,
+                                   int storyLine) const {
     std::string path = GetDayPath(dayIndex, storyLine);
     StringTable table;
     DayFile state = Load(path, table);
     // A file that exists but cannot be read may still hold good data: leave it rather than overwrite it.
     if (state == DayFile::Unreadable) {
-        Log::Error("Save store: '{}' not written to {}: the file exists but cannot be read", key, path);
+        Log::Error("Save store: {} keys not written to {}: the file exists but cannot be read",
+                   entries.size(), path);
         return false;
     }
     if (state == DayFile::Broken) Log::Warning("Save store: replacing the unreadable day file {}", path);
-    table[key] = value;
+    for (const auto& [key, value] : entries) table[key] = value;
     return Files::WriteAllText(path, JsonConverter::Serialize(table));
 }
 
@@ -72,11 +79,13 @@ bool TextFileDatabaseSystem::Write(const std::string& text, int dayIndex, int st
 }
 
 bool TextFileDatabaseSystem::HasKey(const std::string& key, int dayIndex, int storyLine) const {
+    if (HeldInBatch(key, dayIndex, storyLine)) return true;
     StringTable table;
     return Load(GetDayPath(dayIndex, storyLine), table) == DayFile::Table && table.count(key) > 0;
 }
 
 std::string TextFileDatabaseSystem::Read(const std::string& key, int dayIndex, int storyLine) const {
+    if (const std::string* held = HeldInBatch(key, dayIndex, storyLine)) return *held;
     StringTable table;
     if (Load(GetDayPath(dayIndex, storyLine), table) != DayFile::Table) return {};
     auto it = table.find(key);

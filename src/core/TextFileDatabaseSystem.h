@@ -23,6 +23,7 @@ public:
     bool Write(const std::string& key, const std::string& value, int dayIndex, int storyLine) const override;
     bool Write(const std::string& text, int dayIndex, int storyLine, bool isCasual,
                MainStoryName mainStoryName) const override;
+    bool Write(const std::map<std::string, std::string>& entries, int dayIndex, int storyLine) const override;
     bool HasKey(const std::string& key, int dayIndex, int storyLine) const override;
     std::string Read(const std::string& key, int dayIndex, int storyLine) const override;
     std::string Read(int dayIndex, int storyLine) const override;

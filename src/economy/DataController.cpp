@@ -1,0 +1,59 @@
+#include "economy/DataController.h"
+
+#include "economy/PlayerAssetManager.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "story/TaskManager.h"
+
+namespace vk {
+
+DataController::DataController(const DataController& other)
+    : BaseSingleton<DataController>(other),
+      _dayNumber(other._dayNumber),
+      _currentStoryLineIdx(other._currentStoryLineIdx),
+      _databaseSystem(other._databaseSystem) {}
+
+bool DataController::SaveData() {
+    int day = DayNumber();
+    int line = StoryLineIdx();
+    const DatabaseSystem* store = _databaseSystem.Get();
+    if (!store) {
+        Log::Error("Day save: no save store is set; day {} is not saved", day + 1);
+        return false;
+    }
+    Log::Info("Day save: saving day {} of line {}", day + 1, line);
+    // Every record of this day end goes into the batch; the file is replaced once, at the end.
+    DatabaseSystem::Batch batch(*store, day + 1, line);
+
+    if (PlayerAssetManager* assets = PlayerAssetManager::GetInstance())
+        assets->SaveDayPart1(day + 1, line);
+    else
+        Log::Error("Day save: no player assets in the scene");
+    if (TaskManager* tasks = TaskManager::GetInstance())
+        tasks->Save(day + 1, line);
+    else
+        Log::Error("Day save: no task manager in the scene");
+
+    if (!batch.Commit()) {
+        Log::Error("Day save: day {} of line {} could not be written", day + 1, line);
+        return false;
+    }
+    return true;
+}
+
+void DataController::LoadData() {
+    int day = DayNumber();
+    int line = StoryLineIdx();
+    if (TaskManager* tasks = TaskManager::GetInstance())
+        tasks->Load(day, line);
+    else
+        Log::Error("Day load: no task manager in the scene");
+    if (PlayerAssetManager* assets = PlayerAssetManager::GetInstance())
+        assets->Load(day, line);
+    else
+        Log::Error("Day load: no player assets in the scene");
+}
+
+VK_TYPE(DataController, Component, _dayNumber, _currentStoryLineIdx, _databaseSystem);
+
+}  // namespace vk

@@ -1,0 +1,105 @@
+#include "story/TaskManager.h"
+
+#include <map>
+#include <memory>
+
+#include "core/JsonConverter.h"
+#include "core/RunningMode.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+using TaskRecord = std::map<std::string, std::unique_ptr<TaskSaveData>>;
+
+TaskManager::TaskManager(const TaskManager& other)
+    : BaseSingleton<TaskManager>(other),
+      _storyTaskParents(other._storyTaskParents),
+      TaskParentObj_Casual(other.TaskParentObj_Casual),
+      TaskParentObj_Endless(other.TaskParentObj_Endless),
+      _databaseSystem(other._databaseSystem) {}
+
+GameObject* TaskManager::ChooseTaskParent() const {
+    RunningMode running = RunningMode::Current();
+    if (running.IsCasual) return TaskParentObj_Casual.Get();
+    if (running.IsEndless()) return TaskParentObj_Endless.Get();
+    for (const StoryTaskParent& p : _storyTaskParents)
+        if (p.MainStoryName == running.StoryName) return p.TaskParentObj.Get();
+    Log::Error("Tasks: the story {} has no task root", MainStoryNameText(running.StoryName));
+    return nullptr;
+}
+
+void TaskManager::Load(int dayNumber, int storyLineIdx) {
+    for (const StoryTaskParent& p : _storyTaskParents)
+        if (GameObject* root = p.TaskParentObj.Get()) root->SetActive(false);
+    _taskBehaviourList.clear();
+    GameObject* root = ChooseTaskParent();
+    if (!root) return;
+    root->SetActive(true);
+    for (Task* task : root->GetComponentsInChildren<Task>()) _taskBehaviourList.emplace_back(task);
+
+    std::string text =
+        _databaseSystem ? _databaseSystem->Read(TasksKey, dayNumber, storyLineIdx) : std::string();
+    if (text.empty()) return;
+    TaskRecord record;
+    try {
+        record = JsonConverter::Deserialize<TaskRecord>(text, TasksKey);
+    } catch (const JsonDecodeError& e) {
+        Log::Error("Tasks: the record of day {} on line {} cannot be read; the tasks keep their state: {}",
+                   dayNumber, storyLineIdx, e.what());
+        return;
+    }
+    Log::Info("all this story tasks Count: {}", _taskBehaviourList.size());
+    for (const Ref<Task>& ref : _taskBehaviourList) {
+        Task* task = ref.Get();
+        if (!task) continue;
+        auto it = record.find(task->Name());
+        // A task the record does not know (added to the story later) keeps its fresh state.
+        if (it != record.end() && it->second) task->SetPersistentData(*it->second);
+    }
+}
+
+void TaskManager::LoadStoryTasks(const std::string&, int, int) {
+    if (RunningMode::Current().IsPlayerStoryUnderTest()) _taskBehaviourList.clear();
+}
+
+void TaskManager::Save(int dayNumber, int storyLineIdx) {
+    TaskRecord record;
+    for (const Ref<Task>& ref : _taskBehaviourList)
+        if (Task* task = ref.Get()) record[task->Name()] = task->GetPersistentData();
+    if (!_databaseSystem) {
+        Log::Error("Tasks: no save store is set; the tasks of day {} are not saved", dayNumber);
+        return;
+    }
+    _databaseSystem->Write(TasksKey, JsonConverter::Serialize(record), dayNumber, storyLineIdx);
+}
+
+Task* TaskManager::FindTask(const std::string& taskName) const {
+    for (const Ref<Task>& ref : _taskBehaviourList)
+        if (Task* task = ref.Get(); task && task->Name() == taskName) return task;
+    return nullptr;
+}
+
+void TaskManager::ActivateTask(const std::string& taskName, GameObject* taskActivator) {
+    if (Task* task = FindTask(taskName)) task->ActivateTask(taskActivator);
+}
+
+std::vector<Task*> TaskManager::GetTaskAll() const {
+    std::vector<Task*> out;
+    for (const Ref<Task>& ref : _taskBehaviourList)
+        if (Task* task = ref.Get()) out.push_back(task);
+    return out;
+}
+
+std::vector<Task*> TaskManager::GetTasksByDayNumber(int dayNumber) const {
+    std::vector<Task*> out;
+    for (Task* task : GetTaskAll())
+        if (task->TaskDayNumber() == dayNumber) out.push_back(task);
+    return out;
+}
+
+VK_TYPE(StoryTaskParent, StoryTaskParent, MainStoryName, TaskParentObj);
+VK_TYPE(TaskManager, Component, _storyTaskParents, TaskParentObj_Casual, TaskParentObj_Endless,
+        _databaseSystem);
+
+}  // namespace vk

@@ -1,0 +1,164 @@
+// The day save and load with the game scene's prefabs: the records a day end writes for the next day, what
+// opening a day reads, and a save interrupted at any point (a fault in a step, a failed replace, the process
+// killed) leaving the next day's file either as it was or wholly new.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <thread>
+
+#include "core/JsonConverter.h"
+#include "core/Variables.h"
+#include "economy/DataController.h"
+#include "engine/object/Transform.h"
+#include "engine/platform/Files.h"
+#include "story/TaskManager.h"
+#include "support/EconomyFixture.h"
+
+namespace vk::test {
+namespace {
+
+// A task whose saved state can be made to fail, as a broken task kind would.
+class ProbeTask : public Task {
+public:
+    std::unique_ptr<TaskSaveData> GetPersistentData() const override {
+        if (failOnSave) throw std::runtime_error("probe task cannot save");
+        return Task::GetPersistentData();
+    }
+    bool failOnSave = false;
+};
+
+class DataControllerTest : public EconomyTest {
+protected:
+    DataControllerTest() {
+        PlayStory(MainStoryName::Ristova);
+        assets = MakeAssets();
+        tasks = Instantiate("prefabs/story/TaskManager")->GetComponent<TaskManager>();
+        GameObject* probe = GameObject::Create("Probe");
+        probe->transform().SetParent(&tasks->_storyTaskParents[0].TaskParentObj->transform());
+        task = probe->AddComponent<ProbeTask>();
+        task->_name = "Probe";
+        controller = Instantiate("prefabs/economy/DayData")->GetComponent<DataController>();
+        store = controller->_databaseSystem.Get();
+        SetDay(0, 2);
+    }
+    ~DataControllerTest() override { Files::SimulateRenameFailure(false); }
+
+    void SetDay(int day, int line) {
+        controller->_dayNumber->Value = day;
+        controller->_currentStoryLineIdx->Value = line;
+    }
+    // A played day 0: a verdict, the money committed at sleep and the probe task done.
+    void PlayDayZero(int money, bool taskDone) {
+        SetDay(0, 2);
+        controller->LoadData();
+        assets->IncreaseVerificationCount(0, true);
+        assets->SetCurrentMoney(money);
+        if (taskDone) task->SetDone(TaskStatus::Success);
+    }
+    std::string NextDayFile() { return Files::ReadAllText(store->GetDayPath(1, 2)).value_or("<none>"); }
+
+    PlayerAssetManager* assets = nullptr;
+    TaskManager* tasks = nullptr;
+    ProbeTask* task = nullptr;
+    DataController* controller = nullptr;
+    const DatabaseSystem* store = nullptr;
+};
+
+TEST_F(DataControllerTest, FinishingADayWritesTheNextDaysRecordsAndOpeningItReadsThemBack) {
+    PlayDayZero(65, true);
+    ASSERT_TRUE(controller->SaveData());
+    auto file = nlohmann::json::parse(NextDayFile());
+    for (const char* key : {"PlayerAssetKey", "DayPartFinished", "Tasks"})
+        EXPECT_TRUE(file.contains(key)) << key;
+    EXPECT_EQ(store->GetDayPath(1, 2), (dataDir / "Ristova_day1_sl2.txt").string());
+    EXPECT_TRUE(store->DayPart1IsFinished(1, 2));
+
+    // The next morning: a fresh task state and fresh assets are restored from day 1's records.
+    task->SetPersistentData(TaskSaveData{});
+    assets->InitData();
+    SetDay(1, 2);
+    controller->LoadData();
+    EXPECT_TRUE(task->Done());
+    EXPECT_EQ(task->Status(), TaskStatus::Success);
+    EXPECT_EQ(assets->SavingMoney(), 65);
+    EXPECT_EQ(assets->CorrectVerificationCount()[0], 1);
+    EXPECT_EQ(assets->CorrectVerificationCount()[1], 0);
+}
+
+TEST_F(DataControllerTest, OpeningTheFirstDayGivesTheInitialAssetsWhateverTheStoreHolds) {
+    PlayDayZero(65, false);
+    store->Write(IPlayerAssetManager::PlayerAssetKey, JsonConverter::Serialize(assets->GetSaveData(0)), 0, 2);
+    SetDay(0, 2);
+    controller->LoadData();
+    EXPECT_EQ(assets->SavingMoney(), assets->_initialMoney);
+    EXPECT_EQ(assets->TotalVerificationCount(), std::vector<int>{0});
+}
+
+TEST_F(DataControllerTest, ASaveThatFailsPartWayLeavesTheEarlierFileOfTheDay) {
+    // An earlier play of the same day left its records.
+    PlayDayZero(30, false);
+    ASSERT_TRUE(controller->SaveData());
+    std::string earlier = NextDayFile();
+
+    PlayDayZero(90, true);
+    task->failOnSave = true;  // the last step breaks after the assets were written
+    EXPECT_THROW(controller->SaveData(), std::runtime_error);
+    EXPECT_EQ(NextDayFile(), earlier);
+
+    task->failOnSave = false;
+    Files::SimulateRenameFailure(true);  // the replace itself fails
+    EXPECT_FALSE(controller->SaveData());
+    Files::SimulateRenameFailure(false);
+    EXPECT_EQ(NextDayFile(), earlier);
+
+    ASSERT_TRUE(controller->SaveData());
+    EXPECT_NE(NextDayFile(), earlier);
+}
+
+// The process is killed at random moments while it saves the day again and again, alternating between two
+// played days. Whatever the moment, the file holds one whole day end: the money and the task agree.
+TEST_F(DataControllerTest, AKilledSaveLeavesEitherTheOldDayOrTheNewOneNeverAMix) {
+    Log::SetEnabled(false);
+    int filesSeen = 0;
+    for (int round = 0; round < 24; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                bool a = i % 2 == 0;
+                PlayDayZero(a ? 111 : 222, a);
+                if (!a) task->SetPersistentData(TaskSaveData{});
+                controller->SaveData();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 1700 * round));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        std::string text = NextDayFile();
+        if (text == "<none>") continue;  // killed before the first replace
+        ++filesSeen;
+        SCOPED_TRACE(text);
+        auto file = nlohmann::json::parse(text);
+        auto money = nlohmann::json::parse(file["PlayerAssetKey"].get<std::string>())["Money"].get<int>();
+        auto record = nlohmann::json::parse(file["Tasks"].get<std::string>());
+        bool done = record["Probe"]["Done"].get<bool>();
+        EXPECT_TRUE((money == 111 && done) || (money == 222 && !done))
+            << "money " << money << ", done " << done;
+        EXPECT_EQ(file["DayPartFinished"], "1");
+    }
+    Log::SetEnabled(true);
+    EXPECT_GE(filesSeen, 12);
+    // No temporary of an interrupted replace counts as a day.
+    EXPECT_EQ(store->FindLastDayPlayedPart1(2), 1);
+}
+
+}  // namespace
+}  // namespace vk::test
