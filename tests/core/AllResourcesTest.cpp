@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/SceneRegistry.h"
+#include "engine/render/SpriteLibrary.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {
@@ -13,7 +14,11 @@ namespace {
 
 class AllResourcesTest : public EngineTest {
 protected:
-    AllResourcesTest() { engine.Assets().SetResourceRoot(VK_SOURCE_DIR "/resources"); }
+    AllResourcesTest() {
+        engine.Assets().SetResourceRoot(VK_SOURCE_DIR "/resources");
+        // Prefabs that draw sprites read them from the same tree, whatever folder the tests run in.
+        SpriteLibrary::SetRoot(VK_SOURCE_DIR "/resources");
+    }
 };
 
 TEST_F(AllResourcesTest, EveryResourceLoadsWithoutAnError) {
