@@ -1,6 +1,6 @@
 #include "desk/DocPositionChecker.h"
 
-#include "core/PersistentData.h"
+#include "core/RunningMode.h"
 #include "desk/DragManager.h"
 #include "desk/RefBookController.h"
 #include "engine/base/Log.h"
@@ -37,8 +37,7 @@ void DocPositionChecker::LateUpdate() {
     _prevTime = now;
     for (const auto& doc : _docs) Check(doc);
     const RefBookController* book = RefBookController::GetInstance();
-    const PersistentData* data = PersistentData::GetInstance();
-    bool casual = data && data->FisrtsceneSceneData.IsCasualMode();
+    bool casual = RunningMode::Current().IsCasual;
     if ((!book || !book->IsThisDayWithoutRefBook) && !casual) Check(_refBookDoc);
     Check(_dailyLetterDoc);
 }

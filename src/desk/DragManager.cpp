@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/PersistentData.h"
+#include "core/RunningMode.h"
 #include "desk/CameraAdjuster.h"
 #include "desk/DraggableSound.h"
 #include "desk/IItemInteractable.h"
@@ -66,10 +66,8 @@ bool ColliderBounds(const GameObject& form, Bounds& out) {
     return true;
 }
 
-// The story the menu chose; the base story when no scene-data holder is loaded.
 MainStoryName RunningStory() {
-    const PersistentData* data = PersistentData::GetInstance();
-    return data ? data->FisrtsceneSceneData.MainStoryName : MainStoryName::Ristova;
+    return RunningMode::Current().StoryName;
 }
 
 }  // namespace
