@@ -138,6 +138,7 @@ int main(int argc, char** argv) {
 
     std::int64_t frames = 0;
     for (;;) {
+        if (engine.IsQuitting()) break;  // the game asked to end (the back key's quit question)
         if (opt.frames >= 0 && frames >= opt.frames) break;
         if (opt.seconds >= 0 && vk::Time::GameTime() >= opt.seconds) break;
         if (window) {
@@ -151,7 +152,7 @@ int main(int argc, char** argv) {
     }
     if (!opt.capture.empty() && render.CaptureScreenshot(opt.capture))
         vk::Log::Info("Captured the screen to {}", opt.capture);
-    engine.Quit();
+    if (!engine.IsQuitting()) engine.Quit();
     vk::Log::Info("Ran {} frames, {:.2f} s of game time", frames, vk::Time::GameTime());
     return 0;
 }

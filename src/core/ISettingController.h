@@ -11,9 +11,12 @@ public:
     virtual ~ISettingController() = default;
     // The numeric date order every date text follows.
     virtual vk::DateFormat GetDateFormat() const = 0;
+    // Copies the running story's origin date, in the calendar of the current language, into the shared
+    // origin-date asset every dated paper counts from. The booth day calls it when it sets the day up.
+    virtual void UpdateDate() = 0;
 
     // The controller in the loaded scenes, or null.
-    static const ISettingController* Find();
+    static ISettingController* Find();
 };
 
 }  // namespace vk

@@ -15,7 +15,7 @@ IPlayerPrefsManager* IPlayerPrefsManager::Find() {
     return FindSceneService<IPlayerPrefsManager>();
 }
 
-const ISettingController* ISettingController::Find() {
+ISettingController* ISettingController::Find() {
     return FindSceneService<ISettingController>();
 }
 

@@ -2,10 +2,16 @@
 
 #include "core/StringExtensions.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
-VK_REGISTER_TYPE(TextView, Component);
+VK_TYPE(TextView::CustomLanguageProperty, TextView::CustomLanguageProperty, LanguageType, HasCustomFontStyle,
+        FontStyle, HasCustomFont, WorldTextFont, InterfaceTextFont, HasCustomFontMaxSize, FontSizeMax);
+VK_TYPE(TextView, Component, _localizationSystem, _overrideAlignment, _dontOverrideFont,
+        _hasCustomLanguageProperties, _defaultFontStyle, _defaultFontSizeMax, _customLanguageProperties,
+        _withoutKey, _mainStoryName, _key, _letterCase, _needChangingActivation, _shouldActiveList,
+        _shouldDeactiveList);
 
 TextView::TextView(const TextView& other)
     : Component(other),

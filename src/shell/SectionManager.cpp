@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DatabaseSystem.h"
+#include "core/ISettingController.h"
 #include "core/PersistentData.h"
 #include "core/PersistentMusicManager.h"
 #include "core/SceneLoader.h"
@@ -70,7 +71,12 @@ void SectionManager::ChangeSection(vk::SectionType sectionType, std::function<vo
     if (sceneChanged) sceneChanged();
 }
 
+void SectionManager::RefreshOriginDate() {
+    if (ISettingController* settings = ISettingController::Find()) settings->UpdateDate();
+}
+
 void SectionManager::ChangeSection(const StringVariable* sectionName) {
+    RefreshOriginDate();
     const int index = IndexOf(sectionName);
     if (index < 0) {
         Log::Error("[SectionManager] no section is named by '{}'",
@@ -138,6 +144,7 @@ void SectionManager::Awake() {
     for (const Section& s : _sectionList)
         if (s.SectionObj) s.SectionObj->SetActive(false);
     EnsureService<SettingController>(_settingControllerPrefab, "settings controller");
+    RefreshOriginDate();
     Log::Info("SceneLoader.PrevSceneName: {}", SceneLoader::PrevSceneName);
     ChooseFirstSection();
 }

@@ -53,6 +53,8 @@ private:
     void SetFadeAlpha(float alpha);
     float FadeAlpha() const;
     void ChooseFirstSection();
+    // The story's origin date in the current language's calendar, before anything of a section reads it.
+    void RefreshOriginDate();
     void ShowFirstSection(int index);
     // Creates the object from its template when no live T exists.
     template <typename T>

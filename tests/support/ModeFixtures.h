@@ -12,6 +12,8 @@ class FakeSettingController : public Component, public ISettingController {
 public:
     vk::DateFormat Format = vk::DateFormat::MMDDYYYY;
     vk::DateFormat GetDateFormat() const override { return Format; }
+    void UpdateDate() override { ++UpdateDateCalls; }
+    int UpdateDateCalls = 0;
 };
 
 // The scene-data holder of the test's scene (made on first use), whose records the test writes.

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabBuilder.h"
 #include "engine/backend/null/ScriptedInput.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/GameObject.h"
@@ -25,6 +27,16 @@ protected:
         Prefab* prefab = engine.Assets().Load<Prefab>(prefabId);
         EXPECT_NE(prefab, nullptr) << prefabId;
         return prefab ? prefab->Instantiate() : nullptr;
+    }
+
+    // Builds scene roots written in the scene format into the active scene.
+    std::vector<GameObject*> BuildRoots(const char* roots) {
+        std::vector<std::string> errors;
+        auto built = PrefabBuilder::BuildScene(
+            nlohmann::json::parse(std::string(R"({"$scene": "Test", "Roots": )") + roots + "}"), "test",
+            &errors);
+        for (const auto& e : errors) ADD_FAILURE() << e;
+        return built;
     }
 
     // The screen centre of an interface element, as the canvases place it now.

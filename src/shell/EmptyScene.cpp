@@ -1,0 +1,80 @@
+#include "shell/EmptyScene.h"
+
+#include "core/LocalizationSystem.h"
+#include "core/PersistentData.h"
+#include "core/RunningMode.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
+#include "story/IFW_SyncApi.h"
+
+namespace vk {
+
+VK_TYPE(EmptyScene, Component, _sceneLoader, _main2Scene, _commonBg, _kelvoraBg, _kelvoraFlag,
+        _commonStandBehindEn, _commonStandBehindPerfa);
+
+namespace {
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* go = object.Get()) go->SetActive(shown);
+}
+}  // namespace
+
+void EmptyScene::Awake() {
+    _startTime = Time::GameTime();
+}
+
+void EmptyScene::OnEnable() {
+    ShowBackground();
+    PersistentData* data = PersistentData::GetInstance();
+    if (data && data->TryToSyncCachedSaveData) {
+        if (IFW_SyncApi* sync = IFW_SyncApi::Find()) {
+            // Whatever the outcome, the answer ends the wait; the flag is cleared only by an answer.
+            Ref<EmptyScene> self = this;
+            sync->TryToSyncCachedSaveData(false, [self](bool) {
+                if (PersistentData* holder = PersistentData::GetInstance())
+                    holder->TryToSyncCachedSaveData = false;
+                if (EmptyScene* scene = self.Get()) scene->BeginLoad();
+            });
+            return;
+        }
+        Log::Warning("[Loading] no sync queue to send the saved day; going on without it");
+    }
+    BeginLoad();
+}
+
+void EmptyScene::ShowBackground() {
+    for (const Ref<GameObject>* o :
+         {&_commonBg, &_kelvoraBg, &_commonStandBehindEn, &_commonStandBehindPerfa})
+        Show(*o, false);
+    const LocalizationSystem* texts = LocalizationSystem::GetInstance();
+    const bool persian = texts && texts->CurrentLanguageType() == LanguageType::PerFa;
+    if (RunningMode::Current().StoryName == MainStoryName::StraitofKelvora) {
+        Show(_kelvoraBg, true);
+        Show(_kelvoraFlag, persian);
+    } else {
+        Show(_commonBg, true);
+        Show(persian ? _commonStandBehindPerfa : _commonStandBehindEn, true);
+    }
+}
+
+void EmptyScene::Update() {
+    if (!_loadMainSceneDoesStarted && Time::GameTime() - _startTime > GuardSeconds) {
+        Log::Warning("[Loading] no sync answer after {} s; loading the next day", GuardSeconds);
+        BeginLoad();
+    }
+}
+
+void EmptyScene::BeginLoad() {
+    if (_loadMainSceneDoesStarted) return;
+    _loadMainSceneDoesStarted = true;
+    StartRoutine(IELoadMainScene());
+}
+
+Routine EmptyScene::IELoadMainScene() {
+    co_await WaitSeconds(LoadDelaySeconds);
+    if (SceneLoader* loader = _sceneLoader.Get())
+        loader->LoadScene(_main2Scene.Get());
+    else
+        Log::Error("[Loading] no scene loader to open the next day");
+}
+
+}  // namespace vk

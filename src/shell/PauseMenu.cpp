@@ -1,0 +1,88 @@
+#include "shell/PauseMenu.h"
+
+#include "core/IDialogueBox.h"
+#include "core/ISectionManager.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
+#include "shell/AndroidBackBtnManager.h"
+
+namespace vk {
+
+namespace {
+const bool kResetHook = (Engine::AddResetHook([] { PauseMenu::IsPaused = false; }), true);
+
+void Show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* go = object.Get()) go->SetActive(shown);
+}
+}  // namespace
+
+VK_TYPE(PauseMenu, Component, _main2Scene, _room2Scene, _firstScene, _sceneLoader, _pauseMenuPanel,
+        _skinChooser, _roomTopCollider);
+VK_METHODS(PauseMenu, PauseMenuBtnClicked, ResumeBtnClicked, DecorationBtnClicked, TryExit);
+
+void PauseMenu::OnEnable() {
+    Show(_roomTopCollider, false);
+}
+
+void PauseMenu::PauseMenuBtnClicked() {
+    IsPaused = true;
+    Time::SetTimeScale(0);
+    Show(_roomTopCollider, true);
+    Show(_pauseMenuPanel, true);
+    AndroidBackBtnManager::SetState(AndroidBackBtnManager::SectionState::MainSection_PauseMenu);
+}
+
+void PauseMenu::ResumeBtnClicked() {
+    Time::SetTimeScale(1);
+    Show(_roomTopCollider, false);
+    Show(_pauseMenuPanel, false);
+    StartRoutine(IEContinue());
+}
+
+Routine PauseMenu::IEContinue() {
+    co_await WaitSeconds(0.5f);
+    IsPaused = false;
+    AndroidBackBtnManager::SetState(AndroidBackBtnManager::SectionState::MainSection_Booth);
+}
+
+void PauseMenu::DecorationBtnClicked() {
+    // The booth's game time stays stopped behind the decoration screen, so nothing of the day moves on while
+    // the player decorates; the panel and IsPaused stay as they are.
+    Show(_skinChooser, true);
+}
+
+void PauseMenu::TryExit() {
+    if (IDialogueBox* box = IDialogueBox::Find()) {
+        box->ShowAsk(IDialogueBox::Title::ExitKey, IDialogueBox::Message::WantToExitTheGameQuestionKey,
+                     [this] { Exit(); });
+    } else {
+        Log::Error("[Pause] no dialogue box to ask before leaving");
+    }
+    IsPaused = true;
+    Time::SetTimeScale(0);
+}
+
+bool PauseMenu::ActiveSceneIs(const Ref<SceneData>& scene) const {
+    Scene* active = Engine::Current().Scenes().ActiveScene();
+    return scene && active && active->name() == scene->SceneName();
+}
+
+void PauseMenu::Exit() {
+    IsPaused = false;
+    Show(_roomTopCollider, false);
+    Show(_pauseMenuPanel, false);
+    if (ActiveSceneIs(_main2Scene)) {
+        Time::SetTimeScale(1);
+        if (ISectionManager* sections = ISectionManager::Find())
+            sections->ChangeSection(SectionType::FirstMenuSection);
+    } else if (ActiveSceneIs(_room2Scene)) {
+        Time::SetTimeScale(1);
+        if (SceneLoader* loader = _sceneLoader.Get())
+            loader->LoadScene(_main2Scene.Get(), SceneLoader::SceneChange::Exit);
+        else
+            Log::Error("[Pause] no scene loader to leave the room");
+    }
+}
+
+}  // namespace vk

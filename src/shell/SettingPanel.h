@@ -1,0 +1,24 @@
+#pragma once
+// The settings panel's back behaviour: it tells the back key it is in front, and its back hides it.
+
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+class SettingPanel : public Component {
+    VK_REFLECTABLE;
+
+public:
+    void BackBtnClicked();
+
+protected:
+    void OnEnable() override;
+
+private:
+    Ref<GameObject> _viewRoot;
+};
+
+}  // namespace vk

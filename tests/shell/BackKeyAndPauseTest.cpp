@@ -1,0 +1,173 @@
+// The back key by screen state and the pause panel, in the real game scene (the booth section holds the pause
+// menu prefab) and in a room scene: questions, pausing and resuming with its half-second tail, decoration
+// over the pause panel, and leaving to the first menu.
+
+#include <gtest/gtest.h>
+
+#include "core/SceneLoader.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIText.h"
+#include "shell/AndroidBackBtnManager.h"
+#include "shell/DialogueBox.h"
+#include "shell/PauseMenu.h"
+#include "shell/SectionManager.h"
+#include "shell/SettingPanel.h"
+#include "support/ShellFixture.h"
+
+namespace vk::test {
+namespace {
+
+using State = AndroidBackBtnManager::SectionState;
+
+class BackKeyAndPauseTest : public ShellTest {
+protected:
+    // The game scene at its booth section, as after a day was opened.
+    void OpenBooth() {
+        SceneLoader::PrevSceneName.clear();
+        engine.Scenes().LoadSceneAsync("GameScene");
+        ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
+        sections = SectionManager::GetInstance();
+        sections->ChangeSection(SectionType::MainSection);
+        engine.RunFrames(60);
+        Bind();
+        backKey->SetSectionSatus(State::MainSection_Booth);
+    }
+    void Bind() {
+        backKey = AndroidBackBtnManager::GetInstance();
+        box = DialogueBox::GetInstance();
+        pause = FindFirstObjectByType<PauseMenu>();
+        ASSERT_TRUE(backKey && box && pause);
+    }
+    bool PanelOpen() { return GameObject::Find("PausePanel") != nullptr; }
+    Button& PanelButton(const char* name) { return *GameObject::Find(name)->GetComponent<Button>(); }
+
+    SectionManager* sections = nullptr;
+    AndroidBackBtnManager* backKey = nullptr;
+    DialogueBox* box = nullptr;
+    PauseMenu* pause = nullptr;
+};
+
+TEST_F(BackKeyAndPauseTest, BackOnTheFirstMenuAsksToQuitOncePerPressAndYesQuits) {
+    OpenBooth();
+    backKey->SetSectionSatus(State::FirstMenu);
+    int shown = 0;
+    Connection c = box->DialogueBoxShownEvent.Connect([&](Object*, const EventArgs&) { ++shown; });
+    TapKey(KeyCode::Escape);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(GameObject::Find("Title")->GetComponent<UIText>()->text, "EXIT");
+    TapKey(KeyCode::Escape);  // the question again, in the same box
+    EXPECT_EQ(shown, 2);
+    Click(*box->ButtonAt(1));
+    EXPECT_FALSE(box->DialogueBoxIsActive());
+    EXPECT_FALSE(engine.IsQuitting());
+    TapKey(KeyCode::Escape);
+    Click(*box->ButtonAt(0));
+    EXPECT_TRUE(engine.IsQuitting());
+}
+
+TEST_F(BackKeyAndPauseTest, BackInTheBoothWaitsForAnOpenDialogueThenPausesAndBackResumes) {
+    OpenBooth();
+    box->ShowAlert(IDialogueBox::Title::AlertKey, "UI/dialogue_box/min_person");
+    TapKey(KeyCode::Escape);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_FALSE(PauseMenu::IsPaused);
+    Click(*box->ButtonAt(0));
+
+    TapKey(KeyCode::Escape);
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_TRUE(PauseMenu::IsPaused);
+    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_EQ(backKey->SectionSatus(), State::MainSection_PauseMenu);
+
+    TapKey(KeyCode::Escape);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_TRUE(PauseMenu::IsPaused);  // for half a second more
+    TapKey(KeyCode::Escape);           // still the pause state: resumes again, opens nothing
+    EXPECT_FALSE(PanelOpen());
+    engine.RunGameSeconds(0.5);
+    EXPECT_FALSE(PauseMenu::IsPaused);
+    EXPECT_EQ(backKey->SectionSatus(), State::MainSection_Booth);
+}
+
+TEST_F(BackKeyAndPauseTest, BackReachesTheSettingsPanelOnlyWhenOneIsInTheScene) {
+    OpenBooth();
+    backKey->SetSectionSatus(State::Setting);
+    TapKey(KeyCode::Escape);  // no settings panel: nothing
+    EXPECT_FALSE(box->DialogueBoxIsActive());
+
+    BuildRoots(R"([{"Name": "SettingsView"},
+                   {"Name": "SettingsPanel", "Components": [{"$type": "SettingPanel", "_viewRoot": {"$obj": "SettingsView"}}]}])");
+    GameObject* view = GameObject::Find("SettingsView");
+    EXPECT_EQ(backKey->SectionSatus(), State::Setting);  // set by the panel when it opens
+    TapKey(KeyCode::Escape);
+    EXPECT_FALSE(view->activeSelf());
+}
+
+TEST_F(BackKeyAndPauseTest, AStateNoScreenOwnsDoesNothing) {
+    OpenBooth();
+    backKey->SetSectionSatus(static_cast<State>(55));
+    TapKey(KeyCode::Escape);
+    backKey->SetSectionSatus(State::Calendar);  // no calendar in this scene yet
+    TapKey(KeyCode::Escape);
+    EXPECT_FALSE(box->DialogueBoxIsActive());
+    EXPECT_FALSE(PanelOpen());
+}
+
+TEST_F(BackKeyAndPauseTest, ExitFromTheBoothAsksThenReturnsToTheFirstMenuWithTimeRunning) {
+    OpenBooth();
+    Click(*GameObject::Find("PauseButton")->GetComponent<Button>());
+    ASSERT_TRUE(PanelOpen());
+    Click(PanelButton("ExitButton"));
+    EXPECT_TRUE(box->DialogueBoxIsActive());
+    EXPECT_TRUE(PanelOpen());  // behind the question
+    EXPECT_EQ(Time::TimeScale(), 0);
+    Click(*box->ButtonAt(1));  // no: only the question goes
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_TRUE(PauseMenu::IsPaused);
+
+    Click(PanelButton("ExitButton"));
+    Click(*box->ButtonAt(0));
+    EXPECT_FALSE(PauseMenu::IsPaused);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::FirstMenuSection);
+    engine.RunFrames(60);
+    EXPECT_TRUE(sections->FindSection(SectionType::FirstMenuSection)->SectionObj->activeSelf());
+    EXPECT_FALSE(sections->FindSection(SectionType::MainSection)->SectionObj->activeSelf());
+}
+
+TEST_F(BackKeyAndPauseTest, DecorationOverThePausePanelKeepsTheBoothsTimeStopped) {
+    OpenBooth();
+    Click(*GameObject::Find("PauseButton")->GetComponent<Button>());
+    Click(PanelButton("DecorationButton"));
+    EXPECT_TRUE(sections->FindSection(SectionType::SkinChooser)->SectionObj->activeSelf());
+    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_TRUE(PauseMenu::IsPaused);
+}
+
+TEST_F(BackKeyAndPauseTest, ResumeInTheRoomRestoresTimeAndExitOpensTheGameSceneAtItsFirstMenu) {
+    engine.Scenes().CreateAndActivate("Room2Scene");
+    ASSERT_NE(Build("prefabs/shell/DialogueBox"), nullptr);
+    BuildRoots(R"([{"Name": "SceneLoader", "Components": [{"$type": "SceneLoader"}]},
+                   {"Name": "BackKey", "Components": [{"$type": "AndroidBackBtnManager"}]},
+                   {"$instance": "prefabs/shell/PauseMenu",
+                    "Overrides": {"#PauseMenu": {"_sceneLoader": {"$obj": "SceneLoader#SceneLoader"}}}}])");
+    Bind();
+    pause->PauseMenuBtnClicked();
+    pause->ResumeBtnClicked();
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(PanelOpen());
+
+    pause->PauseMenuBtnClicked();
+    pause->TryExit();
+    Click(*box->ButtonAt(0));
+    EXPECT_EQ(SceneLoader::PrevSceneName, "Room2Scene");
+    EXPECT_EQ(SceneLoader::SceneChangeType, SceneLoader::SceneChange::Exit);
+    ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
+    EXPECT_EQ(SectionManager::GetInstance()->CurrentSection()->SectionType, SectionType::FirstMenuSection);
+}
+
+}  // namespace
+}  // namespace vk::test
