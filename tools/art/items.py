@@ -121,7 +121,7 @@ def paint_bundle(big):
 
 def money():
     s = Sheet("money")
-    for value, colour in ((10, "#5a8a5e"), (100, "#8a5a7a")):
+    for value, colour in ((1, "#8a7a4a"), (10, "#5a8a5e"), (100, "#8a5a7a")):
         s.draw(f"Money{value}_open", 240, 120, paint_note(value, colour, True))
         s.draw(f"Money{value}_closed", 96, 50, paint_note(value, colour, False))
     s.draw("MoneyBundle_open", 250, 140, paint_bundle(True))

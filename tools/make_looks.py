@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+"""Writes the look prefabs put together from the part sprites into resources/prefabs/art/looks/:
+groups/<Group>_<n>.json (ten per look group) and custom/<CustomApearnceType>.json (one per custom look).
+
+A look's root carries a sorting group on the "Entrant" layer; its children are the body at the root and the
+head object at the neck height with the head parts, each a sprite renderer at local (0, 0) with the sorting
+order of its kind (tools/art/people.py). Run after tools/make_sprites.py; fixed seeds, so the output repeats.
+
+    tools/make_looks.py [--out resources/prefabs/art/looks]
+"""
+
+import argparse
+import json
+import os
+import re
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from art import looks  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def custom_names():
+    """The custom look names, read from the enumeration the day scripts store (None left out)."""
+    path = os.path.join(ROOT, "src", "booth", "CustomApearnceType.h")
+    with open(path) as f:
+        text = f.read()
+    body = text[text.index("enum class CustomApearnceType"):]
+    body = body[:body.index("};")]
+    names = [m.group(1) for m in re.finditer(r"^\s+(\w+)\s*=\s*-?\d+,", body, re.M)]
+    if not names:
+        raise SystemExit(f"no custom look names found in {path}")
+    return [n for n in names if n != "None"]
+
+
+def renderer(name, sprite, order, position=None):
+    obj = {"Name": name,
+           "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/" + sprite},
+                           "_sortingLayerName": "Entrant", "_sortingOrder": order}]}
+    if position:
+        obj["Transform"] = {"Position": position}
+    return obj
+
+
+def prefab(recipe):
+    top, head = [], []
+    for name, sprite, order, under_head in recipe.layers():
+        (head if under_head else top).append(renderer("face" if name == "head" else name, sprite, order))
+    top.append({"Name": "head", "Transform": {"Position": [0, recipe.neck_y, 0]}, "Children": head})
+    return {"$prefab": recipe.name,
+            "Root": {"Name": recipe.name,
+                     "Components": [{"$type": "SortingGroup", "_sortingLayerName": "Entrant"}],
+                     "Children": top}}
+
+
+def write(path, doc):
+    text = json.dumps(doc, indent=2) + "\n"
+    folder = os.path.dirname(path)
+    os.makedirs(folder, exist_ok=True)
+    fd, tmp = tempfile.mkstemp(dir=folder, suffix=".tmp")
+    with os.fdopen(fd, "w") as f:
+        f.write(text)
+    os.replace(tmp, path)
+
+
+def check_sprites(recipes):
+    """Every part a look names must be in the written sheets: a typo in a recipe stops here."""
+    folder = os.path.join(ROOT, "resources", "sprites")
+    known = {}
+    for recipe in recipes:
+        for _, sprite, _, _ in recipe.layers():
+            sheet, _, name = sprite.partition("#")
+            if sheet not in known:
+                with open(os.path.join(folder, sheet + ".json")) as f:
+                    known[sheet] = {s["name"] for s in json.load(f)["sprites"]}
+            if name not in known[sheet]:
+                raise SystemExit(f"look {recipe.name}: no sprite {sprite}")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--out", default=os.path.join(ROOT, "resources", "prefabs", "art", "looks"))
+    args = parser.parse_args()
+    groups = looks.group_looks()
+    custom = looks.custom_looks(custom_names())
+    check_sprites(groups + custom)
+    for recipe in groups:
+        write(os.path.join(args.out, "groups", recipe.name + ".json"), prefab(recipe))
+    for recipe in custom:
+        write(os.path.join(args.out, "custom", recipe.name + ".json"), prefab(recipe))
+    print(f"{len(groups) + len(custom)} looks in {args.out}")
+
+
+if __name__ == "__main__":
+    main()
