@@ -1,6 +1,7 @@
 // Names of the booth's enumerations, so designer data may write values by name.
 
 #include "booth/Cargo.h"
+#include "booth/Countries.h"
 #include "booth/CountryLocation.h"
 #include "booth/CustomApearnceType.h"
 #include "booth/DiscrepancyType.h"
@@ -11,6 +12,7 @@
 
 namespace vk {
 
+VK_ENUM(Countries::ForeignCountriesName, Partakna, Artaguana, Bost, Denber, Ezireta);
 VK_ENUM(CountryLocation, None, BottomLeft, TopLeft, BottomMiddle, TopMiddle, BottomRight, TopRight);
 VK_ENUM(CustomApearnceType, None, SillyMan, OldMan, Soldier, Officer, Boss, TerroristA, TerroristB, Cousin,
         ToyShopper, BoutiqueWoman, Professor, Western, WomanClips, Scientist, OldDoctor, TheManlikeWoman,

@@ -7,7 +7,7 @@
 #include "booth/CountriesNameData.h"
 #include "booth/CountriesPaperSource.h"
 #include "core/LanguageType.h"
-#include "economy/StraitofKelvoraCountry.h"
+#include "booth/StraitofKelvoraCountry.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 

@@ -8,8 +8,7 @@ VK_TYPE(AllAreAllowedRegulation, DailyRegulation);
 VK_TYPE(NormalDayRegulation, DailyRegulation);
 
 WarningMessage NormalDayRegulation::CheckDailyRegulation(bool isApproved) {
-    if (IsOnList()) return CheckEntrantListType(isApproved);
-    return CheckDiscrepancy(isApproved);
+    return ListOwnOrPapers(isApproved, [] { return std::optional<WarningMessage>(); });
 }
 
 }  // namespace vk

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "booth/Countries.h"
 #include "booth/Entrant.h"
 #include "core/LanguageType.h"
 #include "core/LocalizationSystem.h"
@@ -123,6 +124,12 @@ std::optional<std::string> DailyRegulation::Check(bool isApproved) {
 const ::vk::Entrant& DailyRegulation::Judged() const {
     if (!Entrant) throw std::logic_error("the rule has no entrant: ResetSystem was not called for him");
     return *Entrant;
+}
+
+std::string DailyRegulation::HomeCountryName() {
+    const CountryInfo* home = Countries::GetMainCountry();
+    if (!home) throw std::logic_error("the active country list has no home country");
+    return home->CountryName;
 }
 
 bool DailyRegulation::IsOnList() const {

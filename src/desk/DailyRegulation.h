@@ -13,6 +13,7 @@
 #include "booth/DiscrepancyType.h"
 #include "desk/WarningMessage.h"
 #include "engine/assets/Asset.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
@@ -92,11 +93,26 @@ protected:
     static WarningMessage Ban(const std::string& text, bool isApproved);
     // A demanded approval: the text shows when he was denied.
     static WarningMessage MustApprove(const std::string& text, bool isApproved);
+    // The steps every kind shares: an entrant on a list is judged by the list alone; otherwise the kind's
+    // own test speaks when it has something to say, and the papers decide the rest.
+    template <typename OwnTest>
+    WarningMessage ListOwnOrPapers(bool isApproved, OwnTest ownTest) const {
+        if (IsOnList()) return CheckEntrantListType(isApproved);
+        if (std::optional<WarningMessage> own = ownTest()) return *own;
+        return CheckDiscrepancy(isApproved);
+    }
+    // The home country of the active country list; std::logic_error when the list has none.
+    static std::string HomeCountryName();
 
     RegulationTexts _texts;
 };
 
 // A general text in the current language, or the key itself when the text is missing.
 std::string RegulationText(const std::string& key);
+
+// "True" or "False", as the rules' diagnostic lines write their tests.
+inline const char* TrueFalse(bool value) {
+    return value ? "True" : "False";
+}
 
 }  // namespace vk

@@ -10,6 +10,7 @@
 #include "booth/DiscrepancyType.h"
 #include "booth/EntrantCreatorEnums.h"
 #include "booth/EntrantEnums.h"
+#include "desk/AuthorizedEntrantsSaveData.h"
 #include "editor/YSCharPartType.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
@@ -18,6 +19,10 @@ namespace vk {
 
 class YSSaveDataManager {
 public:
+    // A day's entrant filters; the desk's player-story rule reads them, so the records live with it.
+    using ChooseEntrantsSaveData = ::vk::ChooseEntrantsSaveData;
+    using AuthorizedEntrantsSaveData = ::vk::AuthorizedEntrantsSaveData;
+
     // One sprite of a designed face part.
     struct CharElementSaveData {
         std::string SpriteName;

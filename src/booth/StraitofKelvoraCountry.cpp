@@ -1,6 +1,12 @@
-#include "economy/StraitofKelvoraCountry.h"
+#include "booth/StraitofKelvoraCountry.h"
+
+#include "engine/reflect/EnumRegistry.h"
 
 namespace vk {
+
+// Rules and ship data write the countries by name.
+VK_ENUM(StraitofKelvoraCountry, Iran, SoudiArabia, China, UnitedStates, Oman, Qatar, Kuwait, Iraq,
+        UnitedArabEmirates, Bahrain, India, Pakistan, Russia, Turkey, Japan, Germany, UnitedKingdom, None);
 
 std::string_view StraitofKelvoraCountryName(StraitofKelvoraCountry country) {
     switch (country) {
