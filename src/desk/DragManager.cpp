@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/RunningMode.h"
 #include "desk/CameraAdjuster.h"
 #include "desk/DraggableSound.h"
 #include "desk/IItemInteractable.h"
 #include "desk/ItemComponent.h"
+#include "desk/MainDocumentItem.h"
 #include "desk/PassportView.h"
 #include "desk/RootLink.h"
 #include "engine/base/Log.h"
@@ -390,8 +392,26 @@ void DragManager::ManagePaperOnRelease(Vector3 mouse) {
     _isPassport = false;
 }
 
+void DragManager::SetDragDocToTheEntrantTutorial(ITutorial* tutorial, DocumentType docType, bool isItem,
+                                                 const std::string& itemName) {
+    _dragDocToTheEntrantTutorial = tutorial;
+    _dragDocToTheEntrantTutorialDocType = docType;
+    _dragDocToTheEntrantIsItem = isItem;
+    _dragDocToTheEntrantItemName = itemName;
+}
+
 void DragManager::Receive(GameObject* entrant, ItemComponent* item) {
+    // What the entrant does with it is the item's own business; the drag manager never removes it.
+    std::string itemName = item->ItemName;
+    const auto* document = item->GetComponent<MainDocumentItem>();
+    std::optional<DocumentType> documentType;
+    if (document) documentType = document->DocumentType();
     if (auto* kind = item->GetComponent<IItemInteractable>()) kind->Interact(entrant);
+    ITutorial* tutorial = _dragDocToTheEntrantTutorial.Get();
+    if (!tutorial) return;
+    bool taught = _dragDocToTheEntrantIsItem ? itemName == _dragDocToTheEntrantItemName
+                                             : documentType == _dragDocToTheEntrantTutorialDocType;
+    if (taught) tutorial->FinishTutorial();
 }
 
 void DragManager::HandleMouseUpOnAround(Vector3 mouse) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "booth/DocumentType.h"
+#include "booth/ITutorialController.h"
 #include "booth/Weapon.h"
 #include "core/BaseSingleton.h"
 #include "core/DraggableSoundDataBase.h"
@@ -56,6 +57,10 @@ public:
     bool Dragging() const { return dragging; }
     // Lifts a form and its twin to the top of their sides (tutorials lift the book and the letter).
     void BringToTop(GameObject* paperObj);
+    // The drag-to-entrant step of a tutorial: it finishes when the player hands that paper kind (or, with
+    // `isItem`, the item of that name) to the entrant.
+    void SetDragDocToTheEntrantTutorial(ITutorial* tutorial, DocumentType docType, bool isItem,
+                                        const std::string& itemName);
 
     // The listener of the items-changed channel.
     void AddOrRemovePaper(GameObject* sender, std::vector<ItemChangedData> itemChangedData);
@@ -162,6 +167,10 @@ private:
     bool _draggingPaperSoundPlayed = false;
     // Each form that falls off the counter keeps the parent it had, so falls that overlap restore their own.
     std::map<const GameObject*, Ref<Transform>> _prevParentBeforeDropingAnimation;
+    Ref<ITutorial> _dragDocToTheEntrantTutorial;
+    DocumentType _dragDocToTheEntrantTutorialDocType = DocumentType::Passport;
+    bool _dragDocToTheEntrantIsItem = false;
+    std::string _dragDocToTheEntrantItemName;
 };
 
 }  // namespace vk

@@ -292,7 +292,8 @@ TEST_F(DragManagerTest, OverlappingCounterFallsEachGiveBackTheirOwnParent) {
     Transform* trayB = booth->transform().Find("TrayB");
     GameObject* a = &trayA->Find("A_closed")->gameObject();
     GameObject* b = &trayB->Find("B_closed")->gameObject();
-    auto* channel = dynamic_cast<ItemsChangedGameEvent*>(engine.Assets().Load("data/desk/events/ItemsChanged"));
+    auto* channel =
+        dynamic_cast<ItemsChangedGameEvent*>(engine.Assets().Load("data/desk/events/ItemsChanged"));
     auto fall = [](GameObject* form) {
         ItemChangedData d;
         d.ItemObj = form;

@@ -15,7 +15,8 @@ namespace vk::test {
 
 // A form prefab named "<name>_closed" or "<name>_opened", tagged draggable, with a collider and its item.
 inline Prefab* AddFormPrefab(AssetDatabase& db, const std::string& name, bool closed, const std::string& type,
-                             const std::string& persistence, int days = 0) {
+                             const std::string& persistence, int days = 0,
+                             const nlohmann::json& extraComponents = nlohmann::json::array()) {
     std::string formName = name + (closed ? "_closed" : "_opened");
     nlohmann::json doc = {
         {"$prefab", formName},
@@ -28,16 +29,19 @@ inline Prefab* AddFormPrefab(AssetDatabase& db, const std::string& name, bool cl
                                                  {"Type", type},
                                                  {"PersistentType", persistence},
                                                  {"ExpirationDurationInDays", days}}})}}}};
+    for (const auto& c : extraComponents) doc["Root"]["Components"].push_back(c);
     auto prefab = std::make_unique<Prefab>();
     prefab->SetDocument(doc, "prefabs/test/" + formName);
     return &db.Add(std::move(prefab), "prefabs/test/" + formName);
 }
 
+// `counterComponents` go on the counter form (the hand-over kinds sit there).
 inline ItemGroupData AddTemplate(AssetDatabase& db, const std::string& name, const std::string& type,
-                                 const std::string& persistence, int days = 0) {
+                                 const std::string& persistence, int days = 0,
+                                 const nlohmann::json& counterComponents = nlohmann::json::array()) {
     ItemGroupData t;
     t.ItemName = name;
-    t.SmallItemTemplate = AddFormPrefab(db, name, true, type, persistence, days);
+    t.SmallItemTemplate = AddFormPrefab(db, name, true, type, persistence, days, counterComponents);
     t.ItemTemplate = AddFormPrefab(db, name, false, type, persistence, days);
     return t;
 }
