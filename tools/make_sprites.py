@@ -17,9 +17,7 @@ import time
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import booth, flags, items, outside, papers, people, ui  # noqa: E402
-
-MODULES = [booth, outside, papers, items, ui, flags, people]
+from art import booth, flags, items, outside, papers, people, screens, ui  # noqa: E402
 
 
 def main():
@@ -30,7 +28,10 @@ def main():
     args = parser.parse_args()
     only = {s for s in args.only.split(",") if s}
     os.makedirs(args.out, exist_ok=True)
-    for module in MODULES:
+    # The screens put portraits and thumbnails together from sheets written before them.
+    later = screens.Module()
+    later.folder = args.out
+    for module in [booth, outside, papers, items, ui, flags, people, later]:
         for sheet in module.build():
             if only and sheet.name not in only:
                 continue

@@ -333,6 +333,57 @@ def paint_door(left):
     return painter
 
 
+def paint_notice_board(ctx, w, h):
+    """A cork board with pinned notes (no words: faint lines) on the booth's back wall."""
+    rng = random.Random(3)
+    d.rrect(ctx, 4, 4, w - 8, h - 8, 6, fill="#6a4a30", width=4)
+    d.rrect(ctx, 16, 16, w - 32, h - 32, 3, fill="#c69a62", outline=None)
+    for _ in range(60):
+        d.ellipse(ctx, rng.uniform(20, w - 20), rng.uniform(20, h - 20), 2, 2, fill=(0.4, 0.25, 0.1, 0.3), outline=None)
+    for i, c in enumerate(("#f4f1e8", "#f3e3a0", "#e8c2c0", "#cfe0e8")):
+        x, y = 30 + i * (w - 60) / 4 + rng.uniform(-4, 4), rng.uniform(26, 40)
+        nw, nh = (w - 80) / 4, h - 80 - rng.uniform(0, 20)
+        ctx.save()
+        ctx.translate(x + nw / 2, y + nh / 2)
+        ctx.rotate(rng.uniform(-0.08, 0.08))
+        d.rrect(ctx, -nw / 2, -nh / 2, nw, nh, 2, fill=c, width=2)
+        for k in range(4):
+            d.line(ctx, [(-nw / 2 + 8, -nh / 2 + 18 + k * 12), (nw / 2 - 8, -nh / 2 + 18 + k * 12)], (0.3, 0.3, 0.3, 0.35), 2)
+        d.ellipse(ctx, 0, -nh / 2 + 6, 5, 5, fill="#c0392b", width=1.5)
+        ctx.restore()
+
+
+def paint_poster(seed):
+    def painter(ctx, w, h):
+        rng = random.Random(seed)
+        d.rrect(ctx, 4, 4, w - 8, h - 8, 3, fill="#e8dfc4", width=3)
+        colour = ("#b8413a", "#2f4f86")[seed % 2]
+        d.rect(ctx, 14, 14, w - 28, h * 0.5, colour)
+        if seed % 2 == 0:  # a raised hand
+            d.rrect(ctx, w / 2 - 12, 30, 24, h * 0.36, 10, fill="#f4f1e8", outline=None)
+        else:  # an eye over the border wall
+            d.ellipse(ctx, w / 2, h * 0.28, 30, 16, fill="#f4f1e8", outline=None)
+            d.ellipse(ctx, w / 2, h * 0.28, 9, 9, fill=colour, outline=None)
+        for k in range(3):
+            d.rect(ctx, 18, h * 0.62 + k * 14, w - 36 - rng.uniform(0, 30), 6, (0.2, 0.2, 0.2, 0.5))
+        flags_star = d.star_points(w / 2, h - 26, 12, 5)
+        d.poly(ctx, flags_star, fill=colour, outline=None)
+    return painter
+
+
+def paint_shelf(ctx, w, h):
+    d.rrect(ctx, 2, h - 20, w - 4, 16, 2, fill="#6a4a30", width=3)
+    rng = random.Random(8)
+    x = 10
+    while x < w - 30:
+        bw = rng.randint(16, 26)
+        bh = rng.randint(int(h * 0.55), h - 28)
+        d.rrect(ctx, x, h - 20 - bh, bw, bh, 2, fill=rng.choice(["#3f5f8a", "#8a3b32", "#5a7a4a", "#b88a3a"]), width=2.5)
+        d.rect(ctx, x + 3, h - 20 - bh + 10, bw - 6, 6, (1, 1, 1, 0.4))
+        x += bw + 2
+    d.rrect(ctx, x, h - 40, 30, 20, 2, fill="#f4f1e8", width=2)
+
+
 def build_skin(name):
     p = SKINS[name]
     rng = random.Random(name)
@@ -366,6 +417,10 @@ def build_skin(name):
         s.draw("side_window_dark", 180, 120, lambda c, w, h: (d.source(c, "#14131a"), c.paint()))
         s.draw("cover", 200, H, paint_cover, pivot=(100, H), res=0.25)
         s.draw("pixel", 8, 8, paint_pixel)
+        s.draw("notice_board", 300, 170, paint_notice_board)
+        s.draw("poster_0", 110, 150, paint_poster(0))
+        s.draw("poster_1", 110, 150, paint_poster(1))
+        s.draw("shelf", 200, 120, paint_shelf, pivot=(100, 120))
         s.draw("gun_box", 240, 130, paint_gun_box(False))
         s.draw("gun_box_open", 240, 130, paint_gun_box(True))
         s.draw("gun", 160, 110, paint_gun)

@@ -56,13 +56,14 @@ def paint_mark(colour, word, persian):
         ctx.push_group()
         d.rrect(ctx, 6, 6, w - 12, h - 12, 10, fill=None, outline=colour, width=6)
         d.rrect(ctx, 14, 14, w - 28, h - 28, 6, fill=None, outline=colour, width=2)
-        if persian:
-            d.text(ctx, shape_persian(word), w / 2, h / 2 + 16, 40, colour, family="Noto Sans Arabic")
-        else:
-            d.text(ctx, word, w / 2, h / 2 + 13, 36, colour, family="Noto Sans")
+        size = h * 0.36 if not persian else h * 0.4
+        family = "Noto Sans Arabic" if persian else "Noto Sans"
+        text = shape_persian(word) if persian else word
+        size = min(size, size * (w - 44) / d.text_width(ctx, text, size, family))  # fit inside the frame
+        d.text(ctx, text, w / 2, h / 2 + size * (0.4 if persian else 0.36), size, colour, family=family)
         # Worn rubber: small gaps in the ink.
         ctx.set_operator(0)
-        for _ in range(40):
+        for _ in range(int(w * h / 700)):
             d.ellipse(ctx, rng.uniform(0, w), rng.uniform(0, h), rng.uniform(1, 3.5), rng.uniform(1, 2.5),
                       fill="#000000", outline=None)
         ctx.pop_group_to_source()
@@ -72,14 +73,14 @@ def paint_mark(colour, word, persian):
 
 def stamps():
     s = Sheet("stamps")
-    s.draw("mark_approved", 240, 100, paint_mark(GREEN, "APPROVED", False))
-    s.draw("mark_denied", 240, 100, paint_mark(RED, "DENIED", False))
-    s.draw("mark_approved_fa", 240, 100, paint_mark(GREEN, "ورود مجاز", True))
-    s.draw("mark_denied_fa", 240, 100, paint_mark(RED, "ورود ممنوع", True))
+    s.draw("mark_approved", 180, 80, paint_mark(GREEN, "APPROVED", False))
+    s.draw("mark_denied", 180, 80, paint_mark(RED, "DENIED", False))
+    s.draw("mark_approved_fa", 180, 80, paint_mark(GREEN, "ورود مجاز", True))
+    s.draw("mark_denied_fa", 180, 80, paint_mark(RED, "ورود ممنوع", True))
     # The stamp faces seen under the bar's buttons (where the mark will print).
-    s.draw("mark_area_approved", 240, 100, lambda c, w, h: d.rrect(c, 4, 4, w - 8, h - 8, 10,
+    s.draw("mark_area_approved", 180, 80, lambda c, w, h: d.rrect(c, 4, 4, w - 8, h - 8, 10,
                                                                  fill=d.alpha(GREEN, 0.25), outline=GREEN, width=3))
-    s.draw("mark_area_denied", 240, 100, lambda c, w, h: d.rrect(c, 4, 4, w - 8, h - 8, 10,
+    s.draw("mark_area_denied", 180, 80, lambda c, w, h: d.rrect(c, 4, 4, w - 8, h - 8, 10,
                                                                fill=d.alpha(RED, 0.25), outline=RED, width=3))
     return s
 
