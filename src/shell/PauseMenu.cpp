@@ -1,9 +1,12 @@
 #include "shell/PauseMenu.h"
 
+#include "booth/IClock.h"
+#include "booth/MyGameManager.h"
 #include "core/IDialogueBox.h"
 #include "core/ISectionManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/object/SceneQuery.h"
 #include "engine/time/Time.h"
 #include "shell/AndroidBackBtnManager.h"
 
@@ -14,6 +17,10 @@ const bool kResetHook = (Engine::AddResetHook([] { PauseMenu::IsPaused = false; 
 
 void Show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* go = object.Get()) go->SetActive(shown);
+}
+// The booth day's clock; none in the interrogation room.
+IClock* DayClock() {
+    return MyGameManager::GetInstance() ? FindFirstObjectByType<IClock>() : nullptr;
 }
 }  // namespace
 
@@ -35,6 +42,8 @@ void PauseMenu::PauseMenuBtnClicked() {
 
 void PauseMenu::ResumeBtnClicked() {
     Time::SetTimeScale(1);
+    // The clock itself stays still when the day's first entrant has not begun it yet.
+    if (IClock* clock = DayClock()) clock->StartClock();
     Show(_roomTopCollider, false);
     Show(_pauseMenuPanel, false);
     StartRoutine(IEContinue());
@@ -49,6 +58,7 @@ Routine PauseMenu::IEContinue() {
 void PauseMenu::DecorationBtnClicked() {
     // The booth's game time stays stopped behind the decoration screen, so nothing of the day moves on while
     // the player decorates; the panel and IsPaused stay as they are.
+    if (IClock* clock = DayClock()) clock->PauseClock();
     Show(_skinChooser, true);
 }
 

@@ -7,6 +7,7 @@
 #include "core/PersistentData.h"
 #include "core/PersistentMusicManager.h"
 #include "core/SceneLoader.h"
+#include "economy/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
@@ -18,9 +19,9 @@ namespace vk {
 
 VK_TYPE(Section, Section, SectionType, SectionName, SectionObj);
 VK_TYPE(SectionManager, Component, _sectionList, _fadeImage, _fadeCanvas, _fadeSpeed, _sectionChangedEvent,
-        _dayNumber, _currentStoryLineIdx, _databaseSystem, _fisrtScene, _room2Scene, _emptyScene,
-        _yourStoryScene, _dialogueBoxPrefab, _persistentMusicManagerPrefab, _persistentDataPrefab,
-        _settingControllerPrefab);
+        _dayNumber, _currentStoryLineIdx, _databaseSystem, _dataController, _fisrtScene, _room2Scene,
+        _emptyScene, _yourStoryScene, _dialogueBoxPrefab, _persistentMusicManagerPrefab,
+        _persistentDataPrefab, _settingControllerPrefab);
 VK_ENUM(SectionType, FirstMenuSection, DaySelectionSection, IntroductionSection, NewspaperSection,
         MainSection, ResultSection, EndOfStorySection, WalkToWorkCasual, SkinChooser, Endless);
 
@@ -36,6 +37,7 @@ SectionManager::SectionManager(const SectionManager& other)
       _dayNumber(other._dayNumber),
       _currentStoryLineIdx(other._currentStoryLineIdx),
       _databaseSystem(other._databaseSystem),
+      _dataController(other._dataController),
       _fisrtScene(other._fisrtScene),
       _room2Scene(other._room2Scene),
       _emptyScene(other._emptyScene),
@@ -212,6 +214,11 @@ void SectionManager::ChooseFirstSection() {
             const int day = _databaseSystem ? _databaseSystem->FindLastDayPlayedPart1(storyLine) : 0;
             if (!_databaseSystem) Log::Error("[SectionManager] no save store: the next day is day 0");
             if (_dayNumber) _dayNumber->Value = day;
+            DataController* loader = _dataController ? _dataController.Get() : DataController::GetInstance();
+            if (loader)
+                loader->LoadData();
+            else
+                Log::Error("[SectionManager] no day loader: day {} opens without its tasks and assets", day);
             first =
                 choice.IsCasualMode() ? vk::SectionType::WalkToWorkCasual : vk::SectionType::NewspaperSection;
         }

@@ -19,6 +19,7 @@
 namespace vk {
 
 class DatabaseSystem;
+class DataController;
 class Image;
 
 class SectionManager : public BaseSingleton<SectionManager>, public ISectionManager {
@@ -68,6 +69,7 @@ private:
     Ref<IntVariable> _dayNumber;
     Ref<IntVariable> _currentStoryLineIdx;
     Ref<DatabaseSystem> _databaseSystem;
+    Ref<DataController> _dataController;  // the day loader; the scene's own when not wired
     Ref<SceneData> _fisrtScene;
     Ref<SceneData> _room2Scene;
     Ref<SceneData> _emptyScene;

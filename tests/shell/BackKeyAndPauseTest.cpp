@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SceneLoader.h"
+#include "desk/Clock.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
@@ -145,6 +146,24 @@ TEST_F(BackKeyAndPauseTest, DecorationOverThePausePanelKeepsTheBoothsTimeStopped
     EXPECT_EQ(Time::TimeScale(), 0);
     EXPECT_TRUE(PanelOpen());
     EXPECT_TRUE(PauseMenu::IsPaused);
+}
+
+TEST_F(BackKeyAndPauseTest, ResumeNeverBeginsTheDayClockAndRestartsItOnceTheFirstEntrantHas) {
+    OpenBooth();
+    auto* clock = FindFirstObjectByType<Clock>();
+    ASSERT_NE(clock, nullptr);
+    pause->PauseMenuBtnClicked();
+    pause->ResumeBtnClicked();
+    EXPECT_FALSE(clock->IsRunning());  // no entrant yet: the clock waits for him
+
+    clock->Activate();
+    clock->BeginClock();
+    ASSERT_TRUE(clock->IsRunning());
+    pause->PauseMenuBtnClicked();
+    pause->DecorationBtnClicked();
+    EXPECT_FALSE(clock->IsRunning());
+    pause->ResumeBtnClicked();
+    EXPECT_TRUE(clock->IsRunning());
 }
 
 TEST_F(BackKeyAndPauseTest, ResumeInTheRoomRestoresTimeAndExitOpensTheGameSceneAtItsFirstMenu) {

@@ -145,6 +145,7 @@ TEST_F(EmptySceneTest, TheNextDayOpensInTheGameSceneAfterTheLoadingScene) {
     ASSERT_NE(sections, nullptr);
     EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::NewspaperSection);
     EXPECT_EQ(engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value, 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);  // the day's tasks and assets were found and loaded
 }
 
 }  // namespace

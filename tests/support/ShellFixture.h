@@ -13,6 +13,7 @@
 #include "engine/backend/null/ScriptedInput.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,8 @@ namespace vk::test {
 
 class ShellTest : public EngineTest {
 protected:
+    ShellTest() { SpriteLibrary::SetRoot(VK_SOURCE_DIR "/resources"); }
+
     // Builds a prefab of resources/ as a root of the active scene.
     GameObject* Build(const std::string& prefabId) {
         Prefab* prefab = engine.Assets().Load<Prefab>(prefabId);
