@@ -1,5 +1,6 @@
 #include "economy/DataController.h"
 
+#include "desk/InventoryManager.h"
 #include "economy/PlayerAssetManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -25,6 +26,11 @@ bool DataController::SaveData() {
     // Every record of this day end goes into the batch; the file is replaced once, at the end.
     DatabaseSystem::Batch batch(*store, day + 1, line);
 
+    // The desk's carried-over items (its own store reference, which is the game's one store).
+    if (InventoryManager* desk = InventoryManager::GetInstance())
+        desk->Save();
+    else
+        Log::Warning("Day save: no desk inventory in the scene; no items carry over");
     if (PlayerAssetManager* assets = PlayerAssetManager::GetInstance())
         assets->SaveDayPart1(day + 1, line);
     else

@@ -19,9 +19,9 @@ public:
     int DayNumber() const { return _dayNumber ? _dayNumber->Value : 0; }
     int StoryLineIdx() const { return _currentStoryLineIdx ? _currentStoryLineIdx->Value : 0; }
 
-    // After the player has slept and the night is committed: the player's assets with the day-part marker,
-    // then the tasks, for the next day index on the current story line. False (logged) when the day's
-    // file was not written.
+    // After the player has slept and the night is committed: the desk's carried-over items, the player's
+    // assets with the day-part marker, then the tasks, for the next day index on the current story line.
+    // False (logged) when the day's file was not written.
     bool SaveData();
     // When the game scene opens on the day to be played: its tasks, then the player's assets.
     void LoadData();

@@ -10,6 +10,7 @@
 
 #include "booth/IPlayerAssetManager.h"
 #include "core/DatabaseSystem.h"
+#include "core/ItemChangedData.h"
 #include "core/MainStoryName.h"
 #include "core/PersistentBaseSingleton.h"
 #include "economy/ApartmentCollection.h"
@@ -22,12 +23,6 @@
 #include "engine/base/Signal.h"
 
 namespace vk {
-
-template <typename T>
-struct PropertyChangedEventArgs {
-    T OldValue{};
-    T NewValue{};
-};
 
 struct StoryFamily {
     ::vk::MainStoryName MainStoryName = ::vk::MainStoryName::Ristova;
