@@ -1,6 +1,6 @@
 // One frame of the booth desk with 40 items while one is dragged: the frame that picks it (hit test, lift in
 // its stack), frames of holding it, and frames that cross the dividing line every time (twin switch and
-// re-sort of both stacks).
+// re-sort of both stacks); a frame with nothing held is the baseline.
 
 #include <benchmark/benchmark.h>
 
@@ -60,6 +60,14 @@ struct Desk {
     }
     std::int64_t Next() const { return vk::Time::FrameCount() + 1; }
 };
+
+void BM_DeskFrameWith40ItemsAndNothingHeld(benchmark::State& state) {
+    vk::Log::SetEnabled(false);
+    Desk desk;
+    for (auto _ : state) desk.engine.Step();
+    vk::Log::SetEnabled(true);
+}
+BENCHMARK(BM_DeskFrameWith40ItemsAndNothingHeld)->Unit(benchmark::kMicrosecond);
 
 void BM_DeskFramePickingOneOf40Items(benchmark::State& state) {
     vk::Log::SetEnabled(false);
