@@ -12,6 +12,11 @@ enum class AnalyticsErrorSeverity { Undefined, Debug, Info, Warning, Error, Crit
 class IAnalyticsManager {
 public:
     virtual ~IAnalyticsManager() = default;
+    // One plain named event for every analytics service.
+    virtual void AllSDKLogDesignEvent(std::string_view eventName) = 0;
+    // A design event of the design-event service only, without or with a value.
+    virtual void DesignAnalyticsLogDesignEvent(std::string_view eventName) = 0;
+    virtual void DesignAnalyticsLogDesignEvent(std::string_view eventName, float value) = 0;
     // An error event of the design-event service; data faults and missing texts are sent as Critical.
     virtual void DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity severity, std::string_view message) = 0;
 

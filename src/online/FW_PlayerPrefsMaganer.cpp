@@ -15,4 +15,16 @@ void FW_PlayerPrefsMaganer::SetPlayerLanguage(std::string_view languageName) {
     Preferences::SetString(PlayerLanguageKey, languageName);
 }
 
+std::string FW_PlayerPrefsMaganer::NotificationTokenId() {
+    return Preferences::GetString(NotificationTokenIdKey);
+}
+
+void FW_PlayerPrefsMaganer::SetNotificationTokenId(std::string_view token) {
+    Preferences::SetString(NotificationTokenIdKey, token);
+}
+
+std::string FW_PlayerPrefsMaganer::PlayerSupportID() {
+    return Preferences::GetString(PlayerSupportIDKey);
+}
+
 }  // namespace vk

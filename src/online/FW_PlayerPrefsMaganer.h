@@ -15,10 +15,17 @@ class FW_PlayerPrefsMaganer : public PersistentBaseSingleton<FW_PlayerPrefsMagan
                               public IPlayerPrefsManager {
 public:
     static constexpr const char* PlayerLanguageKey = "Key_FWAPI_Player_Language";
+    static constexpr const char* NotificationTokenIdKey = "Key_FWAPI_Notification_Token_Id";
+    static constexpr const char* PlayerSupportIDKey = "Key_FWAPI_PlayerSupportID";
 
     // The language's enumeration name ("English", "PerFa"); empty when none was stored.
     static std::string PlayerLanguage();
     void SetPlayerLanguage(std::string_view languageName) override;
+    // The push registration token: a credential, never logged.
+    static std::string NotificationTokenId();
+    static void SetNotificationTokenId(std::string_view token);
+    // The player's support id from the web service; empty while none was received.
+    static std::string PlayerSupportID();
 };
 
 }  // namespace vk

@@ -21,7 +21,15 @@ public:
         for (const auto& e : errors) n += e.first == severity;
         return n;
     }
+    void AllSDKLogDesignEvent(std::string_view eventName) override { events.emplace_back(eventName); }
+    void DesignAnalyticsLogDesignEvent(std::string_view eventName) override {
+        events.emplace_back(eventName);
+    }
+    void DesignAnalyticsLogDesignEvent(std::string_view eventName, float) override {
+        events.emplace_back(eventName);
+    }
     std::vector<std::pair<AnalyticsErrorSeverity, std::string>> errors;
+    std::vector<std::string> events;
 };
 
 class FakePlayerPrefs : public Component, public IPlayerPrefsManager {
