@@ -23,11 +23,12 @@ NameSet ReadSet(const CountriesNameData* data, std::string_view male, std::strin
                 std::string_view last) {
     NameSet set;
     if (!data) return set;
-    for (const auto& a : CountriesNameData::Arrays()) {
-        if (a.Name == male) set.Male = data->*a.Array;
-        if (a.Name == female) set.Female = data->*a.Array;
-        if (a.Name == last) set.Last = data->*a.Array;
-    }
+    const auto copy = [data](std::string_view field, std::vector<std::string>& to) {
+        if (const auto* array = data->Array(field)) to = *array;
+    };
+    copy(male, set.Male);
+    copy(female, set.Female);
+    copy(last, set.Last);
     return set;
 }
 

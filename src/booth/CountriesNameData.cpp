@@ -24,72 +24,20 @@ VK_TYPE(CountriesNameData, Asset, PartaknaMaleFirstName, PartaknaFemaleFirstName
         ChineseLastNamePerfa, AmericanMaleFirstNamePerfa, AmericanFemaleFirstNamePerfa,
         AmericanLastNamePerfa);
 
-const std::vector<CountriesNameData::NamedArray>& CountriesNameData::Arrays() {
-    static const std::vector<NamedArray> arrays = {
-        {"PartaknaMaleFirstName", &CountriesNameData::PartaknaMaleFirstName},
-        {"PartaknaFemaleFirstName", &CountriesNameData::PartaknaFemaleFirstName},
-        {"AlananMaleFirstName", &CountriesNameData::AlananMaleFirstName},
-        {"AlananFemaleFirstName", &CountriesNameData::AlananFemaleFirstName},
-        {"ArtaguanaMaleFirstName", &CountriesNameData::ArtaguanaMaleFirstName},
-        {"ArtaguanaFemaleFirstName", &CountriesNameData::ArtaguanaFemaleFirstName},
-        {"BostMaleFirstName", &CountriesNameData::BostMaleFirstName},
-        {"BostFemaleFirstName", &CountriesNameData::BostFemaleFirstName},
-        {"DenberMaleFirstName", &CountriesNameData::DenberMaleFirstName},
-        {"DenberFemaleFirstName", &CountriesNameData::DenberFemaleFirstName},
-        {"EziretaMaleFirstName", &CountriesNameData::EziretaMaleFirstName},
-        {"EziretaFemaleFirstName", &CountriesNameData::EziretaFemaleFirstName},
-        {"PartaknaLastName", &CountriesNameData::PartaknaLastName},
-        {"AlananLastName", &CountriesNameData::AlananLastName},
-        {"ArtaguanaLastName", &CountriesNameData::ArtaguanaLastName},
-        {"BostLastName", &CountriesNameData::BostLastName},
-        {"DenberLastName", &CountriesNameData::DenberLastName},
-        {"EziretaLastName", &CountriesNameData::EziretaLastName},
-        {"AlananMaleFirstNamePerfa", &CountriesNameData::AlananMaleFirstNamePerfa},
-        {"AlananFemaleFirstNamePerfa", &CountriesNameData::AlananFemaleFirstNamePerfa},
-        {"AlananLastNamePerfa", &CountriesNameData::AlananLastNamePerfa},
-        {"BostMaleFirstNamePerfa", &CountriesNameData::BostMaleFirstNamePerfa},
-        {"BostFemaleFirstNamePerfa", &CountriesNameData::BostFemaleFirstNamePerfa},
-        {"BostLastNamePerfa", &CountriesNameData::BostLastNamePerfa},
-        {"ArtaguanaMaleFirstNamePerfa", &CountriesNameData::ArtaguanaMaleFirstNamePerfa},
-        {"ArtaguanaFemaleFirstNamePerfa", &CountriesNameData::ArtaguanaFemaleFirstNamePerfa},
-        {"ArtaguanaLastNamePerfa", &CountriesNameData::ArtaguanaLastNamePerfa},
-        {"DenberMaleFirstNamePerfa", &CountriesNameData::DenberMaleFirstNamePerfa},
-        {"DenberFemaleFirstNamePerfa", &CountriesNameData::DenberFemaleFirstNamePerfa},
-        {"DenberLastNamePerfa", &CountriesNameData::DenberLastNamePerfa},
-        {"EziretaMaleFirstNamePerfa", &CountriesNameData::EziretaMaleFirstNamePerfa},
-        {"EziretaFemaleFirstNamePerfa", &CountriesNameData::EziretaFemaleFirstNamePerfa},
-        {"EziretaLastNamePerfa", &CountriesNameData::EziretaLastNamePerfa},
-        {"PartaknaMaleFirstNamePerfa", &CountriesNameData::PartaknaMaleFirstNamePerfa},
-        {"PartaknaFemaleFirstNamePerfa", &CountriesNameData::PartaknaFemaleFirstNamePerfa},
-        {"PartaknaLastNamePerfa", &CountriesNameData::PartaknaLastNamePerfa},
-        {"Alanan_GermanMaleFirstNamesPerfa", &CountriesNameData::Alanan_GermanMaleFirstNamesPerfa},
-        {"Alanan_GermanFemaleFirstNamePerfa", &CountriesNameData::Alanan_GermanFemaleFirstNamePerfa},
-        {"Alanan_GermanLastNamePerfa", &CountriesNameData::Alanan_GermanLastNamePerfa},
-        {"Bost_RussiaMaleFirstNamePerfa", &CountriesNameData::Bost_RussiaMaleFirstNamePerfa},
-        {"Bost_RussiaFemaleFirstNamePerfa", &CountriesNameData::Bost_RussiaFemaleFirstNamePerfa},
-        {"Bost_RussiaLastNamePerfa", &CountriesNameData::Bost_RussiaLastNamePerfa},
-        {"Artaguana_czechMaleFirstNamePerfa", &CountriesNameData::Artaguana_czechMaleFirstNamePerfa},
-        {"Artaguana_czechFemaleFirstNamePerfa", &CountriesNameData::Artaguana_czechFemaleFirstNamePerfa},
-        {"Artaguana_czechLastNamePerfa", &CountriesNameData::Artaguana_czechLastNamePerfa},
-        {"Denber_PolandMaleFirstNamePerfa", &CountriesNameData::Denber_PolandMaleFirstNamePerfa},
-        {"Denber_PolanFemaleFirstNamePerfa", &CountriesNameData::Denber_PolanFemaleFirstNamePerfa},
-        {"Denber_PolanLastNamePerfa", &CountriesNameData::Denber_PolanLastNamePerfa},
-        {"Ezireta_BelarusMaleFirstNamePerfa", &CountriesNameData::Ezireta_BelarusMaleFirstNamePerfa},
-        {"Ezireta_BelarusFemaleFirstNamePerfa", &CountriesNameData::Ezireta_BelarusFemaleFirstNamePerfa},
-        {"Ezireta_BelarusLastNamePerfa", &CountriesNameData::Ezireta_BelarusLastNamePerfa},
-        {"Partakna_WesternGermanMaleFirstNamePerfa",
-         &CountriesNameData::Partakna_WesternGermanMaleFirstNamePerfa},
-        {"Partakna_WesternGermanFemaleFirstNamePerfa",
-         &CountriesNameData::Partakna_WesternGermanFemaleFirstNamePerfa},
-        {"Partakna_WesternGermanLastNamePerfa", &CountriesNameData::Partakna_WesternGermanLastNamePerfa},
-        {"ChineseMaleFirstNamePerfa", &CountriesNameData::ChineseMaleFirstNamePerfa},
-        {"ChineseFemaleFirstNamePerfa", &CountriesNameData::ChineseFemaleFirstNamePerfa},
-        {"ChineseLastNamePerfa", &CountriesNameData::ChineseLastNamePerfa},
-        {"AmericanMaleFirstNamePerfa", &CountriesNameData::AmericanMaleFirstNamePerfa},
-        {"AmericanFemaleFirstNamePerfa", &CountriesNameData::AmericanFemaleFirstNamePerfa},
-        {"AmericanLastNamePerfa", &CountriesNameData::AmericanLastNamePerfa},
-    };
-    return arrays;
+const std::vector<std::string>* CountriesNameData::Array(std::string_view fieldName) const {
+    const TypeInfo* info = TypeRegistry::Instance().Find<CountriesNameData>();
+    void* owner = const_cast<CountriesNameData*>(this);
+    const FieldInfo* field = info ? info->FindField(fieldName, owner) : nullptr;
+    if (!field || field->type != typeid(std::vector<std::string>)) return nullptr;
+    return static_cast<const std::vector<std::string>*>(field->In(owner));
+}
+
+std::vector<std::string> CountriesNameData::ArrayNames() {
+    std::vector<std::string> names;
+    if (const TypeInfo* info = TypeRegistry::Instance().Find<CountriesNameData>())
+        for (const FieldInfo& field : info->fields)
+            if (field.type == typeid(std::vector<std::string>)) names.push_back(field.name);
+    return names;
 }
 
 }  // namespace vk

@@ -77,13 +77,10 @@ public:
     std::vector<std::string> AmericanFemaleFirstNamePerfa;
     std::vector<std::string> AmericanLastNamePerfa;
 
-    using NameArray = std::vector<std::string> CountriesNameData::*;
-    struct NamedArray {
-        std::string_view Name;
-        NameArray Array;
-    };
-    // Every array with its field name, in declaration order.
-    static const std::vector<NamedArray>& Arrays();
+    // The array registered under that field name, or null when no array field has the name.
+    const std::vector<std::string>* Array(std::string_view fieldName) const;
+    // Every array field's name, in declaration order.
+    static std::vector<std::string> ArrayNames();
 };
 
 }  // namespace vk

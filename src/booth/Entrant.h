@@ -13,13 +13,14 @@
 #include "booth/DiscrepancyType.h"
 #include "booth/DocumentType.h"
 #include "booth/EntrantEnums.h"
+#include "booth/EntrantInfo.h"
 #include "core/Date.h"
 #include "economy/DecideSideEffectData.h"
 #include "editor/YSSaveDataManager.h"
 
 namespace vk {
 
-class Entrant {
+class Entrant : public EntrantInfo {
 public:
     bool IsWanted = false;
     bool HasDiscrepancyCompletelyRandom = false;
@@ -29,20 +30,8 @@ public:
     // The designed face of a player-story person; null otherwise. Shared with the creator, read-only.
     std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> YSFaceInfo;
     std::string UniqueTag;
-    ::vk::CitizenType CitizenType{};
-    std::string CountryName;
-    std::string StateName;
-    ::vk::Sex Sex{};
-    PurposeType Purpose{};
-    ::vk::WorkField WorkField{};
-    std::vector<std::string> TraveledCountries;
-    ::vk::VaccineType VaccineType{};
+    // The identity (citizenship to age) is the EntrantInfo this record is made of.
     bool EquippedByChip = false;
-    std::string Name;
-    int Height = 0;
-    int Weight = 0;
-    Date BirthDate;
-    int Age = 0;  // as written on the papers; stored, never derived from BirthDate
     EntrantAppearanceGroup AppearanceGroup{};
     int AppearanceId = 0;
     ::vk::DiscrepancyType DiscrepancyType{};

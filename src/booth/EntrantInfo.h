@@ -1,5 +1,5 @@
 #pragma once
-// The identity part of an entrant, filled by entrant creation and then copied into the Entrant.
+// The identity part of an entrant: entrant creation fills it first, and the Entrant record is made of it.
 
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ struct EntrantInfo {
     int Height = 0;
     int Weight = 0;
     Date BirthDate;
-    int Age = 0;
+    int Age = 0;  // as written on the papers; stored, never derived from BirthDate
 };
 
 }  // namespace vk

@@ -78,12 +78,11 @@ TEST_F(CountriesNameContent, EveryNameArrayHasTheCountTheDesignersAskedFor) {
         {"AmericanLastNamePerfa", 28},
     };
     const auto data = test::LoadNameData();
-    ASSERT_EQ(CountriesNameData::Arrays().size(), std::size(counts));
+    ASSERT_EQ(CountriesNameData::ArrayNames().size(), std::size(counts));
     for (const auto& [field, count] : counts) {
-        const auto it = std::find_if(CountriesNameData::Arrays().begin(), CountriesNameData::Arrays().end(),
-                                     [&](const auto& a) { return a.Name == field; });
-        ASSERT_NE(it, CountriesNameData::Arrays().end()) << field;
-        const auto& names = data.get()->*it->Array;
+        const auto* array = data->Array(field);
+        ASSERT_NE(array, nullptr) << field;
+        const auto& names = *array;
         EXPECT_EQ(names.size(), count) << field;
         // Persian-script arrays hold no Latin letters, Latin ones no Arabic-block letters.
         const bool persian = std::string_view(field).ends_with("Perfa");
