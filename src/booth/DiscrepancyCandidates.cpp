@@ -33,10 +33,17 @@ CarriedPapers DiscrepancyCandidates::PapersCarriedBy(
         if (kind == DocumentType::DiplomaticAuthorization &&
             (!entrant || entrant->CitizenType != CitizenType::ForeignDiplomat))
             continue;
-        const bool carried = entrant ? RequiredDocumentsInDay::IsRequiredAndAllowed(requiredDocs, kind, *entrant)
-                                     : RequiredDocumentsInDay::IsRequired(requiredDocs, kind);
-        if (carried)
-            papers.Kinds.push_back(kind);
+        const bool carried = entrant
+                                 ? RequiredDocumentsInDay::IsRequiredAndAllowed(requiredDocs, kind, *entrant)
+                                 : RequiredDocumentsInDay::IsRequired(requiredDocs, kind);
+        if (carried) papers.Kinds.push_back(kind);
+    }
+    if (entrant && papers.Has(DocumentType::EntryPermit) && !papers.Has(DocumentType::WorkPass) &&
+        entrant->Purpose != PurposeType::Work) {
+        Entrant worker = *entrant;
+        worker.Purpose = PurposeType::Work;
+        papers.WorkPassAsWorker =
+            RequiredDocumentsInDay::IsRequiredAndAllowed(requiredDocs, DocumentType::WorkPass, worker);
     }
     return papers;
 }
@@ -74,7 +81,7 @@ std::vector<DiscrepancyType> DiscrepancyCandidates::Discrepancies(CitizenType ci
                 c.insert(c.end(), {D::NoIdentitySupplement, D::Height, D::ExpiredIdentitySupplement});
                 if (hasXraySystem) c.push_back(D::WeightAndXRay);
             }
-            if (papers.Has(P::WorkPass)) c.insert(c.end(), {D::NoWorkPass, D::ExpiredWorkPass});
+            if (papers.CanCarryWorkPass()) c.insert(c.end(), {D::NoWorkPass, D::ExpiredWorkPass});
             break;
         case CitizenType::ForeignDiplomat:
             if (papers.Has(P::DiplomaticAuthorization) && passport) c.push_back(D::Code);
@@ -97,7 +104,7 @@ std::vector<TrivialDiscrepancyType> DiscrepancyCandidates::NameMismatches(Citize
             break;
         case CitizenType::OtherForeign:
             if (papers.Has(P::EntryPermit)) c.push_back(T::NameInEntryPermitAndPassport);
-            if (papers.Has(P::WorkPass)) c.push_back(T::NameInWorkPassAndPassport);
+            if (papers.CanCarryWorkPass()) c.push_back(T::NameInWorkPassAndPassport);
             break;
         case CitizenType::ForeignDiplomat:
             if (papers.Has(P::DiplomaticAuthorization))
@@ -131,6 +138,7 @@ CarriedPapers DiscrepancyCandidates::Remaining(const CarriedPapers& papers, Disc
     CarriedPapers left = papers;
     for (auto [missing, kind] : takenOut)
         if (missing == discrepancy) std::erase(left.Kinds, kind);
+    if (discrepancy == D::NoWorkPass) left.WorkPassAsWorker = false;
     return left;
 }
 

@@ -17,13 +17,18 @@ class Entrant;
 // The paper kinds one entrant carries (by the day's entries and their conditions).
 struct CarriedPapers {
     std::vector<DocumentType> Kinds;
+    // He carries no work pass by his own purpose, but would as a worker: a work-pass fault on his papers
+    // turns the purpose on his entry permit (and his own) into Work, and the work pass is decided after it.
+    bool WorkPassAsWorker = false;
     bool Has(DocumentType type) const;
+    // A work pass can be part of his papers: he carries one, or a work-pass fault gives him one.
+    bool CanCarryWorkPass() const { return WorkPassAsWorker || Has(DocumentType::WorkPass); }
 };
 
 class DiscrepancyCandidates {
 public:
     // Every kind that is required and allowed for the entrant; a diplomatic authorization only for a
-    // diplomat.
+    // diplomat. With an entry permit, whether a work pass would be required and allowed were he a worker.
     static CarriedPapers PapersCarriedBy(
         const std::vector<RequiredDocumentsInDay::DocConstrain>& requiredDocs,
         const std::shared_ptr<const Entrant>& entrant);

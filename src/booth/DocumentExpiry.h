@@ -17,7 +17,10 @@ struct DocumentExpiry {
     // The expiry of a new paper, also stored in the generator's working value: unchanged when the paper is to
     // be planted as expired (its maker replaces it), the entrant's date when both his switches are on,
     // otherwise a random date from today to 1 January Years on.
+    // A set expiry that is not a real day from today on would expire a paper without its discrepancy: it
+    // is logged and a random expiry is drawn instead.
     Date WorkOut(Date& workingValue, const Entrant& entrant, Date currentDate) const;
+    static bool IsUsableSpecificDate(Date date, Date currentDate);
 };
 
 }  // namespace vk

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "booth/BodyDiscrepancies.h"
+#include "booth/DocumentExpiry.h"
 #include "booth/Entrant.h"
 #include "booth/EntryTicket.h"
 #include "booth/ExpiredDocumentDiscrepancies.h"
@@ -17,8 +18,8 @@
 namespace vk {
 
 VK_TYPE(DocumentGenerator, Asset, _codeGenerator, _passportGenerator, _entryPermitGenerator,
-        _diplomaticAuthorizationGenerator, _workPassGenerator, _identitySupplementGenerator, _shippingBillGenerator,
-        _shipEntryPermitGenerator, _vesselSafetyGenerator);
+        _diplomaticAuthorizationGenerator, _workPassGenerator, _identitySupplementGenerator,
+        _shippingBillGenerator, _shipEntryPermitGenerator, _vesselSafetyGenerator);
 
 namespace {
 
@@ -235,6 +236,9 @@ DocumentGenerator::DocumentList DocumentGenerator::GenerateDocuments(
     const std::vector<RequiredDocumentsInDay::DocConstrain>& requiredDocuments,
     std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> ysFaceInfo) {
     DocumentList documents;
+    // The fingerprint record knows this entrant's alias only; whatever the last entrant left goes first, so
+    // no paper set (a substitute passport, no papers at all) keeps it.
+    SetAlias({});
     const CodeGenerator* codes = _codeGenerator.Get();
     const bool passportLater = IsGivenLater(entrant, DocumentType::Passport);
     if (entrant.DiscrepancyType == DiscrepancyType::FakePassport) {
@@ -321,7 +325,8 @@ DocumentGenerator::DocumentList DocumentGenerator::GenerateDocuments(
         set.vaccineCard->GivenLater = later(DocumentType::VaccineCard);
         if (entrant.DiscrepancyType == DiscrepancyType::ExpiredVaccineCard)
             set.vaccineCard->ExpirationDate = Date();  // its maker dates it below
-        else if (entrant.HasAnySpecificExpirationDates && entrant.VaccineCardHasSpecificExpirationDate)
+        else if (entrant.HasAnySpecificExpirationDates && entrant.VaccineCardHasSpecificExpirationDate &&
+                 DocumentExpiry::IsUsableSpecificDate(entrant.VaccineCardExpirationDate, currentDate))
             set.vaccineCard->ExpirationDate = entrant.VaccineCardExpirationDate;
         else
             set.vaccineCard->ExpirationDate = RandomVaccineExpiry(currentDate);

@@ -268,10 +268,7 @@ std::shared_ptr<Entrant> EntrantCreator::BuildRecord(const EntrantInfo& info, Sh
     e->IdentitySupplementHasSpecificExpirationDate = _identitySupplementHasSpecificExpirationDate;
     e->IdentitySupplementExpirationDate = ExpiryOf(_iDSupplementExpireType, _extraIDSupplementDate,
                                                    _identitySupplementExpirationDate, originDate);
-    e->DiscrepancyExpirationDate =
-        IsExpiryDiscrepancy(_discrepancyType) && !_hasRandomDiscrepancyExpirationDatess
-            ? ExpiryOf(_discrepancysExpireType, _extraDiscrepancyDate, _discrepancyExpirationDate, originDate)
-            : _discrepancyExpirationDate;
+    e->DiscrepancyExpirationDate = DiscrepancyExpiry(_discrepancyType, originDate);
 
     e->ShipCountrySource = _shipCountrySource;
     e->ShipCountryDestination = _shipCountryDestination;
@@ -283,6 +280,12 @@ std::shared_ptr<Entrant> EntrantCreator::BuildRecord(const EntrantInfo& info, Sh
     e->LessCargoesDutyType = _lessCargoesDutyType;
     e->PercentDecreasedFromOriginCargoesDuty = _percentDecreasedFromOriginCargoesDuty;
     return e;
+}
+
+Date EntrantCreator::DiscrepancyExpiry(::vk::DiscrepancyType type, Date originDate) const {
+    if (!IsExpiryDiscrepancy(type) || _hasRandomDiscrepancyExpirationDatess)
+        return _discrepancyExpirationDate;
+    return ExpiryOf(_discrepancysExpireType, _extraDiscrepancyDate, _discrepancyExpirationDate, originDate);
 }
 
 // The ship code is the record's last draw.
@@ -310,6 +313,8 @@ std::shared_ptr<Entrant> EntrantCreator::CreateEntrant(
         e->DiscrepancyType = DiscrepancyCandidates::DrawDiscrepancy(
             candidates, _randomDiscrepancyType == ::vk::RandomDiscrepancyType::CompletelyRandom,
             _discrepancyProbability);
+        // The designer's date for an expired paper is worked out for the discrepancy he really has.
+        e->DiscrepancyExpirationDate = DiscrepancyExpiry(e->DiscrepancyType, originDate);
         e->TrivialDiscrepancyTypes = DiscrepancyCandidates::DrawTrivial(
             e->DiscrepancyType, e->CitizenType, DiscrepancyCandidates::Remaining(papers, e->DiscrepancyType),
             hasXraySystem);

@@ -93,6 +93,9 @@ private:
                               const std::vector<DocConstrain>& requiredDocs, Date originDate,
                               Date currentDate, ShipEntrantRank& rank) const;
     CitizenType DrawCitizenType(const std::vector<DocConstrain>& requiredDocs) const;
+    // The designer's expiry for an expired paper of that discrepancy (the set date outside the six
+    // expiry kinds or with random expired dates).
+    Date DiscrepancyExpiry(::vk::DiscrepancyType type, Date originDate) const;
     std::shared_ptr<Entrant> BuildRecord(const EntrantInfo& info, ShipEntrantRank rank, const Look& look,
                                          Date originDate) const;
     void FinishRecord(Entrant& e) const;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "booth/Entrant.h"
+#include "core/IAnalyticsManager.h"
 #include "engine/base/Log.h"
 
 namespace vk {
@@ -37,41 +38,52 @@ Window LastMonth(Date current) {
     return {PreviousMonthDay(current, current.Day), Date::AddDay(current, -1)};
 }
 
-Date ExpiredDate(const Window& window, const Entrant& entrant) {
-    if (!entrant.HasRandomDiscrepancyExpirationDatess) return entrant.DiscrepancyExpirationDate;
+// The designer's date when it is a real day before today; otherwise (a date left unset, or one that falls
+// on or after today) the paper would not read as expired, so it gets a random date of its window.
+Date ExpiredDate(const Window& window, const Entrant& entrant, Date currentDate) {
+    if (!entrant.HasRandomDiscrepancyExpirationDatess) {
+        const Date set = entrant.DiscrepancyExpirationDate;
+        if (set.IsValid() && set < currentDate) return set;
+        Log::Warning(
+            "The designer's expiry {}-{}-{} of an expired paper is not before {}-{}-{}; a random past "
+            "date is used",
+            set.Year, set.Month, set.Day, currentDate.Year, currentDate.Month, currentDate.Day);
+    }
     return Date::GetRandomDate(window.From, window.To);
 }
 
 }  // namespace
 
 void ExpiredPassportDiscrepancy::Change(Passport& paper, Date currentDate, const Entrant& entrant) {
-    paper.ExpirationDate = ExpiredDate(LastYear(currentDate), entrant);
+    paper.ExpirationDate = ExpiredDate(LastYear(currentDate), entrant, currentDate);
 }
 
 void ExpiredEntryPermitDiscrepancy::Change(EntryPermit& paper, Date currentDate, const Entrant& entrant) {
-    paper.ExpirationDate = ExpiredDate(LastYear(currentDate), entrant);
+    paper.ExpirationDate = ExpiredDate(LastYear(currentDate), entrant, currentDate);
 }
 
 void ExpiredEntryTicketDiscrepancy::Change(EntryTicket& paper, Date currentDate, const Entrant& entrant) {
-    paper.ValidOnDate = ExpiredDate(MonthTurn(currentDate), entrant);
+    paper.ValidOnDate = ExpiredDate(MonthTurn(currentDate), entrant, currentDate);
 }
 
 void ExpiredIdentitySupplementDiscrepancy::Change(IdentitySupplement& paper, Date currentDate,
                                                   const Entrant& entrant) {
-    paper.ExpirationDate = ExpiredDate(MonthTurn(currentDate), entrant);
+    paper.ExpirationDate = ExpiredDate(MonthTurn(currentDate), entrant, currentDate);
 }
 
 void ExpiredWorkPassDiscrepancy::Change(WorkPass& paper, Date currentDate, const Entrant& entrant) {
-    paper.ExpirationDate = ExpiredDate(MonthTurn(currentDate), entrant);
+    paper.ExpirationDate = ExpiredDate(MonthTurn(currentDate), entrant, currentDate);
 }
 
 void ExpiredVaccineCardDiscrepancy::Change(VaccineCard& paper, Date currentDate, const Entrant& entrant) {
     // The card was made with the empty date; it must never keep it, so a failing window falls back to
     // yesterday.
     try {
-        paper.ExpirationDate = ExpiredDate(LastMonth(currentDate), entrant);
+        paper.ExpirationDate = ExpiredDate(LastMonth(currentDate), entrant, currentDate);
     } catch (const std::exception& e) {
         Log::Error("The expired vaccine card could not be dated: {}", e.what());
+        if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+            analytics->DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity::Critical, e.what());
         try {
             paper.ExpirationDate = Date::AddDay(currentDate, -1);
         } catch (const std::exception&) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "booth/DiscrepancyCandidates.h"
 #include "booth/Entrant.h"
 #include "story/ReqDocConditions.h"
@@ -153,6 +155,23 @@ TEST(DiscrepancyCandidates, CarriedPapersApplyEachEntrantsConditions) {
               (std::vector<P>{P::Passport, P::EntryPermit, P::WorkPass}));
     e->CitizenType = CitizenType::ForeignDiplomat;
     EXPECT_TRUE(DiscrepancyCandidates::PapersCarriedBy(day, e).Has(P::DiplomaticAuthorization));
+
+    // A visitor with an entry permit carries no work pass, but a work-pass fault would make him a worker on
+    // his permit and give him one: the work-pass faults are his to draw. Without a permit they are not.
+    e->CitizenType = CitizenType::OtherForeign;
+    e->Purpose = PurposeType::Visit;
+    const auto visitor = DiscrepancyCandidates::PapersCarriedBy(day, e);
+    EXPECT_FALSE(visitor.Has(P::WorkPass));
+    EXPECT_TRUE(visitor.CanCarryWorkPass());
+    const auto kinds =
+        DiscrepancyCandidates::Discrepancies(CitizenType::OtherForeign, visitor, false, false, 4, false);
+    for (D d : {D::NoWorkPass, D::ExpiredWorkPass})
+        EXPECT_NE(std::find(kinds.begin(), kinds.end(), d), kinds.end()) << static_cast<int>(d);
+    const auto names = DiscrepancyCandidates::NameMismatches(CitizenType::OtherForeign, visitor);
+    EXPECT_NE(std::find(names.begin(), names.end(), T::NameInWorkPassAndPassport), names.end());
+    EXPECT_FALSE(DiscrepancyCandidates::Remaining(visitor, D::NoWorkPass).CanCarryWorkPass());
+    e->CountryName = "Denber";  // no entry permit for him
+    EXPECT_FALSE(DiscrepancyCandidates::PapersCarriedBy(day, e).CanCarryWorkPass());
 }
 
 }  // namespace

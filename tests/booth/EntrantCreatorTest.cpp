@@ -346,7 +346,9 @@ TEST_F(EntrantCreatorTest, TenThousandEntrantsPerModeEachCarryOneDiscrepancyOnPa
             const auto papers = DiscrepancyCandidates::PapersCarriedBy(day, e);
             const int v = static_cast<int>(e->DiscrepancyType);
             ASSERT_TRUE(v == 0 || (v >= 2 && v <= 7) || (v >= 9 && v <= 13) || (v >= 15 && v <= 21)) << v;
-            for (auto p : needs(e->DiscrepancyType)) ASSERT_TRUE(papers.Has(p)) << v;
+            // A work-pass fault makes him a worker on his entry permit, and the work pass follows.
+            for (auto p : needs(e->DiscrepancyType))
+                ASSERT_TRUE(p == P::WorkPass ? papers.CanCarryWorkPass() : papers.Has(p)) << v;
             if (e->DiscrepancyType == D::Code) {
                 ASSERT_TRUE(papers.Has(P::EntryPermit) || papers.Has(P::DiplomaticAuthorization));
             }

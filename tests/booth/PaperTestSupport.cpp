@@ -383,9 +383,15 @@ std::set<std::string> FindDisagreements(const Entrant& e, const std::set<Documen
         PurposeType purpose = e.Purpose == PurposeType::None ? PurposeType::Visit : e.Purpose;
         if (e.DiscrepancyType == DiscrepancyType::NoWorkPass) purpose = PurposeType::Work;
         if (p->Purpose != purpose) out.insert("purpose");
-        const bool durationOk = e.Purpose == PurposeType::Immigration
-                                    ? p->DurationInDays == 100000
-                                    : p->DurationInDays >= 2 && p->DurationInDays <= 180;
+        // A work-pass fault turns him into a worker after his permit was made: an immigrant's permit then
+        // reads Work and keeps its immigrant's duration.
+        const bool madeAWorker =
+            e.DiscrepancyType == DiscrepancyType::ExpiredWorkPass ||
+            e.TrivialDiscrepancyTypes == TrivialDiscrepancyType::NameInWorkPassAndPassport;
+        const bool visitorDuration = p->DurationInDays >= 2 && p->DurationInDays <= 180;
+        const bool durationOk = e.Purpose == PurposeType::Immigration ? p->DurationInDays == 100000
+                                : madeAWorker ? visitorDuration || p->DurationInDays == 100000
+                                              : visitorDuration;
         if (!durationOk || p->TraveledCountries != e.TraveledCountries) out.insert("fields:entrypermit");
         CheckExpiry(out, p->ExpirationDate, today, "entrypermit");
     }

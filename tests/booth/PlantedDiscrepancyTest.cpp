@@ -8,7 +8,9 @@
 #include "booth/MismatchDiscrepancies.h"
 #include "booth/PaperTestSupport.h"
 #include "booth/PictureDiscrepancies.h"
+#include "engine/object/GameObject.h"
 #include "support/EngineFixture.h"
+#include "support/FakeOnlineServices.h"
 
 namespace vk::test {
 namespace {
@@ -81,19 +83,49 @@ TEST_F(PlantedDiscrepancy, EachKindChangesOnlyItsPaperOnEveryEdgeDate) {
     }
 }
 
-TEST_F(PlantedDiscrepancy, ADesignersExpiryDateIsWrittenAsItStandsEvenInTheFuture) {
-    Entrant e = MakeEntrant(CitizenType::OtherForeign, "Bost");
-    e.HasRandomDiscrepancyExpirationDatess = false;
-    e.DiscrepancyExpirationDate = Date(2030, 4, 5);
-    Passport passport;
-    EntryTicket ticket;
+// A designer's date is written as it stands when it lies before the day; one that is unset or not in the
+// past would leave the paper valid, so it gets a random past date instead, with a warning.
+TEST_F(PlantedDiscrepancy, ADesignersExpiryDateIsWrittenOnlyWhenItIsARealPastDay) {
+    const Date today(2021, 3, 1);
+    struct Row {
+        Date set;
+        bool kept;
+    };
+    const Row rows[] = {{Date(2020, 4, 5), true},  {Date(2021, 2, 28), true}, {today, false},
+                        {Date(2030, 4, 5), false}, {Date(), false},           {Date(2021, 2, 30), false}};
+    for (const Row& row : rows) {
+        Entrant e = MakeEntrant(CitizenType::OtherForeign, "Bost");
+        e.HasRandomDiscrepancyExpirationDatess = false;
+        e.DiscrepancyExpirationDate = row.set;
+        Passport passport;
+        EntryTicket ticket;
+        VaccineCard card;
+        const int warnings = log.Count(LogLevel::Warning);
+        ExpiredPassportDiscrepancy().Change(passport, today, e);
+        ExpiredEntryTicketDiscrepancy().Change(ticket, today, e);
+        ExpiredVaccineCardDiscrepancy().Change(card, today, e);
+        for (Date written : {passport.ExpirationDate, ticket.ValidOnDate, card.ExpirationDate}) {
+            ASSERT_TRUE(written.IsValid()) << row.set.Year << "-" << row.set.Month << "-" << row.set.Day;
+            EXPECT_LT(written, today);
+            if (row.kept) {
+                EXPECT_EQ(written, row.set);
+            }
+        }
+        EXPECT_EQ(log.Count(LogLevel::Warning) - warnings, row.kept ? 0 : 3);
+    }
+}
+
+// A card that cannot be dated (a day that does not exist) reports a Critical data fault and still gets a
+// real date before the day.
+TEST_F(PlantedDiscrepancy, AnUndatableExpiredVaccineCardIsReportedAsACriticalFault) {
+    auto* analytics = GameObject::Create("Analytics")->AddComponent<FakeAnalytics>();
+    Entrant e = MakeEntrant(CitizenType::InternalCitizen, "Alanan");
+    e.HasRandomDiscrepancyExpirationDatess = true;
     VaccineCard card;
-    ExpiredPassportDiscrepancy().Change(passport, Date(2021, 3, 1), e);
-    ExpiredEntryTicketDiscrepancy().Change(ticket, Date(2021, 3, 1), e);
-    ExpiredVaccineCardDiscrepancy().Change(card, Date(2021, 3, 1), e);
-    EXPECT_EQ(passport.ExpirationDate, Date(2030, 4, 5));
-    EXPECT_EQ(ticket.ValidOnDate, Date(2030, 4, 5));
-    EXPECT_EQ(card.ExpirationDate, Date(2030, 4, 5));
+    ExpiredVaccineCardDiscrepancy().Change(card, Date(2021, 2, 30), e);
+    EXPECT_EQ(analytics->Count(AnalyticsErrorSeverity::Critical), 1);
+    EXPECT_TRUE(card.ExpirationDate.IsValid());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 TEST_F(PlantedDiscrepancy, AnExpiredVaccineCardOnTheFirstOrAfterAShortMonthGetsARealPastDate) {
