@@ -333,7 +333,7 @@ void Countries::LoadMainStoryData(MainStoryName story) {
     CountriesPaperSource::Install();
 }
 
-void Countries::LoadYSData(const YSSaveDataManager::StoryAdvancedCountriesSaveData& countries) {
+void Countries::LoadYSData(const StoryAdvancedCountriesSaveData& countries) {
     auto& t = T();
     const auto& source = countries.CountriesInfo;
     if (source.size() > MaxPlayerStoryCountries)

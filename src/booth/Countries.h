@@ -11,7 +11,7 @@
 #include "booth/CountryInfo.h"
 #include "booth/EntrantEnums.h"
 #include "core/MainStoryName.h"
-#include "editor/YSSaveDataManager.h"
+#include "booth/StorySaveData.h"
 #include "engine/base/Random.h"
 
 namespace vk {
@@ -49,7 +49,7 @@ public:
     static void LoadMainStoryData(MainStoryName story);
     // A new active list from the player story's countries: location = index, the first is home, Latin name
     // arrays by position. Countries past the sixth are reported and left out.
-    static void LoadYSData(const YSSaveDataManager::StoryAdvancedCountriesSaveData& countries);
+    static void LoadYSData(const StoryAdvancedCountriesSaveData& countries);
 
     static const CountryInfo* GetMainCountry();  // null when the active list has no home entry
     static std::vector<const CountryInfo*> GetForeignCountries();

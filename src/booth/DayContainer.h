@@ -11,6 +11,7 @@
 #include "booth/EntrantCreator.h"
 #include "booth/IBaseCondition.h"
 #include "booth/IDailyRegulationSystem.h"
+#include "booth/WorkingTimeType.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Ref.h"
 
@@ -28,8 +29,6 @@ enum class Days : int {
 };
 // clang-format on
 
-// The day-end rule.
-enum class WorkingTimeType : int { Clock = 0, AllEntrantsUpToPerson = 2, EntrantCount = 3 };
 
 struct DayContainer {
     // One entrant row of a day.

@@ -234,7 +234,7 @@ void RemoveMissingPaper(PaperSet& set, DiscrepancyType type) {
 DocumentGenerator::DocumentList DocumentGenerator::GenerateDocuments(
     Entrant& entrant, Date currentDate, const LookTemplateGroups& appearanceGroupTemplates,
     const std::vector<RequiredDocumentsInDay::DocConstrain>& requiredDocuments,
-    std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> ysFaceInfo) {
+    std::shared_ptr<const FaceInfoSaveData> ysFaceInfo) {
     DocumentList documents;
     // The fingerprint record knows this entrant's alias only; whatever the last entrant left goes first, so
     // no paper set (a substitute passport, no papers at all) keeps it.

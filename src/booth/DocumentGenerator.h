@@ -49,7 +49,7 @@ public:
     DocumentList GenerateDocuments(Entrant& entrant, Date currentDate,
                                    const LookTemplateGroups& appearanceGroupTemplates,
                                    const std::vector<RequiredDocumentsInDay::DocConstrain>& requiredDocuments,
-                                   std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> ysFaceInfo);
+                                   std::shared_ptr<const FaceInfoSaveData> ysFaceInfo);
 
     std::unique_ptr<FakePassport> GenerateFakePassport(const std::string& name, Sex sex,
                                                        const std::string& stateName,

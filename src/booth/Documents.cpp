@@ -1,6 +1,8 @@
-// Registrations of the paper records, so the save codec can write and read a paper set by type name.
+// Registrations of the paper records with every field, so the save codec writes and reads a paper set (the
+// desk's carry-over, story files) by type name.
 
 #include "booth/DiplomaticAuthorization.h"
+#include "booth/DocumentTemplatesContainer.h"
 #include "booth/EntryPermit.h"
 #include "booth/EntryTicket.h"
 #include "booth/FakePassport.h"
@@ -17,20 +19,29 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Document, Document);
-VK_REGISTER_TYPE(Passport, Document);
-VK_REGISTER_TYPE(IDCard, Document);
-VK_REGISTER_TYPE(EntryTicket, Document);
-VK_REGISTER_TYPE(EntryPermit, Document);
-VK_REGISTER_TYPE(WorkPass, Document);
-VK_REGISTER_TYPE(DiplomaticAuthorization, Document);
-VK_REGISTER_TYPE(IdentitySupplement, Document);
-VK_REGISTER_TYPE(SubstitutePassport, Document);
-VK_REGISTER_TYPE(FakePassport, SubstitutePassport);
-VK_REGISTER_TYPE(SoldierTempVisa, SubstitutePassport);
-VK_REGISTER_TYPE(VaccineCard, Document);
-VK_REGISTER_TYPE(ShippingBill, Document);
-VK_REGISTER_TYPE(ShipEntryPermit, Document);
-VK_REGISTER_TYPE(VesselSafety, Document);
+VK_TYPE(Document, Document, Type, GivenLater);
+VK_TYPE(Passport, Document, Name, Sex, StateName, CountryName, BirthDate, Age, ExpirationDate, Code,
+        IsCustomEntrant, DiscrepancyType, AppearanceGroup, AppearanceId, YSFaceInfo);
+VK_TYPE(IDCard, Document, Name, BirthDate, Height, Weight, IsCustomEntrant, DiscrepancyType, AppearanceGroup,
+        AppearanceId, YSFaceInfo);
+VK_TYPE(EntryTicket, Document, ValidOnDate);
+VK_TYPE(EntryPermit, Document, Name, Code, Purpose, DurationInDays, TraveledCountries, ExpirationDate);
+VK_TYPE(WorkPass, Document, Name, Field, ExpirationDate);
+VK_TYPE(DiplomaticAuthorization, Document, Name, Code, CountryNameList);
+VK_TYPE(IdentitySupplement, Document, Height, Weight, Description, ExpirationDate);
+VK_TYPE(SubstitutePassport, Document, Name, Sex, StateName, CountryName, BirthDate, ExpirationDate, Code,
+        IsCustomEntrant, AppearanceGroup, AppearanceId);
+VK_TYPE(FakePassport, SubstitutePassport);
+VK_TYPE(SoldierTempVisa, SubstitutePassport);
+VK_TYPE(VaccineCard, Document, Name, Code, VaccineType, ExpirationDate);
+VK_TYPE(ShippingBill, Document, ShipCode, ShipCountrySource, ShipCountryDestination, ShipCargoes,
+        ApproveSideEffects, RejectSideEffects);
+VK_TYPE(ShipEntryPermit, Document, CountryName, ShipCode);
+VK_TYPE(VesselSafety, Document, ShipCode, CountryName);
+
+VK_TYPE(FakePassportTemplateObj, FakePassportTemplateObj, CountryName, OnDeskTemplateObj,
+        InCheckingTemplateObj);
+VK_TYPE(DocumentTemplatesContainer, DocumentTemplatesContainer, SoldierTempVisa, FakePassportTemplate,
+        PassportTemplateList, DocumentTemplateList, TempPassportTemplate, SmallTempPassportTemplate);
 
 }  // namespace vk

@@ -16,7 +16,7 @@
 #include "booth/EntrantInfo.h"
 #include "core/Date.h"
 #include "economy/DecideSideEffectData.h"
-#include "editor/YSSaveDataManager.h"
+#include "booth/StorySaveData.h"
 
 namespace vk {
 
@@ -28,7 +28,7 @@ public:
     CustomApearnceType CustomEntrantType{};
     ShipEntrantRank EntrantRank{};
     // The designed face of a player-story person; null otherwise. Shared with the creator, read-only.
-    std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> YSFaceInfo;
+    std::shared_ptr<const FaceInfoSaveData> YSFaceInfo;
     std::string UniqueTag;
     // The identity (citizenship to age) is the EntrantInfo this record is made of.
     bool EquippedByChip = false;

@@ -357,7 +357,7 @@ std::shared_ptr<Entrant> EntrantCreator::CreateWantedEntrant(AppearanceInfo appe
                                originDate, currentDate);
 }
 
-void EntrantCreator::LoadDataYS(const YSSaveDataManager::EntrantInfoSaveData& d) {
+void EntrantCreator::LoadDataYS(const EntrantInfoSaveData& d) {
     _uniqueTag = d.UniqueTag;
     _inspectorAppearanceType = d.AppearanceType;
     _appearanceGroup = d.AppearanceGroup;

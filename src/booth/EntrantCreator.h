@@ -57,7 +57,7 @@ public:
                                                  Date originDate, Date currentDate);
 
     // Copies one player-story person into the settings.
-    void LoadDataYS(const YSSaveDataManager::EntrantInfoSaveData& entrantData);
+    void LoadDataYS(const EntrantInfoSaveData& entrantData);
     // Takes every setting of the template.
     void ResetToRandomData(const EntrantCreator& templateCreator);
     // Old content named base countries by number ("1" to "5"); the base stories get the names.

@@ -16,7 +16,7 @@
 #include "core/Date.h"
 #include "core/IntRange.h"
 #include "economy/DecideSideEffectData.h"
-#include "editor/YSSaveDataManager.h"
+#include "booth/StorySaveData.h"
 
 namespace vk {
 
@@ -38,7 +38,7 @@ struct EntrantCreatorData {
     CustomApearnceType _customApearanceType = CustomApearnceType::SillyMan;
     bool _hasRandomEntrantRank = false;
     ShipEntrantRank _entrantRank = ShipEntrantRank::Sailor;
-    std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> _faceInfoYS;
+    std::shared_ptr<const FaceInfoSaveData> _faceInfoYS;
     MainStoryName _mainStoryName = MainStoryName::Ristova;
     bool _hasRandomCitizenType = false;
     CitizenType _citizenType = CitizenType::InternalCitizen;

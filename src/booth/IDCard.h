@@ -7,7 +7,7 @@
 #include "booth/DiscrepancyType.h"
 #include "booth/Document.h"
 #include "core/Date.h"
-#include "editor/YSSaveDataManager.h"
+#include "booth/StorySaveData.h"
 
 namespace vk {
 
@@ -23,7 +23,7 @@ public:
     ::vk::DiscrepancyType DiscrepancyType{};
     int AppearanceGroup = 0;
     int AppearanceId = 0;
-    std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> YSFaceInfo;
+    std::shared_ptr<const FaceInfoSaveData> YSFaceInfo;
 };
 
 }  // namespace vk

@@ -8,7 +8,7 @@
 #include "booth/Document.h"
 #include "booth/EntrantEnums.h"
 #include "core/Date.h"
-#include "editor/YSSaveDataManager.h"
+#include "booth/StorySaveData.h"
 
 namespace vk {
 
@@ -29,7 +29,7 @@ public:
     ::vk::DiscrepancyType DiscrepancyType{};
     int AppearanceGroup = 0;  // an EntrantAppearanceGroup value, 0 to 5
     int AppearanceId = 0;
-    std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> YSFaceInfo;
+    std::shared_ptr<const FaceInfoSaveData> YSFaceInfo;
 };
 
 }  // namespace vk

@@ -14,7 +14,7 @@ std::unique_ptr<Passport> PassportGenerator::Generate(
     const std::string& stateName, const std::string& countryName, Date birthDate, int age,
     bool isCustomEntrant, int appearanceGroup, int appearanceId, Date currentDate,
     const CodeGenerator* codeGenerator, bool givenLater,
-    std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> ysFaceInfo) {
+    std::shared_ptr<const FaceInfoSaveData> ysFaceInfo) {
     auto paper = std::make_unique<Passport>();
     paper->GivenLater = givenLater;
     paper->Code = _hasRandomCode ? GeneratePaperCode(codeGenerator) : _defaultCode;

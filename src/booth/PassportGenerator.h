@@ -26,7 +26,7 @@ public:
                                        const std::string& countryName, Date birthDate, int age,
                                        bool isCustomEntrant, int appearanceGroup, int appearanceId,
                                        Date currentDate, const CodeGenerator* codeGenerator, bool givenLater,
-                                       std::shared_ptr<const YSSaveDataManager::FaceInfoSaveData> ysFaceInfo);
+                                       std::shared_ptr<const FaceInfoSaveData> ysFaceInfo);
 };
 
 }  // namespace vk

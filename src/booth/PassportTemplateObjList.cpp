@@ -16,7 +16,7 @@ void PassportTemplateObjList::LoadMainStoryData(MainStoryName story) {
     _list = _mainStoryList;
 }
 
-void PassportTemplateObjList::LoadYSData(const YSSaveDataManager::StoryAdvancedCountriesSaveData&) {
+void PassportTemplateObjList::LoadYSData(const StoryAdvancedCountriesSaveData&) {
     _list = _mainStoryList;
 }
 

@@ -8,7 +8,7 @@
 
 #include "booth/CountryLocation.h"
 #include "core/MainStoryName.h"
-#include "editor/YSSaveDataManager.h"
+#include "booth/StorySaveData.h"
 #include "engine/assets/Asset.h"
 
 namespace vk {
@@ -29,7 +29,7 @@ public:
     // until the scene-data holder exists).
     void LoadMainStoryData(MainStoryName story);
     // A player story under test: the main-story templates; its countries are already active.
-    void LoadYSData(const YSSaveDataManager::StoryAdvancedCountriesSaveData& countries);
+    void LoadYSData(const StoryAdvancedCountriesSaveData& countries);
     // The template of the country's map place in the list in use, or null when the place has none. Throws
     // std::invalid_argument (and logs) for a name the active country list does not hold.
     const PassportTemplateObj* FindByCountryName(std::string_view countryName) const;

@@ -3,10 +3,9 @@
 // same numbers.
 
 #include "booth/EntrantEnums.h"
+#include "booth/Gender.h"
 
 namespace vk {
-
-enum class Gender : int { All = 0, Male = 1, Female = 2 };
 
 // A row of All admits either sex; otherwise the names must agree.
 inline bool GenderAdmits(Gender gender, Sex sex) {

@@ -12,11 +12,6 @@
 
 namespace vk {
 
-VK_TYPE(ChooseEntrantsSaveData, ChooseEntrantsSaveData, Warning, CountryName, Gender, CitiesIdx, MinAge,
-        MaxAge, MinHeight, MaxHeight, MinWeight, MaxWeight, CountryWarning, GenderWarning, CitiesWarning,
-        AgeWarning, HeightWarning, WeightWarning);
-VK_TYPE(AuthorizedEntrantsSaveData, AuthorizedEntrantsSaveData, AllEntrantsAreAllowed,
-        CustomeAllowedEntrantsList, UnallowedEntrantsList);
 VK_TYPE(YSDailyRegulation, DailyRegulation, _dayNumber, _bannedCountries);
 
 namespace {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "desk/AuthorizedEntrantsSaveData.h"
+#include "booth/StorySaveData.h"
 #include "desk/DailyRegulation.h"
+#include "desk/EntrantFilterGender.h"
 #include "engine/object/Ref.h"
 
 namespace vk {

@@ -154,7 +154,7 @@ TEST_F(CountriesTest, ThePapersReadTheListThatWasMadeActive) {
     EXPECT_TRUE(named(talis.FemaleNames)) << name;
     EXPECT_THROW(PaperCountries::GetRandomName(Sex::Male, "Alanan"), std::invalid_argument);
 
-    YSSaveDataManager::StoryAdvancedCountriesSaveData story;
+    StoryAdvancedCountriesSaveData story;
     story.CountriesInfo.resize(3);
     story.CountriesInfo[0].CountryName = "Home";
     story.CountriesInfo[1].CountryName = "North";
@@ -165,7 +165,7 @@ TEST_F(CountriesTest, ThePapersReadTheListThatWasMadeActive) {
 }
 
 TEST_F(CountriesTest, APlayerStoryNamesItsCountriesByPositionWithLatinNamesInEveryLanguage) {
-    YSSaveDataManager::StoryAdvancedCountriesSaveData story;
+    StoryAdvancedCountriesSaveData story;
     for (const char* n : {"Home", "Far", "Near", "East", "West", "North", "Extra"})
         story.CountriesInfo.push_back({n, false, -1, {std::string(n) + "State"}, {}, {}, {}, {}, {}, {}});
     language = LanguageType::PerFa;

@@ -165,13 +165,13 @@ TEST_F(EntrantCreatorTest, AWantedEntrantKeepsTheLookAndCarriesOnlyTheWantedProb
 }
 
 TEST_F(EntrantCreatorTest, APlayerStoryPersonIsLoadedIntoTheSettings) {
-    YSSaveDataManager::StoryAdvancedCountriesSaveData story;
+    StoryAdvancedCountriesSaveData story;
     for (const char* n : {"Home", "Far", "Near", "East", "West", "North"})
         story.CountriesInfo.push_back({n, false, -1, {std::string(n) + " Hills"}, {}, {}, {}, {}, {}, {}});
     Countries::LoadYSData(story);
     test::TestPlayerStory(true);
 
-    YSSaveDataManager::EntrantInfoSaveData person;
+    EntrantInfoSaveData person;
     person.UniqueTag = "Smuggler";
     person.AppearanceType = InspectorAppearanceType::Manual;
     person.AppearanceGroup = EntrantAppearanceGroup::YoungFemale;

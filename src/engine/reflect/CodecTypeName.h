@@ -89,6 +89,10 @@ struct CodecTypeName<std::unique_ptr<T>> {
     static std::string Get() { return CodecTypeName<T>::Get(); }
 };
 template <typename T>
+struct CodecTypeName<std::shared_ptr<T>> {
+    static std::string Get() { return CodecTypeName<std::remove_const_t<T>>::Get(); }
+};
+template <typename T>
 struct CodecTypeName<Ref<T>> {
     static std::string Get() { return RegisteredTypeName(typeid(T)); }
 };

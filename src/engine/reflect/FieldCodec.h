@@ -282,6 +282,35 @@ private:
     }
 };
 
+// A record shared by several holders (read-only where it is const): written as the record, or null.
+template <typename T>
+struct Codec<std::shared_ptr<T>> {
+    using Record = std::remove_const_t<T>;
+    static void Read(std::shared_ptr<T>& v, const Json& in, ReadContext& ctx) {
+        std::unique_ptr<Record> owned;
+        Codec<std::unique_ptr<Record>>::Read(owned, in, ctx);
+        v = std::move(owned);
+    }
+    static void Write(const std::shared_ptr<T>& v, Json& out, WriteContext& ctx) {
+        if (!v) {
+            out = nullptr;
+            return;
+        }
+        const TypeInfo* type = nullptr;
+        const void* most = v.get();
+        if constexpr (std::is_polymorphic_v<Record>) {
+            most = dynamic_cast<const void*>(v.get());
+            type = FindTypeInfo(typeid(*v));
+        } else {
+            type = FindTypeInfo(typeid(Record));
+        }
+        out = Json::object();
+        if (!type) return;
+        out["$type"] = type->name;
+        WriteRecordFields(*type, most, out, ctx);
+    }
+};
+
 namespace detail {
 // Converts what a reference resolves to into the member's type (a component of an object, an asset).
 template <typename T>
