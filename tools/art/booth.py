@@ -17,13 +17,14 @@ SKINS = {
                   metal="#3f6b72", accent="#c8a24a", lamp="#e9d9a0"),
     "booth_lux": dict(wall="#5b4438", wall2="#4e3a30", frame="#2f2a2a", counter="#c9b48a", counter_front="#7a5a3c",
                       wood="#6e3f2b", wood2="#633826", wood_front="#48281c", back="#6a4d3f", trim="#b08d47",
-                      metal="#2f2a2a", accent="#e0bb57", lamp="#ffe2a0"),
+                      metal="#2f2a2a", accent="#e0bb57", lamp="#ffe2a0", style="lux"),
     "booth_japanese": dict(wall="#d9cfb6", wall2="#cbbfa2", frame="#5c3a2a", counter="#b89368",
                            counter_front="#6b4530", wood="#c79a63", wood2="#ba8d58", wood_front="#7e5535",
-                           back="#e3d9c0", trim="#8a2f2a", metal="#8a2f2a", accent="#d6463a", lamp="#ffd7a8"),
+                           back="#e3d9c0", trim="#8a2f2a", metal="#8a2f2a", accent="#d6463a", lamp="#ffd7a8",
+                           style="japanese"),
     "booth_chr": dict(wall="#2f5a44", wall2="#284e3b", frame="#7a2424", counter="#d8d2c4", counter_front="#7a2424",
                       wood="#8a5a3a", wood2="#7e5234", wood_front="#5c3a24", back="#35644c", trim="#c9a23e",
-                      metal="#a32f2f", accent="#f1d36a", lamp="#fff0b8"),
+                      metal="#a32f2f", accent="#f1d36a", lamp="#fff0b8", style="chr"),
 }
 
 W = L.px(L.WALL_W)
@@ -49,6 +50,20 @@ def paint_wall(p, rng):
             d.rect(ctx, x, 0, 100, h, p["wall2"])
         for x in range(0, w + 1, 200):
             d.line(ctx, [(x, 0), (x, h)], d.shade(p["wall"], 0.35), 2)
+        style = p.get("style")
+        if style == "lux":  # a quiet wallpaper of small gold lozenges
+            for y in range(30, h, 60):
+                for x in range((y // 60) % 2 * 30, w, 60):
+                    d.poly(ctx, [(x, y - 8), (x + 6, y), (x, y + 8), (x - 6, y)], fill=d.alpha(p["accent"], 0.35),
+                           outline=None)
+        elif style == "japanese":  # paper panels in a wooden lattice
+            for x in range(0, w, 100):
+                d.line(ctx, [(x, 0), (x, h)], p["frame"], 6)
+            for y in range(0, h, 120):
+                d.line(ctx, [(0, y), (w, y)], p["frame"], 4)
+        elif style == "chr":  # stripes of a festive wallpaper
+            for x in range(50, w, 100):
+                d.line(ctx, [(x, 0), (x, h)], d.alpha(p["accent"], 0.3), 10)
         for x in range(20, w, 100):
             for y in (20, 980):
                 d.ellipse(ctx, x, y, 4, 4, fill=d.light(p["wall"], 0.2), outline=d.shade(p["wall"], 0.4), width=1.5)
@@ -384,6 +399,19 @@ def paint_shelf(ctx, w, h):
     d.rrect(ctx, x, h - 40, 30, 20, 2, fill="#f4f1e8", width=2)
 
 
+def paint_garland(ctx, w, h):
+    """A fir garland with coloured lamps, hung along the top of the booth (the festive skins)."""
+    rng = random.Random(12)
+    pts = [(x, 20 + 26 * math.sin(math.pi * (x % 400) / 400)) for x in range(0, w + 1, 10)]
+    d.line(ctx, pts, "#2f5a34", 22)
+    for x, y in pts[::2]:
+        d.ellipse(ctx, x + rng.uniform(-4, 4), y + rng.uniform(-6, 6), 9, 6, fill="#3f7a44", outline=None)
+    colours = ["#e0403a", "#f3d34a", "#4a8ad2", "#5fd35a"]
+    for i, (x, y) in enumerate(pts[4::8]):
+        d.line(ctx, [(x, y), (x, y + 14)], d.INK, 2)
+        d.ellipse(ctx, x, y + 20, 7, 9, fill=colours[i % 4], width=2)
+
+
 def build_skin(name):
     p = SKINS[name]
     rng = random.Random(name)
@@ -407,6 +435,8 @@ def build_skin(name):
     s.draw("light_cone", 300, 420, paint_light_cone(p["lamp"]), pivot=(150, 0))
     s.draw("microphone", 90, 170, paint_microphone(p), pivot=(45, 170))
     s.draw("date_plate", 260, 64, paint_date_plate(p))
+    if name == "booth_chr":
+        s.draw("garland", 800, 70, paint_garland, pivot=(0, 0))
     if name == "booth":
         s.draw("window_view", L.px(x1 - x0) + 20, L.px(y1 - y0) + 20, paint_window_view, pivot=(0, L.px(y1 - y0) + 20))
         # Flat pictures are stored at lower resolutions (their own pixels per unit), the same world size.
