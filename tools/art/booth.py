@@ -412,6 +412,30 @@ def paint_garland(ctx, w, h):
         d.ellipse(ctx, x, y + 20, 7, 9, fill=colours[i % 4], width=2)
 
 
+def paint_crosshair(ctx, w, h):
+    cx, cy = w / 2, h / 2
+    for width, colour in ((7, (0, 0, 0, 0.6)), (3, "#e8403a")):
+        d.ellipse(ctx, cx, cy, w / 2 - 10, h / 2 - 10, fill=None, outline=colour, width=width)
+        for a in range(4):
+            ang = a * math.pi / 2
+            d.line(ctx, [(cx + 14 * math.cos(ang), cy + 14 * math.sin(ang)), (cx + (w / 2 - 2) * math.cos(ang),
+                                                                             cy + (h / 2 - 2) * math.sin(ang))], colour, width)
+    d.ellipse(ctx, cx, cy, 3, 3, fill="#e8403a", outline=None)
+
+
+def paint_hands_gun(ctx, w, h):
+    """The gunman's two hands round a pistol, seen from the front, rising over the counter."""
+    skin = "#e6bd95"
+    d.rrect(ctx, w / 2 - 70, h - 90, 50, 90, 20, fill="#7a5234", width=3)
+    d.rrect(ctx, w / 2 + 20, h - 90, 50, 90, 20, fill="#7a5234", width=3)
+    d.rrect(ctx, w / 2 - 26, 20, 52, 70, 10, fill="#2e3036", width=3)
+    d.ellipse(ctx, w / 2, 40, 14, 14, fill="#101014", outline="#6a6e78", width=3)
+    d.smooth(ctx, [(w / 2 - 70, h - 90), (w / 2 - 60, 70), (w / 2 - 20, 60), (w / 2 - 10, 110), (w / 2 - 30, h - 80)],
+             fill=skin, width=3)
+    d.smooth(ctx, [(w / 2 + 70, h - 90), (w / 2 + 60, 70), (w / 2 + 20, 60), (w / 2 + 10, 110), (w / 2 + 30, h - 80)],
+             fill=skin, width=3)
+
+
 def build_skin(name):
     p = SKINS[name]
     rng = random.Random(name)
@@ -454,6 +478,8 @@ def build_skin(name):
         s.draw("gun_box", 240, 130, paint_gun_box(False))
         s.draw("gun_box_open", 240, 130, paint_gun_box(True))
         s.draw("gun", 160, 110, paint_gun)
+        s.draw("crosshair", 90, 90, paint_crosshair)
+        s.draw("hands_gun", 200, 220, paint_hands_gun, pivot=(100, 220))
         dw, dh = L.px((x1 - x0) / 2), L.px(y1 - y0)
         s.draw("scanner_door_left", dw, dh, paint_door(True), pivot=(0, dh), res=0.5)
         s.draw("scanner_door_right", dw, dh, paint_door(False), pivot=(dw, dh), res=0.5)

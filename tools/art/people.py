@@ -430,7 +430,7 @@ STYLES = {
     "male": ["suit_grey", "suit_navy", "shirt_white", "shirt_blue", "sweater_green", "sweater_red", "jacket_brown",
              "jacket_black", "coat_grey", "tshirt_yellow", "hoodie_grey", "labcoat", "vest_worker", "rebel",
              "uniform_soldier", "uniform_officer", "uniform_general", "uniform_sailor", "uniform_captain",
-             "uniform_admiral", "prisoner"],
+             "uniform_admiral", "prisoner", "jacket_brown_gun"],
     "fat": ["suit_grey", "shirt_white", "sweater_brown", "jacket_green", "coat_navy", "tshirt_red", "uniform_officer"],
     "female": ["blouse_white", "blouse_pink", "dress_red", "dress_blue", "cardigan_purple", "coat_brown",
                "sweater_teal", "labcoat", "uniform_officer", "shawl_grey"],
@@ -445,6 +445,8 @@ COLOURS = {
 def paint_body(build, style):
     b = BUILD[build]
     t = b["top"]
+    gun = style.endswith("_gun")
+    style = style[:-4] if gun else style
     kind, _, colour_name = style.partition("_")
 
     def painter(ctx, w, h):
@@ -549,6 +551,13 @@ def paint_body(build, style):
                                "#e2b84a", 4)
         ctx.restore()
         d.smooth(ctx, shape, fill=None, width=4, tension=0.35)
+        if gun:  # the right arm raised across the chest, the pistol pointing at the inspector
+            sx = b["shoulder"] - 30
+            d.smooth(ctx, bpts([(sx, t - 40), (sx + 20, t - 120), (40, t - 150), (10, t - 120), (sx - 50, t - 60)]),
+                     fill=d.shade(base, 0.05), width=4)
+            d.ellipse(ctx, *bp(20, t - 132), 22, 20, fill="#e6bd95", width=3)
+            d.rrect(ctx, *bp(-30, t - 104), 44, 36, 6, fill="#2e3036", width=3)
+            d.ellipse(ctx, *bp(-8, t - 122), 10, 10, fill="#101014", outline="#6a6e78", width=2.5)
     return painter
 
 
