@@ -483,12 +483,24 @@ def paint_bookmark(colour):
     return painter
 
 
-def paint_map(ctx, w, h):
+MAP_COLOURS = {
+    "map": {(0, 1): "#c9d6a8", (0, 0): "#d8c9a0", (1, 1): "#d6b4a8", (1, 0): "#c8b8d8", (2, 1): "#b8d4b0",
+            (2, 0): "#e0c89a"},
+    "map_virus": {(0, 1): "#b8d8c8", (0, 0): "#d0d8a8", (1, 1): "#c8c0d8", (1, 0): "#a8c8c0", (2, 1): "#d8c8b0",
+                  (2, 0): "#c0d0a0"},
+    "map_story": {(0, 1): "#d8b8a0", (0, 0): "#c0c8d8", (1, 1): "#e0d0a0", (1, 0): "#b8c8a8", (2, 1): "#d0b0c0",
+                  (2, 0): "#c8d8b8"},
+}
+
+
+def map_painter(name):
+    return lambda ctx, w, h: paint_map(ctx, w, h, MAP_COLOURS[name], 11 + len(name))
+
+
+def paint_map(ctx, w, h, colours, seed):
     """The reference book's map: six countries, one per map place (top and bottom rows: left, middle, right)."""
     d.rrect(ctx, 3, 3, w - 6, h - 6, 6, fill="#cfe0e4", width=2.5)
-    colours = {(0, 1): "#c9d6a8", (0, 0): "#d8c9a0", (1, 1): "#d6b4a8", (1, 0): "#c8b8d8", (2, 1): "#b8d4b0",
-               (2, 0): "#e0c89a"}
-    rng = random.Random(11)
+    rng = random.Random(seed)
     for (cx, cy), c in colours.items():
         x0, x1 = 14 + cx * (w - 28) / 3, 14 + (cx + 1) * (w - 28) / 3
         y0, y1 = 14 + (1 - cy) * (h - 28) / 2, 14 + (2 - cy) * (h - 28) / 2
@@ -523,7 +535,8 @@ def letters():
     s.draw("RefBook_closed", 150, 190, paint_book(False))
     for name, colour in (("red", "#b8413a"), ("blue", "#3f5f8a"), ("green", "#3f7f45"), ("yellow", "#d9a83c")):
         s.draw(f"bookmark_{name}", 44, 90, paint_bookmark(colour))
-    s.draw("map", 300, 220, paint_map)
+    for name in MAP_COLOURS:
+        s.draw(name, 300, 220, map_painter(name))
     s.draw("new_icon", 40, 40, lambda c, w, h: (d.ellipse(c, w / 2, h / 2, w / 2 - 3, h / 2 - 3, fill=RED, width=2.5),
                                                d.text(c, "!", w / 2, h / 2 + 9, 26, "#ffffff")))
 

@@ -367,6 +367,14 @@ def build():
         lay = Layout(PW, PH)
         passports.draw(f"Passport_{place}_open", PW, PH, paint_passport_open(place, rng, lay), extra=lay.extra())
         passports.draw(f"Passport_{place}_closed", CW, CH, paint_passport_closed(place, rng))
+    # The small country logos of the booth papers: one plain, four for the Persian-language market's stories.
+    for name, colour, kind in (("plain", "#2f4f86", "wheat"), ("old", "#3f8c8a", "leaf"), ("new", "#8a3b3b", "star"),
+                               ("story", "#5a3b75", "tower"), ("sea", "#3d6a8a", "ship")):
+        def logo(c, w, h, colour=colour, kind=kind):
+            d.ellipse(c, w / 2, h / 2, w / 2 - 3, h / 2 - 3, fill=d.alpha(colour, 0.15), outline=d.alpha(colour, 0.8),
+                      width=2.5)
+            flags.emblem(c, kind, w / 2, h / 2, w * 0.38, d.alpha(colour, 0.85))
+        papers.draw(f"logo_{name}", 60, 60, logo)
     # The masks the holder's picture is drawn inside (same size as the photo rows).
     passports.draw("photo_mask", 112, 144, lambda c, w, h: (d.source(c, "#ffffff"), c.paint()), res=0.25)
     papers.draw("IdCard_photo_mask", 110, 140, lambda c, w, h: (d.source(c, "#ffffff"), c.paint()), res=0.25)

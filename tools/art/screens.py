@@ -276,6 +276,40 @@ def day_button(state):
     return painter
 
 
+def paint_news_mark(kind):
+    """The reader's marks on the newspaper: a red ring, a red underline, a handwritten note (no words)."""
+    def painter(ctx, w, h):
+        rng = random.Random(kind)
+        red = (0.75, 0.15, 0.12, 0.9)
+        if kind == "circle":
+            ctx.new_path()
+            for i in range(80):
+                a = 2 * math.pi * i / 70 - 0.3
+                r = 1 + 0.04 * math.sin(5 * a)
+                x, y = w / 2 + (w / 2 - 10) * r * math.cos(a), h / 2 + (h / 2 - 10) * r * math.sin(a)
+                ctx.line_to(x, y)
+            d.source(ctx, red)
+            ctx.set_line_width(5)
+            ctx.stroke()
+        elif kind == "underline":
+            d.line(ctx, [(6, h * 0.5), (w * 0.5, h * 0.4), (w - 6, h * 0.55)], red, 6)
+            d.line(ctx, [(20, h * 0.8), (w * 0.6, h * 0.7), (w - 30, h * 0.78)], red, 4)
+        else:
+            x, y = 10, 26
+            ctx.new_path()
+            while y < h - 10:
+                ctx.move_to(x, y)
+                while x < w - 20:
+                    nx = x + rng.uniform(10, 22)
+                    ctx.curve_to(x + 3, y - 12, nx - 3, y + 8, nx, y)
+                    x = nx
+                x, y = 10 + rng.uniform(0, 20), y + 26
+            d.source(ctx, (0.15, 0.2, 0.45, 0.9))
+            ctx.set_line_width(2.4)
+            ctx.stroke()
+    return painter
+
+
 def build_screens(folder):
     sheets = Sheets(folder)
     s = Sheet("screens")
@@ -293,6 +327,9 @@ def build_screens(folder):
     s.draw("loading_background", 1280, 720, paint_loading, res=0.5)
     for i in range(6):
         s.draw(f"news_picture_{i}", 360, 240, paint_news_picture(i))
+    s.draw("news_circle", 240, 120, paint_news_mark("circle"))
+    s.draw("news_underline", 240, 60, paint_news_mark("underline"))
+    s.draw("news_note", 240, 120, paint_news_mark("note"))
     for state in ("done", "current", "locked"):
         s.draw(f"day_{state}", 96, 96, day_button(state))
     return s

@@ -374,5 +374,6 @@ def build():
            pivot=(32, 96))
     s.draw("newspaper_page", 720, 960, paint_newspaper, res=0.75)
     s.draw("logo", 520, 440, paint_logo)
+    s.draw("cursor_hand", 48, 48, lambda c, w, h: (c.scale(0.4, 0.4), paint_hand(c, 96, 120)), pivot=(14, 2))
     s.draw("shadow", 64, 64, lambda c, w, h: d.radial_glow(c, w / 2, h / 2, w / 2, "#000000", 0.5))
     return [s]
