@@ -10,13 +10,14 @@ VK_TYPE(CustomEntrantAppearance, CustomEntrantAppearance, CustomEntrantType, App
 VK_TYPE(StoryCustomEntrantAppearances, StoryCustomEntrantAppearances, MainStoryName, List);
 VK_TYPE(CustomEntrantAppearanceList, Asset, _appearancesList);
 
-const CustomEntrantAppearance& CustomEntrantAppearanceList::FindTemplate(int appearanceId) const {
+const CustomEntrantAppearance* CustomEntrantAppearanceList::FindTemplate(int appearanceId) const {
     for (const auto& group : _appearancesList)
         for (const auto& look : group.List)
-            if (static_cast<int>(look.CustomEntrantType) == appearanceId) return look;
-    Log::Error("CustomEntrantAppearanceList: no look of type {}", appearanceId);
-    throw std::invalid_argument("CustomEntrantAppearanceList: no look of type " +
-                                std::to_string(appearanceId));
+            if (static_cast<int>(look.CustomEntrantType) == appearanceId) return &look;
+    if (_reportedMissing.insert(appearanceId).second)
+        Log::Warning("CustomEntrantAppearanceList: no look of type {}; the generated look of the group is shown",
+                     appearanceId);
+    return nullptr;
 }
 
 }  // namespace vk

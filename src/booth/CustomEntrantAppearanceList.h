@@ -1,7 +1,7 @@
 #pragma once
 // Maps a scripted person's custom look type to the template of that look. Templates are prefab paths.
 
-#include <stdexcept>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,9 +26,12 @@ public:
 
     std::vector<StoryCustomEntrantAppearances> _appearancesList;
 
-    // The first look of that type in the first group holding one. Throws std::invalid_argument (and logs)
-    // when no group holds it: the designer data must cover every look that content asks for.
-    const CustomEntrantAppearance& FindTemplate(int appearanceId) const;
+    // The first look of that type in the first group holding one; null when no group holds it (one warning
+    // per look type and run): the entrant then shows the generated look of his group.
+    const CustomEntrantAppearance* FindTemplate(int appearanceId) const;
+
+private:
+    mutable std::set<int> _reportedMissing;
 };
 
 }  // namespace vk

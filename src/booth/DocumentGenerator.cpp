@@ -8,11 +8,12 @@
 #include "booth/EntryTicket.h"
 #include "booth/ExpiredDocumentDiscrepancies.h"
 #include "booth/IDCard.h"
+#include "booth/IFingerprintSystem.h"
 #include "booth/MismatchDiscrepancies.h"
 #include "booth/PictureDiscrepancies.h"
 #include "booth/VaccineCard.h"
-#include "desk/FingerprintSystem.h"
 #include "engine/base/Log.h"
+#include "engine/object/SceneQuery.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -109,7 +110,7 @@ std::unique_ptr<T> MakeSubstitutePassport(const std::string& name, Sex sex, cons
 }
 
 void SetAlias(const std::string& alias) {
-    if (auto* fingerprints = FingerprintSystem::GetInstance()) fingerprints->SetAliasName(alias);
+    if (auto* fingerprints = FindFirstObjectByType<IFingerprintSystem>()) fingerprints->SetAliasName(alias);
 }
 
 std::string PlantNameMismatch(PaperSet& set, const Entrant& entrant) {

@@ -15,7 +15,7 @@
 #include "booth/EntrantEnums.h"
 #include "booth/EntrantInfo.h"
 #include "core/Date.h"
-#include "economy/DecideSideEffectData.h"
+#include "booth/DecideSideEffectData.h"
 #include "booth/StorySaveData.h"
 
 namespace vk {

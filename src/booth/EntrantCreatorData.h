@@ -15,7 +15,7 @@
 #include "core/MainStoryName.h"
 #include "core/Date.h"
 #include "core/IntRange.h"
-#include "economy/DecideSideEffectData.h"
+#include "booth/DecideSideEffectData.h"
 #include "booth/StorySaveData.h"
 
 namespace vk {

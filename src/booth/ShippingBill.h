@@ -6,7 +6,7 @@
 
 #include "booth/Cargo.h"
 #include "booth/Document.h"
-#include "economy/DecideSideEffectData.h"
+#include "booth/DecideSideEffectData.h"
 
 namespace vk {
 

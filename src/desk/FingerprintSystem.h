@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "booth/IFingerprintSystem.h"
 #include "core/BaseSingleton.h"
 
 namespace vk {
 
-class FingerprintSystem : public BaseSingleton<FingerprintSystem> {
+class FingerprintSystem : public BaseSingleton<FingerprintSystem>, public IFingerprintSystem {
 public:
-    void SetAliasName(std::string text) { _aliasName = std::move(text); }
+    void SetAliasName(std::string text) override { _aliasName = std::move(text); }
     const std::string& aliasName() const { return _aliasName; }
 
 private:

@@ -15,7 +15,7 @@ namespace {
 
 class TemplateListsTest : public test::BoothTest {};
 
-TEST_F(TemplateListsTest, TheEarliestGroupHoldingALookTypeWinsWhateverItsStory) {
+TEST_F(TemplateListsTest, TheEarliestGroupHoldingALookTypeWinsAndAMissingOneIsWarnedOfOnce) {
     CustomEntrantAppearanceList list;
     list._appearancesList = {
         {MainStoryName::TessuqeVirus,
@@ -23,9 +23,13 @@ TEST_F(TemplateListsTest, TheEarliestGroupHoldingALookTypeWinsWhateverItsStory) 
           {CustomApearnceType::Soldier, "prefabs/booth/looks/TQ_Soldier"}}},
         {MainStoryName::Ristova, {{CustomApearnceType::Soldier, "prefabs/booth/looks/Soldier"}}},
     };
-    EXPECT_EQ(list.FindTemplate(2).AppearanceTemplate, "prefabs/booth/looks/TQ_Soldier");
-    EXPECT_THROW(list.FindTemplate(15), std::invalid_argument);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "no look of type 15"));
+    ASSERT_NE(list.FindTemplate(2), nullptr);
+    EXPECT_EQ(list.FindTemplate(2)->AppearanceTemplate, "prefabs/booth/looks/TQ_Soldier");
+    // A look without a template of its own: none, and one warning however often it is asked for.
+    EXPECT_EQ(list.FindTemplate(15), nullptr);
+    EXPECT_EQ(list.FindTemplate(15), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(TemplateListsTest, PassportsAreFoundThroughTheCountrysMapPlace) {

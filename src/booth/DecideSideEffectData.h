@@ -2,7 +2,7 @@
 // One change of a story parameter; an entrant and his shipping bill carry lists of them for approval and
 // denial.
 
-#include "economy/DecideSideEffectParameter.h"
+#include "booth/DecideSideEffectParameter.h"
 
 namespace vk {
 
