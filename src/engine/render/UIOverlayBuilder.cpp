@@ -193,7 +193,11 @@ void Text(const UIDrawItem& it, DrawList& out) {
         run.up = {0, it.pixelScale, 0};
         run.rightToLeft = layout.RightToLeft;
         run.visibleText = utf8::Encode(layout.VisibleText);
-        PlaceGlyphs(layout, at(c[1]), run.right, run.up, it.color.a / std::max(label->color.a, 1e-6f), run.glyphs);
+        PlaceGlyphs(layout, at(c[1]), run.right, run.up, it.color.a / std::max(label->color.a, 1e-6f),
+                    run.glyphs);
+        if (label->maxVisibleCharacters >= 0)
+            std::erase_if(run.glyphs,
+                          [&](const TextGlyph& g) { return g.character >= label->maxVisibleCharacters; });
     }
     Begin(it, out.AddText(std::move(run), {at(c[0]), at(c[3]), at(c[2]), at(c[1])}));
 }

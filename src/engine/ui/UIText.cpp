@@ -10,7 +10,7 @@
 
 namespace vk {
 
-VK_TYPE(UIText, Graphic, text, fontSize, horizontalAlignment, verticalAlignment, wordWrap);
+VK_TYPE(UIText, Graphic, text, fontSize, horizontalAlignment, verticalAlignment, wordWrap, lineSpacing);
 
 namespace {
 // Fonts are found once per process: they do not change between runs.
@@ -71,6 +71,7 @@ TextLayoutRequest UIText::Request(Vector2 box) const {
     TextLayoutRequest r = labelProperties().LayoutRequest(1);
     r.BoxSize = box;
     r.WordWrap = wordWrap;
+    r.LineSpacing = lineSpacing;
     r.Direction = direction;
     r.Language = language;
     return r;

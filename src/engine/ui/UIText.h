@@ -33,6 +33,11 @@ public:
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     bool richText = true;
     bool wordWrap = true;
+    float lineSpacing = 0;  // extra space between lines, in ems of the font size
+    // Only the glyphs of the first n visible characters (logical order) are drawn, while the layout stays
+    // that of the whole text: a text typed letter by letter is laid out once, not once per letter, and its
+    // lines do not jump as it grows. Negative: every character.
+    int maxVisibleCharacters = -1;
     TextDirection direction = TextDirection::Auto;
     std::string language;  // "fa" for Persian forms and digits
     // InterfaceText or SimpleText: what the localized labels and the setters take this text for.

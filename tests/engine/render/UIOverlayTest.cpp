@@ -19,6 +19,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITestScene.h"
+#include "engine/ui/UIText.h"
 #include "support/RenderFixture.h"
 
 namespace vk::test {
@@ -257,6 +258,33 @@ TEST_F(UIOverlay, TheUiTestSceneDrawsTheWorldStampThenItsWidgetsBackToFront) {
     const DrawRecord* placeholder = rec.Find("FieldPlaceholder");
     EXPECT_EQ(placeholder->kind, DrawItemKind::TextRun);
     EXPECT_TRUE(placeholder->clipped);  // inside the field's text area
+}
+
+}  // namespace
+}  // namespace vk::test
+
+namespace vk::test {
+namespace {
+
+// A label typed letter by letter draws the glyphs of its first characters only, from one layout of the
+// whole text: its lines and its size do not change while it grows.
+TEST_F(UIOverlay, ALabelWithAVisibleCharacterLimitDrawsOnlyThoseGlyphsFromTheWholeTextsLayout) {
+    Canvas* canvas = MakeCanvas("Chat", 0);
+    auto* label =
+        PlacedChild("Line", canvas->gameObject(), {0, 0, 300, 60}).gameObject().AddComponent<UIText>();
+    label->text = "Papers please";
+    label->fontSize = 20;
+    const int all = Frame().Find("Line")->glyphCount;
+    ASSERT_GE(all, 12);
+    const float width = label->preferredWidth();
+
+    label->maxVisibleCharacters = 3;
+    EXPECT_EQ(Frame().Find("Line")->glyphCount, 3);
+    EXPECT_FLOAT_EQ(label->preferredWidth(), width);
+    label->maxVisibleCharacters = 0;
+    EXPECT_EQ(Frame().Find("Line")->glyphCount, 0);
+    label->maxVisibleCharacters = -1;
+    EXPECT_EQ(Frame().Find("Line")->glyphCount, all);
 }
 
 }  // namespace
