@@ -4,9 +4,25 @@
 // chat of that type when he has none. An entrant carries at most one of each kind; HoldsFinalConversations
 // tells them apart.
 
+#include <string>
+#include <vector>
+
 #include "booth/IConversationSystem.h"
+#include "engine/object/Ref.h"
 
 namespace vk {
+
+class ConversationMessageList;
+
+// A conversation of a player-story person, as the day manager hands it over from the story file.
+struct PlayerStoryConversation {
+    struct Line {
+        std::string Text;
+        bool ByEntrant = false;  // else the inspector's
+    };
+    vk::ConversationType ConversationType = vk::ConversationType::None;
+    std::vector<Line> Messages;
+};
 
 class IConversationController {
 public:
@@ -22,6 +38,14 @@ public:
     virtual bool HasConversation(ConversationType conversationType) const = 0;
     // True for the component of the entrant's exit conversations.
     virtual bool HoldsFinalConversations() const = 0;
+
+    // A player-story person's conversations, written into the day's pool of conversation assets from the
+    // running pool index, which it advances (the exit conversations take none).
+    virtual void LoadDataYS(const std::vector<PlayerStoryConversation>* conversations,
+                            const std::vector<Ref<ConversationMessageList>>& conversationsYS,
+                            int& conversationsYSIdx) {
+        (void)conversations, (void)conversationsYS, (void)conversationsYSIdx;
+    }
 };
 
 }  // namespace vk

@@ -54,7 +54,7 @@ public:
     virtual ConversationType CurrentConversationType() const = 0;
 
     // The transcript of the entrant's conversations; the day manager empties it whenever an entrant enters.
-    virtual const std::string& InterfaceTranscriptText() const = 0;
+    virtual const std::string& TranscriptText() const = 0;
     virtual void ClearTranscript() = 0;
 
     static IConversationSystem* Find() { return FindFirstObjectByType<IConversationSystem>(); }

@@ -2,6 +2,7 @@
 
 #include "core/DataLists.h"
 #include "core/GameConfig.h"
+#include "core/FloatRange.h"
 #include "core/IntRange.h"
 #include "core/StringListContainer.h"
 #include "core/Variables.h"
@@ -64,6 +65,7 @@ void GameConfig::OnEnable() {
 
 VK_TYPE(Date, Date, Day, Month, Year);
 VK_TYPE(IntRange, IntRange, Min, Max);
+VK_TYPE(FloatRange, FloatRange, Min, Max);
 VK_TYPE(IntVariable, Asset, Value);
 VK_TYPE(FloatVariable, Asset, Value);
 VK_TYPE(BoolVariable, Asset, Value);

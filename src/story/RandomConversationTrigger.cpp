@@ -1,0 +1,38 @@
+#include "story/RandomConversationTrigger.h"
+
+#include "booth/IConversationSystem.h"
+#include "engine/base/Random.h"
+
+namespace vk {
+
+VK_REGISTER_TYPE(BaseConversationTrigger, Component);
+VK_TYPE(RandomConversationTrigger, BaseConversationTrigger, _onAwake, _delayRange, _conversations);
+VK_METHODS(RandomConversationTrigger, StartConversation, StopConversation);
+
+void RandomConversationTrigger::OnEnable() {
+    if (_onAwake) StartConversation();
+}
+
+void RandomConversationTrigger::StartConversation() {
+    StopConversation();
+    StartRoutine(IEStartConversations());
+}
+
+void RandomConversationTrigger::StopConversation() {
+    StopAllRoutines();
+}
+
+Routine RandomConversationTrigger::IEStartConversations() {
+    for (;;) {
+        co_await WaitSeconds(Random::Range(_delayRange.Min, _delayRange.Max));
+        if (_conversations.empty()) continue;
+        ConversationMessageList* conversation =
+            _conversations[static_cast<std::size_t>(
+                               Random::Range(0, static_cast<int>(_conversations.size())))]
+                .Get();
+        if (auto* system = IConversationSystem::Find())
+            system->StartConversation(conversation, ConversationType::FirstConversation);
+    }
+}
+
+}  // namespace vk
