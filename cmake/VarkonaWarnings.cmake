@@ -4,7 +4,8 @@ if(VK_WERROR)
   target_compile_options(varkona_options INTERFACE -Werror)
 endif()
 if(VK_SANITIZE)
-  target_compile_options(varkona_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+  # Line tables are all the sanitizer reports need; full debug info made every worktree's build several GiB.
+  target_compile_options(varkona_options INTERFACE -g1 -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined)
   target_link_options(varkona_options INTERFACE -fsanitize=address,undefined)
 endif()
