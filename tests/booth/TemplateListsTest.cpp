@@ -8,6 +8,7 @@
 #include "booth/DocumentTemplateObjList.h"
 #include "booth/DocumentTemplatesContainer.h"
 #include "booth/PassportTemplateObjList.h"
+#include "core/SpriteLists.h"
 #include "engine/assets/Prefab.h"
 
 namespace vk {
@@ -91,8 +92,16 @@ TEST_F(TemplateListsTest, EveryShippedTemplateNamesAPrefabThatLoads) {
     passportList.push_back(passports->_commonPassport);
     for (const auto& t : passportList) ids.insert(ids.end(), {t.OnDeskTemplateObj, t.InCheckingTemplateObj});
     for (const auto& t : docs->List) ids.insert(ids.end(), {t.OnDeskTemplateObj, t.InCheckingTemplateObj});
-    EXPECT_EQ(ids.size(), 16u + 2 * 7 + 2 * 10);
+    EXPECT_EQ(ids.size(), 114u + 2 * 7 + 2 * 10);  // every custom look has its template
     for (const auto& id : ids) EXPECT_NE(engine.Assets().Load<Prefab>(id), nullptr) << id;
+    // The generated looks of the six groups, ten each, for random entrants.
+    const auto* groups = engine.Assets().Load<ObjectGroupList>("data/booth/AppearanceGroupTemplates");
+    ASSERT_NE(groups, nullptr);
+    ASSERT_EQ(groups->Groups.size(), 6u);
+    for (const auto& group : groups->Groups) {
+        ASSERT_EQ(group.List.size(), 10u);
+        for (const auto& look : group.List) EXPECT_NE(look.Get(), nullptr);
+    }
     EXPECT_TRUE(engine.Assets().Errors().empty());
 }
 
