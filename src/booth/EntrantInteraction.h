@@ -1,15 +1,62 @@
 #pragma once
-// One part of an entrant's visit. The visit grows this family; the desk reaches its members through the
-// entrant's object (the interactions sit among his children) when the player hands him something.
+// One part of an entrant's visit (the paper check, talking, items, tasks ...), on the entrant's object or a
+// child of it. The visit's controller starts every interaction once; each reports finished once, through its
+// finished handler, with its own object and the verdict it decided. The desk reaches the members through the
+// entrant's object when the player hands him something.
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "booth/InteractionFinishedEventArgs.h"
 #include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
 class EntrantInteraction : public Component {
+    VK_REFLECTABLE;
+
 public:
+    using FinishedHandler = std::function<void(const InteractionFinishedEventArgs&)>;
+
     EntrantInteraction() = default;
-    EntrantInteraction(const EntrantInteraction&) = default;
+    EntrantInteraction(const EntrantInteraction& other)
+        : Component(other),
+          _stopInteractionsAfterFinishingThisInteraction(
+              other._stopInteractionsAfterFinishingThisInteraction) {}
+
+    virtual void StartInteraction() = 0;
+    virtual void FinishInteraction() = 0;
+
+    // When this interaction reports, the visit ends at once whatever the others are doing.
+    bool StopInteractionsAfterFinishingThisInteraction() const {
+        return _stopInteractionsAfterFinishingThisInteraction;
+    }
+    void SetStopInteractionsAfterFinishingThisInteraction(bool stop) {
+        _stopInteractionsAfterFinishingThisInteraction = stop;
+    }
+
+    GameObject* EntrantObj() const { return _entrantObj.Get(); }
+    void SetEntrantObj(GameObject* entrantObj) { _entrantObj.Reset(entrantObj); }
+    void Initialize(GameObject* entrantObj) { SetEntrantObj(entrantObj); }
+
+    // One handler per subscriber: subscribing again replaces the earlier handler, so none is called twice.
+    void AddInteractionFinishedHandler(const void* subscriber, FinishedHandler handler);
+    void RemoveInteractionFinishedHandler(const void* subscriber);
+    bool HasInteractionFinishedHandler() const { return !_interactionFinishedEventHandler.empty(); }
+
+    // Tells every subscriber; nothing when nobody subscribed.
+    void OnInteractionFinished(const InteractionFinishedEventArgs& e);
+    // The report of this interaction with the given verdict (-1: none).
+    void ReportFinished(int verificationType);
+
+private:
+    bool _stopInteractionsAfterFinishingThisInteraction = false;
+    Ref<GameObject> _entrantObj;
+    std::vector<std::pair<const void*, FinishedHandler>> _interactionFinishedEventHandler;
 };
 
 }  // namespace vk

@@ -1,21 +1,179 @@
 #pragma once
-// The paper check of the entrant's visit, as the desk's hand-over reaches it: a paper given back, a story
-// paper that stands for the verdict, an empty fingerprint sheet handed over. The visit implements it.
+// The paper check of an entrant who carries papers: it puts his papers on the desk, answers every
+// discrepancy the player declares, offers his bribes, takes the papers back once the stamp has given a
+// verdict, plays the approve or deny conversation and reports the verdict to his visit. It also runs his side
+// of an arrest, hands out his fingerprint sheet, offers the chip scan to entrants who may carry a chip and,
+// at sea, puts the ship's duty on the counter as money bundles.
 
+#include <memory>
+#include <string>
+
+#include "booth/BribeSuggestion.h"
+#include "booth/ConversationType.h"
+#include "booth/DiscrepancyDetectedData.h"
+#include "booth/DiscrepancyType.h"
 #include "booth/EntrantInteraction.h"
+#include "core/IntRange.h"
+#include "core/MainStoryName.h"
+#include "engine/base/Signal.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
+class ArrestSystem;
+class Entrant;
 class GameObject;
+class ICommandCenter;
+class IConversationController;
+class IDiscrepancyDeclarationActivator;
+class IDocumentController;
+class IFingerprintSystem;
+class ITodayCountriesDuty;
+class PassportVerificationData;
+
+enum class SuggestionType : int {
+    None = -1,
+    Random = 0,
+    Suggestion = 1,
+    NoSuggestion = 2,
+    SuggestionWithRandomItems = 3
+};
+enum class EntrantState : int {
+    Initial = 0,
+    DiscrepancyDetected = 1,
+    SomethingSuggested = 2,
+    ScanedForChip = 3
+};
 
 class EntrantVerificationInteraction : public EntrantInteraction {
+    VK_REFLECTABLE;
+
 public:
-    // One paper given back (its counter form); when all are back the check finishes.
-    virtual void GiveBackDocument(GameObject* docObj) = 0;
-    // The same for a story paper that stands for the verdict.
-    virtual void GiveBackAlternativeDocument(GameObject* docInCheckingObj, GameObject* docOnDeskObj) = 0;
-    // The entrant takes the empty sheet and, shortly after, gives his prints.
-    virtual void GetPaperAndGiveFingerprint() = 0;
+    EntrantVerificationInteraction() = default;
+    EntrantVerificationInteraction(const EntrantVerificationInteraction& other);
+
+    // Once, after his papers were made and before his document controller is set up.
+    void Initialize(PassportVerificationData* passportVerificationData, IFingerprintSystem* fingerprintSystem,
+                    ArrestSystem* arrestSystem, std::shared_ptr<Entrant> entrant,
+                    ::vk::DiscrepancyType discrepancyType,
+                    ::vk::TrivialDiscrepancyType trivialDiscrepancyType,
+                    IDiscrepancyDeclarationActivator* discrepancyMenu, ICommandCenter* commandCenter,
+                    MainStoryName mainStoryName, bool hasTodayCountriesDuty,
+                    const ITodayCountriesDuty* todayCountriesDuty);
+
+    void StartInteraction() override;
+    void FinishInteraction() override;
+
+    // The discrepancy-detected channel's response on the entrant template.
+    void OnDiscrepancyDetected(GameObject* sender, const DiscrepancyDetectedData& data);
+    // A paper dropped on the entrant (its counter form).
+    virtual void GiveBackDocument(GameObject* docObj);
+    // The story paper that stands for the verdict.
+    virtual void GiveBackAlternativeDocument(GameObject* docInCheckingObj, GameObject* docOnDeskObj);
+    // The empty fingerprint sheet dropped on the entrant: he takes it and gives his prints 2 s later.
+    virtual void GetPaperAndGiveFingerprint();
+
+    // The arrest, from the arrest system's two events and the check's own steps.
+    void OnEntrantArresting(Object* sender, const EventArgs& e);
+    void OnEntrantArrested(Object* sender, const EventArgs& e);
+    void ArrestingConversationEnd();
+    void FinishArrestInteraction();
+    void ScanForChipBtnClicked() {}
+
+    // The approve or deny conversation his state and the verdict call for.
+    ConversationType ChooseApproveRejectConversation() const;
+
+    ::vk::EntrantState EntrantState = ::vk::EntrantState::Initial;
+    bool IsArrested() const { return _isArrested; }
+    void SetIsArrested(bool arrested) { _isArrested = arrested; }
+    // His soldier has appeared in the booth (an arrested entrant walks out only with him).
+    bool ArrestingSoldierEntered() const { return _arrestingSoldierEntered; }
+    bool InteractionFinished() const { return _interactionFinished; }
+    bool HasRequestDocsConversation() const { return _hasRequestDocsConversation; }
+    bool PutPassportAgainIfRejected() const { return _putPassportAgainIfRejected; }
+    void SetPutPassportAgainIfRejected(bool value) { _putPassportAgainIfRejected = value; }
+    ::vk::DiscrepancyType DiscrepancyType() const { return _discrepancyType; }
+    ::vk::TrivialDiscrepancyType TrivialDiscrepancyType() const { return _trivialDiscrepancyType; }
+    ArrestSystem* GetArrestSystem() const { return _arrestSystem.Get(); }
+    const BribeSuggestion* GetBribeSuggestion() const { return _bribeSuggestion.get(); }
+    bool DocumentsPut() const { return _docPuted; }
+
+    // Designer settings set from code (tests, story set-ups).
+    void SetSuggestion(SuggestionType type, std::string firstItem, int firstValue,
+                       std::string afterDiscrepancyItem, int afterDiscrepancyValue,
+                       std::string afterDeniedItem, int afterDeniedValue);
+    void SetMessageIdxToPutPapers(int index) { _messageIdxToPutPapers = index; }
+    void SetConversationSwitches(bool first, bool docVerification, bool arrest);
+
+protected:
+    void OnDisable() override;
+
+private:
+    void TryCreateBribeSuggestion();
+    void PutDocuments();
+    void OfferChipScan();
+    // The bribe is seen at once, or (casual play of the ad-supported build) only after an advertisement.
+    void TryToShowBribePopup(std::function<void()> acceptAction);
+    void PutCargoesDutyMoney();
+    void Report();
+    void WithdrawArrestButtonAndChipScan();
+    void TakeBackBribe();
+    // Plays one of his conversations; without a conversation component it counts as finished at once.
+    void Play(ConversationType type, std::function<void(bool)> finished, bool canInterrupt = true);
+    bool HasConversation(ConversationType type) const;
+    IDocumentController* Documents() const;
+    int Verdict() const;
+    Routine PutPassportAgainAfterSeconds(float seconds);
+    Routine GiveFingerprint(float seconds);
+
+    // Designer settings.
+    SuggestionType _suggestionType = SuggestionType::Random;
+    MainStoryName _mainStoryNameEditorUse = MainStoryName::Ristova;
+    std::string _firstSuggestedItemName;
+    int _firstSuggestionValue = 0;
+    std::string _afterDiscrepancySuggestedItemName;
+    int _afterDiscrepancySuggestionValue = 0;
+    std::string _afterDeniedSuggestedItemName;
+    int _afterDeniedSuggestionValue = 0;
+    IntRange _suggestionMoneyRange{10, 40};
+    int _messageIdxToPutPapers = -1;
+    bool _putPassportAgainIfRejected = false;
+    bool _hasRequestDocsConversation = true;
+    bool _hasFirstConversation = true;
+    bool _hasDocVerificationConversation = true;
+    bool _hasArrestConversation = true;
+    bool _hasPutPassportAgainConversation = true;
+    bool _hasDocVerificationAfterPutPassportAgainConversation = true;
+    float _suggestionProbability = 0.2f;
+
+    // The visit.
+    bool _isArrested = false;
+    Ref<IFingerprintSystem> _fingerprintSystem;
+    Ref<ArrestSystem> _arrestSystem;
+    std::shared_ptr<Entrant> _entrant;
+    std::unique_ptr<BribeSuggestion> _bribeSuggestion;
+    ::vk::DiscrepancyType _discrepancyType{};
+    ::vk::TrivialDiscrepancyType _trivialDiscrepancyType{};
+    Ref<PassportVerificationData> _passportVerificationData;
+    Ref<IDiscrepancyDeclarationActivator> _discrepancyMenu;
+    Ref<ICommandCenter> _commandCenter;
+    bool _canSuggest = false;
+    bool _canSuggestFirst = false;
+    bool _canSuggestAfterDiscrepancy = false;
+    bool _canSuggestAfterDenied = false;
+    bool _interactionFinished = false;
+    bool _reported = false;
+    bool _arrestConversationFinished = false;
+    bool _arrestingSoldierEntered = false;
+    bool _passportPutedAgain = false;
+    bool _docPuted = false;
+    MainStoryName _mainStoryName = MainStoryName::Ristova;
+    bool _hasTodayCountriesDuty = false;
+    const ITodayCountriesDuty* _todayCountriesDuty = nullptr;
+    Connection _arrestingConnection;
+    Connection _arrestedConnection;
+    RoutineHandle _giveFingerprint;
 };
 
 }  // namespace vk

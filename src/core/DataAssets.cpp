@@ -1,6 +1,7 @@
 // Value assets, list assets, the name catalogue and the build configuration: behaviour and registrations.
 
 #include "core/DataLists.h"
+#include "core/FloatRange.h"
 #include "core/GameConfig.h"
 #include "core/FloatRange.h"
 #include "core/IntRange.h"

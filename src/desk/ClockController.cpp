@@ -98,7 +98,7 @@ void ClockController::OnNextEntrant(GameObject*, const NextEntrantEventData& dat
         clock->BeginClock();
     }
     if (const BaseEntrantController* controller = data.BaseEntrantController.Get();
-        controller && controller->ClockPause)
+        controller && controller->ClockPause())
         clock->PauseClock();
 }
 

@@ -13,6 +13,10 @@ class FingerprintSystem : public BaseSingleton<FingerprintSystem>, public IFinge
 public:
     void SetAliasName(std::string text) override { _aliasName = std::move(text); }
     const std::string& aliasName() const { return _aliasName; }
+    // The sheets and prints come with the fingerprint tool itself; until then handing the sheet over shows
+    // nothing.
+    void GetFingerprintPaper() override {}
+    void GiveFingerprint() override {}
 
 private:
     std::string _aliasName;

@@ -146,6 +146,30 @@ void InventoryManager::RemoveItemByGroup(size_t index) {
     DestroyForm(item.ItemObj);
 }
 
+Ref<GameObject> InventoryManager::AddItemOnCounter(const std::string& itemName) {
+    try {
+        return AddItem(itemName, true).SmallItemObj;
+    } catch (const std::invalid_argument& e) {
+        Log::Error("{}", e.what());
+        return {};
+    }
+}
+
+Ref<GameObject> InventoryManager::AddCollectionItemOnCounter(const std::string& itemName) {
+    try {
+        return AddCollectionItem(itemName, true).SmallItemObj;
+    } catch (const std::invalid_argument& e) {
+        Log::Error("{}", e.what());
+        return {};
+    }
+}
+
+std::vector<Ref<GameObject>> InventoryManager::AddMoneyOnCounter(int value) {
+    std::vector<Ref<GameObject>> notes;
+    for (const ItemGroupData& note : AddMoney(value, true)) notes.push_back(note.SmallItemObj);
+    return notes;
+}
+
 bool InventoryManager::RemoveItem(const GameObject* itemObj) {
     if (!itemObj) return false;
     for (size_t i = 0; i < _currentItemGroupList.size(); ++i) {

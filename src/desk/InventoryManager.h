@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "booth/IInventoryManager.h"
 #include "core/BaseSingleton.h"
 #include "core/DatabaseSystem.h"
 #include "core/GameEventChannels.h"
@@ -21,7 +22,7 @@
 
 namespace vk {
 
-class InventoryManager : public BaseSingleton<InventoryManager> {
+class InventoryManager : public BaseSingleton<InventoryManager>, public IInventoryManager {
     VK_REFLECTABLE;
 
 public:
@@ -40,15 +41,21 @@ public:
     ItemGroupData AddCollectionItem(const std::string& itemName, bool isOnSmallDesk);
     // A random one of the three collection pieces from that start position.
     ItemGroupData AddCollectionItem(int collectionStartIdx, bool isOnSmallDesk);
-    std::string GetRandomCollectionName(int collectionStartIdx) const;
+    std::string GetRandomCollectionName(int collectionStartIdx) const override;
     // The amount in notes of 100, 10 and 1, largest first; nothing for zero or less.
     std::vector<ItemGroupData> AddMoney(int value, bool isOnSmallDesk);
+
+    // The booth's hand-overs on the counter (bribes), answered by the counter forms; an unknown name is
+    // logged and gives none.
+    Ref<GameObject> AddItemOnCounter(const std::string& itemName) override;
+    Ref<GameObject> AddCollectionItemOnCounter(const std::string& itemName) override;
+    std::vector<Ref<GameObject>> AddMoneyOnCounter(int value) override;
 
     std::vector<ItemGroupData> FindAllItemsByName(const std::string& itemName) const;
     std::optional<ItemGroupData> FindBySmallObj(const GameObject* docOnDeskObj) const;
 
     // The first item whose counter or desk form is `itemObj`; false when there is none.
-    bool RemoveItem(const GameObject* itemObj);
+    bool RemoveItem(const GameObject* itemObj) override;
     bool RemoveItemByName(const std::string& itemName);
     // The first `count` items of that name, or as many as lie there.
     void RemoveItems(const std::string& itemName, int count);

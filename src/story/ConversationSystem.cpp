@@ -396,7 +396,7 @@ bool ConversationSystem::EntrantWantsClockPaused() const {
     auto* manager = MyGameManager::GetInstance();
     GameObject* entrant = manager && manager->CurrentEntrantAtOffice ? manager->CurrentEntrantObj() : nullptr;
     auto* controller = entrant ? entrant->GetComponent<BaseEntrantController>() : nullptr;
-    return controller && controller->ClockPause;
+    return controller && controller->ClockPause();
 }
 
 void ConversationSystem::InvokeConversationFinishedAction(Conversation& conversation) {

@@ -60,8 +60,8 @@ protected:
     }
     void CallEntrant(bool clockPause = false) {
         GameObject* entrant = GameObject::Create("Entrant");
-        auto* c = entrant->AddComponent<BaseEntrantController>();
-        c->ClockPause = clockPause;
+        auto* c = entrant->AddComponent<EntrantController>();
+        c->SetClockPauseType(clockPause ? ClockPauseType::Pause : ClockPauseType::NoPause);
         controller->OnNextEntrant(nullptr, {entrant, nullptr, c});
     }
     std::string Shown() const { return text->labelProperties().Text; }

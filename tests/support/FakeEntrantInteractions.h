@@ -28,6 +28,8 @@ inline std::string NameOf(const GameObject* go) {
 class FakeVerificationInteraction : public EntrantVerificationInteraction {
 public:
     explicit FakeVerificationInteraction(HandOverLog* log = nullptr) : _log(log) {}
+    void StartInteraction() override {}
+    void FinishInteraction() override {}
     void GiveBackDocument(GameObject* docObj) override { Add("give back " + NameOf(docObj)); }
     void GiveBackAlternativeDocument(GameObject* inChecking, GameObject* onDesk) override {
         Add("give back verdict " + NameOf(inChecking) + " " + NameOf(onDesk));
@@ -45,6 +47,8 @@ template <typename Base>
 class FakeReceiver : public Base {
 public:
     FakeReceiver(HandOverLog* log, std::string who) : _log(log), _who(std::move(who)) {}
+    void StartInteraction() override {}
+    void FinishInteraction() override {}
     void ReceiveItem(GameObject* itemObj) override { _log->push_back(_who + " " + NameOf(itemObj)); }
 
 private:
@@ -78,7 +82,7 @@ struct FakeEntrant {
     static FakeEntrant Make(const std::string& uniqueTag = "", Vector3 at = {4, 6.5f, 0}) {
         FakeEntrant e;
         e.root = GameObject::Create("Entrant");
-        auto* controller = e.root->AddComponent<BaseEntrantController>();
+        auto* controller = e.root->AddComponent<EntrantController>();
         controller->Entrant = std::make_shared<Entrant>();
         controller->Entrant->UniqueTag = uniqueTag;
         GameObject* body = GameObject::Create("Body", &e.root->transform());

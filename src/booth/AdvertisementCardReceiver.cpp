@@ -1,0 +1,22 @@
+#include "booth/AdvertisementCardReceiver.h"
+
+#include "booth/IInventoryManager.h"
+#include "engine/object/GameObject.h"
+
+namespace vk {
+
+VK_TYPE(AdvertisementCardReceiver, Component, _entrantReceivedAdvItemEvent, _hasAdvertisementCard);
+
+void AdvertisementCardReceiver::Receive(GameObject* item) {
+    if (_hasAdvertisementCard) return;
+    _hasAdvertisementCard = true;
+    if (IInventoryManager* inventory = IInventoryManager::Find()) inventory->RemoveItem(item);
+    if (EntrantReceivedAdvItemGameEvent* received = _entrantReceivedAdvItemEvent.Get()) {
+        EntrantAdvItemContainer data;
+        data.EntrantObj.Reset(&gameObject());
+        data.Item.Reset(item);
+        received->Raise(&gameObject(), data);
+    }
+}
+
+}  // namespace vk

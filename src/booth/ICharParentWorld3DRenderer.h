@@ -1,0 +1,18 @@
+#pragma once
+// The story editor's look of a player-story person draws his designed face through this (the editor's
+// CharParentWorld3DRenderer implements it on its look template).
+
+#include <memory>
+
+namespace vk {
+
+struct FaceInfoSaveData;
+
+class ICharParentWorld3DRenderer {
+public:
+    virtual ~ICharParentWorld3DRenderer() = default;
+    // Shows the face's parts on the look's part renderers and scales the look uniformly.
+    virtual void Init(std::shared_ptr<const FaceInfoSaveData> faceInfo, float scaleFactor) = 0;
+};
+
+}  // namespace vk

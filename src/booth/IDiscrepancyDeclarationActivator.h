@@ -1,0 +1,26 @@
+#pragma once
+// The discrepancy declaration panel's opener, as the booth reaches it. The desk's
+// DiscrepancyDeclarationActivator implements it.
+
+#include "engine/object/SceneQuery.h"
+
+namespace vk {
+
+class IDiscrepancyDeclarationActivator {
+public:
+    virtual ~IDiscrepancyDeclarationActivator() = default;
+
+    static IDiscrepancyDeclarationActivator* Find() {
+        return FindFirstObjectByType<IDiscrepancyDeclarationActivator>();
+    }
+
+    // While false the panel does not open.
+    virtual bool CanShow() const = 0;
+    virtual void SetCanShow(bool canShow) = 0;
+    // Closes an open panel and gives dragging on the desk back.
+    virtual void Hide() = 0;
+    // The player's automatic-next setting.
+    virtual bool IsNextPersonAutomatically() const = 0;
+};
+
+}  // namespace vk
