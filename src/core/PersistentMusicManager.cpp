@@ -8,7 +8,8 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(PersistentMusicManager, Component);
+VK_TYPE(PersistentMusicManager, Component, Multiplier, _mainMusicAS, _resultPageMusicAS,
+        _room2FinishedMusicAS, _musicSettingVolume);
 
 PersistentMusicManager::PersistentMusicManager(const PersistentMusicManager& other)
     : PersistentBaseSingleton(other),

@@ -11,12 +11,15 @@
 #include "core/SoundSettingVolume.h"
 #include "engine/base/Signal.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
 class AudioSource;
 
 class PersistentMusicManager : public PersistentBaseSingleton<PersistentMusicManager> {
+    VK_REFLECTABLE;
+
 public:
     PersistentMusicManager() = default;
     PersistentMusicManager(const PersistentMusicManager& other);

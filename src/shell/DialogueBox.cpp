@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
+#include "shell/UiHelpers.h"
 
 namespace vk {
 
@@ -65,15 +66,6 @@ std::string DialogueBox::LookUpLabel(const ButtonData& data) const {
     return texts ? texts->GetTextByKey(data.MainStoryName, data.TextKey) : std::string();
 }
 
-void DialogueBox::SetLabel(Component* label, const std::string& text) {
-    if (!label) return;
-    if (auto* text_label = dynamic_cast<TextLabel*>(label)) {
-        text_label->SetLabelText(text);
-    } else {
-        Log::Error("[DialogueBox] '{}' draws no text", label->DebugName());
-    }
-}
-
 void DialogueBox::Show(const std::string& titleTextKey, const std::string& bodyTextKey,
                        const std::vector<ButtonData>& buttonDataList, MainStoryName titleMainStoryName,
                        MainStoryName bodyMainStoryName) {
@@ -88,11 +80,11 @@ void DialogueBox::Show(const std::string& titleTextKey, const std::string& bodyT
     ++_showCount;
 
     const std::string title = titleTextKey.empty() ? std::string() : LookUp(titleMainStoryName, titleTextKey);
-    SetLabel(_titleRTLText.Get(), title);
-    SetLabel(_titleText.Get(), title);
+    shell::SetLabel(_titleRTLText.Get(), title);
+    shell::SetLabel(_titleText.Get(), title);
     const std::string body = LookUp(bodyMainStoryName, bodyTextKey);
-    SetLabel(_bodyRTLText.Get(), body);
-    SetLabel(_bodyText.Get(), body);
+    shell::SetLabel(_bodyRTLText.Get(), body);
+    shell::SetLabel(_bodyText.Get(), body);
 
     WireButtons();
     for (std::size_t i = 0; i < _buttonList.size(); ++i) {

@@ -56,7 +56,6 @@ protected:
 private:
     std::string LookUp(MainStoryName scope, const std::string& key) const;
     std::string LookUpLabel(const ButtonData& data) const;
-    static void SetLabel(Component* label, const std::string& text);
     void HideBox();
     // Every button has one listener of ours, which runs the button's current actions; a dialogue opened by an
     // action replaces them without its own close being run by the same click.

@@ -5,18 +5,13 @@
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
+#include "shell/UiHelpers.h"
 #include "story/IFW_SyncApi.h"
 
 namespace vk {
 
 VK_TYPE(EmptyScene, Component, _sceneLoader, _main2Scene, _commonBg, _kelvoraBg, _kelvoraFlag,
         _commonStandBehindEn, _commonStandBehindPerfa);
-
-namespace {
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* go = object.Get()) go->SetActive(shown);
-}
-}  // namespace
 
 void EmptyScene::Awake() {
     _startTime = Time::GameTime();
@@ -44,15 +39,15 @@ void EmptyScene::OnEnable() {
 void EmptyScene::ShowBackground() {
     for (const Ref<GameObject>* o :
          {&_commonBg, &_kelvoraBg, &_commonStandBehindEn, &_commonStandBehindPerfa})
-        Show(*o, false);
+        shell::SetShown(*o, false);
     const LocalizationSystem* texts = LocalizationSystem::GetInstance();
     const bool persian = texts && texts->CurrentLanguageType() == LanguageType::PerFa;
     if (RunningMode::Current().StoryName == MainStoryName::StraitofKelvora) {
-        Show(_kelvoraBg, true);
-        Show(_kelvoraFlag, persian);
+        shell::SetShown(_kelvoraBg, true);
+        shell::SetShown(_kelvoraFlag, persian);
     } else {
-        Show(_commonBg, true);
-        Show(persian ? _commonStandBehindPerfa : _commonStandBehindEn, true);
+        shell::SetShown(_commonBg, true);
+        shell::SetShown(persian ? _commonStandBehindPerfa : _commonStandBehindEn, true);
     }
 }
 

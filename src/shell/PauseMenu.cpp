@@ -1,6 +1,7 @@
 #include "shell/PauseMenu.h"
 
 #include "booth/IClock.h"
+#include "booth/ISessionTimeManager.h"
 #include "booth/MyGameManager.h"
 #include "core/IDialogueBox.h"
 #include "core/ISectionManager.h"
@@ -9,15 +10,13 @@
 #include "engine/object/SceneQuery.h"
 #include "engine/time/Time.h"
 #include "shell/AndroidBackBtnManager.h"
+#include "shell/UiHelpers.h"
 
 namespace vk {
 
 namespace {
 const bool kResetHook = (Engine::AddResetHook([] { PauseMenu::IsPaused = false; }), true);
 
-void Show(const Ref<GameObject>& object, bool shown) {
-    if (GameObject* go = object.Get()) go->SetActive(shown);
-}
 // The booth day's clock; none in the interrogation room.
 IClock* DayClock() {
     return MyGameManager::GetInstance() ? FindFirstObjectByType<IClock>() : nullptr;
@@ -29,14 +28,14 @@ VK_TYPE(PauseMenu, Component, _main2Scene, _room2Scene, _firstScene, _sceneLoade
 VK_METHODS(PauseMenu, PauseMenuBtnClicked, ResumeBtnClicked, DecorationBtnClicked, TryExit);
 
 void PauseMenu::OnEnable() {
-    Show(_roomTopCollider, false);
+    shell::SetShown(_roomTopCollider, false);
 }
 
 void PauseMenu::PauseMenuBtnClicked() {
     IsPaused = true;
     Time::SetTimeScale(0);
-    Show(_roomTopCollider, true);
-    Show(_pauseMenuPanel, true);
+    shell::SetShown(_roomTopCollider, true);
+    shell::SetShown(_pauseMenuPanel, true);
     AndroidBackBtnManager::SetState(AndroidBackBtnManager::SectionState::MainSection_PauseMenu);
 }
 
@@ -44,9 +43,10 @@ void PauseMenu::ResumeBtnClicked() {
     Time::SetTimeScale(1);
     // The clock itself stays still when the day's first entrant has not begun it yet.
     if (IClock* clock = DayClock()) clock->StartClock();
-    Show(_roomTopCollider, false);
-    Show(_pauseMenuPanel, false);
+    shell::SetShown(_roomTopCollider, false);
+    shell::SetShown(_pauseMenuPanel, false);
     StartRoutine(IEContinue());
+    ISessionTimeManager::SetByRunningMode();
 }
 
 Routine PauseMenu::IEContinue() {
@@ -59,7 +59,7 @@ void PauseMenu::DecorationBtnClicked() {
     // The booth's game time stays stopped behind the decoration screen, so nothing of the day moves on while
     // the player decorates; the panel and IsPaused stay as they are.
     if (IClock* clock = DayClock()) clock->PauseClock();
-    Show(_skinChooser, true);
+    shell::SetShown(_skinChooser, true);
 }
 
 void PauseMenu::TryExit() {
@@ -80,8 +80,8 @@ bool PauseMenu::ActiveSceneIs(const Ref<SceneData>& scene) const {
 
 void PauseMenu::Exit() {
     IsPaused = false;
-    Show(_roomTopCollider, false);
-    Show(_pauseMenuPanel, false);
+    shell::SetShown(_roomTopCollider, false);
+    shell::SetShown(_pauseMenuPanel, false);
     if (ActiveSceneIs(_main2Scene)) {
         Time::SetTimeScale(1);
         if (ISectionManager* sections = ISectionManager::Find())

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "shell/DialogueBox.h"
+#include "shell/FirstMenu.h"
 #include "shell/SettingController.h"
 
 namespace vk {
@@ -20,7 +21,7 @@ namespace vk {
 VK_TYPE(Section, Section, SectionType, SectionName, SectionObj);
 VK_TYPE(SectionManager, Component, _sectionList, _fadeImage, _fadeCanvas, _fadeSpeed, _sectionChangedEvent,
         _dayNumber, _currentStoryLineIdx, _databaseSystem, _dataController, _fisrtScene, _room2Scene,
-        _emptyScene, _yourStoryScene, _dialogueBoxPrefab, _persistentMusicManagerPrefab,
+        _emptyScene, _yourStoryScene, _firstMenu, _dialogueBoxPrefab, _persistentMusicManagerPrefab,
         _persistentDataPrefab, _settingControllerPrefab);
 VK_ENUM(SectionType, FirstMenuSection, DaySelectionSection, IntroductionSection, NewspaperSection,
         MainSection, ResultSection, EndOfStorySection, WalkToWorkCasual, SkinChooser, Endless);
@@ -42,6 +43,7 @@ SectionManager::SectionManager(const SectionManager& other)
       _room2Scene(other._room2Scene),
       _emptyScene(other._emptyScene),
       _yourStoryScene(other._yourStoryScene),
+      _firstMenu(other._firstMenu),
       _dialogueBoxPrefab(other._dialogueBoxPrefab),
       _persistentMusicManagerPrefab(other._persistentMusicManagerPrefab),
       _persistentDataPrefab(other._persistentDataPrefab),
@@ -139,6 +141,14 @@ void SectionManager::Swap() {
     if (const Section* current = At(_currentSection); current && current->SectionObj)
         current->SectionObj->SetActive(true);
     _shownSection = _currentSection;
+    InitFirstMenuIfShown();
+}
+
+void SectionManager::InitFirstMenuIfShown() {
+    const Section* current = At(_currentSection);
+    if (!current || current->SectionType != vk::SectionType::FirstMenuSection) return;
+    FirstMenu* menu = _firstMenu ? _firstMenu.Get() : FindFirstObjectByType<FirstMenu>();
+    if (menu) menu->Init();
 }
 
 void SectionManager::Awake() {
@@ -236,6 +246,14 @@ void SectionManager::ShowFirstSection(int index) {
     _currentSection = index;
     _shownSection = index;
     if (const Section* s = At(index); s && s->SectionObj) s->SectionObj->SetActive(true);
+    // The menu's own objects wake after the manager in the scene's first pass; it is set up once all are
+    // awake.
+    _initFirstMenuOnStart = true;
+}
+
+void SectionManager::Start() {
+    if (_initFirstMenuOnStart) InitFirstMenuIfShown();
+    _initFirstMenuOnStart = false;
 }
 
 }  // namespace vk

@@ -19,6 +19,7 @@
 namespace vk {
 
 class DatabaseSystem;
+class FirstMenu;
 class DataController;
 class Image;
 
@@ -45,6 +46,7 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
 
 private:
     Routine IEFade(float startAlpha);
@@ -57,6 +59,8 @@ private:
     // The story's origin date in the current language's calendar, before anything of a section reads it.
     void RefreshOriginDate();
     void ShowFirstSection(int index);
+    // The main menu sets itself up whenever its section opens.
+    void InitFirstMenuIfShown();
     // Creates the object from its template when no live T exists.
     template <typename T>
     void EnsureService(const Ref<Prefab>& prefab, const char* what);
@@ -74,6 +78,7 @@ private:
     Ref<SceneData> _room2Scene;
     Ref<SceneData> _emptyScene;
     Ref<SceneData> _yourStoryScene;
+    Ref<FirstMenu> _firstMenu;  // the scene's main menu when not wired
     Ref<Prefab> _dialogueBoxPrefab;
     Ref<Prefab> _persistentMusicManagerPrefab;
     Ref<Prefab> _persistentDataPrefab;
@@ -86,6 +91,7 @@ private:
     // previous record, and it is the one on screen that must go.
     int _shownSection = -1;
     RoutineHandle _fade;
+    bool _initFirstMenuOnStart = false;
 };
 
 }  // namespace vk

@@ -12,6 +12,7 @@
 #include "core/Variables.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/ui/Image.h"
+#include "shell/AndroidBackBtnManager.h"
 #include "shell/DialogueBox.h"
 #include "shell/SectionManager.h"
 #include "support/ShellFixture.h"
@@ -102,6 +103,11 @@ TEST_F(SectionManagerTest, LeavingTheInterrogationRoomThroughItsExitOpensTheFirs
     OpenGameScene("");
     OpenGameScene("Room2Scene", SceneLoader::SceneChange::Exit);
     EXPECT_EQ(Shown(), std::vector<SectionType>{SectionType::FirstMenuSection});
+    // The menu set itself up: its main panel is open and the back key asks to quit.
+    engine.RunFrames(1);
+    EXPECT_TRUE(GameObject::Find("MainPanel"));
+    EXPECT_EQ(AndroidBackBtnManager::GetInstance()->SectionSatus(),
+              AndroidBackBtnManager::SectionState::FirstMenu);
 }
 
 TEST_F(SectionManagerTest, AnyOtherSceneLeavesEverySectionHidden) {

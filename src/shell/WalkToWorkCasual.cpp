@@ -1,0 +1,14 @@
+#include "shell/WalkToWorkCasual.h"
+
+#include "booth/ISessionTimeManager.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_TYPE(WalkToWorkCasual, Component);
+
+void WalkToWorkCasual::OnEnable() {
+    ISessionTimeManager::SetByRunningMode();
+}
+
+}  // namespace vk

@@ -1,0 +1,110 @@
+// The stories page of the menu and the story introduction section of the game scene, from their resources:
+// frames by the chapters of the language, a frame into its chapter, the casual intro's pages and arrows, and
+// an intro without pages that goes straight on with no sound left playing.
+
+#include <gtest/gtest.h>
+
+#include "core/LocalizationSystem.h"
+#include "core/PersistentData.h"
+#include "core/SceneLoader.h"
+#include "core/SoundObject.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIText.h"
+#include "shell/FirstMenu.h"
+#include "shell/FirstStoryPresenter.h"
+#include "shell/MainStoriesPage.h"
+#include "shell/SectionManager.h"
+#include "support/ModeFixtures.h"
+#include "support/ShellFixture.h"
+
+namespace vk::test {
+namespace {
+
+class StoriesAndIntroTest : public ShellTest {
+protected:
+    void OpenGameScene() {
+        SceneLoader::PrevSceneName.clear();
+        engine.Scenes().LoadSceneAsync("GameScene");
+        ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
+        sections = SectionManager::GetInstance();
+    }
+    // Changes to the introduction and stops at the frame it is shown.
+    void OpenIntro() {
+        sections->ChangeSection(SectionType::IntroductionSection);
+        intro = FindFirstObjectByType<FirstStoryPresenter>(true);
+        ASSERT_NE(intro, nullptr);
+        ASSERT_TRUE(engine.RunUntil([&] { return intro->gameObject().activeInHierarchy(); }, 40));
+    }
+    Component& Widget(const char* name) { return *GameObject::Find(name)->GetComponent<Button>(); }
+    std::string PageText() { return GameObject::Find("Text")->GetComponent<UIText>()->text; }
+    bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
+
+    SectionManager* sections = nullptr;
+    FirstStoryPresenter* intro = nullptr;
+};
+
+TEST_F(StoriesAndIntroTest, TheCasualIntroTurnsItsPagesAndEndsInTheWalkToWork) {
+    OpenGameScene();
+    ChooseCasual(true);
+    OpenIntro();
+    EXPECT_EQ(intro->PageCount(), 3u);
+    EXPECT_EQ(PageText(),
+              LocalizationSystem::GetInstance()->GetTextByKey(MainStoryName::Casual, "intro/casual/page1"));
+    EXPECT_FALSE(Shown("Left"));
+    Click(Widget("Right"));
+    Click(Widget("Right"));
+    EXPECT_EQ(intro->CurrentPageIdx(), 2);
+    EXPECT_TRUE(Shown("Left"));
+    Click(Widget("Left"));
+    Click(Widget("Left"));
+    EXPECT_EQ(intro->CurrentPageIdx(), 0);
+    EXPECT_FALSE(Shown("Left"));
+    for (int i = 0; i < 3; ++i) Click(Widget("Right"));
+    engine.RunFrames(1);
+    EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::WalkToWorkCasual);
+}
+
+TEST_F(StoriesAndIntroTest, AnIntroWithoutPagesGoesOnAtOnceWithoutItsSound) {
+    OpenGameScene();
+    ChooseMainStory(MainStoryName::StraitofKelvora);  // no pages in this chapter's intro data
+    OpenIntro();
+    EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::NewspaperSection);
+
+    // The same section on its own, where nothing hides it: its sound still never starts.
+    GameObject* alone = Build("prefabs/sections/IntroductionSection");
+    ASSERT_NE(alone, nullptr);
+    engine.RunGameSeconds(1);
+    auto* sound = alone->GetComponentInChildren<SoundObject>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FALSE(sound->IsPlaying());
+}
+
+TEST_F(StoriesAndIntroTest, TheStoriesPageShowsTheChaptersOfTheLanguageAndAFrameLoadsItsChapter) {
+    OpenGameScene();
+    sections->ChangeSection(SectionType::FirstMenuSection);
+    engine.RunFrames(45);
+    Click(Widget("StoriesButton"));
+    ASSERT_TRUE(Shown("StoriesPanel"));
+    // No chapter has texts in this language yet: the page hides the base chapter's frame.
+    EXPECT_FALSE(Shown("RistovaFrame"));
+    EXPECT_EQ(
+        GameObject::Find("TessuqeVirusFrame")
+            ->transform()
+            .Find("Available")
+            ->gameObject()
+            .GetComponent<UIText>()
+            ->text,
+        LocalizationSystem::GetInstance()->GetTextByKey(MainStoryName::Casual, "SkinChooser/available"));
+    Click(Widget("TessuqeVirusFrame"));
+    EXPECT_FALSE(Shown("StoriesPanel"));
+    engine.RunGameSeconds(0.3);
+    const FisrtsceneSceneData& choice = PersistentData::GetInstance()->FisrtsceneSceneData;
+    EXPECT_EQ(choice.ChosenSection(), FirstMenuChosenSection::MainStories);
+    EXPECT_EQ(choice.MainStoryName, MainStoryName::TessuqeVirus);
+    EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::DaySelectionSection);
+}
+
+}  // namespace
+}  // namespace vk::test
