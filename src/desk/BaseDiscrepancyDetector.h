@@ -1,0 +1,40 @@
+#pragma once
+// One declaration button of the microphone panel: it declares one discrepancy of the entrant at the booth,
+// judges whether he really has it and reports the answer. Armed only while his papers are on the desk.
+
+#include <memory>
+
+#include "booth/IDiscrepancyDetector.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+class DiscrepancyDeclarationActivator;
+class SoundObject;
+
+class BaseDiscrepancyDetector : public Component, public IDiscrepancyDetector {
+public:
+    void Initialize(std::shared_ptr<const Entrant> entrant, SoundObject* discrepancyButtonSound) override;
+    void ActivateDetector() override { _isActive = true; }
+    void DeactivateDetector() override { _isActive = false; }
+    bool IsActive() const override { return _isActive; }
+    // The button's press.
+    virtual void DetectDiscrepancy() = 0;
+
+protected:
+    BaseDiscrepancyDetector() = default;
+    BaseDiscrepancyDetector(const BaseDiscrepancyDetector& other) : Component(other) {}
+
+    void PlaySound() const;
+    DiscrepancyDeclarationActivator* Activator() const;
+
+    std::shared_ptr<const Entrant> _entrant;
+    Ref<SoundObject> _discrepancyButtonSound;
+
+private:
+    bool _isActive = false;
+};
+
+}  // namespace vk
