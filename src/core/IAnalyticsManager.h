@@ -8,6 +8,7 @@
 namespace vk {
 
 enum class AnalyticsErrorSeverity { Undefined, Debug, Info, Warning, Error, Critical };
+enum class AnalyticsProgressionStatus { Undefined, Start, Complete, Fail };
 
 class IAnalyticsManager {
 public:
@@ -19,6 +20,16 @@ public:
     virtual void DesignAnalyticsLogDesignEvent(std::string_view eventName, float value) = 0;
     // An error event of the design-event service; data faults and missing texts are sent as Critical.
     virtual void DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity severity, std::string_view message) = 0;
+    // A progression event of the design-event service: its status and up to two levels.
+    virtual void DesignAnalyticsLogProgressionEvent(AnalyticsProgressionStatus status,
+                                                    std::string_view level1, std::string_view level2) = 0;
+    // The event-analytics service is usable only once its start-up check has passed.
+    virtual bool EventAnalyticsAvailable() const = 0;
+    // The event-analytics service's standard level-end event with the level name, and a named event.
+    virtual void EventAnalyticsLogLevelEnd(std::string_view levelName) = 0;
+    virtual void EventAnalyticsLogEvent(std::string_view eventName) = 0;
+    // The attribution service: one named event without values.
+    virtual void AttributionLogEvent(std::string_view eventName) = 0;
 
     // The front in the loaded scenes, or null.
     static IAnalyticsManager* Find();

@@ -53,6 +53,21 @@ void AnalyticsManager::DesignAnalyticsLogDesignEvent(std::string_view eventName,
     Remember({AnalyticsEvent::Kind::Design, std::string(eventName), AnalyticsErrorSeverity::Undefined});
 }
 
+// The design-event service writes a progression as "Status:level1:level2".
+void AnalyticsManager::DesignAnalyticsLogProgressionEvent(AnalyticsProgressionStatus status,
+                                                          std::string_view level1, std::string_view level2) {
+    static constexpr const char* kStatus[] = {"Undefined", "Start", "Complete", "Fail"};
+    std::string name = std::string(kStatus[static_cast<int>(status)]) + ":" + std::string(level1) + ":" +
+                       std::string(level2);
+    DesignAnalyticsLogDesignEvent(name);
+}
+
+// The event service's standard level-end event with its level-name parameter.
+void AnalyticsManager::EventAnalyticsLogLevelEnd(std::string_view levelName) {
+    if (MyDependencyStatus == 0)
+        _eventAnalytics.LogEvent("level_end", nlohmann::json{{"level_name", std::string(levelName)}});
+}
+
 void AnalyticsManager::AttributionLogDesignEvent(std::string_view eventName) {
     _attribution.LogEvent(std::string(eventName));
 }

@@ -49,6 +49,14 @@ public:
     void DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity severity, std::string_view message) override;
     void EventAnalyticsLogDesignEvent(std::string_view eventName);
     void AttributionLogDesignEvent(std::string_view eventName);
+    void DesignAnalyticsLogProgressionEvent(AnalyticsProgressionStatus status, std::string_view level1,
+                                            std::string_view level2) override;
+    bool EventAnalyticsAvailable() const override { return MyDependencyStatus == 0; }
+    void EventAnalyticsLogLevelEnd(std::string_view levelName) override;
+    void EventAnalyticsLogEvent(std::string_view eventName) override {
+        EventAnalyticsLogDesignEvent(eventName);
+    }
+    void AttributionLogEvent(std::string_view eventName) override { AttributionLogDesignEvent(eventName); }
 
     // The coin inventory from this device, then the platform sign-in; once per run (see the per-frame check).
     void LoadLocalInventoryAndLoginInPlatform();

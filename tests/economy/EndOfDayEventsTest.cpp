@@ -15,7 +15,7 @@ protected:
         PlayStory(MainStoryName::TessuqeVirus);
         assets = MakeAssets();
         assets->Load(0, 0);
-        events = Instantiate("prefabs/economy/DayData")->GetComponent<EndOfDayEvents>();
+        events = Instantiate("prefabs/sections/ResultSection")->GetComponent<EndOfDayEvents>();
     }
     PlayerAssetManager* assets = nullptr;
     EndOfDayEvents* events = nullptr;
@@ -60,7 +60,7 @@ TEST_F(EndOfDayEventsTest, SicknessReachesOnlyAMemberAtHome) {
 
 TEST_F(EndOfDayEventsTest, TheMigrationCostsStartAgainWithEveryGameScene) {
     events->YourselfMigrationCost += 55;
-    auto* next = Instantiate("prefabs/economy/DayData")->GetComponent<EndOfDayEvents>();
+    auto* next = Instantiate("prefabs/sections/ResultSection")->GetComponent<EndOfDayEvents>();
     EXPECT_EQ(next->YourselfMigrationCost, 100);
     EXPECT_EQ(next->YourWifeMigrationCost, 100);
 }

@@ -25,11 +25,27 @@ public:
     void DesignAnalyticsLogDesignEvent(std::string_view eventName) override {
         events.emplace_back(eventName);
     }
-    void DesignAnalyticsLogDesignEvent(std::string_view eventName, float) override {
+    void DesignAnalyticsLogDesignEvent(std::string_view eventName, float value) override {
         events.emplace_back(eventName);
+        values.emplace_back(std::string(eventName), value);
     }
+    void DesignAnalyticsLogProgressionEvent(AnalyticsProgressionStatus status, std::string_view level1,
+                                            std::string_view level2) override {
+        progressions.push_back((status == AnalyticsProgressionStatus::Complete ? "Complete:" : "Other:") +
+                               std::string(level1) + ":" + std::string(level2));
+    }
+    bool EventAnalyticsAvailable() const override { return eventAnalyticsAvailable; }
+    void EventAnalyticsLogLevelEnd(std::string_view levelName) override { levelEnds.emplace_back(levelName); }
+    void EventAnalyticsLogEvent(std::string_view eventName) override { namedEvents.emplace_back(eventName); }
+    void AttributionLogEvent(std::string_view eventName) override { attributions.emplace_back(eventName); }
     std::vector<std::pair<AnalyticsErrorSeverity, std::string>> errors;
     std::vector<std::string> events;
+    std::vector<std::pair<std::string, float>> values;
+    std::vector<std::string> progressions;
+    bool eventAnalyticsAvailable = true;
+    std::vector<std::string> levelEnds;
+    std::vector<std::string> namedEvents;
+    std::vector<std::string> attributions;
 };
 
 class FakePlayerPrefs : public Component, public IPlayerPrefsManager {
