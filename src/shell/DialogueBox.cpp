@@ -7,6 +7,7 @@
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "shell/UiHelpers.h"
+#include "story/ConversationSystem.h"
 
 namespace vk {
 
@@ -134,7 +135,11 @@ void DialogueBox::CloseAndTryRejectChatRequestPopup() {
         Log::Info("RequestPopup Closed and Rejected");
         Clicked(1);
     } else {
-        // TODO(chat engine): tell the chat engine the request was decided once it is in the scene.
+        // Nothing to refuse with: the chat engine is told the request was decided, so no chat waits for it.
+        if (ConversationSystem* chat = ConversationSystem::GetInstance()) {
+            chat->ThereIsRunningRequestPopup = false;
+            chat->PlayerMadeDecisionOnRequestPopup = true;
+        }
         Log::Error(
             "can not rejected RequestPopup because _curButtonDataList is: {} or _curButtonDataList.Count is: "
             "{}",

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "shell/DialogueBox.h"
+#include "story/ConversationSystem.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {
@@ -151,9 +152,14 @@ TEST_F(DialogueBoxTest, ARefusalThatOpensTheNextDialogueKeepsItOnScreen) {
     EXPECT_EQ(Body(), "You must inspect more people before the day can end.");
 }
 
-TEST_F(DialogueBoxTest, ARequestWithoutARefusingButtonIsStillClosed) {
+TEST_F(DialogueBoxTest, ARequestWithoutARefusingButtonIsStillClosedAndTheChatIsToldItWasDecided) {
+    auto* chat = GameObject::Create("Chat")->AddComponent<ConversationSystem>();
+    chat->ThereIsRunningRequestPopup = true;
+    chat->PlayerMadeDecisionOnRequestPopup = false;
     box->ShowAlert(IDialogueBox::Title::AlertKey, "UI/dialogue_box/min_person");
     box->CloseAndTryRejectChatRequestPopup();
+    EXPECT_FALSE(chat->ThereIsRunningRequestPopup);
+    EXPECT_TRUE(chat->PlayerMadeDecisionOnRequestPopup);
     EXPECT_TRUE(
         log.Contains(LogLevel::Error, "can not rejected RequestPopup because _curButtonDataList is: "));
     EXPECT_FALSE(box->DialogueBoxIsActive());
