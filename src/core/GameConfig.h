@@ -32,6 +32,8 @@ public:
     std::map<std::string, std::string> ServiceSettings;
 
     bool IsBot() const { return IsTestMode && _isBot; }
+    // The automatic-player switch, set for a run by the program's options (never saved).
+    void SetIsBot(bool on) { _isBot = on; }
 
 protected:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputInjector.h"
 #include "engine/input/InputSource.h"
 #include "engine/time/Time.h"
 
@@ -29,6 +30,7 @@ InputSystem::InputSystem(Engine& engine, InputSource& source) : _engine(&engine)
     _handlerId = engine.AddPhaseHandler(FramePhase::Input, [this] {
         _events.clear();
         _source->Poll(_events);
+        InputInjector::TakeAll(_events);
         ProcessFrame(_events);
     });
 }
