@@ -29,8 +29,12 @@ std::vector<std::function<void()>>& QuitHooks() {
 }
 }  // namespace
 
-void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
-void Engine::AddQuitHook(std::function<void()> hook) { QuitHooks().push_back(std::move(hook)); }
+void Engine::AddResetHook(std::function<void()> hook) {
+    ResetHooks().push_back(std::move(hook));
+}
+void Engine::AddQuitHook(std::function<void()> hook) {
+    QuitHooks().push_back(std::move(hook));
+}
 
 Engine& Engine::Current() {
     if (!g_engine) {
@@ -40,7 +44,9 @@ Engine& Engine::Current() {
     return *g_engine;
 }
 
-Engine* Engine::TryCurrent() { return g_engine; }
+Engine* Engine::TryCurrent() {
+    return g_engine;
+}
 
 Engine::Engine(EngineConfig config) : _config(std::move(config)), _assets(std::make_unique<AssetDatabase>()) {
     if (g_engine) Log::Warning("A second engine was created; the newest one is current");
@@ -132,8 +138,12 @@ void Engine::RunUpdates(bool late) {
     }
 }
 
-void Engine::QueueDestroy(GameObject& go) { _destroyObjects.emplace_back(&go); }
-void Engine::QueueDestroy(Component& c) { _destroyComponents.emplace_back(&c); }
+void Engine::QueueDestroy(GameObject& go) {
+    _destroyObjects.emplace_back(&go);
+}
+void Engine::QueueDestroy(Component& c) {
+    _destroyComponents.emplace_back(&c);
+}
 
 void Engine::FlushDestroys() {
     // Destroys requested by destroy hooks run in the same sweep.
@@ -154,9 +164,19 @@ void Engine::FlushDestroys() {
     }
 }
 
-void Engine::BeginActivationBatch() { ++_batchDepth; }
+void Engine::BeginActivationBatch() {
+    ++_batchDepth;
+}
 
-void Engine::AddToBatch(GameObject& go) { _batch.emplace_back(&go); }
+void Engine::AddToBatch(GameObject& go) {
+    // The batch is the engine's own list, not part of a copy being made: while Instantiate records the
+    // references it must remap, growing the batch moves its entries, and none of them may be recorded.
+    detail::CloneRemap*& active = detail::CloneRemap::Active();
+    detail::CloneRemap* cloning = active;
+    active = nullptr;
+    _batch.emplace_back(&go);
+    active = cloning;
+}
 
 void Engine::EndActivationBatch() {
     if (_batchDepth == 0 || --_batchDepth > 0) return;
@@ -181,7 +201,8 @@ void Engine::EndActivationBatch() {
 void Engine::Step(double realDelta) {
     g_engine = this;
     RoutineScheduler::SetCurrent(&_routines);
-    double dt = (_config.headless || realDelta < 0) ? _config.fixedDeltaTime : std::min(realDelta, kMaxFrameDelta);
+    double dt =
+        (_config.headless || realDelta < 0) ? _config.fixedDeltaTime : std::min(realDelta, kMaxFrameDelta);
     TimeState& t = Time::State();
     t.frameCount++;
     t.unscaledDeltaTime = static_cast<float>(dt);
@@ -235,7 +256,8 @@ void Engine::Quit() {
         for (auto& go : scene->objects())
             for (auto& c : go->components()) all.emplace_back(c.get());
         for (auto& ref : all)
-            if (Component* c = ref.Get(); c && c->_awoken) Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+            if (Component* c = ref.Get(); c && c->_awoken)
+                Guarded(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     }
     for (auto& hook : QuitHooks()) hook();
 }

@@ -192,6 +192,23 @@ TEST_F(LifecycleTest, InstantiatePointsInternalReferencesAtTheCopies) {
     EXPECT_EQ(copied->Outside.Get(), &outside->transform());
 }
 
+TEST_F(LifecycleTest, InstantiatingALargeTreeKeepsEveryInternalReferenceSound) {
+    // Enough objects that the engine's own lists grow while the copy is made.
+    auto* root = GameObject::Create("root");
+    std::vector<GameObject*> children;
+    for (int i = 0; i < 40; ++i) children.push_back(GameObject::Create("child", &root->transform()));
+    for (int i = 0; i < 40; ++i) {
+        auto* holder = children[static_cast<size_t>(i)]->AddComponent<Holder>();
+        holder->Target = &children[static_cast<size_t>((i + 1) % 40)]->transform();
+    }
+    GameObject* copy = GameObject::Instantiate(*root);
+    ASSERT_EQ(copy->transform().childCount(), 40);
+    for (int i = 0; i < 40; ++i) {
+        auto* copied = copy->transform().GetChild(i)->gameObject().GetComponent<Holder>();
+        EXPECT_EQ(copied->Target.Get(), copy->transform().GetChild((i + 1) % 40));
+    }
+}
+
 class Thrower : public Component {
 protected:
     void Update() override { throw std::runtime_error("boom"); }
