@@ -8,6 +8,7 @@
 #include "desk/CameraAdjuster.h"
 #include "desk/DraggableSound.h"
 #include "desk/IItemInteractable.h"
+#include "desk/ItemChange.h"
 #include "desk/ItemComponent.h"
 #include "desk/MainDocumentItem.h"
 #include "desk/PassportView.h"
@@ -151,13 +152,8 @@ void DragManager::RemoveFirstSpawnItems() {
         Log::Info("story: {}, firstSpawnItems.Count: {}", MainStoryNameText(story.MainStoryName),
                   story.Items.size());
         for (const auto& item : story.Items) {
-            ItemChangedData right;
-            right.ItemObj = item.RightDeskObj;
-            right.ItemChangeType = ItemChangeType::Removed;
-            ItemChangedData left = right;
-            left.ItemObj = item.LeftDeskObj;
-            left.IsLeft = true;
-            RaiseItemsChanged({right, left});
+            RaiseItemsChanged({ItemChange(item.RightDeskObj, ItemChangeType::Removed, false),
+                               ItemChange(item.LeftDeskObj, ItemChangeType::Removed, true)});
             if (item.RightDeskObj) item.RightDeskObj->SetActive(false);
             if (item.LeftDeskObj) item.LeftDeskObj->SetActive(false);
         }
@@ -190,12 +186,8 @@ void DragManager::PutFirstSpawnItems() {
             if (point) form->transform().SetPosition(point->position());
             form->SetActive(true);
         }
-        ItemChangedData right;
-        right.ItemObj = item.RightDeskObj;
-        ItemChangedData left = right;
-        left.ItemObj = item.LeftDeskObj;
-        left.IsLeft = true;
-        RaiseItemsChanged({right, left});
+        RaiseItemsChanged({ItemChange(item.RightDeskObj, ItemChangeType::Added, false),
+                           ItemChange(item.LeftDeskObj, ItemChangeType::Added, true)});
     }
 }
 

@@ -1,4 +1,5 @@
 #include "desk/InventoryManager.h"
+#include "desk/ItemChange.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,17 +34,6 @@ void SetRemainingDays(const ItemGroupData& item, int days) {
 
 void DestroyForm(const Ref<GameObject>& form) {
     if (form) Object::Destroy(form.Get());
-}
-
-ItemChangedData Change(const Ref<GameObject>& form, ItemChangeType type, bool isLeft,
-                       bool hasAnimation = false, bool destroyAfterRemoving = false) {
-    ItemChangedData d;
-    d.ItemObj = form;
-    d.ItemChangeType = type;
-    d.IsLeft = isLeft;
-    d.HasAnimation = hasAnimation;
-    d.DestroyAfterRemoving = destroyAfterRemoving;
-    return d;
 }
 
 bool IsBot() {
@@ -107,8 +97,8 @@ void InventoryManager::AddToInventory(const ItemGroupData& itemGroup, bool isOnS
             c->ResetRemainingDays();
     _currentItemGroupList.push_back(itemGroup);
     // The counter form slides onto the counter when the item arrives there.
-    Raise({Change(itemGroup.ItemObj, ItemChangeType::Added, false),
-           Change(itemGroup.SmallItemObj, ItemChangeType::Added, true, isOnSmallDesk && !IsBot())});
+    Raise({ItemChange(itemGroup.ItemObj, ItemChangeType::Added, false),
+           ItemChange(itemGroup.SmallItemObj, ItemChangeType::Added, true, isOnSmallDesk && !IsBot())});
 }
 
 std::vector<ItemGroupData> InventoryManager::AddMoney(int value, bool isOnSmallDesk) {
@@ -141,8 +131,8 @@ void InventoryManager::RemoveItemByGroup(size_t index) {
     ItemGroupData item = _currentItemGroupList[index];
     _currentItemGroupList.erase(_currentItemGroupList.begin() + static_cast<std::ptrdiff_t>(index));
     // The counter form falls off the counter and the drag manager destroys it when it lands.
-    Raise({Change(item.ItemObj, ItemChangeType::Removed, false),
-           Change(item.SmallItemObj, ItemChangeType::Removed, true, true, true)});
+    Raise({ItemChange(item.ItemObj, ItemChangeType::Removed, false),
+           ItemChange(item.SmallItemObj, ItemChangeType::Removed, true, true, true)});
     DestroyForm(item.ItemObj);
 }
 
@@ -198,8 +188,8 @@ void InventoryManager::RemoveItems(const std::string& itemName, int count) {
     if (removed.empty()) return;
     std::vector<ItemChangedData> changes;
     for (const auto& item : removed) {
-        changes.push_back(Change(item.ItemObj, ItemChangeType::Removed, false));
-        changes.push_back(Change(item.SmallItemObj, ItemChangeType::Removed, true, true, true));
+        changes.push_back(ItemChange(item.ItemObj, ItemChangeType::Removed, false));
+        changes.push_back(ItemChange(item.SmallItemObj, ItemChangeType::Removed, true, true, true));
     }
     Raise(std::move(changes));
     for (const auto& item : removed) {
@@ -227,8 +217,8 @@ void InventoryManager::ClearAll(const std::vector<std::string>& exceptItemNames)
     }
     _currentItemGroupList = std::move(kept);
     for (const auto& item : cleared) {
-        Raise({Change(item.ItemObj, ItemChangeType::Removed, false),
-               Change(item.SmallItemObj, ItemChangeType::Removed, true)});
+        Raise({ItemChange(item.ItemObj, ItemChangeType::Removed, false),
+               ItemChange(item.SmallItemObj, ItemChangeType::Removed, true)});
         DestroyForm(item.ItemObj);
         DestroyForm(item.SmallItemObj);
     }
@@ -317,8 +307,8 @@ void InventoryManager::Load() {
             }
             SetRemainingDays(item, entry.RemainingDays);
             _currentItemGroupList.push_back(item);
-            Raise({Change(item.SmallItemObj, ItemChangeType::Added, true),
-                   Change(item.ItemObj, ItemChangeType::Added, false)});
+            Raise({ItemChange(item.SmallItemObj, ItemChangeType::Added, true),
+                   ItemChange(item.ItemObj, ItemChangeType::Added, false)});
         }
     }
 }

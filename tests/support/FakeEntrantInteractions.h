@@ -73,6 +73,26 @@ public:
     int finished = 0;
 };
 
+// A tutorial controller whose running step the test chooses.
+class FakeTutorialController : public Component, public ITutorialController {
+public:
+    bool HasTutorial(TutorialType, int) const override { return false; }
+    bool HasAnyTutorial(int) const override { return false; }
+    ITutorial* CurTutorial() const override {
+        return running.TutorialType == TutorialType::None ? nullptr : step;
+    }
+    const TutorialData* CurTutorialData() const override { return &running; }
+    void SkipTutorial() override {}
+    Transform* DailyLetterTutorialPoint() const override { return nullptr; }
+    Transform* RefbookTutorialPoint() const override { return nullptr; }
+    void Run(TutorialType type, ITutorial* s) {
+        running.TutorialType = type;
+        step = s;
+    }
+    TutorialData running;
+    ITutorial* step = nullptr;
+};
+
 // An entrant at the booth window: his root holds the controller with his record; his body's collider is on
 // the "Entrant" layer; interactions are added to a child by the test.
 struct FakeEntrant {

@@ -1,0 +1,88 @@
+#include "desk/ShippingBillView.h"
+
+#include "booth/ShippingBill.h"
+#include "core/EnumHelper.h"
+#include "core/RunningMode.h"
+#include "desk/CargoItemData.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+
+namespace vk {
+
+VK_TYPE(ShippingBillView, Component, _cargoIcons, _cargoNames, _cargoNumbers, _source, _destination,
+        _sourceRegion, _destinationRegion, _sourceFlag, _destinationFlag, _countriesFlagData, _code,
+        _captainSignature, _signatureSprites);
+VK_TYPE(DutyRefSheet::CategoryDutyViewData, DutyRefSheet::CategoryDutyViewData, Category, DutyTM);
+VK_TYPE(DutyRefSheet, Component, _categoryDutyViewDatas);
+
+namespace {
+template <typename T>
+T* At(const std::vector<Ref<T>>& list, size_t i) {
+    return i < list.size() ? list[i].Get() : nullptr;
+}
+
+void SetActive(Component* c, bool on) {
+    if (c) c->gameObject().SetActive(on);
+}
+}  // namespace
+
+void ShippingBillView::Initialize(const Document* document, const std::string& /*countryName*/) {
+    const auto* bill = dynamic_cast<const ShippingBill*>(document);
+    if (!bill) return;
+    try {
+        Fill(*bill);
+    } catch (const std::exception& e) {
+        paper::ReportFailure("ShippingBillView", e);
+    }
+}
+
+void ShippingBillView::Fill(const ShippingBill& bill) {
+    for (size_t i = 0; i < CargoLines; ++i) {
+        SetActive(At(_cargoIcons, i), false);
+        SetActive(At(_cargoNames, i), false);
+        SetActive(At(_cargoNumbers, i), false);
+    }
+    MainStoryName story = RunningMode::Current().StoryName;
+    auto region = [&](const std::string& country) {
+        auto key = EnumHelper::GetDescriptionFromString<StraitofKelvoraCountry>(country);
+        return key ? paper::StoryText(story, *key) : std::string();
+    };
+    if (_source) _source->SetText(bill.ShipCountrySource);
+    if (_destination) _destination->SetText(bill.ShipCountryDestination);
+    if (_sourceRegion) _sourceRegion->SetText(region(bill.ShipCountrySource));
+    if (_destinationRegion) _destinationRegion->SetText(region(bill.ShipCountryDestination));
+    if (const CountriesFlagData* flags = _countriesFlagData.Get()) {
+        if (_sourceFlag) _sourceFlag->SetSprite(flags->GetFlagOf(bill.ShipCountrySource));
+        if (_destinationFlag) _destinationFlag->SetSprite(flags->GetFlagOf(bill.ShipCountryDestination));
+    }
+    const CargoDatabase* database = CargoDatabase::GetInstance();
+    for (size_t i = 0; i < bill.ShipCargoes.size() && i < CargoLines; ++i) {
+        const Cargo& cargo = bill.ShipCargoes[i];
+        SpriteRenderer* icon = At(_cargoIcons, i);
+        WorldTextRenderer* name = At(_cargoNames, i);
+        WorldTextRenderer* number = At(_cargoNumbers, i);
+        SetActive(icon, true);
+        SetActive(name, true);
+        SetActive(number, true);
+        const CargoItemData* item = CargoItemOf(cargo);
+        std::string itemName = item ? item->ItemName : std::string();
+        const CargoItemData* listed = database ? database->FindByName(itemName) : nullptr;
+        if (listed && icon)
+            icon->SetSprite(listed->Icon);
+        else if (!listed)
+            Log::Error("cargoItemSR does not found in CcargoDatabase, itemName: {}", itemName);
+        if (name) name->SetText(itemName);
+        if (number) number->SetText(std::to_string(cargo.Number) + "x");
+    }
+    if (_code) _code->SetText(bill.ShipCode);
+    if (_captainSignature && !_signatureSprites.empty())
+        _captainSignature->SetSprite(_signatureSprites[static_cast<size_t>(
+            Random::Range(0, static_cast<int>(_signatureSprites.size())))]);
+}
+
+void DutyRefSheet::OnEnable() {
+    for (const auto& row : _categoryDutyViewDatas)
+        if (row.DutyTM) row.DutyTM->SetText(std::to_string(CargoItemData::GetDutyBasedOnCat(row.Category)));
+}
+
+}  // namespace vk

@@ -1,0 +1,406 @@
+#!/usr/bin/env python3
+"""Writes the paper prefabs of the booth desk into resources/prefabs/desk/papers/: for every paper kind a small
+closed form (counter) and a large open form (desk), named "<Kind>_closed" and "<Kind>_opened". The large forms
+carry their document view, wired to text elements placed on the rows the paper sheets list ("fields" in the
+sprite sheets, world units from the sprite's centre, bottom-left corner first): one left-to-right set and one
+right-to-left set under "Ltr" and "Rtl". Run from the repository root after the sprite sheets change.
+"""
+
+import json
+import os
+
+ROOT = "resources"
+OUT = "prefabs/desk/papers"
+INK = [0.17, 0.17, 0.2, 1]
+TITLE_INK = [1, 1, 1, 1]
+
+
+def sheet(name):
+    with open(os.path.join(ROOT, "sprites", name + ".json")) as f:
+        return {s["name"]: s for s in json.load(f)["sprites"]}
+
+
+SHEETS = {"papers": sheet("papers"), "passports": sheet("passports"), "tools": sheet("tools")}
+
+
+def sprite_info(sheet_name, sprite):
+    s = SHEETS[sheet_name][sprite]
+    ppu = s.get("pixelsPerUnit", 100)
+    return [s["rect"][2] / ppu, s["rect"][3] / ppu], s.get("fields", {})
+
+
+def obj(ref):
+    return {"$obj": ref}
+
+
+def text_node(name, box, rtl, size=None, align=None, wrap=False, colour=INK, order=2, extra=None):
+    x, y, w, h = box
+    font = size if size else round(min(h * 0.62, 0.3), 3)
+    settings = {"text": "", "fontSize": font, "color": colour, "size": [w, h],
+                "horizontal": align or ("Right" if rtl else "Left"), "vertical": "Middle",
+                "wordWrap": wrap, "richText": False}
+    if rtl:
+        settings["direction"] = "RightToLeft"
+    comps = [{"$type": "WorldTextRenderer", "_sortingLayerName": "Papers", "_sortingOrder": order,
+              "_settings": settings}]
+    if extra:
+        comps += extra
+    return {"Name": name, "Transform": {"Position": [round(x + w / 2, 3), round(y + h / 2, 3), 0]},
+            "Components": comps}
+
+
+def label_node(name, box, rtl, key="", order=2, colour=INK, size=None, align=None):
+    node = text_node(name, box, rtl, size=size, align=align, colour=colour, order=order)
+    node["Components"].append({"$type": "TextView", "_key": key, "_overrideAlignment": True})
+    return node
+
+
+def sprite_node(name, box, sprite=None, order=1, active=True):
+    x, y, w, h = box
+    comp = {"$type": "SpriteRenderer", "_sortingLayerName": "Papers", "_sortingOrder": order}
+    if sprite:
+        comp["_sprite"] = {"$ref": sprite}
+    node = {"Name": name, "Transform": {"Position": [round(x + w / 2, 3), round(y + h / 2, 3), 0]},
+            "Components": [comp]}
+    if not active:
+        node["Active"] = False
+    return node
+
+
+def sets(fields, values, label_fields=(), multiline=()):
+    """The two element sets: one text per value field, one localized label per label field."""
+    out = []
+    for rtl, set_name in ((False, "Ltr"), (True, "Rtl")):
+        children = []
+        for f in values:
+            children.append(text_node(f, fields[f], rtl, wrap=f in multiline,
+                                      size=0.2 if f in multiline else None))
+        for f, key in label_fields:
+            children.append(label_node(f, fields[f], rtl, key))
+        out.append({"Name": set_name, "Children": children})
+    return out
+
+
+def view_text(f):
+    return {"Ltr": obj(f"Ltr/{f}#WorldTextRenderer"), "Rtl": obj(f"Rtl/{f}#WorldTextRenderer")}
+
+
+def title(fields, key):
+    return label_node("Title", fields["title"], False, key, colour=TITLE_INK, size=0.24, align="Center")
+
+
+def form(name, tag, sprite, size, components, children=(), order=0):
+    comps = [{"$type": "SortingGroup", "_sortingLayerName": "Papers"},
+             {"$type": "SpriteRenderer", "_sprite": {"$ref": sprite}, "_sortingLayerName": "Papers",
+              "_sortingOrder": order},
+             {"$type": "BoxCollider2D", "_size": [round(size[0], 3), round(size[1], 3)]}] + components
+    return {"$prefab": name, "Root": {"Name": name, "Tag": tag, "Components": comps, "Children": list(children)}}
+
+
+def closed(kind, sheet_name, sprite, doc_type, tag="draggable", extra=()):
+    size, _ = sprite_info(sheet_name, sprite)
+    comps = [{"$type": "ItemComponent", "ItemName": kind, "Type": "MainDocuments", "PersistentType": "NoPersistent"},
+             {"$type": "MainDocumentItem", "_documentType": doc_type},
+             {"$type": "DraggableSound", "SoundType": "Paper"}] + list(extra)
+    return form(f"{kind}_closed", tag, f"sprites/{sheet_name}#{sprite}", size, comps)
+
+
+def write(doc):
+    path = os.path.join(ROOT, OUT, doc["$prefab"] + ".json")
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+def photo(fields):
+    x, y, w, h = fields["photo"]
+    return {"Name": "Photo", "Transform": {"Position": [round(x + w / 2, 3), round(y + h / 2, 3), 0]},
+            "Components": [{"$type": "SpriteMask", "_size": [w, h]}],
+            "Children": [{"Name": "Root", "Transform": {"Scale": [0.4, 0.4, 1]}}]}
+
+
+def picture():
+    return {"PictureRoot": obj("Photo/Root"), "CustomLooks": {"$ref": "data/booth/CustomEntrantAppearanceList"}}
+
+
+def passport(location):
+    kind = f"Passport_{location}"
+    size, fields = sprite_info("passports", f"{kind}_open")
+    common = location == "Common"
+    values = ["name", "sex", "state", "birth", "expiration", "code"]
+    element_sets = sets(fields, values)
+    # The birth row's label sits just above its value; the country label heads the left page.
+    for rtl, s in zip((False, True), element_sets):
+        bx, by, bw, bh = fields["birth"]
+        s["Children"].append(label_node("birth_label", [bx, by + bh - 0.04, bw, 0.14], rtl, "document/passport/dob",
+                                        size=0.1))
+        s["Children"].append(label_node("country", fields["country"], rtl, "countries/bottom_left/name", size=0.2))
+    sx, sy, sw, sh = fields["stamp_place"]
+    children = element_sets + [
+        title(fields, "document/passport/title"),
+        photo(fields),
+        {"Name": "StampPlace", "Transform": {"Position": [round(sx + sw / 2, 3), round(sy + sh / 2, 3), 0]},
+         "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/booth#pixel"},
+                         "_color": [1, 1, 1, 0], "_drawMode": "Sliced", "_size": [sw, sh],
+                         "_sortingLayerName": "Papers", "_sortingOrder": 1}]},
+        sprite_node("StampMark", fields["stamp_place"], "sprites/stamps#mark_approved", order=3, active=False),
+        {"Name": "ModifierBg", "Active": False,
+         "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/tools#modifier_slot"},
+                         "_sortingLayerName": "Papers", "_sortingOrder": -1}]},
+    ]
+    view = {"$type": "PassportView", "BgMesh": obj("ModifierBg"), "_countryLocation": "None" if common else location,
+            "_passportIsCommon": common, "_sets": {"LtrRoot": obj("Ltr"), "RtlRoot": obj("Rtl")},
+            "_birthLabel": {"Ltr": obj("Ltr/birth_label#TextView"), "Rtl": obj("Rtl/birth_label#TextView")},
+            "_countryLabels": [obj("Ltr/country#TextView"), obj("Rtl/country#TextView")],
+            "_picture": picture()}
+    for f in values:
+        view["_" + f] = view_text(f)
+    if common:
+        children.append(sprite_node("IconTop", fields["icon_top"], order=2))
+        view["_coverSpriteRenderer"] = obj("#SpriteRenderer")
+        view["_topIcon"] = obj("IconTop#SpriteRenderer")
+    stamp = {"$type": "PassportStamp", "_stampSpriteRenderer": obj("StampMark#SpriteRenderer"),
+             "_renderer": obj("StampPlace#SpriteRenderer")}
+    write(form(f"{kind}_opened", "passport", f"sprites/passports#{kind}_open", size, [view, stamp], children))
+    extra = []
+    if common:
+        extra = [{"$type": "ClosedCommonPassportView", "_coverSpriteRenderer": obj("#SpriteRenderer")}]
+    write(closed(kind, "passports", f"{kind}_closed", "Passport", tag="passport", extra=extra))
+
+
+def simple(kind, sprite, doc_type, view_type, values, multiline=(), extra_view=None, extra_children=(),
+           title_key=None, sheet_name="papers"):
+    size, fields = sprite_info(sheet_name, f"{sprite}_open")
+    children = sets(fields, values, multiline=multiline) + [title(fields, title_key)] + list(extra_children)
+    view = {"$type": view_type, "_sets": {"LtrRoot": obj("Ltr"), "RtlRoot": obj("Rtl")}}
+    for f in values:
+        view["_" + camel(f)] = view_text(f)
+    if extra_view:
+        view.update(extra_view)
+    write(form(f"{kind}_opened", "draggable", f"sprites/{sheet_name}#{sprite}_open", size, [view], children))
+    write(closed(kind, sheet_name, f"{sprite}_closed", doc_type))
+    return fields
+
+
+def camel(field):
+    parts = field.split("_")
+    return parts[0] + "".join(p.title() for p in parts[1:])
+
+
+def fixed(kind, sprite, doc_type, view_type, pairs, title_key):
+    """Views with a fixed direction flag: a plain element and a right-to-left element per value."""
+    size, fields = sprite_info("papers", f"{sprite}_open")
+    children = [title(fields, title_key)]
+    view = {"$type": view_type, "_isRtl": False}
+    for field, member, multiline in pairs:
+        children.append(text_node(field, fields[field], False, wrap=multiline, size=0.2 if multiline else None))
+        children.append(text_node(field + "_rtl", fields[field], True, wrap=multiline,
+                                  size=0.2 if multiline else None))
+        view.update(member(field))
+    write(form(f"{kind}_opened", "draggable", f"sprites/papers#{sprite}_open", size, [view], children))
+    write(closed(kind, "papers", f"{sprite}_closed", doc_type))
+
+
+def main():
+    os.makedirs(os.path.join(ROOT, OUT), exist_ok=True)
+    for location in ("BottomLeft", "TopLeft", "BottomMiddle", "TopMiddle", "BottomRight", "TopRight", "Common"):
+        passport(location)
+
+    # ID card: the country label on its own row.
+    size, fields = sprite_info("papers", "IdCard_open")
+    element_sets = sets(fields, ["name", "height", "weight"], label_fields=[("country", "countries/bottom_left/name")])
+    view = {"$type": "IdCardView", "_sets": {"LtrRoot": obj("Ltr"), "RtlRoot": obj("Rtl")},
+            "_name": view_text("name"), "_height": view_text("height"), "_weight": view_text("weight"),
+            "_countryLabels": [obj("Ltr/country#TextView"), obj("Rtl/country#TextView")], "_picture": picture()}
+    write(form("IdCard_opened", "draggable", "sprites/papers#IdCard_open", size, [view],
+               element_sets + [title(fields, "document/id_card/title"), photo(fields)]))
+    write(closed("IdCard", "papers", "IdCard_closed", "IdCard"))
+
+    simple("EntryPermit", "EntryPermit", "EntryPermit", "EntryPermitView",
+           ["name", "purpose", "traveled_countries", "expiration", "code"], multiline=("traveled_countries",),
+           title_key="document/entry_permit/title")
+    simple("WorkPass", "WorkPass", "WorkPass", "WorkPassView", ["name", "field", "expiration"],
+           extra_view={"_hasNewElements": True}, title_key="document/work_pass/title")
+    size, fields = sprite_info("papers", "IdentitySupplement_open")
+    thumbs = [sprite_node("thumbprint", fields["thumbprint"], "sprites/tools#print_0", order=2)]
+    supplement_sets = sets(fields, ["height", "weight", "expiration"])
+    for s in supplement_sets:
+        s["Children"] += thumbs
+    view = {"$type": "IdentitySupplementView", "_hasNewElements": True,
+            "_sets": {"LtrRoot": obj("Ltr"), "RtlRoot": obj("Rtl")}, "_height": view_text("height"),
+            "_weight": view_text("weight"), "_expiration": view_text("expiration"),
+            "_thumbLtr": obj("Ltr/thumbprint#SpriteRenderer"), "_thumbRtl": obj("Rtl/thumbprint#SpriteRenderer"),
+            "_thumbSprites": [f"sprites/tools#print_{i}" for i in range(8)]}
+    write(form("IdentitySupplement_opened", "draggable", "sprites/papers#IdentitySupplement_open", size, [view],
+               supplement_sets + [title(fields, "document/identity_supplement/title")]))
+    write(closed("IdentitySupplement", "papers", "IdentitySupplement_closed", "IdentitySupplement"))
+    simple("VaccineCard", "VaccineCard", "VaccineCard", "VaccineCardView", ["vaccine", "expiration", "name", "code"],
+           title_key="document/vaccine_card/title")
+
+    def text_pair(member):
+        return lambda f: {member: {"Ltr": obj(f"{f}#WorldTextRenderer"), "Rtl": obj(f"{f}_rtl#WorldTextRenderer")}}
+
+    def single(member):
+        return lambda f: {member: obj(f"{f}#WorldTextRenderer"), member.replace("_plain", "_rtl"):
+                          obj(f"{f}_rtl#WorldTextRenderer")}
+
+    fixed("DiplomaticAuthorization", "DiplomaticAuthorization", "DiplomaticAuthorization",
+          "DiplomaticAuthorizationView", [("name", text_pair("_name"), False), ("countries", text_pair("_countries"), True),
+                                          ("code", text_pair("_code"), False)], "document/diplomatic_authorization/title")
+    fixed("EntryTicket", "EntryTicket", "EntryTicket", "EntryTicketView", [("valid_on", single("_plainDate"), False)],
+          "document/entry_ticket/title")
+    fixed("SoldierTempVisa", "SoldierTempVisa", "SoldierTempVisa", "SoldierTempVisaView",
+          [("name", single("_plainName"), False)], "document/soldier_temp_visa/title")
+
+    for kind, key in (("ShipEntryPermit", "document/ship_entry_permit/title"),
+                      ("VesselSafetyCertificate", "document/vessel_safety/title")):
+        size, fields = sprite_info("papers", f"{kind}_open")
+        view_type = "ShipEntryPermitView" if kind == "ShipEntryPermit" else "VesselSafteyView"
+        children = [title(fields, key), text_node("ship_code", fields["ship_code"], False, align="Center")]
+        write(form(f"{kind}_opened", "draggable", f"sprites/papers#{kind}_open", size,
+                   [{"$type": view_type, "_shipCode": obj("ship_code#WorldTextRenderer")}], children))
+        write(closed(kind, "papers", f"{kind}_closed", kind))
+
+    size, fields = sprite_info("papers", "ShippingBill_open")
+    children = [title(fields, "document/shipping_bill/title")]
+    for f in ("source", "destination", "source_region", "destination_region", "code"):
+        children.append(text_node(f, fields[f], False, size=0.18))
+    for f in ("source_flag", "destination_flag", "captain_signature"):
+        children.append(sprite_node(f, fields[f], order=2))
+    for i in (1, 2, 3):
+        children.append(sprite_node(f"cargo{i}_icon", fields[f"cargo{i}_icon"], order=2))
+        children.append(text_node(f"cargo{i}_name", fields[f"cargo{i}_name"], False, size=0.2))
+        children.append(text_node(f"cargo{i}_number", fields[f"cargo{i}_number"], False, size=0.2, align="Right"))
+    view = {"$type": "ShippingBillView",
+            "_cargoIcons": [obj(f"cargo{i}_icon#SpriteRenderer") for i in (1, 2, 3)],
+            "_cargoNames": [obj(f"cargo{i}_name#WorldTextRenderer") for i in (1, 2, 3)],
+            "_cargoNumbers": [obj(f"cargo{i}_number#WorldTextRenderer") for i in (1, 2, 3)],
+            "_source": obj("source#WorldTextRenderer"), "_destination": obj("destination#WorldTextRenderer"),
+            "_sourceRegion": obj("source_region#WorldTextRenderer"),
+            "_destinationRegion": obj("destination_region#WorldTextRenderer"),
+            "_sourceFlag": obj("source_flag#SpriteRenderer"), "_destinationFlag": obj("destination_flag#SpriteRenderer"),
+            "_countriesFlagData": {"$ref": "data/booth/CountriesFlagData"}, "_code": obj("code#WorldTextRenderer"),
+            "_captainSignature": obj("captain_signature#SpriteRenderer"),
+            "_signatureSprites": [f"sprites/tools#signature_{i}" for i in range(5)]}
+    write(form("ShippingBill_opened", "draggable", "sprites/papers#ShippingBill_open", size, [view], children))
+    write(closed("ShippingBill", "papers", "ShippingBill_closed", "ShippingBill"))
+
+    # The forged passport shows its designer content only.
+    size, fields = sprite_info("passports", "FakePassport_open")
+    write(form("FakePassport_opened", "passport", "sprites/passports#FakePassport_open", size, [],
+               [title(fields, "document/passport/title")]))
+    write(closed("FakePassport", "passports", "FakePassport_closed", "FakePassport", tag="passport"))
+
+    # The temporary passport: a paler common passport with a stamp place and no record.
+    size, fields = sprite_info("passports", "Passport_Common_open")
+    sx, sy, sw, sh = fields["stamp_place"]
+    children = [label_node("Title", fields["title"], False, "document/temp_passport/title", colour=TITLE_INK,
+                           size=0.22, align="Center"),
+                {"Name": "StampPlace", "Transform": {"Position": [round(sx + sw / 2, 3), round(sy + sh / 2, 3), 0]},
+                 "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/booth#pixel"},
+                                 "_color": [1, 1, 1, 0], "_drawMode": "Sliced", "_size": [sw, sh],
+                                 "_sortingLayerName": "Papers", "_sortingOrder": 1}]},
+                sprite_node("StampMark", fields["stamp_place"], "sprites/stamps#mark_approved", order=3, active=False)]
+    doc = form("TempPassport_opened", "passport", "sprites/passports#Passport_Common_open", size,
+               [{"$type": "PassportStamp", "_stampSpriteRenderer": obj("StampMark#SpriteRenderer"),
+                 "_renderer": obj("StampPlace#SpriteRenderer")}], children)
+    doc["Root"]["Components"][1]["_color"] = [0.85, 0.9, 0.8, 1]
+    write(doc)
+    doc = closed("TempPassport", "passports", "Passport_Common_closed", "Passport", tag="passport")
+    doc["Root"]["Components"][1]["_color"] = [0.85, 0.9, 0.8, 1]
+    write(doc)
+
+
+if __name__ == "__main__":
+    main()
+
+
+def stamp_bar():
+    """The stamp bar: handle, bar, the deny and approve buttons with their marks under them, the sounds."""
+    stamp_layer = 9
+
+    def sound(name, data):
+        return {"Name": name, "Components": [{"$type": "AudioSource", "_playOnAwake": False},
+                                             {"$type": "SoundObject", "_soundData": {"$ref": data}}]}
+
+    def button(colour, x):
+        side = "Reject" if colour == "red" else "Approve"
+        body = "stamp_deny" if colour == "red" else "stamp_approve"
+        return {"Name": f"{colour}_button", "Layer": stamp_layer, "Transform": {"Position": [x, 0, -0.1]},
+                "Components": [{"$type": "BoxCollider2D", "_size": [1.6, 1.6]}],
+                "Children": [
+                    {"Name": f"{side}Btn", "Transform": {"Position": [0, -0.55, 0]},
+                     "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": f"sprites/booth#{body}"},
+                                     "_sortingLayerName": "Foreground", "_sortingOrder": 2}]},
+                    {"Name": f"{side}TopBtn", "Transform": {"Position": [0, 0.75, 0]},
+                     "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": f"sprites/booth#{body}_top"},
+                                     "_sortingLayerName": "Foreground", "_sortingOrder": 3}]},
+                ]}
+
+    def mark(colour, x):
+        sprite = "mark_denied" if colour == "red" else "mark_approved"
+        return {"Name": f"{colour}_mark", "Transform": {"Position": [x, -1.35, 0]},
+                "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": f"sprites/stamps#{sprite}"},
+                                "_color": [1, 1, 1, 0.3], "_sortingLayerName": "Foreground", "_sortingOrder": 1}]}
+
+    def here(path):
+        return obj("Stamp/" + path)
+
+    skin = {"StampType": "Default", "RejectBtn": here("red_button/RejectBtn"),
+            "RejectTopBtn": here("red_button/RejectTopBtn"), "ApproveBtn": here("green_button/ApproveBtn"),
+            "ApproveTopBtn": here("green_button/ApproveTopBtn"), "MinY_Btn": -0.95, "MaxY_Btn": -0.55,
+            "MinY_TopBtn": 0.35, "MaxY_TopBtn": 0.75}
+    return {"Name": "Stamp", "Transform": {"Position": [18.2, 7, -1]},
+            "Components": [{"$type": "Stamp", "StampAnimObjectsList": [skin],
+                            "red_stamp_bound_sr": here("red_mark#SpriteRenderer"),
+                            "green_stamp_bound_sr": here("green_mark#SpriteRenderer"),
+                            "DeniedPerfaImage": {"$ref": "sprites/stamps#mark_denied_fa"},
+                            "ApprovedPerfaImage": {"$ref": "sprites/stamps#mark_approved_fa"},
+                            "DeniedImage": {"$ref": "sprites/stamps#mark_denied"},
+                            "ApprovedImage": {"$ref": "sprites/stamps#mark_approved"},
+                            "stamp1_pad_x": 0.45, "expand_x": 5.4,
+                            "_passportVerificationType": {"$ref": "data/booth/PassportVerificationData"},
+                            "stamp1_anim_time_1": 0.4, "stamp1_anim_time_2": 0.12, "stamp1_anim_time_3": 0.16,
+                            "delay_stamp": 0.12,
+                            "_stampOpenSound": here("Sounds/Open#SoundObject"),
+                            "_stampCloseSound": here("Sounds/Close#SoundObject"),
+                            "_stampPressedSound": here("Sounds/Pressed#SoundObject"),
+                            "_stampUpSound": here("Sounds/Up#SoundObject")}],
+            "Children": [
+                {"Name": "stamp1", "Layer": stamp_layer, "Transform": {"Position": [-0.45, 0, 0]},
+                 "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/booth#stamp_handle"},
+                                 "_sortingLayerName": "Foreground"},
+                                {"$type": "BoxCollider2D", "_size": [0.9, 1.7]}]},
+                {"Name": "Bar", "Transform": {"Position": [2.6, 0, 0]},
+                 "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/booth#stamp_bar"},
+                                 "_sortingLayerName": "Foreground"}]},
+                button("red", 1.4), button("green", 3.8), mark("red", 1.4), mark("green", 3.8),
+                {"Name": "Sounds", "Children": [sound("Open", "data/sound/SlideOpen"),
+                                                sound("Close", "data/sound/SlideClose"),
+                                                sound("Pressed", "data/sound/StampThud"),
+                                                sound("Up", "data/sound/StampUp")]},
+            ]}
+
+
+def desk_stamp():
+    path = os.path.join(ROOT, "prefabs/desk/Desk.json")
+    with open(path) as f:
+        desk = json.load(f)
+    children = [c for c in desk["Root"]["Children"] if c.get("Name") != "Stamp"]
+    children.append(stamp_bar())
+    desk["Root"]["Children"] = children
+    comps = desk["Root"]["Components"]
+    for c in comps:
+        if c["$type"] == "Stamp":
+            comps.remove(c)
+    # The stamp bar's buttons are found through the booth camera.
+    bar = children[-1]["Components"][0]
+    bar["_booth_pad_x"] = obj("BoothPadPoint")
+    bar["_camera"] = obj("BoothCamera#Camera")
+    with open(path, "w") as f:
+        json.dump(desk, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    desk_stamp()
