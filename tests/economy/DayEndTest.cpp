@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "booth/BoothEventChannels.h"
@@ -16,7 +17,7 @@
 #include "economy/PlayerInventory.h"
 #include "engine/object/SceneQuery.h"
 #include "story/BaseCondition.h"
-#include "support/FakeDialogueBox.h"
+#include "support/RecordingDialogueBox.h"
 #include "support/FakeOnlineServices.h"
 #include "support/ShellFixture.h"
 
@@ -49,6 +50,7 @@ protected:
         ASSERT_NE(assets, nullptr);
         assets->Load(day, casual ? 99 : 0);
         channel = engine.Assets().Load<StoryEndedEvent>("data/story/events/StoryEnded");
+        channel->RemoveListener(&recorder);  // the channel outlives the scene: one registration
         channel->AddListener(&recorder);
         analytics = GameObject::Create("Analytics")->AddComponent<FakeAnalytics>();
     }
@@ -80,7 +82,7 @@ protected:
     StoryEndedEvent* channel = nullptr;
     EndingRecorder recorder;
     FakeAnalytics* analytics = nullptr;
-    FakeDialogueBox* box = FakeDialogueBox::Make();
+    RecordingDialogueBox* box = RecordingDialogueBox::Make();
 };
 
 TEST_F(DayEndTest, CasualDaySettlesItsMoneyFeedsTheFamilyAndSleepsIntoTheNextDay) {
@@ -136,6 +138,183 @@ TEST_F(DayEndTest, CasualDaySettlesItsMoneyFeedsTheFamilyAndSleepsIntoTheNextDay
     EXPECT_EQ(engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value, 1);
     EXPECT_EQ(ISectionManager::Find()->CurrentSection()->SectionType, SectionType::WalkToWorkCasual);
     EXPECT_EQ(PlayerAssetManager::GetInstance()->SavingMoney(), 32);
+}
+
+}  // namespace
+}  // namespace vk::test
+
+namespace vk::test {
+namespace {
+
+TEST_F(DayEndTest, TheDaysMoneyFollowsItsTermsAndTheDoubleSalaryShowsItAgainFromScratch) {
+    // Casual: 5 per correct verdict and arrest, rent 10, a fine of 5 per wrong verdict beyond 2.
+    struct Row {
+        int correct, wrong, arrests, bribes, gift, reward, shooter;
+        int total, doubled;
+    };
+    for (Row r : {Row{6, 3, 0, 10, 0, 0, 0, 65, 95}, Row{0, 0, 0, 0, 0, 0, 0, 30, 30},
+                  Row{2, 0, 1, 0, 7, 4, 3, 59, 74}, Row{0, 6, 0, 0, 0, 0, 0, 10, 10}}) {
+        SCOPED_TRACE(::testing::Message() << r.correct << " right " << r.wrong << " wrong");
+        OpenGameScene(true, MainStoryName::Casual, 1);
+        Verdicts(1, r.correct, r.wrong);
+        for (int i = 0; i < r.arrests; ++i) assets->IncreaseArrestCount(1);
+        assets->ChangeBribesMoney(r.bribes);
+        assets->ChangeGiftMoney(r.gift);
+        assets->ChangeRewardMoney(r.reward);
+        assets->ChangeShooterBonus(r.shooter);
+        OpenResult();
+        EXPECT_EQ(controller->TotalMoney(), r.total);
+        EXPECT_EQ(view->Active().BribesSection->activeSelf(), r.bribes > 0);
+        EXPECT_EQ(view->Active().GiftSection->activeSelf(), r.gift > 0);
+        if (r.wrong > 2) {
+            EXPECT_EQ(view->Active().PenaltyText->text,
+                      "(" + std::to_string(r.wrong - 2) + ") -" + std::to_string(5 * (r.wrong - 2)));
+        }
+        // Food bought, then the double salary: a new showing with every switch off again.
+        if (controller->TotalMoney() >= 10) Click(*view->FoodOptionToggle());
+        controller->DoubleSalary();
+        EXPECT_EQ(controller->TotalMoney(), r.doubled);
+        EXPECT_FALSE(view->FoodOptionToggle()->isOn());
+        EXPECT_FALSE(view->FoodOptionToggleIsOn);
+        // The day's figures are reported once per opening, the double salary's showing included.
+        EXPECT_EQ(std::count_if(analytics->values.begin(), analytics->values.end(),
+                                [](const auto& v) { return v.first == "Casual_day2_salaryValue"; }),
+                  1);
+    }
+}
+
+TEST_F(DayEndTest, ACostTheTotalCannotPayIsRefusedAndAWithdrawnRefundTakesTheCostsBack) {
+    OpenGameScene(true, MainStoryName::Casual, 0);
+    assets->ChangeSavingMoney(-25);  // 15 - rent 10 = 5; food costs 10
+    OpenResult();
+    ASSERT_EQ(controller->TotalMoney(), 5);
+    Click(*view->FoodOptionToggle());
+    EXPECT_FALSE(view->FoodOptionToggle()->isOn());
+    EXPECT_EQ(controller->TotalMoney(), 5);
+    EXPECT_EQ(box->LastBody(), IDialogueBox::Message::ThereIsNotEnoughMoney);
+
+    // In a better apartment (class 2: rent 14, heat 6, refund 50) with little money the return is offered.
+    OpenGameScene(true, MainStoryName::Casual, 0);
+    assets->GoToNextApartment();
+    assets->ChangeSavingMoney(-30);  // 10 - 14 = -4
+    OpenResult();
+    ASSERT_EQ(controller->TotalMoney(), -4);
+    ASSERT_TRUE(view->Active().BackToFirstApartmentSuggestionSection->activeSelf());
+    Click(*view->BackToFirstApartmentToggle());
+    EXPECT_EQ(controller->TotalMoney(), 46);
+    Click(*view->HeatOptionToggle());
+    Click(*view->FoodOptionToggle());
+    EXPECT_EQ(controller->TotalMoney(), 30);
+    Click(*view->BackToFirstApartmentToggle());  // -50 leaves -20: the bought costs come back
+    EXPECT_EQ(controller->TotalMoney(), -4);
+    EXPECT_FALSE(view->FoodOptionToggle()->isOn());
+    EXPECT_FALSE(view->HeatOptionToggle()->isOn());
+}
+
+TEST_F(DayEndTest, ANegativeTotalEndsTheStoryWithItsNoMoneyEndingAndSavesNothing) {
+    struct Row {
+        bool casual;
+        MainStoryName story;
+        int day;
+        GameEndingType ending;
+    };
+    for (Row r :
+         {Row{true, MainStoryName::Casual, 1, GameEndingType::NoMoney},
+          Row{false, MainStoryName::TessuqeVirus, 4, GameEndingType::NoMoneyDuringKidnappingYourDaughter},
+          Row{false, MainStoryName::TessuqeVirus, 7, GameEndingType::NoMoney},
+          Row{false, MainStoryName::Ristova, 2, GameEndingType::NoMoney}}) {
+        SCOPED_TRACE(r.day);
+        recorder.endings.clear();
+        OpenGameScene(r.casual, r.story, r.day);
+        assets->ChangeSavingMoney(-1000);
+        OpenResult();
+        ASSERT_LT(controller->TotalMoney(), 0);
+        controller->OnSleepButtonClicked();
+        ASSERT_EQ(recorder.endings.size(), 1u);
+        EXPECT_EQ(recorder.endings[0].GameEndingType, r.ending);
+        EXPECT_FLOAT_EQ(recorder.endings[0].DelayTime, 2);
+        DatabaseSystem* store = engine.Assets().Load<DatabaseSystem>("data/core/TextFileDatabaseSystem");
+        EXPECT_FALSE(store->DayPart1IsFinished(r.day + 1, r.casual ? 99 : 0));
+        controller->OnSleepButtonClicked();  // sleeping again changes nothing
+        EXPECT_EQ(recorder.endings.size(), 1u);
+    }
+}
+
+TEST_F(DayEndTest, TheNightsQuestionsFollowTheAliveRule) {
+    // The virus story needs every member alive: a death forecast asks about medicine first.
+    OpenGameScene(false, MainStoryName::TessuqeVirus, 1);
+    assets->FamilyState().FindMember(FamilyMemberType::Son)->CurrentSicknessCapacity = 1;  // very sick
+    OpenResult();
+    controller->OnSleepButtonClicked();
+    EXPECT_EQ(box->LastBody(), IDialogueBox::Message::WantToSleepWithoutProvidingMedicineKey);
+    EXPECT_EQ(BoxButtons(), (std::vector<std::string>{IDialogueBox::CommonText::Sleep,
+                                                      IDialogueBox::CommonText::Medicine}));
+    box->Press(1);  // medicine: back to the screen
+    EXPECT_FALSE(controller->IsSleeping());
+    controller->OnSleepButtonClicked();
+    box->Press(0);  // sleep: the son dies and one death ends this story
+    ASSERT_EQ(recorder.endings.size(), 1u);
+    EXPECT_EQ(recorder.endings[0].GameEndingType, GameEndingType::AnyFamilyMembersDied);
+
+    // Casual play goes on while one member lives; no question unless everyone may die.
+    recorder.endings.clear();
+    box->shown.clear();
+    OpenGameScene(true, MainStoryName::Casual, 1);
+    assets->FamilyState().FindMember(FamilyMemberType::Son)->CurrentSicknessCapacity = 1;
+    OpenResult();
+    controller->OnSleepButtonClicked();
+    EXPECT_TRUE(box->shown.empty());
+    EXPECT_TRUE(recorder.endings.empty());
+    EXPECT_TRUE(assets->FamilyState().FindMember(FamilyMemberType::Son)->IsDead());
+
+    // Everyone at home may die tonight: the question before sleeping.
+    box->shown.clear();
+    OpenGameScene(true, MainStoryName::Casual, 1);
+    for (auto& m : assets->FamilyState().Members()) m.CurrentSicknessCapacity = 1;
+    OpenResult();
+    controller->OnSleepButtonClicked();
+    EXPECT_EQ(box->LastBody(), IDialogueBox::Message::WantToSleepKey);
+    box->Press(1);  // no
+    EXPECT_FALSE(controller->IsSleeping());
+}
+
+TEST_F(DayEndTest, TheVirusStoryRaisesOneEarlyEndingAndShowsNoResultOverIt) {
+    OpenGameScene(false, MainStoryName::TessuqeVirus, 9);
+    auto* always = engine.Assets().Load<IBaseCondition>("data/booth/required/AlwaysTrue");
+    ISectionManager::Find()->ChangeSection(SectionType::ResultSection);
+    auto* c = FindFirstObjectByType<GameResultController>(true);
+    ASSERT_NE(c, nullptr);
+    c->_isBothWantedlist2PersonsApprovedCond.Set(always);
+    c->_isBothWhitelist2PersonsRejectedCond.Set(always);
+    engine.RunGameSeconds(1.0);
+    ASSERT_EQ(recorder.endings.size(), 1u);
+    EXPECT_EQ(recorder.endings[0].GameEndingType, GameEndingType::BothWantedlist2PersonsApproved);
+    EXPECT_FLOAT_EQ(recorder.endings[0].DelayTime, 0);
+    EXPECT_TRUE(c->HasEndStory());
+    EXPECT_FALSE(c->_resultCanvas->activeSelf());
+    EXPECT_TRUE(analytics->values.empty());  // the day was not shown
+}
+
+TEST_F(DayEndTest, TheLastVirusDayOffersOneMigrationAndTheChoiceEndsTheStory) {
+    OpenGameScene(false, MainStoryName::TessuqeVirus, 9);
+    assets->ChangeSavingMoney(175);  // 215 - rent 12 = 203: enough for both at 100 each, so both are raised
+    OpenResult();
+    const int total = controller->TotalMoney();
+    EndOfDayEvents* events = EndOfDayEvents::GetInstance();
+    ASSERT_GE(total, 200);
+    EXPECT_GT(events->YourselfMigrationCost + events->YourWifeMigrationCost, total);
+    ASSERT_TRUE(view->Active().TQFinalChooseYourWifeSection->activeSelf());
+    controller->OnSleepButtonClicked();  // nobody chosen though the money is there
+    EXPECT_EQ(box->LastBody(), IDialogueBox::Message::YouMustChooseAtLeastOnePersonToMigrate);
+    Click(*view->TQFinalChooseYourWifeToggle());
+    Click(*view->TQFinalChooseYourselfToggle());  // the second choice cannot be paid
+    EXPECT_FALSE(view->TQFinalChooseYourselfToggle()->isOn());
+    controller->OnSleepButtonClicked();
+    EXPECT_EQ(box->LastBody(), IDialogueBox::Message::YouChoseYourWife);
+    box->Press(0);
+    ASSERT_EQ(recorder.endings.size(), 1u);
+    EXPECT_EQ(recorder.endings[0].GameEndingType, GameEndingType::YouChooseYourWifeToMigrate);
+    EXPECT_TRUE(assets->FamilyState().FindMember(FamilyMemberType::Wife)->IsAbroad);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 
 namespace vk::test {
 
-class FakeDialogueBox : public Component, public IDialogueBox {
+class RecordingDialogueBox : public Component, public IDialogueBox {
 public:
     struct Shown {
         std::string title, body;
@@ -39,9 +39,9 @@ public:
     }
     std::string LastBody() const { return shown.empty() ? std::string() : shown.back().body; }
 
-    static FakeDialogueBox* Make() {
-        GameObject* go = GameObject::Create("FakeDialogueBox");
-        auto* box = go->AddComponent<FakeDialogueBox>();
+    static RecordingDialogueBox* Make() {
+        GameObject* go = GameObject::Create("RecordingDialogueBox");
+        auto* box = go->AddComponent<RecordingDialogueBox>();
         KeepAcrossScenes(*go);
         return box;
     }
