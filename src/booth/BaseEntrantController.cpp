@@ -88,21 +88,27 @@ void BaseEntrantController::StartEveryInteraction() {
         EntrantInteraction* i = interaction.Get();
         if (!i) continue;
         i->RemoveInteractionFinishedHandler(this);
-        i->AddInteractionFinishedHandler(this,
-                                         [this](const InteractionFinishedEventArgs& e) { CheckToExit(e); });
+        Ref<EntrantInteraction> reporter(i);
+        i->AddInteractionFinishedHandler(this, [this, reporter](const InteractionFinishedEventArgs& e) {
+            CheckToExit(e, reporter.Get());
+        });
         i->StartInteraction();
     }
 }
 
-void BaseEntrantController::CheckToExit(const InteractionFinishedEventArgs& e) {
+void BaseEntrantController::CheckToExit(const InteractionFinishedEventArgs& e,
+                                        const EntrantInteraction* reporter) {
     if (_exitStarted) {
         // A report after the exit has begun changes nothing: he leaves once, and his verdict is judged once.
         Log::Warning("A late report on the entrant '{}' after his exit began", gameObject().name());
         return;
     }
     if (e.VerificationType == 0 || e.VerificationType == 1) VerificationType = e.VerificationType;
-    const GameObject* reporter = e.InteractionObject.Get();
-    const EntrantInteraction* interaction = reporter ? reporter->GetComponent<EntrantInteraction>() : nullptr;
+    // The interaction that reported (several may share one object); else the one on the reported object.
+    const GameObject* reporterObj = e.InteractionObject.Get();
+    const EntrantInteraction* interaction = reporter      ? reporter
+                                            : reporterObj ? reporterObj->GetComponent<EntrantInteraction>()
+                                                          : nullptr;
     if (interaction && interaction->StopInteractionsAfterFinishingThisInteraction()) {
         ActiveInteractionCount = 0;
         Exit();

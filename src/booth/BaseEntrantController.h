@@ -97,7 +97,7 @@ public:
 
 protected:
     // One report of an interaction (the finished handler every interaction gets).
-    void CheckToExit(const InteractionFinishedEventArgs& e);
+    void CheckToExit(const InteractionFinishedEventArgs& e, const EntrantInteraction* reporter);
     // Subscribes CheckToExit on every interaction and starts them in list order.
     void StartEveryInteraction();
 
