@@ -121,30 +121,39 @@ TEST_F(DataControllerTest, ASaveThatFailsPartWayLeavesTheEarlierFileOfTheDay) {
     EXPECT_NE(NextDayFile(), earlier);
 }
 
-// The process is killed at random moments while it saves the day again and again, alternating between two
+// The process is killed at varied moments while it saves the day again and again, alternating between two
 // played days. Whatever the moment, the file holds one whole day end: the money and the task agree.
+// The child reports each finished save through a pipe, so the kill always lands after the first whole save
+// (however loaded the machine is) and then a varied time into the saves that follow.
 TEST_F(DataControllerTest, AKilledSaveLeavesEitherTheOldDayOrTheNewOneNeverAMix) {
     Log::SetEnabled(false);
-    int filesSeen = 0;
     for (int round = 0; round < 24; ++round) {
+        int saved[2];
+        ASSERT_EQ(::pipe(saved), 0);
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(saved[0]);
             for (int i = 0;; ++i) {
                 bool a = i % 2 == 0;
                 PlayDayZero(a ? 111 : 222, a);
                 if (!a) task->SetPersistentData(TaskSaveData{});
                 controller->SaveData();
+                char mark = 's';
+                if (i == 0 && ::write(saved[1], &mark, 1) != 1) ::_exit(1);
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + 1700 * round));
+        ::close(saved[1]);
+        char mark = 0;
+        ASSERT_EQ(::read(saved[0], &mark, 1), 1) << "the saving process ended before its first save";
+        ::close(saved[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(300 + 900 * round));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
 
         std::string text = NextDayFile();
-        if (text == "<none>") continue;  // killed before the first replace
-        ++filesSeen;
+        ASSERT_NE(text, "<none>") << "a whole save was reported, yet the day's file is missing";
         SCOPED_TRACE(text);
         auto file = nlohmann::json::parse(text);
         auto money = nlohmann::json::parse(file["PlayerAssetKey"].get<std::string>())["Money"].get<int>();
@@ -155,7 +164,6 @@ TEST_F(DataControllerTest, AKilledSaveLeavesEitherTheOldDayOrTheNewOneNeverAMix)
         EXPECT_EQ(file["DayPartFinished"], "1");
     }
     Log::SetEnabled(true);
-    EXPECT_GE(filesSeen, 12);
     // No temporary of an interrupted replace counts as a day.
     EXPECT_EQ(store->FindLastDayPlayedPart1(2), 1);
 }
