@@ -404,3 +404,67 @@ def desk_stamp():
 
 if __name__ == "__main__":
     desk_stamp()
+
+
+def calculator():
+    """The pocket calculator lying on the desk's lower right: display, digit, operator and edit keys."""
+    def here(path):
+        return obj("Calculator/" + path)
+
+    def key(name, label, x, y, call, sprite="calculator_key", arg=None):
+        action = {"$obj": "Calculator#Calculator", "Method": call}
+        if arg is not None:
+            action["Arg"] = arg
+        press = [action]
+        size = [1.06, 0.46] if sprite == "calculator_key_wide" else [0.5, 0.46]
+        return {"Name": name, "Transform": {"Position": [x, y, -0.01]},
+                "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": f"sprites/tools#{sprite}"},
+                                "_sortingLayerName": "Desk", "_sortingOrder": 6},
+                               {"$type": "BoxCollider2D", "_size": size},
+                               {"$type": "CalculatorButton", "_event": press}],
+                "Children": [text_node("Label", [-0.25, -0.2, 0.5, 0.4], False, size=0.26, align="Center",
+                                       colour=[0.95, 0.95, 0.95, 1], order=7)]}
+
+    rows = [["7", "8", "9", "/"], ["4", "5", "6", "*"], ["1", "2", "3", "-"], ["0", ".", "=", "+"]]
+    keys = []
+    for r, row in enumerate(rows):
+        for c, label in enumerate(row):
+            x, y = -0.9 + 0.6 * c, 0.6 - 0.55 * r
+            op = label in "+-*/="
+            name = {"/": "Divide", "*": "Multiply", "-": "Minus", "+": "Plus", "=": "Equals", ".": "Point"}.get(
+                label, "Key" + label)
+            if label == "=":
+                k = key(name, label, x, y, "CalculateFinal", "calculator_key_op")
+            else:
+                k = key(name, label, x, y, "AddCharacter", "calculator_key_op" if op else "calculator_key", label)
+            k["Children"][0]["Components"][0]["_settings"]["text"] = label
+            keys.append(k)
+    for name, label, x, call in (("Clear", "C", -0.6, "Clear"), ("Back", "<", 0.6, "Backspace")):
+        k = key(name, label, x, -1.6, call, "calculator_key_wide")
+        k["Children"][0]["Components"][0]["_settings"]["text"] = label
+        keys.append(k)
+    display = [text_node("Expression", [-1.1, 1.35, 2.2, 0.3], False, size=0.2, align="Right", order=7),
+               text_node("Result", [-1.1, 1.0, 2.2, 0.36], False, size=0.3, align="Right", order=7)]
+    return {"Name": "Calculator", "Transform": {"Position": [16.3, 2.3, 0.5], "Scale": [0.8, 0.8, 1]},
+            "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/tools#calculator"},
+                            "_sortingLayerName": "Desk", "_sortingOrder": 5},
+                           {"$type": "Calculator", "expressionText": here("Display/Expression#WorldTextRenderer"),
+                            "resultText": here("Display/Result#WorldTextRenderer")},
+                           {"$type": "CalculatorInteraction", "cam": obj("BoothCamera#Camera"), "dragThreshold": 20}],
+            "Children": [{"Name": "Display", "Children": display}, {"Name": "Keys", "Children": keys}]}
+
+
+def desk_part(node):
+    path = os.path.join(ROOT, "prefabs/desk/Desk.json")
+    with open(path) as f:
+        desk = json.load(f)
+    children = [c for c in desk["Root"]["Children"] if c.get("Name") != node["Name"]]
+    children.append(node)
+    desk["Root"]["Children"] = children
+    with open(path, "w") as f:
+        json.dump(desk, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    desk_part(calculator())
