@@ -13,6 +13,7 @@ OUT = os.path.join(os.path.dirname(__file__), "..", "resources", "prefabs", "sec
 INK = [0.16, 0.13, 0.1, 1]
 PAPER = [0.93, 0.9, 0.82, 1]
 DARK = [0.2, 0.24, 0.22, 1]
+WHITE = [1, 1, 1, 1]
 
 
 def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
@@ -28,11 +29,11 @@ def text(value="", size=20, align="Left", valign="Middle", color=INK):
             "verticalAlignment": valign, "wordWrap": True, "color": color, "raycastTarget": False}
 
 
-def label(name, key, amin, amax, size=20, align="Left", scope=None, valign="Middle"):
+def label(name, key, amin, amax, size=20, align="Left", scope=None, valign="Middle", color=INK):
     tv = {"$type": "TextView", "_key": key}
     if scope:
         tv["_mainStoryName"] = scope
-    return {"Name": name, "Components": [rect(amin, amax), text("", size, align, valign), tv]}
+    return {"Name": name, "Components": [rect(amin, amax), text("", size, align, valign, color), tv]}
 
 
 def node(name, components, children=None, active=True):
@@ -79,8 +80,8 @@ ROWS = [
 
 
 def row(name, key, kind, rtl):
-    caption_side = ((0.4, 0), (1, 1)) if rtl else ((0, 0), (0.6, 1))
-    value_side = ((0, 0), (0.4, 1)) if rtl else ((0.6, 0), (1, 1))
+    caption_side = ((0.4, 0), (0.98, 1)) if rtl else ((0.02, 0), (0.6, 1))
+    value_side = ((0.02, 0), (0.4, 1)) if rtl else ((0.6, 0), (0.98, 1))
     align_caption, align_value = ("Right", "Left") if rtl else ("Left", "Right")
     comps = [rect((0, 1), (1, 1), size=(560, 26), pivot=(0.5, 1))]
     children = []
@@ -178,7 +179,7 @@ def member_row(i, member):
                             [node("Image", [rect((0, 0.2), (0.18, 0.8)), {"$type": "Image", "color": [1, 1, 1, 1],
                                                                            "raycastTarget": False}]),
                              node("Text", [rect((0.2, 0), (1, 1)), text("", 15)])]))
-    children = [label("Name", f"result_section/family_member/{member}", (0, 0), (0.3, 1), size=18),
+    children = [label("Name", f"result_section/family_member/{member}", (0.02, 0), (0.3, 1), size=18),
                 label("Dead", "result_section/dead", (0.3, 0), (1, 1), size=18),
                 label("Abroad", "result_section/abroad", (0.3, 0), (1, 1), size=18)] + markers
     view = {"FamilyMemberType": member, "DeadStatusObj": obj(f"{base}/Dead"),
@@ -227,15 +228,15 @@ def main():
         node("SleepButton", [rect((0.5, 0), (0.5, 0), (0, 45), (220, 60)), {"$type": "Image", "color": DARK},
                              {"$type": "Button", "onClick": [{"$obj": "#GameResultController",
                                                               "Method": "OnSleepButtonClicked"}]}],
-             [label("Label", "result_section/sleep", (0, 0), (1, 1), size=26, align="Center")]),
+             [label("Label", "result_section/sleep", (0, 0), (1, 1), size=26, align="Center", color=WHITE)]),
         node("DoubleSalaryLTR", [rect((0.5, 0), (0.5, 0), (-260, 45), (240, 60)), {"$type": "Image", "color": DARK},
                                  {"$type": "Button", "onClick": [{"$obj": "#GameResultController",
                                                                   "Method": "DoubleSalaryWithAdBtnClicked"}]}],
-             [label("Label", "result_section/double_salary", (0, 0), (1, 1), size=20, align="Center")], active=False),
+             [label("Label", "result_section/double_salary", (0, 0), (1, 1), size=20, align="Center", color=WHITE)], active=False),
         node("DoubleSalaryRTL", [rect((0.5, 0), (0.5, 0), (260, 45), (240, 60)), {"$type": "Image", "color": DARK},
                                  {"$type": "Button", "onClick": [{"$obj": "#GameResultController",
                                                                   "Method": "DoubleSalaryWithAdBtnClicked"}]}],
-             [label("Label", "result_section/double_salary", (0, 0), (1, 1), size=20, align="Center")], active=False),
+             [label("Label", "result_section/double_salary", (0, 0), (1, 1), size=20, align="Center", color=WHITE)], active=False),
     ])
     coins = [node(f"Coin{i}", [rect((0.5, 0), (0.5, 0), (-60 + 30 * i, 110), (26, 26)),
                                {"$type": "Image", "color": [0.95, 0.78, 0.2, 1], "raycastTarget": False}],
