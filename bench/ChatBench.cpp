@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "StoryBenchScene.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,11 +28,6 @@
 
 namespace {
 
-std::string ResourceRoot() {
-    const char* root = std::getenv("VARKONA_RESOURCES");
-    return root ? root : (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources").string();
-}
-
 vk::ConversationMessageList* Conversation(vk::Engine& engine, const std::string& longLine) {
     auto list = std::make_unique<vk::ConversationMessageList>();
     for (const char* text : {"Papers, please.", "Here you are, officer. Everything should be in order."}) {
@@ -49,14 +46,8 @@ vk::ConversationMessageList* Conversation(vk::Engine& engine, const std::string&
 
 void BM_ChatFrameWhileABubbleTypes(benchmark::State& state) {
     vk::Log::SetEnabled(false);
-    vk::EngineConfig config;
-    config.headless = true;
-    vk::Engine engine(config);
-    engine.Assets().SetResourceRoot(ResourceRoot());
-    vk::SpriteLibrary::SetRoot(ResourceRoot());
-    vk::RecordingRenderer recorder;
-    vk::RenderSystem render{engine, &recorder};
-    vk::GameObject::Create("PersistentData")->AddComponent<vk::PersistentData>();
+    vk::bench::StoryBenchScene scene;
+    vk::Engine& engine = scene.engine;
     auto* prefab = engine.Assets().Load<vk::Prefab>("prefabs/story/ChatPanel");
     if (!prefab) {
         state.SkipWithError("no chat panel: set VARKONA_RESOURCES to the resources folder");

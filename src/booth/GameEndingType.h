@@ -8,6 +8,7 @@ enum class GameEndingType : int {
     None = -1,
     NoMoney = 0,
     AllFamilyMembersDied = 1,
+    PlayerKilledEntrant = 2,
     AnyFamilyMembersDied = 9,
     NoMoneyDuringKidnappingYourDaughter = 10,
     ApprovedTwoScientists = 11,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "booth/ArrestSystem.h"
+#include "booth/EntrantVerificationInteraction.h"
 #include "engine/base/Log.h"
 #include "story/ChatStoryEnding.h"
 #include "story/ConversationSystem.h"
@@ -102,7 +104,19 @@ void ConversationController::CustomMessageShowedAction(bool interrupted, int idx
 }
 
 void ConversationController::ShowArrestButton() {
-    Log::Warning("[Chat] {}: this booth has no arrest button to show", DebugName());
+    if (auto* arrest = ArrestSystem::GetInstance())
+        arrest->ActivateArrestButtonFromConversationController();
+    else
+        Log::Warning("[Chat] {}: this booth has no arrest button to show", DebugName());
+}
+
+void ConversationController::OnEnable() {
+    // An entrant who talks about putting his passport down again gets it put down again when rejected.
+    if (HasConversation(ConversationType::PutPassportAgain) ||
+        HasConversation(ConversationType::ApprovedAfterPutPassportAgain) ||
+        HasConversation(ConversationType::RejectedAfterPutPassportAgain))
+        if (auto* check = GetComponent<EntrantVerificationInteraction>())
+            check->SetPutPassportAgainIfRejected(true);
 }
 
 void ConversationController::LoadDataYS(const std::vector<PlayerStoryConversation>* conversationsData,

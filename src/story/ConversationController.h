@@ -55,6 +55,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
 
 private:
     static inline Ref<ConversationController> _instance;

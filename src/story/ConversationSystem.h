@@ -28,6 +28,7 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "story/AnimationDirection.h"
 #include "story/ConversationShuffle.h"
 #include "story/ConversationSystemSetting.h"
 
@@ -61,8 +62,6 @@ struct ConversationParams {
     // The request dialog, while its record exists.
     vk::RequestPopup* LivePopup() const { return RequestPopupLife.expired() ? nullptr : RequestPopup; }
 };
-
-enum class AnimationDirection : int { None = -1, Right = 0, Left = 1, Up = 2, Down = 3 };
 
 class ConversationSystem : public BaseSingleton<ConversationSystem>, public IConversationSystem {
     VK_REFLECTABLE;

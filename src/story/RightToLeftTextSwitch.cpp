@@ -11,7 +11,8 @@ VK_TYPE(RightToLeftTextSwitch, Component, _leftToRightText, _rightToLeftText);
 void RightToLeftTextSwitch::OnEnable() {
     _languageChanged.Disconnect();
     if (auto* localization = LocalizationSystem::GetInstance())
-        _languageChanged = localization->LanguageChangedEvent.Connect([this](LocalizationSystem&) { Apply(); });
+        _languageChanged =
+            localization->LanguageChangedEvent.Connect([this](LocalizationSystem&) { Apply(); });
     Apply();
 }
 

@@ -17,7 +17,9 @@ class RightToLeftTextSwitch : public Component {
 public:
     RightToLeftTextSwitch() = default;
     RightToLeftTextSwitch(const RightToLeftTextSwitch& other)
-        : Component(other), _leftToRightText(other._leftToRightText), _rightToLeftText(other._rightToLeftText) {}
+        : Component(other),
+          _leftToRightText(other._leftToRightText),
+          _rightToLeftText(other._rightToLeftText) {}
 
     void Apply();
 

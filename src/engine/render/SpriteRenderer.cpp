@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationBindings.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteLibrary.h"
@@ -97,5 +98,15 @@ void SpriteRenderer::AppendDrawItems(DrawList& list) const {
 VK_ENUM(SpriteMaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
 VK_ENUM(SpriteDrawMode, Simple, Sliced);
 VK_TYPE(SpriteRenderer, Renderer, _sprite, _color, _flipX, _flipY, _maskInteraction, _drawMode, _size);
+
+namespace {
+// Clips swap a renderer's sprite by id (walk cycles) and animate its colour.
+const bool kSpriteRendererBindings = [] {
+    AnimationBindings::RegisterString<SpriteRenderer>(
+        "SpriteRenderer", "sprite", [](SpriteRenderer& r, const std::string& id) { r.SetSprite(id); });
+    AnimationBindings::RegisterColor<SpriteRenderer>("SpriteRenderer");
+    return true;
+}();
+}  // namespace
 
 }  // namespace vk

@@ -1,0 +1,29 @@
+#pragma once
+// A figure outside that dies where it stands when hit: one of its death animations, chosen at random.
+
+#include "booth/BaseDamageableNPC.h"
+#include "engine/anim/Animator.h"
+
+namespace vk {
+
+class DamageableNPC : public BaseDamageableNPC {
+    VK_REFLECTABLE;
+
+public:
+    DamageableNPC() = default;
+    DamageableNPC(const DamageableNPC& other)
+        : BaseDamageableNPC(other), _dieVariationCount(other._dieVariationCount) {}
+
+    void DoTakeDamage() override;
+    // The death without a hit (bound to an animation or a scene event).
+    void Die() { DoTakeDamage(); }
+
+protected:
+    void Awake() override { _animator = GetComponent<Animator>(); }
+
+private:
+    int _dieVariationCount = 2;
+    Ref<Animator> _animator;
+};
+
+}  // namespace vk
