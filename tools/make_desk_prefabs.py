@@ -468,3 +468,98 @@ def desk_part(node):
 
 if __name__ == "__main__":
     desk_part(calculator())
+
+
+def sound_node(name, data):
+    return {"Name": name, "Components": [{"$type": "AudioSource", "_playOnAwake": False},
+                                         {"$type": "SoundObject", "_soundData": {"$ref": data}}]}
+
+
+def tool_form(name, sprite, closed, components=(), children=(), tag="draggable"):
+    size, _ = sprite_info("tools", sprite)
+    comps = [{"$type": "SortingGroup", "_sortingLayerName": "Papers"},
+             {"$type": "SpriteRenderer", "_sprite": {"$ref": f"sprites/tools#{sprite}"}, "_sortingLayerName": "Papers"},
+             {"$type": "BoxCollider2D", "_size": [round(size[0], 3), round(size[1], 3)]}] + list(components)
+    if closed:
+        comps.append({"$type": "DraggableSound", "SoundType": "Paper"})
+    return {"Name": name, "Tag": tag, "Transform": {"Position": [-50, -50, 0]}, "Components": comps,
+            "Children": list(children)}
+
+
+def fingerprint():
+    """The fingerprint tool: its three paper pairs parked off screen, the print list and the sounds."""
+    def here(path):
+        return obj("Fingerprint/" + path)
+
+    _, sheet_fields = sprite_info("tools", "FingerprintSheet_open")
+    _, target_fields = sprite_info("tools", "FingerprintTarget_open")
+    target_sets = sets(target_fields, ["name", "alias"])
+    target_children = target_sets + [
+        title(target_fields, "other_paper/fingerprint_papers/target_paper/title"),
+        sprite_node("print", target_fields["print"], "sprites/tools#print_0", order=2)]
+    target_view = {"$type": "TargetFingerprint", "_printSpriteRenderer": here("FingerprintTarget_opened/print#SpriteRenderer"),
+                   "_hasNewElements": True,
+                   "_sets": {"LtrRoot": here("FingerprintTarget_opened/Ltr"), "RtlRoot": here("FingerprintTarget_opened/Rtl")},
+                   "_name": {"Ltr": here("FingerprintTarget_opened/Ltr/name#WorldTextRenderer"),
+                             "Rtl": here("FingerprintTarget_opened/Rtl/name#WorldTextRenderer")},
+                   "_alias": {"Ltr": here("FingerprintTarget_opened/Ltr/alias#WorldTextRenderer"),
+                              "Rtl": here("FingerprintTarget_opened/Rtl/alias#WorldTextRenderer")}}
+    forms = [
+        tool_form("FingerprintSheet_closed", "FingerprintSheet_closed", True,
+                  [{"$type": "ItemComponent", "ItemName": "EmptyFingerprintPaper", "Type": "EmptyFingerprint",
+                    "PersistentType": "NoPersistent"}, {"$type": "EmptyFingerprintItem"}]),
+        tool_form("FingerprintSheet_opened", "FingerprintSheet_open", False, [],
+                  [title(sheet_fields, "other_paper/fingerprint_papers/empty_paper/title")]),
+        tool_form("FingerprintTarget_closed", "FingerprintTarget_closed", True),
+        tool_form("FingerprintTarget_opened", "FingerprintTarget_open", False, [target_view], target_children),
+        tool_form("Fingerprint_closed", "Fingerprint_closed", True),
+        tool_form("Fingerprint_opened", "Fingerprint_open", False, [],
+                  [sprite_node("print", [-0.5, -0.65, 1.0, 1.3], "sprites/tools#print_0", order=2)]),
+    ]
+    system = {"$type": "FingerprintSystem",
+              "_itemsChangedGameEvent": {"$ref": "data/desk/events/ItemsChanged"},
+              "_fingerprintBtnRect": obj("ToolButtons/FingerprintButton#RectTransform"),
+              "_emptyPaperLarge": here("FingerprintSheet_opened"), "_emptyPaperSmall": here("FingerprintSheet_closed"),
+              "_printLarge": here("Fingerprint_opened"), "_printSmall": here("Fingerprint_closed"),
+              "_targetPaperLarge": here("FingerprintTarget_opened"),
+              "_targetPaperSmall": here("FingerprintTarget_closed"),
+              "_invisiblePoint": obj("Points/InvisiblePoint"), "_boothPad": obj("BoothPadPoint"),
+              "_printList": {"$ref": "data/desk/FingerprintPrints"},
+              "_targetFingerprint": here("FingerprintTarget_opened#TargetFingerprint"),
+              "_printSpriteRenderer": here("Fingerprint_opened/print#SpriteRenderer"),
+              "_whooshSound": here("Sounds/Whoosh#SoundObject"), "_printSound": here("Sounds/Print#SoundObject"),
+              "_activeSound": here("Sounds/Active#SoundObject"), "_uiSound": here("Sounds/Interface#SoundObject")}
+    sounds = {"Name": "Sounds", "Children": [sound_node("Whoosh", "data/sound/Whoosh"),
+                                             sound_node("Print", "data/sound/Printer"),
+                                             sound_node("Active", "data/sound/SlideOpen"),
+                                             sound_node("Interface", "data/sound/SlideClose")]}
+    with open(os.path.join(ROOT, "data/desk/FingerprintPrints.json"), "w") as f:
+        json.dump({"$asset": "SpriteDataList",
+                   "Sprites": [{"Sprite": {"$ref": f"sprites/tools#print_{i}"}} for i in range(8)]}, f, indent=2)
+        f.write("\n")
+    return {"Name": "Fingerprint", "Components": [system], "Children": forms + [sounds]}
+
+
+def tool_button(name, icon, y, target):
+    """A tool's button at the right screen edge, parked just beyond it until the tool shows it."""
+    return {"Name": name,
+            "Components": [{"$type": "RectTransform", "_anchorMin": [1, 0.5], "_anchorMax": [1, 0.5],
+                            "_pivot": [1, 0.5], "_anchoredPosition": [97, y], "_sizeDelta": [90, 90]},
+                           {"$type": "Image", "sprite": "sprites/ui#button_round"},
+                           {"$type": "Button", "onClick": [target]}],
+            "Children": [{"Name": "Icon",
+                          "Components": [{"$type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [1, 1],
+                                          "_sizeDelta": [-24, -24]},
+                                         {"$type": "Image", "sprite": f"sprites/ui#{icon}",
+                                          "raycastTarget": False}]}]}
+
+
+def tool_buttons():
+    return {"Name": "ToolButtons", "Components": [{"$type": "RectTransform"}, {"$type": "Canvas"}],
+            "Children": [tool_button("FingerprintButton", "icon_fingerprint", 120,
+                                     {"$obj": "Fingerprint#FingerprintSystem", "Method": "OperateFingerprintSystem"})]}
+
+
+if __name__ == "__main__":
+    desk_part(fingerprint())
+    desk_part(tool_buttons())

@@ -261,8 +261,15 @@ public:
     void SetAliasName(std::string text) override { alias = std::move(text); }
     void GetFingerprintPaper() override { ++sheets; }
     void GiveFingerprint() override { ++prints; }
-    std::string alias;
-    int sheets = 0, prints = 0;
+    void Initialize(TrivialDiscrepancyType, IDailyRegulationSystem*) override { ++initialized; }
+    void Activate() override { active = true; }
+    void Deactivate() override { active = false; }
+    void SetCurEntrantName(std::string name) override { entrantName = std::move(name); }
+    void SetThumbDiscrepancy(bool value) override { thumb = value; }
+    void ShowFingerPrintBtn() override { ++buttonShown; }
+    std::string alias, entrantName;
+    int sheets = 0, prints = 0, initialized = 0, buttonShown = 0;
+    bool active = false, thumb = false;
 };
 
 // Player assets that keep today's bribes, arrests and accepted bribes.

@@ -115,3 +115,22 @@ struct FakeEntrant {
 };
 
 }  // namespace vk::test
+
+#include "booth/IDailyRegulationSystem.h"
+
+namespace vk::test {
+
+// The day's rules as the tools report to them: what was scanned and fingerprinted.
+class RecordingRules : public IDailyRegulationSystem {
+public:
+    void Initialize() override {}
+    void ResetSystem(std::shared_ptr<const Entrant>, int) override {}
+    void EntrantScanned(bool isScanned) override { scanned = isScanned; }
+    void FingerPrintTaken(bool isTaken) override { fingerprinted = isTaken; }
+    const std::vector<std::string>& Check(bool) override { return warnings; }
+    bool scanned = false;
+    bool fingerprinted = false;
+    std::vector<std::string> warnings;
+};
+
+}  // namespace vk::test
