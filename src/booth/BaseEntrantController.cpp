@@ -17,11 +17,11 @@ namespace vk {
 
 VK_ENUM(ClockPauseType, None, Default, NoPause, Pause);
 VK_ENUM(ExitSideType, None, Verification, LeftSide, RightSide);
-VK_TYPE(CustomBehaviour, Component);
-VK_TYPE(ExitAction, Component);
+VK_TYPE_NO_FIELDS(CustomBehaviour, Component);
+VK_TYPE_NO_FIELDS(ExitAction, Component);
 VK_TYPE(BaseEntrantController, Component, _clockPauseType, CommingWithCar, _enterFromLeftSide, _exitSideType,
         _entrantInteractionList, _custombehaviourList, _hasExitAction, _exitAction);
-VK_TYPE(EntrantController, BaseEntrantController);
+VK_TYPE_NO_FIELDS(EntrantController, BaseEntrantController);
 VK_METHODS(EntrantController, StartInteraction, OnEntrantEntering, Exit);
 
 void BaseEntrantController::Initialize(std::shared_ptr<::vk::Entrant> entrant,

@@ -14,7 +14,7 @@ VK_GAME_CHANNEL_TYPES(NextDay, NextDayEventListener);
 VK_GAME_CHANNEL_TYPES(NextEntrant, NextEntrantEventListener);
 VK_GAME_CHANNEL_TYPES(RequestPopupBtnClicked, RequestPopupBtnClickedEventListener);
 VK_RESPONSE_EVENT_CODEC(StoryEndedResponseEvent);
-VK_TYPE(StoryEndedEvent, Asset);
+VK_TYPE_NO_FIELDS(StoryEndedEvent, Asset);
 VK_TYPE(StoryEndedEventListener, Component, _gameEvent, _response);
 
 VK_TYPE(StoryEndedEventData, StoryEndedEventData, GameEndingType, DelayTime);

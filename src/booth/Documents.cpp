@@ -31,8 +31,8 @@ VK_TYPE(DiplomaticAuthorization, Document, Name, Code, CountryNameList);
 VK_TYPE(IdentitySupplement, Document, Height, Weight, Description, ExpirationDate);
 VK_TYPE(SubstitutePassport, Document, Name, Sex, StateName, CountryName, BirthDate, ExpirationDate, Code,
         IsCustomEntrant, AppearanceGroup, AppearanceId);
-VK_TYPE(FakePassport, SubstitutePassport);
-VK_TYPE(SoldierTempVisa, SubstitutePassport);
+VK_TYPE_NO_FIELDS(FakePassport, SubstitutePassport);
+VK_TYPE_NO_FIELDS(SoldierTempVisa, SubstitutePassport);
 VK_TYPE(VaccineCard, Document, Name, Code, VaccineType, ExpirationDate);
 VK_TYPE(ShippingBill, Document, ShipCode, ShipCountrySource, ShipCountryDestination, ShipCargoes,
         ApproveSideEffects, RejectSideEffects);

@@ -7,7 +7,7 @@
 namespace vk {
 
 VK_TYPE(HeightCalculator, Component, _minRangeTransform, _maxRangeTransform, _heightRange);
-VK_TYPE(HeightAdjuster, Component);
+VK_TYPE_NO_FIELDS(HeightAdjuster, Component);
 
 float HeightCalculator::Calculate(float height) const {
     const Transform* low = _minRangeTransform.Get();

@@ -4,6 +4,6 @@
 
 namespace vk {
 
-VK_TYPE(IBaseCondition, Asset);
+VK_TYPE_NO_FIELDS(IBaseCondition, Asset);
 
 }  // namespace vk

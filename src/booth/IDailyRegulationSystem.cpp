@@ -4,6 +4,6 @@
 
 namespace vk {
 
-VK_TYPE(IDailyRegulationSystem, Asset);
+VK_TYPE_NO_FIELDS(IDailyRegulationSystem, Asset);
 
 }  // namespace vk

@@ -5,9 +5,9 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(ShippingBillGenerator, Asset);
-VK_REGISTER_TYPE(ShipEntryPermitGenerator, Asset);
-VK_REGISTER_TYPE(VesselSafetyGenerator, Asset);
+VK_TYPE_NO_FIELDS(ShippingBillGenerator, Asset);
+VK_TYPE_NO_FIELDS(ShipEntryPermitGenerator, Asset);
+VK_TYPE_NO_FIELDS(VesselSafetyGenerator, Asset);
 
 std::unique_ptr<ShippingBill> ShippingBillGenerator::Generate(const Entrant& entrant, Date, bool givenLater) {
     auto paper = std::make_unique<ShippingBill>();

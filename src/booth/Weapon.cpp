@@ -4,6 +4,6 @@
 
 namespace vk {
 
-VK_TYPE(Weapon, Component);
+VK_TYPE_NO_FIELDS(Weapon, Component);
 
 }  // namespace vk

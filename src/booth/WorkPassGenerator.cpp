@@ -6,7 +6,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(WorkPassGenerator, Asset);
+VK_TYPE_NO_FIELDS(WorkPassGenerator, Asset);
 
 std::unique_ptr<WorkPass> WorkPassGenerator::Generate(const Entrant& entrant, const std::string& name,
                                                       Date currentDate, bool givenLater,

@@ -7,10 +7,12 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(RoutineSingleton, Component);
-VK_REGISTER_TYPE(SceneController, Component);
-VK_REGISTER_TYPE(DestroyableOnDisable, Component);
+VK_TYPE_NO_FIELDS(RoutineSingleton, Component);
+VK_TYPE_NO_FIELDS(SceneController, Component);
+VK_TYPE_NO_FIELDS(DestroyableOnDisable, Component);
 
-void DestroyableOnDisable::OnDisable() { Object::Destroy(&gameObject()); }
+void DestroyableOnDisable::OnDisable() {
+    Object::Destroy(&gameObject());
+}
 
 }  // namespace vk

@@ -49,7 +49,7 @@ const std::string* DatabaseSystem::HeldInBatch(const std::string& key, int dayIn
     return it == _batch->_entries.end() ? nullptr : &it->second;
 }
 
-VK_TYPE(DatabaseSystem, Asset);
-VK_TYPE(PlayerPrefsDatabaseSystem, DatabaseSystem);
+VK_TYPE_NO_FIELDS(DatabaseSystem, Asset);
+VK_TYPE_NO_FIELDS(PlayerPrefsDatabaseSystem, DatabaseSystem);
 
 }  // namespace vk

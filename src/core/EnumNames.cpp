@@ -2,11 +2,13 @@
 // the other data assets).
 
 #include "core/LanguageTypeNames.h"
+#include "core/LetterCase.h"
 #include "core/MainStoryName.h"
 #include "engine/reflect/EnumRegistry.h"
 
 namespace vk {
 
+VK_ENUM(LetterCase, None, Default, LowerCase, UpperCase, TitleCase, SentenceCase);
 VK_ENUM(LanguageType, None, English, Arabic, Russian, German, Spanish, Japanese, Polish, French, Portuguese,
         Indo, Vietnamese, PerFa);
 

@@ -25,5 +25,5 @@ struct Codec<ResponseList<Args...>>;
 
 #define VK_GAME_CHANNEL_TYPES(Prefix, Listener)     \
     VK_RESPONSE_EVENT_CODEC(Prefix##ResponseEvent); \
-    VK_TYPE(Prefix##GameEvent, Asset);              \
+    VK_TYPE_NO_FIELDS(Prefix##GameEvent, Asset);    \
     VK_TYPE(Listener, Component, _gameEvent, _response)

@@ -23,7 +23,7 @@ void OnEventRaiser::RaiseEvent() {
     if (GameEvent* e = _gameEvent.Get()) e->Raise();
 }
 
-VK_TYPE(GameEvent, Asset);
+VK_TYPE_NO_FIELDS(GameEvent, Asset);
 VK_METHODS(GameEvent, Raise);
 VK_TYPE(GameEventListener, Component, _gameEvent, _response);
 VK_TYPE(OnEventRaiser, Component, _gameEvent);

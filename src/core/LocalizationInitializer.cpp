@@ -2,7 +2,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(LocalizationInitializer, Component);
+VK_TYPE(LocalizationInitializer, Component, _localizationSystem);
 
 void LocalizationInitializer::Awake() {
     if (!_localizationSystem) _localizationSystem = LocalizationSystem::GetInstance();

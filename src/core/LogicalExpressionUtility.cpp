@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/AsciiText.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cctype>
@@ -60,6 +61,26 @@ bool LogicalExpressionUtility::ComputePostfixExpression(const std::vector<Logica
         throw std::invalid_argument(
             fmt::format("Malformed postfix expression: {} values are left, one expected", stack.size()));
     return stack.back();
+}
+
+bool LogicalExpressionUtility::IsConditionMet(const std::vector<LogicalElement>& expression,
+                                              std::string_view owner) {
+    try {
+        return ComputePostfixExpression(expression);
+    } catch (const std::invalid_argument& e) {
+        Log::Error("The condition of {} cannot be evaluated ({}): \"{}\"; it counts as not met", owner,
+                   e.what(), ToText(expression));
+        return false;
+    }
+}
+
+std::string LogicalExpressionUtility::ToText(const std::vector<LogicalElement>& expression) {
+    std::string text;
+    for (const LogicalElement& element : expression) {
+        if (!text.empty()) text += ' ';
+        text += element.Name;
+    }
+    return text;
 }
 
 }  // namespace vk

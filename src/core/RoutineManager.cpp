@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(RoutineManager, Component);
+VK_TYPE_NO_FIELDS(RoutineManager, Component);
 
 void RoutineManager::Awake() {
     if (_instance && _instance.Get() != this) {

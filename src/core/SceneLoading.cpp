@@ -82,6 +82,11 @@ VK_TYPE(FisrtsceneSceneData, FisrtsceneSceneData, _chosenSection, _isCasualMode,
 VK_TYPE(YourStorySceneData, YourStorySceneData, TestMode, testDayNumber);
 VK_TYPE(PersistentData, Component, ConversationSystemSetting, TryToSyncCachedSaveData);
 VK_TYPE(SceneLoader, Component, _loadingSceneEvent, _progressPanel, _progressBarImage, _progressBarValue);
+// A button or an event list names the scene (a scene data asset or a scene path); the change is a normal one.
+VK_METHOD_ADAPTER(SceneLoader, LoadScene,
+                  [](SceneLoader& self, std::string scenePath) { self.LoadScene(scenePath); });
+VK_METHOD_ADAPTER(SceneLoader, LoadSceneData,
+                  [](SceneLoader& self, Ref<SceneData> scene) { self.LoadScene(scene.Get()); });
 
 VK_ENUM(FirstMenuChosenSection, None, CharacterDesignAndShare, Decoration, YourStory, Casual, MainStories,
         Endless);

@@ -6,9 +6,11 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(SpriteAtlasRenderer, Component);
+VK_TYPE(SpriteAtlasRenderer, Component, _sprite, _meshFilter);
 
-void SpriteAtlasRenderer::Awake() { _meshFilter = GetComponent<MeshFilter>(); }
+void SpriteAtlasRenderer::Awake() {
+    _meshFilter = GetComponent<MeshFilter>();
+}
 
 void SpriteAtlasRenderer::Start() {
     MeshFilter* filter = _meshFilter.Get();

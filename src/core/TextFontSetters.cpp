@@ -7,8 +7,10 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(TextFontSetter, Component);
-VK_REGISTER_TYPE(TextMeshSetter, Component);
+VK_TYPE(TextFontSetter, Component, _overrideAlignment);
+VK_TYPE(TextMeshSetter, Component, _overrideAlignment, _textMesh);
+VK_METHODS(TextFontSetter, UpdateTextFont);
+VK_METHODS(TextMeshSetter, SetText, UpdateTextFont);
 
 namespace {
 HorizontalAlignment SideOf(const LanguageData& language) {

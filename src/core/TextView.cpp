@@ -12,6 +12,7 @@ VK_TYPE(TextView, Component, _localizationSystem, _overrideAlignment, _dontOverr
         _hasCustomLanguageProperties, _defaultFontStyle, _defaultFontSizeMax, _customLanguageProperties,
         _withoutKey, _mainStoryName, _key, _letterCase, _needChangingActivation, _shouldActiveList,
         _shouldDeactiveList);
+VK_METHODS(TextView, UpdateText);
 
 TextView::TextView(const TextView& other)
     : Component(other),

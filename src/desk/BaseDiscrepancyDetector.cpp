@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_TYPE(BaseDiscrepancyDetector, Component);
+VK_TYPE_NO_FIELDS(BaseDiscrepancyDetector, Component);
 
 void BaseDiscrepancyDetector::Initialize(std::shared_ptr<const Entrant> entrant,
                                          SoundObject* discrepancyButtonSound) {

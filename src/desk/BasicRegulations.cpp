@@ -4,8 +4,8 @@
 
 namespace vk {
 
-VK_TYPE(AllAreAllowedRegulation, DailyRegulation);
-VK_TYPE(NormalDayRegulation, DailyRegulation);
+VK_TYPE_NO_FIELDS(AllAreAllowedRegulation, DailyRegulation);
+VK_TYPE_NO_FIELDS(NormalDayRegulation, DailyRegulation);
 
 WarningMessage NormalDayRegulation::CheckDailyRegulation(bool isApproved) {
     return ListOwnOrPapers(isApproved, [] { return std::optional<WarningMessage>(); });

@@ -13,17 +13,17 @@
 namespace vk {
 
 VK_TYPE(CargoItemData, Asset, ItemName, Cat, IndiDuty, Icon);
-VK_TYPE(CargoFoodItemData, CargoItemData);
-VK_TYPE(CargoFuelItemData, CargoItemData);
-VK_TYPE(CargoClothingItemData, CargoItemData);
-VK_TYPE(CargoMineralItemData, CargoItemData);
-VK_TYPE(CargoMedicineItemData, CargoItemData);
-VK_TYPE(CargoRadioactiveItemData, CargoItemData);
-VK_TYPE(ChemicalsItemData, CargoItemData);
-VK_TYPE(HomeAppliancesItemData, CargoItemData);
-VK_TYPE(IndustrialMaterialItemData, CargoItemData);
-VK_TYPE(MilitaryItemData, CargoItemData);
-VK_TYPE(TechnologyItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(CargoFoodItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(CargoFuelItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(CargoClothingItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(CargoMineralItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(CargoMedicineItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(CargoRadioactiveItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(ChemicalsItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(HomeAppliancesItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(IndustrialMaterialItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(MilitaryItemData, CargoItemData);
+VK_TYPE_NO_FIELDS(TechnologyItemData, CargoItemData);
 VK_TYPE(CargoDatabase, Asset, Items);
 VK_TYPE(CountryDuty, CountryDuty, ExtraCoef, AllSourceCountry, SourceCountries, AllDestCountry,
         DestCountries);

@@ -13,7 +13,7 @@
 
 namespace vk {
 
-VK_TYPE(DailyRegulation, Asset);
+VK_TYPE_NO_FIELDS(DailyRegulation, Asset);
 
 std::string RegulationText(const std::string& key) {
     LocalizationSystem* texts = LocalizationSystem::GetInstance();

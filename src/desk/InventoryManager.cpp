@@ -13,7 +13,7 @@
 
 namespace vk {
 
-VK_TYPE(ICollectionDatabase, Asset);
+VK_TYPE_NO_FIELDS(ICollectionDatabase, Asset);
 VK_TYPE(PersistentItem, PersistentItem, ItemName, Count, PersistentType, RemainingDays);
 VK_TYPE(PersistentItemList, PersistentItemList, List);
 VK_TYPE(InventoryManager, Component, _currentDayNumber, _storyLineIdx, _loadOnAwake, _itemsChangedGameEvent,

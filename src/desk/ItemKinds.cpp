@@ -19,8 +19,8 @@ namespace vk {
 
 VK_TYPE(MainDocumentItem, Component, _documentType, HasTutorialObjectd, TutorialParent, FadingTutorialSRList);
 VK_TYPE(AlternativeVerificationDocumentItem, Component, _isApproved, _personTag);
-VK_TYPE(EmptyFingerprintItem, Component);
-VK_TYPE(TaskItem, Component);
+VK_TYPE_NO_FIELDS(EmptyFingerprintItem, Component);
+VK_TYPE_NO_FIELDS(TaskItem, Component);
 VK_TYPE(AdvertisementItemComponent, ItemComponent, _workField, _hasWorkField, _sex, _hasSex);
 VK_TYPE(RemoveItemWhenTouching, Component, _itemName);
 VK_METHODS(RemoveItemWhenTouching, OnTouched);

@@ -14,7 +14,7 @@ VK_TYPE(Kelvora_ForbiddenBatchCargoes, DailyRegulation, BatchCats);
 VK_TYPE(ForbiddenCargoCountry, ForbiddenCargoCountry, Cats, AllSourceCountry, SourceCountries, AllDestCountry,
         DestCountries);
 VK_TYPE(Kelvora_ForbiddenCargoesRegulation, DailyRegulation, _forbiddenCargoCountries);
-VK_TYPE(Kelvora_ForbiddenMoreThanTwoCargoTypesCountRegulation, DailyRegulation);
+VK_TYPE_NO_FIELDS(Kelvora_ForbiddenMoreThanTwoCargoTypesCountRegulation, DailyRegulation);
 
 namespace {
 

@@ -2,6 +2,6 @@
 
 namespace vk {
 
-VK_TYPE(RefBookController, Component);
+VK_TYPE_NO_FIELDS(RefBookController, Component);
 
 }  // namespace vk

@@ -14,7 +14,7 @@ VK_TYPE(SectionView, Component, isRtlText3D, isRichText3D, _titleRtlText3D, _des
         _titleRichText3D, _descriptionRichText3D, _titleTextMesh, _descriptionTextMesh);
 VK_TYPE(RegulationPageView, Component, _regulationPageType, _sections);
 VK_TYPE(RegulationPageNewsPaper, Component, _newspaperNameText);
-VK_TYPE(RuleText, Component);
+VK_TYPE_NO_FIELDS(RuleText, Component);
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 namespace vk {
 
-VK_TYPE(AltaiCitizensAreAllowedRegulation, DailyRegulation);
-VK_TYPE(DenberCitizensAreAllowedRegulation, DailyRegulation);
-VK_TYPE(DiplomatsAndAlananEziretaCitizensAreAllowedRegulation, DailyRegulation);
+VK_TYPE_NO_FIELDS(AltaiCitizensAreAllowedRegulation, DailyRegulation);
+VK_TYPE_NO_FIELDS(DenberCitizensAreAllowedRegulation, DailyRegulation);
+VK_TYPE_NO_FIELDS(DiplomatsAndAlananEziretaCitizensAreAllowedRegulation, DailyRegulation);
 VK_TYPE(ForeignCitizensAreNotAllowedRegulation, DailyRegulation, ForeignCountryNameList);
-VK_TYPE(InternalCitizensAreAllowedRegulation, DailyRegulation);
+VK_TYPE_NO_FIELDS(InternalCitizensAreAllowedRegulation, DailyRegulation);
 VK_TYPE(MaleForeignCitizensAreNotAllowedRegulation, DailyRegulation, ForeignCountryNameList);
 
 namespace {

@@ -6,9 +6,9 @@
 
 namespace vk {
 
-VK_TYPE(AllBostianFingerPrint, DailyRegulation);
-VK_TYPE(ScanAllDenberianRegulation, DailyRegulation);
-VK_TYPE(ScanAllForeignerRegulation, DailyRegulation);
+VK_TYPE_NO_FIELDS(AllBostianFingerPrint, DailyRegulation);
+VK_TYPE_NO_FIELDS(ScanAllDenberianRegulation, DailyRegulation);
+VK_TYPE_NO_FIELDS(ScanAllForeignerRegulation, DailyRegulation);
 
 namespace {
 

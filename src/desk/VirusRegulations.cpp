@@ -7,10 +7,9 @@
 
 namespace vk {
 
-VK_TYPE(ZLPVaccinated_VisitedTalis_CanEnterIfThereIsNoChip, DailyRegulation);
-VK_TYPE(ZLPVaccinated_VisitedTalis_CanEnterIfThereIsNoChip_JorbamaCanEnterWithExpiredVaccineCard,
-        DailyRegulation);
-VK_TYPE(ZLPVaccinated_VisitedTalis_CanNotEnter, DailyRegulation);
+VK_TYPE_NO_FIELDS(ZLPVaccinated_VisitedTalis_CanEnterIfThereIsNoChip, DailyRegulation);
+VK_TYPE_NO_FIELDS(ZLPVaccinated_VisitedTalis_CanEnterIfThereIsNoChip_JorbamaCanEnterWithExpiredVaccineCard, DailyRegulation);
+VK_TYPE_NO_FIELDS(ZLPVaccinated_VisitedTalis_CanNotEnter, DailyRegulation);
 
 namespace {
 

@@ -103,7 +103,7 @@ VK_METHODS(EndOfDayEvents, AddOldWomanToCostOfLiving, AddLooterMoneyToCostOfLivi
            AddSonMigration, AddMotherAndDaughterMigration, AddFirstTranslationMoney,
            AddSecondTranslationMoney, AddAbnonMoneyWhoRecievedTheSecretDocs, AddAnonymousRewardAtDay9,
            AddAnonymousRewardAtDay10, MakeDaughterSick, MakeSonSick, MakeWifeSick);
-VK_TYPE(EntrantEvents, Component);
+VK_TYPE_NO_FIELDS(EntrantEvents, Component);
 VK_METHODS(EntrantEvents, StartTimer);
 
 }  // namespace vk

@@ -400,7 +400,7 @@ VK_TYPE(ResultTextSet, ResultTextSet, TextSet, RowParent, SumText, RewardMoneySe
         ApartmentRefundText, TQChooseYourselfPriceText, TQChooseYourWifePriceText, MedicineTitleText,
         ExtraRemovedMoneyValueTexts, ExtraRemovedMoneyLabelTexts, ExtraAddedMoneyValueTexts,
         ExtraAddedMoneyLabelTexts, GuideBorder, GuideImages, GuideText);
-VK_TYPE(ResultView, Component);
+VK_TYPE_NO_FIELDS(ResultView, Component);
 VK_TYPE(GameResultView, ResultView, _normalMemberStatuslColor, _sickMemberStatuslColor,
         _verySickMemberStatuslColor, _memberStatusViews, _mainSectionContent, _mainSectionLayoutGroup,
         _viewport, _ltr, _rtl, _dayText, SummaryContentTextRTL, _apartmentClassText,

@@ -12,7 +12,7 @@
 
 namespace vk {
 
-VK_TYPE(AnalyticsManager, Component);
+VK_TYPE_NO_FIELDS(AnalyticsManager, Component);
 
 namespace {
 const bool kResetHook = (Engine::AddResetHook([] {

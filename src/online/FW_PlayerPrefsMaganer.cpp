@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(FW_PlayerPrefsMaganer, Component);
+VK_TYPE_NO_FIELDS(FW_PlayerPrefsMaganer, Component);
 
 std::string FW_PlayerPrefsMaganer::PlayerLanguage() {
     return Preferences::GetString(PlayerLanguageKey);

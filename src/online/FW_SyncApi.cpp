@@ -7,7 +7,7 @@ namespace vk {
 VK_TYPE(SyncAction, SyncAction, action_types, action_type, user_creation_date, type, system_reward_id,
         system_reward_version, amount, platform_type, world_type, level, meta_data, id, is_chosen, target_id,
         cash_type);
-VK_TYPE(FW_SyncApi, Component);
+VK_TYPE_NO_FIELDS(FW_SyncApi, Component);
 VK_ENUM(ActionType, reward, progress, choosing, order);
 VK_ENUM(IFW_SyncApi::CacheOrSend, Send, Cache);
 

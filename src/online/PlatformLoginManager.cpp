@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_TYPE(PlatformLoginManager, Component);
+VK_TYPE_NO_FIELDS(PlatformLoginManager, Component);
 
 void PlatformLoginManager::Login() {
     Log::Info("Start Login in PlatformLoginManager");

@@ -4,6 +4,6 @@
 
 namespace vk {
 
-VK_TYPE(AndroidPermisionManager, Component);
+VK_TYPE_NO_FIELDS(AndroidPermisionManager, Component);
 
 }  // namespace vk

@@ -9,7 +9,7 @@
 
 namespace vk {
 
-VK_TYPE(FirstPopupsManager, Component);
+VK_TYPE_NO_FIELDS(FirstPopupsManager, Component);
 VK_METHODS(FirstPopupsManager, TryToShowLanguageSelectionPopuop);
 
 void FirstPopupsManager::TryShowPopupAfterSplash() {

@@ -4,6 +4,6 @@
 
 namespace vk {
 
-VK_TYPE(GameQuit, Component);
+VK_TYPE_NO_FIELDS(GameQuit, Component);
 
 }  // namespace vk

@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_TYPE(ObjectActivator, Component);
+VK_TYPE_NO_FIELDS(ObjectActivator, Component);
 VK_METHODS(ObjectActivator, ShowObject, HideObject);
 
 void ObjectActivator::ShowObject() {

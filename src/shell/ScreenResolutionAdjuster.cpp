@@ -9,7 +9,7 @@
 
 namespace vk {
 
-VK_TYPE(ScreenResolutionAdjuster, Component);
+VK_TYPE_NO_FIELDS(ScreenResolutionAdjuster, Component);
 
 namespace {
 constexpr int kMaxSide = 1280;

@@ -12,7 +12,7 @@
 
 namespace vk {
 
-VK_TYPE(SessionTimeManager, Component);
+VK_TYPE_NO_FIELDS(SessionTimeManager, Component);
 VK_ENUM(ISessionTimeManager::SessionStatus, None, Casual, Decoration, CharacterDesign, RistovaStory,
         TessuqVirusStory, Endless, FirstMenu, StraitofKelvoraStory);
 

@@ -11,6 +11,12 @@ VK_TYPE(SettingController::StoryOriginDate, SettingController::StoryOriginDate, 
         OriginHijriShamsiDate, OriginHijriQamariDate, OriginChristianDate);
 VK_TYPE(SettingController, Component, _storyOriginDateList, _originDate);
 
+void SettingController::Awake() {
+    PersistentBaseSingleton<SettingController>::Awake();
+    // The stored choice holds from the first scene on; the settings screen reads it again when it is set up.
+    if (!IsDuplicate()) Initialize();
+}
+
 void SettingController::Initialize() {
     DateFormat = static_cast<vk::DateFormat>(Preferences::GetInt(DateFormatKey, 0));
 }

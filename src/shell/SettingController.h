@@ -39,6 +39,9 @@ public:
     vk::DateFormat GetDateFormat() const override { return DateFormat; }
     void UpdateDate() override;
 
+protected:
+    void Awake() override;
+
 private:
     std::vector<StoryOriginDate> _storyOriginDateList;
     Ref<DateContainer> _originDate;

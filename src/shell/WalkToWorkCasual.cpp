@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_TYPE(WalkToWorkCasual, Component);
+VK_TYPE_NO_FIELDS(WalkToWorkCasual, Component);
 
 void WalkToWorkCasual::OnEnable() {
     ISessionTimeManager::SetByRunningMode();

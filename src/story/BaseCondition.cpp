@@ -4,9 +4,9 @@
 
 namespace vk {
 
-VK_TYPE(BaseCondition, IBaseCondition);
-VK_TYPE(AlwaysTrueCondition, BaseCondition);
-VK_TYPE(NoCondition, BaseCondition);
-VK_TYPE(AlwaysFalseCondition, BaseCondition);
+VK_TYPE_NO_FIELDS(BaseCondition, IBaseCondition);
+VK_TYPE_NO_FIELDS(AlwaysTrueCondition, BaseCondition);
+VK_TYPE_NO_FIELDS(NoCondition, BaseCondition);
+VK_TYPE_NO_FIELDS(AlwaysFalseCondition, BaseCondition);
 
 }  // namespace vk

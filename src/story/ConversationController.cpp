@@ -11,7 +11,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(BaseConversationController, Component);
+VK_TYPE_NO_FIELDS(BaseConversationController, Component);
 VK_TYPE(ConversationController, BaseConversationController, _conversationList);
 VK_METHODS(ConversationController, ShowArrestButton);
 VK_TYPE(FinalConversationController, BaseConversationController, _conversationList);

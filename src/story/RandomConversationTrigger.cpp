@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(BaseConversationTrigger, Component);
+VK_TYPE_NO_FIELDS(BaseConversationTrigger, Component);
 VK_TYPE(RandomConversationTrigger, BaseConversationTrigger, _onAwake, _delayRange, _conversations);
 VK_METHODS(RandomConversationTrigger, StartConversation, StopConversation);
 

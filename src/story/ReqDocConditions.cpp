@@ -10,7 +10,7 @@ namespace vk {
 
 VK_TYPE(ReqDocCountriesCondition, BaseCondition, _allCountriesRequiresThisDoc, _mainStoryName,
         _countriesRequireThisDoc);
-VK_TYPE(ReqDocEntryPermitPurposeIsWorkCondition, BaseCondition);
+VK_TYPE_NO_FIELDS(ReqDocEntryPermitPurposeIsWorkCondition, BaseCondition);
 VK_TYPE(ReqDocCargoCondition, BaseCondition, _cargoCats);
 
 namespace {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "backend_sdl/GlRenderer.h"
 #include "backend_sdl/GlyphAtlas.h"
@@ -42,8 +44,13 @@ protected:
         // The test preset asks SDL for its dummy driver; this test wants the real one.
         ::setenv("SDL_VIDEODRIVER", "x11", 1);
         std::string reason;
-        window = SdlWindow::Open("Varkona test", 640, 360, reason);
-        if (!window) GTEST_SKIP() << "no window can be opened: " << reason;
+        // The X server now and then refuses a connection right after the previous test's window closed.
+        for (int attempt = 0; attempt < 5 && !window; ++attempt) {
+            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            window = SdlWindow::Open("Varkona test", 640, 360, reason);
+        }
+        // With a display set (CI runs under Xvfb) a window must open: skipping would hide a broken set-up.
+        ASSERT_NE(window, nullptr) << "DISPLAY is " << display << " but no window opens: " << reason;
         gl = GlRenderer::Create(*window);
         ASSERT_NE(gl, nullptr) << "the GL renderer did not start";
         SpriteLibrary::SetRoot(VK_SOURCE_DIR "/resources");

@@ -36,7 +36,7 @@ public:
 }  // namespace vk::test
 
 namespace vk {
-VK_TYPE(test::DateProbe, Component);
+VK_TYPE_NO_FIELDS(test::DateProbe, Component);
 VK_METHODS(test::DateProbe, OnDateChanged);
 }  // namespace vk
 

@@ -44,8 +44,9 @@ TEST_F(AllResourcesTest, EveryResourceLoadsWithoutAnError) {
 }
 
 TEST_F(AllResourcesTest, TheBuildIndexMatchesTheFolder) {
-    auto index = ResourceIndex::Read(VK_SOURCE_DIR "/build/dev/resources.index", VK_SOURCE_DIR "/resources");
-    if (!index) GTEST_SKIP() << "no index of this build";
+    // The index the build that made this test wrote (every build writes it).
+    auto index = ResourceIndex::Read(VK_RESOURCE_INDEX, VK_SOURCE_DIR "/resources");
+    ASSERT_TRUE(index) << "no resource index at " << VK_RESOURCE_INDEX;
     ResourceIndex scan = ResourceIndex::Scan(VK_SOURCE_DIR "/resources");
     ASSERT_EQ(index->Entries().size(), scan.Entries().size());
     for (std::size_t i = 0; i < scan.Entries().size(); ++i) {

@@ -26,7 +26,7 @@ struct PayloadProbe : Component {
 }  // namespace vk::test
 
 namespace vk {
-VK_TYPE(test::PayloadProbe, Component);
+VK_TYPE_NO_FIELDS(test::PayloadProbe, Component);
 VK_METHODS(test::PayloadProbe, OnItems, Count);
 }  // namespace vk
 

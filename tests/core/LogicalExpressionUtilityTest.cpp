@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+#include "engine/base/Log.h"
+
 namespace vk {
 namespace {
 
@@ -74,6 +76,19 @@ TEST(LogicalExpressionUtilityTest, MalformedExpressionsFailWithAMessageNamingThe
                 << c.expression << ": " << e.what();
         }
     }
+}
+
+TEST(LogicalExpressionUtilityTest, AConditionThatCannotBeEvaluatedIsLoggedAndNotMet) {
+    LogCapture log;
+    EXPECT_TRUE(LogicalExpressionUtility::IsConditionMet(Parse("True False or"), "task \"Bribe\""));
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_FALSE(LogicalExpressionUtility::IsConditionMet(Parse("True False xor"), "task \"Bribe\""));
+    EXPECT_FALSE(LogicalExpressionUtility::IsConditionMet(Parse("True and"), "task \"Smuggle\""));
+    ASSERT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "task \"Bribe\" cannot be evaluated (Invalid operator string): "
+                             "\"True False xor\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"True and\"; it counts as not met"));
 }
 
 }  // namespace

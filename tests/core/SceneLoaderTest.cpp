@@ -6,7 +6,11 @@
 #include "core/PersistentData.h"
 #include "core/SceneLoader.h"
 #include "core/Variables.h"
+#include "engine/assets/PrefabBuilder.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIText.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {
@@ -50,6 +54,38 @@ TEST_F(SceneLoaderTest, LoadingTheGameSceneRecordsWhereThePlayerCameFromAndKeeps
     EXPECT_EQ(PersistentData::GetInstance(), data);
     EXPECT_TRUE(data->FisrtsceneSceneData.IsCasualMode());
     EXPECT_EQ(data->FisrtsceneSceneData.MainStoryName, MainStoryName::TessuqeVirus);
+}
+
+TEST_F(SceneLoaderTest, TheProgressBarAndPercentageMoveWhileTheSceneLoads) {
+    const Json prefab = Json::parse(R"({"$prefab": "Loading", "Root": {"Name": "Loading", "Components": [
+        {"$type": "SceneLoader", "_progressBarImage": {"$obj": "Bar#Image"},
+         "_progressBarValue": {"$obj": "Percent#UIText"}}
+    ], "Children": [
+        {"Name": "Bar", "Components": [{"$type": "Image", "_fillAmount": 0}]},
+        {"Name": "Percent", "Components": [{"$type": "UIText"}]}
+    ]}})");
+    GameObject* root = PrefabBuilder::BuildPrefab(prefab, "loading.json", nullptr);
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(engine.Assets().Errors().empty()) << engine.Assets().Errors().front();
+    KeepAcrossScenes(*root);  // the display outlives the scene it loads over
+    auto* bar = root->transform().Find("Bar")->gameObject().GetComponent<Image>();
+    auto* percent = root->transform().Find("Percent")->gameObject().GetComponent<UIText>();
+    EXPECT_EQ(percent->text, "0 %");  // shown when the loader is enabled
+
+    root->GetComponent<SceneLoader>()->LoadScene("scenes/FirstScene");
+    std::vector<float> fills{bar->fillAmount()};
+    std::vector<std::string> texts{percent->text};
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            if (fills.back() != bar->fillAmount()) fills.push_back(bar->fillAmount());
+            if (texts.back() != percent->text) texts.push_back(percent->text);
+            return !engine.Scenes().IsLoading();
+        },
+        10));
+    // The load reports half-way on its first pass and activates the scene on its second.
+    EXPECT_EQ(fills, (std::vector<float>{0.0f, 0.5f}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"0 %", "50 %"}));
+    EXPECT_EQ(engine.Scenes().ActiveScene()->name(), "FirstScene");
 }
 
 TEST_F(SceneLoaderTest, ChoosingASectionSetsOrClearsTheCasualFlag) {

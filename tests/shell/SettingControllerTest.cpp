@@ -32,9 +32,7 @@ TEST_F(SettingControllerTest, ChosenFormatIsStoredAndReadAgainNextRun) {
 
     StartEngine();
     settings = GameObject::Create("Settings")->AddComponent<SettingController>();
-    EXPECT_EQ(settings->DateFormat, DateFormat::MMDDYYYY);  // until the settings screen sets it up
-    settings->Initialize();
-    EXPECT_EQ(settings->DateFormat, DateFormat::YYYYMMDD);
+    EXPECT_EQ(settings->DateFormat, DateFormat::YYYYMMDD);  // read when the controller wakes
     EXPECT_EQ(Date(1982, 1, 5).ToStringWithEngilshNumber(), "1982/1/5");
 }
 

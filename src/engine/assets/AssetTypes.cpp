@@ -5,6 +5,6 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Prefab, Asset);
+VK_TYPE_NO_FIELDS(Prefab, Asset);
 
 }  // namespace vk

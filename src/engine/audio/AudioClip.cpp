@@ -10,7 +10,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(AudioClip, Asset);
+VK_TYPE_NO_FIELDS(AudioClip, Asset);
 
 namespace {
 // Data names clips by resource id ({"$ref": "sounds/click"}); the file is a sound, not a JSON asset.

@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(AudioListener, Component);
+VK_TYPE_NO_FIELDS(AudioListener, Component);
 
 float AudioListener::volume() {
     return AudioSystem::MasterVolume();

@@ -10,6 +10,7 @@
 namespace vk {
 
 VK_TYPE(AudioSource, Component, _clip, _loop, _volume, _playOnAwake);
+VK_METHODS(AudioSource, Play, Pause, UnPause, Stop);
 
 // A copy gets the settings, not the sound that is playing.
 AudioSource::AudioSource(const AudioSource& other)

@@ -12,10 +12,16 @@ Component::Component(const Component& other) : Object(other), _enabled(other._en
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
 
-const std::string& Component::tag() const { return _gameObject->tag(); }
-bool Component::CompareTag(std::string_view t) const { return _gameObject->CompareTag(t); }
+const std::string& Component::tag() const {
+    return _gameObject->tag();
+}
+bool Component::CompareTag(std::string_view t) const {
+    return _gameObject->CompareTag(t);
+}
 
 bool Component::isActiveAndEnabled() const {
     return _enabled && _gameObject && _gameObject->activeInHierarchy() && !IsDestroyRequested();
@@ -71,19 +77,53 @@ void Component::DestroyNow() {
     _gameObject->RemoveComponent(this);  // frees this component
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Current().Routines().Start(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Engine::Current().Routines().Start(*this, std::move(routine));
+}
 
-void Component::StopRoutine(RoutineHandle handle) { Engine::Current().Routines().Stop(handle, this); }
+void Component::StopRoutine(RoutineHandle handle) {
+    Engine::Current().Routines().Stop(handle, this);
+}
 
-void Component::StopAllRoutines() { Engine::Current().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    Engine::Current().Routines().StopAll(*this);
+}
 
-RoutineHandle Component::StartRoutineByName(std::string_view method, const std::string&) {
-    Log::Error("'{}' has no routine named '{}'", DebugName(), method);
-    return {};
+RoutineHandle Component::StartRoutineByName(std::string_view method, const std::string& arg) {
+    const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*this)));
+    const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
+    if (!m || !m->makeRoutine) {
+        Log::Error("'{}' has no routine named '{}'", DebugName(), method);
+        return {};
+    }
+    std::vector<ArgRef> args;
+    if (m->params.size() == 1 && m->params[0] == typeid(std::string)) {
+        args.push_back({&arg, typeid(std::string)});
+    } else if (!m->params.empty()) {
+        Log::Error("The routine '{}' of '{}' cannot be started by name: it takes other than one text", method,
+                   DebugName());
+        return {};
+    }
+    std::erase_if(_namedRoutines, [](const auto& entry) { return !entry.second.IsRunning(); });
+    RoutineHandle handle = StartRoutine(m->makeRoutine(*this, args));
+    if (handle.IsRunning()) _namedRoutines.emplace_back(std::string(method), handle);
+    return handle;
+}
+
+void Component::StopRoutineByName(std::string_view method) {
+    auto named = std::move(_namedRoutines);
+    _namedRoutines.clear();
+    for (auto& [name, handle] : named) {
+        if (name == method)
+            StopRoutine(handle);
+        else if (handle.IsRunning())
+            _namedRoutines.emplace_back(std::move(name), handle);
+    }
 }
 
 std::string Component::DebugName() const {
-    return (_gameObject ? _gameObject->DebugName() : std::string("<detached>")) + " (" + ReadableTypeName(typeid(*this)) + ")";
+    return (_gameObject ? _gameObject->DebugName() : std::string("<detached>")) + " (" +
+           ReadableTypeName(typeid(*this)) + ")";
 }
 
 }  // namespace vk

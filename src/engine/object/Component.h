@@ -3,6 +3,7 @@
 // dispatch guard, so an exception is logged with the object's name and the frame goes on.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Object.h"
@@ -47,8 +48,11 @@ public:
     // Stops a routine started on this component; anything else is ignored.
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
-    // The start-by-name form: runs the routine that a registered method of this name returns for `arg`.
+    // The start-by-name form: runs the routine that the registered routine method of this name returns (a
+    // method taking one text gets `arg`; one taking nothing ignores it). An unknown name is logged.
     RoutineHandle StartRoutineByName(std::string_view method, const std::string& arg = {});
+    // Stops every routine started by that name on this component that is still running.
+    void StopRoutineByName(std::string_view method);
 
     std::string DebugName() const override;
 
@@ -78,6 +82,8 @@ private:
     bool _startQueued = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     int _updateSlot = -1;         // index in the engine's started list
+    std::vector<std::pair<std::string, RoutineHandle>>
+        _namedRoutines;  // started by name, for the stop by name
 
     void RunAwakeAndEnable();
     void RunDisable();

@@ -10,7 +10,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(BoxCollider, Component);
+VK_TYPE(BoxCollider, Component, _center, _size, _isTrigger);
 
 BoxCollider::BoxCollider(const BoxCollider& other)
     : Component(other), _center(other._center), _size(other._size), _isTrigger(other._isTrigger) {}

@@ -1,13 +1,16 @@
 #pragma once
 // A 3D box of `size` around `center` (both local), turned and scaled with the object; for 3D ray casts.
 
-#include "engine/object/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Ray.h"
+#include "engine/object/Component.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 
 class BoxCollider : public Component {
+    VK_REFLECTABLE;
+
 public:
     BoxCollider() = default;
     BoxCollider(const BoxCollider& other);

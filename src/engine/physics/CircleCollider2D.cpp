@@ -8,7 +8,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(CircleCollider2D, Collider2D);
+VK_TYPE(CircleCollider2D, Collider2D, _radius);
 
 Shape2D CircleCollider2D::WorldShape() const {
     Vector3 scale = transform().lossyScale();

@@ -2,10 +2,13 @@
 // A circle of `radius` around the offset; the object's larger scale axis scales it.
 
 #include "engine/physics/Collider2D.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 
 class CircleCollider2D : public Collider2D {
+    VK_REFLECTABLE;
+
 public:
     CircleCollider2D() = default;
     CircleCollider2D(const CircleCollider2D&) = default;

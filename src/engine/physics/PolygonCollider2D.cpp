@@ -4,7 +4,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(PolygonCollider2D, Collider2D);
+VK_TYPE(PolygonCollider2D, Collider2D, _points);
 
 Shape2D PolygonCollider2D::WorldShape() const {
     return WorldPolygon(_points);

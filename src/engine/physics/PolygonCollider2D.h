@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 
 class PolygonCollider2D : public Collider2D {
+    VK_REFLECTABLE;
+
 public:
     PolygonCollider2D() = default;
     PolygonCollider2D(const PolygonCollider2D&) = default;

@@ -8,11 +8,16 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Object, Object);
-VK_REGISTER_TYPE(GameObject, Object);
-VK_REGISTER_TYPE(Component, Object);
-VK_REGISTER_TYPE(Transform, Component);
-VK_REGISTER_TYPE(Asset, Object);
+template <>
+struct detail::CopiedByInstantiate<Component> : std::false_type {};
+template <>
+struct detail::CopiedByInstantiate<Transform> : std::false_type {};
+
+VK_TYPE_NO_FIELDS(Object, Object);
+VK_TYPE_NO_FIELDS(GameObject, Object);
+VK_TYPE_NO_FIELDS(Component, Object);
+VK_TYPE_NO_FIELDS(Transform, Component);
+VK_TYPE_NO_FIELDS(Asset, Object);
 
 VK_METHODS(GameObject, SetActive);
 VK_METHODS(Component, SetEnabled);

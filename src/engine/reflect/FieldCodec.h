@@ -371,6 +371,44 @@ struct Copyable<std::vector<T, A>> : Copyable<T> {};
 template <typename K, typename V, typename C, typename A>
 struct Copyable<std::map<K, V, C, A>> : Copyable<V> {};
 
+template <typename M>
+NumberValue ToNumber(M value) {
+    if constexpr (std::is_enum_v<M>)
+        return {false, static_cast<long long>(value), 0};
+    else if constexpr (std::is_floating_point_v<M>)
+        return {true, 0, static_cast<double>(value)};
+    else
+        return {false, static_cast<long long>(value), 0};
+}
+
+// Stores a number converted to M: a real into an integer rounds to the nearest (a half to the even one); a
+// value outside M's range is refused and M keeps its value. Booleans take any non-zero as true.
+template <typename M>
+bool FromNumber(M& out, NumberValue v) {
+    if constexpr (std::is_same_v<M, bool>) {
+        out = v.isFloat ? v.real != 0 : v.integer != 0;
+        return true;
+    } else if constexpr (std::is_floating_point_v<M>) {
+        const double d = v.isFloat ? v.real : static_cast<double>(v.integer);
+        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<M>::max()))
+            return false;
+        out = static_cast<M>(d);
+        return true;
+    } else {
+        using I = typename std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>,
+                                              std::type_identity<M>>::type;
+        long long n = v.integer;
+        if (v.isFloat) {
+            const double r = std::nearbyint(v.real);
+            if (!std::isfinite(r) || r < -9.2e18 || r > 9.2e18) return false;
+            n = static_cast<long long>(r);
+        }
+        if (!std::in_range<I>(n)) return false;
+        out = static_cast<M>(static_cast<I>(n));
+        return true;
+    }
+}
+
 template <typename Type, typename MemberPtr, MemberPtr Member>
 void AddField(TypeInfo& info, const char* name) {
     using M = decltype(MemberTypeOf(Member));
@@ -384,6 +422,10 @@ void AddField(TypeInfo& info, const char* name) {
     };
     if constexpr (Copyable<M>::value)
         f.assign = [](void* to, const void* from) { *static_cast<M*>(to) = *static_cast<const M*>(from); };
+    if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
+        f.readNumber = [](const void* m) { return ToNumber(*static_cast<const M*>(m)); };
+        f.writeNumber = [](void* m, NumberValue v) { return FromNumber(*static_cast<M*>(m), v); };
+    }
     info.fields.push_back(std::move(f));
 }
 
@@ -403,6 +445,11 @@ void CallMethod(Type* self, MF m, const std::vector<ArgRef>& args, std::index_se
 void CheckMethodArguments(std::string_view name, const std::vector<std::type_index>& params,
                           const std::vector<ArgRef>& args);
 
+template <typename Type, typename MF, typename... P, std::size_t... I>
+Routine MakeRoutineCall(Type* self, MF m, const std::vector<ArgRef>& args, std::index_sequence<I...>) {
+    return std::invoke(m, self, *static_cast<std::decay_t<P>*>(const_cast<void*>(args[I].ptr))...);
+}
+
 template <typename Type, typename MF, typename R, typename... P>
 MethodInfo MakeMethodImpl(const char* name, MF m) {
     static_assert(std::is_base_of_v<Object, Type>, "methods are registered on objects");
@@ -418,6 +465,14 @@ MethodInfo MakeMethodImpl(const char* name, MF m) {
         if (!t) throw std::invalid_argument("method '" + n + "' called on an object of another type");
         CallMethod<Type, MF, R, P...>(t, m, args, std::index_sequence_for<P...>{});
     };
+    if constexpr (std::is_same_v<R, Routine>)
+        info.makeRoutine = [m, params = info.params, n = std::string(name)](Object& self,
+                                                                            const std::vector<ArgRef>& args) {
+            CheckMethodArguments(n, params, args);
+            auto* t = dynamic_cast<Type*>(&self);
+            if (!t) throw std::invalid_argument("method '" + n + "' called on an object of another type");
+            return MakeRoutineCall<Type, MF, P...>(t, m, args, std::index_sequence_for<P...>{});
+        };
     if constexpr (sizeof...(P) >= 1) {
         using First = std::decay_t<std::tuple_element_t<0, std::tuple<P...>>>;
         if constexpr (kDataArgument<First>)
@@ -437,6 +492,18 @@ MethodInfo MakeMethod(const char* name, R (C::*m)(P...)) {
 template <typename Type, typename C, typename R, typename... P>
 MethodInfo MakeMethod(const char* name, R (C::*m)(P...) const) {
     return MakeMethodImpl<Type, decltype(m), R, P...>(name, m);
+}
+
+// A function of the object and the data arguments, called as if it were a method of the object.
+template <typename Type, typename R, typename... P>
+struct MethodAdapter {
+    R (*function)(Type&, P...);
+    R operator()(Type* self, P... args) const { return function(*self, std::forward<P>(args)...); }
+};
+template <typename Type, typename R, typename... P>
+MethodInfo MakeMethod(const char* name, R (*function)(Type&, P...)) {
+    return MakeMethodImpl<Type, MethodAdapter<Type, R, P...>, R, P...>(
+        name, MethodAdapter<Type, R, P...>{function});
 }
 
 }  // namespace detail

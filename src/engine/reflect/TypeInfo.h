@@ -15,8 +15,16 @@
 namespace vk {
 
 class Object;
+class Routine;
 class ReadContext;
 class WriteContext;
+
+// A number read from or written to a member of any arithmetic or enumeration type.
+struct NumberValue {
+    bool isFloat = false;
+    long long integer = 0;
+    double real = 0;
+};
 
 // One serialized member: where it sits in its owner and how its value is read, written and copied.
 struct FieldInfo {
@@ -27,6 +35,10 @@ struct FieldInfo {
     void (*write)(const void* member, nlohmann::json& out, WriteContext& ctx) = nullptr;
     // Copies one member value onto another of the same type; null for members that cannot be copied.
     void (*assign)(void* to, const void* from) = nullptr;
+    // For numbers, booleans and enumerations: the value as a number, and storing a number converted to the
+    // member's type (false when it does not fit).
+    NumberValue (*readNumber)(const void* member) = nullptr;
+    bool (*writeNumber)(void* member, NumberValue value) = nullptr;
 
     void* In(void* owner) const { return address(owner); }
     const void* In(const void* owner) const { return address(const_cast<void*>(owner)); }
@@ -51,14 +63,18 @@ struct MethodInfo {
     std::string name;
     std::vector<std::type_index> params;  // decayed parameter types
     bool returnsRoutine = false;
-    // Calls the method on `self` (an object of the declaring type). The arguments must match `params`.
+    // Calls the method on `self` (an object of the declaring type). The arguments must match `params`. A
+    // routine method's routine is started on `self`.
     std::function<void(Object& self, const std::vector<ArgRef>& args)> invoke;
+    // For a routine method: the routine it returns, not started.
+    std::function<Routine(Object& self, const std::vector<ArgRef>& args)> makeRoutine;
     // Decodes a data argument for the first parameter; null when the method takes none.
     std::function<BoundArg(const nlohmann::json& in, ReadContext& ctx)> decodeArg;
 };
 
 struct TypeInfo {
     std::string name;
+    std::string file;  // the source file that registered it
     std::type_index type = typeid(void);
     const TypeInfo* base = nullptr;
     std::type_index baseType = typeid(void);

@@ -137,9 +137,19 @@ int TypeRegistry::MapAllFields(const void* from, const TypeInfo& fromType, void*
     toType.ForEachField(to, [&](const FieldInfo& target, void* toOwner) {
         void* fromOwner = const_cast<void*>(from);
         const FieldInfo* source = fromType.FindField(target.name, fromOwner);
-        if (!source || source->type != target.type || !target.assign) return;
-        target.assign(target.In(toOwner), source->In(fromOwner));
-        ++copied;
+        if (!source) return;
+        if (source->type == target.type) {
+            if (!target.assign) return;
+            target.assign(target.In(toOwner), source->In(fromOwner));
+            ++copied;
+        } else if (source->readNumber && target.writeNumber) {
+            // Numbers convert to the destination's kind (an int into a wider field, a float into an int).
+            if (target.writeNumber(target.In(toOwner), source->readNumber(source->In(fromOwner))))
+                ++copied;
+            else
+                Log::Error("MapAllFields: the value of '{}' does not fit the destination's type",
+                           target.name);
+        }
     });
     return copied;
 }

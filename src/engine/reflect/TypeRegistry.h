@@ -1,11 +1,17 @@
 #pragma once
 // One registration per type, next to its class (in the .cpp, at namespace scope inside `namespace vk`):
 //
-//   VK_TYPE(Stamp, Component, Speed, _target)      // name, base, factory, copy and serialized fields
-//   VK_METHODS(Stamp, StartClock, SetSpeed)         // operations data may call (0 or 1 argument)
+//   VK_TYPE(Stamp, Component, Speed, _target)      // name, base, factory, copy and every designer field
+//   VK_TYPE_NO_FIELDS(Blink, Component)            // the same for a type that has no designer field
+//   VK_METHODS(Stamp, StartClock, SetSpeed)         // operations data may call (0, 1 or 2 arguments)
+//   VK_METHOD_OVERLOAD(Label, Show, ShowNumber, void(int))  // one overload of a method, under a name of its
+//   own VK_METHOD_ADAPTER(SceneLoader, LoadScene, [](SceneLoader& s, const std::string& p) { s.LoadScene(p);
+//   })
+//                                                   // a method's short data form (defaults left out)
 //
 // A class with private or protected serialized members says VK_REFLECTABLE; in its body. Assets, prefabs,
-// the save codec, cloning and MapAllFields all read this one registry.
+// the save codec, cloning and MapAllFields all read this one registry. A registered component must be
+// copyable (Instantiate copies it); one that is not fails to compile here.
 
 #include <functional>
 #include <memory>
@@ -19,6 +25,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/reflect/Preprocessor.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace vk {
@@ -43,8 +50,10 @@ public:
     // Methods may be registered in another file than their type: they wait here until the type is looked up.
     void AddMethods(std::type_index type, std::vector<MethodInfo> methods);
 
-    // Copies every member of `from` onto the member of the same name and type of `to` (bases included).
-    // Members without a counterpart are left alone. Returns how many were copied.
+    // Copies every member of `from` onto the member of the same name of `to` (bases included): members of one
+    // type are assigned, numbers (and booleans, enumerations) are converted to the destination's kind; a
+    // value that does not fit is logged and left. Members without a counterpart are left alone. Returns how
+    // many were copied.
     int MapAllFields(const void* from, const TypeInfo& fromType, void* to, const TypeInfo& toType) const;
     template <typename From, typename To>
     int MapAllFields(const From& from, To& to) const {
@@ -90,13 +99,21 @@ struct Describe;
 template <typename T>
 struct DescribeMethods;
 
+// False for the engine's own kinds that Instantiate builds itself (the component base, the transform).
+template <typename T>
+struct CopiedByInstantiate : std::true_type {};
+
 template <typename T, typename Base>
 struct TypeRegistrar {
-    TypeRegistrar(const char* name, void (*describe)(TypeInfo&)) {
+    static_assert(!std::is_base_of_v<Component, T> || std::is_abstract_v<T> ||
+                      !CopiedByInstantiate<T>::value || std::is_copy_constructible_v<T>,
+                  "a registered component must be copy-constructible: Instantiate copies it");
+    TypeRegistrar(const char* name, const char* file, void (*describe)(TypeInfo&)) {
         // Data names a type without its namespace ("test::Probe" is "Probe").
         std::string_view plain(name);
         if (auto pos = plain.rfind("::"); pos != std::string_view::npos) plain.remove_prefix(pos + 2);
         auto& info = TypeRegistry::Instance().Register(std::string(plain), typeid(T), typeid(Base));
+        info.file = file;
         if constexpr (!std::is_same_v<T, Base>)
             info.toBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
         if constexpr (std::is_base_of_v<Object, T>) {
@@ -119,10 +136,9 @@ struct TypeRegistrar {
     }
 };
 
-template <typename T>
-struct NoFields {
-    static void Fields(TypeInfo&) {}
-};
+// A pointer to a member function of C with the function type F ("void(int)", "int() const").
+template <typename C, typename F>
+using MemberFunction = F C::*;
 
 }  // namespace detail
 
@@ -133,17 +149,11 @@ struct NoFields {
 #define VK_DETAIL_CONCAT2(a, b) a##b
 #define VK_DETAIL_CONCAT(a, b) VK_DETAIL_CONCAT2(a, b)
 
-// Inside a class body: lets its registration name private and protected members.
-#define VK_REFLECTABLE                    \
-    template <typename>                   \
-    friend struct ::vk::detail::Describe; \
-    template <typename>                   \
-    friend struct ::vk::detail::DescribeMethods
-
 #define VK_DETAIL_FIELD(Type, field) \
     ::vk::detail::AddField<Type, decltype(&Type::field), &Type::field>(info, #field);
 
-// Registers a type with its nearest registered base and its serialized members, by name.
+// Registers a type with its nearest registered base and its serialized (designer) members, by name. A type
+// without any says so with VK_TYPE_NO_FIELDS (the build's source check refuses VK_TYPE without fields).
 #define VK_TYPE(Type, Base, ...)                                                                            \
     template <>                                                                                             \
     struct detail::Describe<Type> {                                                                         \
@@ -152,12 +162,12 @@ struct NoFields {
         }                                                                                                   \
     };                                                                                                      \
     static const ::vk::detail::TypeRegistrar<Type, Base> VK_DETAIL_CONCAT(vk_type_registrar_, __COUNTER__)( \
-        #Type, &::vk::detail::Describe<Type>::Fields)
+        #Type, __FILE__, &::vk::detail::Describe<Type>::Fields)
 
-// The older form without members; it works anywhere at namespace scope.
-#define VK_REGISTER_TYPE(Type, Base)                                                                        \
+// Registers a type that has no designer field of its own (its bases' fields still apply).
+#define VK_TYPE_NO_FIELDS(Type, Base)                                                                       \
     static const ::vk::detail::TypeRegistrar<Type, Base> VK_DETAIL_CONCAT(vk_type_registrar_, __COUNTER__)( \
-        #Type, nullptr)
+        #Type, __FILE__, nullptr)
 
 #define VK_DETAIL_METHOD(Type, method) \
     methods.push_back(::vk::detail::MakeMethod<Type>(#method, &Type::method));
@@ -175,4 +185,23 @@ struct NoFields {
     static const bool VK_DETAIL_CONCAT(vk_methods_registrar_, __COUNTER__) =                     \
         (::vk::TypeRegistry::Instance().AddMethods(typeid(Type),                                 \
                                                    ::vk::detail::DescribeMethods<Type>::Make()), \
+         true)
+
+// Registers a function of the object (a captureless lambda "[](SceneLoader& self, const std::string& path)
+// {...}") under RegisteredName: for a method whose data form leaves out arguments that have defaults.
+#define VK_METHOD_ADAPTER(Type, RegisteredName, ...)                                         \
+    static const bool VK_DETAIL_CONCAT(vk_methods_registrar_, __COUNTER__) =                 \
+        (::vk::TypeRegistry::Instance().AddMethods(                                          \
+             typeid(Type), {::vk::detail::MakeMethod<Type>(#RegisteredName, +__VA_ARGS__)}), \
+         true)
+
+// Registers one overload of an overloaded method (Signature: its function type, "void(const std::string&)")
+// under RegisteredName, so data can call it.
+#define VK_METHOD_OVERLOAD(Type, Method, RegisteredName, ...)                                    \
+    static const bool VK_DETAIL_CONCAT(vk_methods_registrar_, __COUNTER__) =                     \
+        (::vk::TypeRegistry::Instance().AddMethods(                                              \
+             typeid(Type),                                                                       \
+             {::vk::detail::MakeMethod<Type>(                                                    \
+                 #RegisteredName,                                                                \
+                 static_cast<::vk::detail::MemberFunction<Type, __VA_ARGS__>>(&Type::Method))}), \
          true)

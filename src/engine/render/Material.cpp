@@ -40,6 +40,6 @@ void Material::DestroyObject(bool immediate) {
     MarkDestroyRequested();
 }
 
-VK_REGISTER_TYPE(Material, Asset);
+VK_TYPE_NO_FIELDS(Material, Asset);
 
 }  // namespace vk

@@ -4,7 +4,8 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(MeshFilter, Component);
+VK_TYPE(Mesh, Mesh, vertices, uv);
+VK_TYPE(MeshFilter, Component, mesh);
 
 Mesh Mesh::UnitQuad() {
     Mesh m;

@@ -11,7 +11,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(SpriteDragger, Component);
+VK_TYPE_NO_FIELDS(SpriteDragger, Component);
 
 bool SpriteDragger::WorldPoint(Vector2 screen, Vector3& out) const {
     Camera* cam = Camera::main();

@@ -98,6 +98,7 @@ void SpriteRenderer::AppendDrawItems(DrawList& list) const {
 VK_ENUM(SpriteMaskInteraction, None, VisibleInsideMask, VisibleOutsideMask);
 VK_ENUM(SpriteDrawMode, Simple, Sliced);
 VK_TYPE(SpriteRenderer, Renderer, _sprite, _color, _flipX, _flipY, _maskInteraction, _drawMode, _size);
+VK_METHODS(SpriteRenderer, SetColor, SetAlpha);
 
 namespace {
 // Clips swap a renderer's sprite by id (walk cycles) and animate its colour.

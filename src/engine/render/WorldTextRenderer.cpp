@@ -64,6 +64,9 @@ VK_ENUM(TextDirection, Auto, LeftToRight, RightToLeft);
 VK_TYPE(WorldTextSettings, WorldTextSettings, text, fontFamily, fontSize, bold, italic, color, horizontal,
         vertical, richText, direction, language, wordWrap, lineSpacing, autoSize, minFontSize, maxFontSize,
         size, pixelsPerUnit);
-VK_TYPE(WorldTextRenderer, Renderer, _settings, _maskInteraction);
+VK_TYPE(WorldTextRenderer, Renderer, _settings, _maskInteraction, _labelForm);
+VK_METHODS(WorldTextRenderer, SetText, SetColor, SetFontSize);
+VK_ENUM(TextLabelForm, WorldText, InterfaceText, SimpleText, TextMesh);
+VK_ENUM(FontStyles, Normal, Bold, Italic);
 
 }  // namespace vk

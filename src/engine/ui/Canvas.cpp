@@ -17,7 +17,8 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Canvas, Component);
+VK_TYPE(Canvas, Component, renderMode, sortingOrder);
+VK_ENUM(CanvasRenderMode, ScreenSpaceOverlay, ScreenSpaceCamera);
 
 namespace {
 struct CanvasState {

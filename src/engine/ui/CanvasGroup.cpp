@@ -6,7 +6,8 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(CanvasGroup, Component);
+VK_TYPE(CanvasGroup, Component, alpha, interactable, blocksRaycasts, ignoreParentGroups);
+VK_METHODS(CanvasGroup, SetAlpha, SetInteractable);
 
 namespace {
 // Walks the groups from the object up, stopping after one that ignores its parents.

@@ -15,6 +15,10 @@ public:
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
 
+    // For data bindings (buttons, animation events).
+    void SetAlpha(float value) { alpha = value; }
+    void SetInteractable(bool on) { interactable = on; }
+
     // The product of the alphas of the enabled groups on the object and its parents.
     static float EffectiveAlpha(const GameObject& go);
     // False when an enabled group on the object or a parent turns interaction off.

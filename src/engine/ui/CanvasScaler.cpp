@@ -7,7 +7,8 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(CanvasScaler, Component);
+VK_TYPE(CanvasScaler, Component, uiScaleMode, referenceResolution, scaleFactor, matchWidthOrHeight);
+VK_ENUM(CanvasScaler::ScaleMode, ConstantPixelSize, ScaleWithScreenSize);
 
 float CanvasScaler::ScaleFor(Vector2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;

@@ -8,7 +8,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(ColorPicker, Component);
+VK_TYPE(ColorPicker, Component, hueSlider, onColorChanged);
 
 namespace {
 float Clamp01(float v) {

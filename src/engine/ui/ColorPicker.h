@@ -11,6 +11,8 @@
 namespace vk {
 
 class ColorPicker : public Component, public IPointerDownHandler, public IDragHandler {
+    VK_REFLECTABLE;
+
 public:
     ColorPicker() = default;
     ColorPicker(const ColorPicker&) = default;

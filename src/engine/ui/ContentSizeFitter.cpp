@@ -7,7 +7,8 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(ContentSizeFitter, Component);
+VK_TYPE(ContentSizeFitter, Component, horizontalFit, verticalFit);
+VK_ENUM(ContentSizeFitter::FitMode, Unconstrained, MinSize, PreferredSize);
 
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;

@@ -8,6 +8,7 @@
 namespace vk {
 
 VK_TYPE(Graphic, Component, color, raycastTarget);
+VK_METHODS(Graphic, SetColor);
 
 RectTransform& Graphic::rectTransform() const {
     return EnsureRectTransform(gameObject());

@@ -18,6 +18,8 @@ public:
     Color color = Color::White();
     bool raycastTarget = true;
 
+    void SetColor(Color c) { color = c; }
+
     RectTransform& rectTransform() const;
 
     // The state tint of a selectable (normal, highlighted, pressed, disabled); multiplies the colour.

@@ -8,7 +8,10 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(GridLayoutGroup, LayoutGroup);
+VK_TYPE(GridLayoutGroup, LayoutGroup, cellSize, spacing, startCorner, startAxis, constraint, constraintCount);
+VK_ENUM(GridLayoutGroup::Corner, UpperLeft, UpperRight, LowerLeft, LowerRight);
+VK_ENUM(GridLayoutGroup::StartAxis, Horizontal, Vertical);
+VK_ENUM(GridLayoutGroup::Constraint, Flexible, FixedColumnCount, FixedRowCount);
 
 namespace {
 int CeilDiv(int a, int b) {

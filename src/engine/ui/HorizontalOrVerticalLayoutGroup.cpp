@@ -8,9 +8,10 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(HorizontalOrVerticalLayoutGroup, LayoutGroup);
-VK_REGISTER_TYPE(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup);
-VK_REGISTER_TYPE(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup);
+VK_TYPE(HorizontalOrVerticalLayoutGroup, LayoutGroup, spacing, childControlWidth, childControlHeight,
+        childForceExpandWidth, childForceExpandHeight);
+VK_TYPE_NO_FIELDS(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup);
+VK_TYPE_NO_FIELDS(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup);
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, float& min,
                                                     float& preferred, float& flexible) const {

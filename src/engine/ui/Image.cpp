@@ -8,7 +8,10 @@
 namespace vk {
 
 VK_ENUM(ImageType, Simple, Sliced, Filled);
-VK_TYPE(Image, Graphic, sprite, type);
+VK_ENUM(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
+VK_TYPE(SpriteBorder, SpriteBorder, left, bottom, right, top);
+VK_TYPE(Image, Graphic, sprite, border, type, fillMethod, fillOrigin, fillClockwise, _fillAmount);
+VK_METHODS(Image, SetFillAmount);
 
 void Image::SetFillAmount(float amount) {
     _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);

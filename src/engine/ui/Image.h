@@ -3,11 +3,14 @@
 
 #include <string>
 
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/Graphic.h"
 
 namespace vk {
 
 class Image : public Graphic {
+    VK_REFLECTABLE;
+
 public:
     Image() = default;
     Image(const Image&) = default;

@@ -10,7 +10,10 @@
 
 namespace vk {
 
-VK_TYPE(InputField, Selectable, textComponent, placeholder);
+VK_TYPE(InputField, Selectable, textComponent, placeholder, contentType, characterLimit, readOnly,
+        onValueChanged, onEndEdit);
+VK_METHODS(InputField, SetText);
+VK_ENUM(InputField::ContentType, Standard, IntegerNumber);
 
 namespace {
 bool IsControl(char32_t c) {

@@ -4,6 +4,7 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(LayoutElement, Component);
+VK_TYPE(LayoutElement, Component, ignoreLayout, minWidth, minHeight, preferredWidth, preferredHeight,
+        flexibleWidth, flexibleHeight);
 
 }  // namespace vk

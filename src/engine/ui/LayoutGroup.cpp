@@ -8,7 +8,10 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(LayoutGroup, Component);
+VK_TYPE(RectOffset, RectOffset, left, right, top, bottom);
+VK_TYPE(LayoutGroup, Component, padding, childAlignment);
+VK_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
+        LowerCenter, LowerRight);
 
 RectTransform& LayoutGroup::rectTransform() const {
     return EnsureRectTransform(gameObject());

@@ -4,6 +4,6 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(RectMask2D, Component);
+VK_TYPE_NO_FIELDS(RectMask2D, Component);
 
 }  // namespace vk

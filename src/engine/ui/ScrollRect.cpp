@@ -11,7 +11,9 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(ScrollRect, Component);
+VK_TYPE(ScrollRect, Component, content, viewport, horizontal, vertical, movementType, elasticity, inertia,
+        decelerationRate, scrollSensitivity, onValueChanged);
+VK_ENUM(ScrollRect::MovementType, Unrestricted, Elastic, Clamped);
 
 namespace {
 float& At(Vector2& v, int axis) {

@@ -7,7 +7,10 @@
 
 namespace vk {
 
-VK_REGISTER_TYPE(Selectable, Component);
+VK_TYPE(ColorBlock, ColorBlock, normalColor, highlightedColor, pressedColor, disabledColor, colorMultiplier);
+VK_TYPE(Selectable, Component, transition, colors, targetGraphic, _interactable);
+VK_METHODS(Selectable, SetInteractable);
+VK_ENUM(Selectable::Transition, None, ColorTint);
 
 void Selectable::SetInteractable(bool on) {
     _interactable = on;

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 
@@ -23,6 +24,8 @@ class Selectable : public Component,
                    public IPointerExitHandler,
                    public IPointerDownHandler,
                    public IPointerUpHandler {
+    VK_REFLECTABLE;
+
 public:
     enum class SelectionState { Normal, Highlighted, Pressed, Disabled };
     enum class Transition { None, ColorTint };

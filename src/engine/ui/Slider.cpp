@@ -8,7 +8,10 @@
 
 namespace vk {
 
-VK_TYPE(Slider, Selectable, fillRect, handleRect, onValueChanged, _value);
+VK_TYPE(Slider, Selectable, direction, fillRect, handleRect, onValueChanged, _minValue, _maxValue,
+        _wholeNumbers, _value);
+VK_METHODS(Slider, SetValue);
+VK_ENUM(Slider::Direction, LeftToRight, RightToLeft, BottomToTop, TopToBottom);
 
 void Slider::SetMinValue(float v) {
     _minValue = v;

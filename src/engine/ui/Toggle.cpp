@@ -6,8 +6,9 @@
 
 namespace vk {
 
-VK_TYPE(Toggle, Selectable, graphic);
-VK_REGISTER_TYPE(ToggleGroup, Component);
+VK_TYPE(Toggle, Selectable, graphic, onValueChanged, _isOn, _group);
+VK_METHODS(Toggle, SetIsOn);
+VK_TYPE(ToggleGroup, Component, allowSwitchOff);
 
 void Toggle::SetIsOn(bool on) {
     Set(on, true);

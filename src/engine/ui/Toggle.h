@@ -3,6 +3,7 @@
 // one that is on stays on when the group does not allow switching all off.
 
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/ToggleGroup.h"
@@ -11,6 +12,8 @@
 namespace vk {
 
 class Toggle : public Selectable, public IPointerClickHandler {
+    VK_REFLECTABLE;
+
 public:
     Toggle() = default;
     Toggle(const Toggle&) = default;

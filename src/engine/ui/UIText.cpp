@@ -10,7 +10,10 @@
 
 namespace vk {
 
-VK_TYPE(UIText, Graphic, text, fontSize, horizontalAlignment, verticalAlignment, wordWrap, lineSpacing);
+VK_TYPE(UIText, Graphic, text, fontFamily, fontSize, fontStyle, autoSize, fontSizeMin, fontSizeMax,
+        horizontalAlignment, verticalAlignment, richText, wordWrap, lineSpacing, maxVisibleCharacters,
+        direction, language, form);
+VK_METHODS(UIText, SetText, SetFontSize);
 
 namespace {
 // Fonts are found once per process: they do not change between runs.

@@ -43,6 +43,10 @@ public:
     // InterfaceText or SimpleText: what the localized labels and the setters take this text for.
     TextLabelForm form = TextLabelForm::InterfaceText;
 
+    // For data bindings (the loading percentage, counters).
+    void SetText(const std::string& value) { text = value; }
+    void SetFontSize(float size) { fontSize = size; }
+
     TextLabelForm labelForm() const override { return form; }
     TextLabelProperties labelProperties() const override;
     // The layout follows the fields: a changed property is laid out at the next draw.

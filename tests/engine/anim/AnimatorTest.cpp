@@ -279,6 +279,6 @@ TEST(AnimationCurves, EaseInOutIsFlatAtTheEndsAndHoldsOutsideThem) {
 }  // namespace vk::test
 
 namespace vk {
-VK_TYPE(test::Repairman, Component);
+VK_TYPE_NO_FIELDS(test::Repairman, Component);
 VK_METHODS(test::Repairman, OnRepaired, OnWorkFinished, SwapToOther, SetLevel, Say);
 }  // namespace vk

@@ -38,7 +38,7 @@ protected:
 private:
     void Note(const char* hook) { g_events.push_back(gameObject().name() + "." + hook); }
 };
-VK_REGISTER_TYPE(Recorder, Component);
+VK_TYPE_NO_FIELDS(Recorder, Component);
 
 class LifecycleTest : public test::EngineTest {
 protected:
@@ -176,7 +176,7 @@ public:
     Ref<Transform> Target;
     Ref<Transform> Outside;
 };
-VK_REGISTER_TYPE(Holder, Component);
+VK_TYPE_NO_FIELDS(Holder, Component);
 
 TEST_F(LifecycleTest, InstantiatePointsInternalReferencesAtTheCopies) {
     auto* outside = GameObject::Create("outside");

@@ -16,6 +16,10 @@ struct SaveRecordA {
     std::string Name;
     std::vector<int> Days;
     float OnlyInA = 0;
+    int Count = 0;
+    double Price = 0;
+    long long Big = 0;
+    std::string Label;
 };
 struct SaveRecordB {
     int Money = 0;
@@ -23,14 +27,18 @@ struct SaveRecordB {
     std::vector<int> Days;
     double Money2 = 0;
     std::string OnlyInB = "kept";
+    long long Count = 0;  // wider than the source's
+    int Price = 0;        // a real rounds into it
+    short Big = 3;        // too narrow for the source's value
+    int Label = 9;        // a text never converts to a number
 };
 
 }  // namespace
 }  // namespace vk::test
 
 namespace vk {
-VK_TYPE(test::SaveRecordA, test::SaveRecordA, Money, Name, Days, OnlyInA);
-VK_TYPE(test::SaveRecordB, test::SaveRecordB, Money, Name, Days, Money2, OnlyInB);
+VK_TYPE(test::SaveRecordA, test::SaveRecordA, Money, Name, Days, OnlyInA, Count, Price, Big, Label);
+VK_TYPE(test::SaveRecordB, test::SaveRecordB, Money, Name, Days, Money2, OnlyInB, Count, Price, Big, Label);
 }  // namespace vk
 
 namespace vk::test {
@@ -124,12 +132,18 @@ TEST(FieldCodecTest, IntegersRefuseFractionsAndValuesOutOfRange) {
     }
 }
 
-TEST(MapAllFieldsTest, CopiesSameNamedMembersOfTheSameTypeOnly) {
-    SaveRecordA a{12, "Anna", {1, 2}, 0.5f};
+TEST(MapAllFieldsTest, CopiesSameNamedMembersConvertingNumbersToTheDestinationsKind) {
+    LogCapture log{false};
+    SaveRecordA a{12, "Anna", {1, 2}, 0.5f, 2'000'000'000, 2.5, 1'000'000, "text"};
     SaveRecordB b;
     b.Money2 = 7;
     int copied = TypeRegistry::Instance().MapAllFields(a, b);
-    EXPECT_EQ(copied, 3);
+    EXPECT_EQ(copied, 5);
+    EXPECT_EQ(b.Count, 2'000'000'000);
+    EXPECT_EQ(b.Price, 2);  // a half rounds to the even neighbour
+    EXPECT_EQ(b.Big, 3);    // refused, and said so
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'Big' does not fit"));
+    EXPECT_EQ(b.Label, 9);
     EXPECT_EQ(b.Money, 12);
     EXPECT_EQ(b.Name, "Anna");
     EXPECT_EQ(b.Days, (std::vector<int>{1, 2}));

@@ -1,0 +1,9 @@
+#include "core/StartupAssets.h"
+
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+VK_TYPE(StartupAssets, Component, _assets);
+
+}  // namespace vk
