@@ -1,0 +1,81 @@
+// The testers' booth overlay from its prefab: hidden outside test mode yet still answering, the frame-rate
+// and money readout on game time, money buttons, the task rows, the finish button and the parameter list.
+
+#include <gtest/gtest.h>
+
+#include "core/GameConfig.h"
+#include "core/SceneLoader.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIText.h"
+#include "shell/SectionManager.h"
+#include "shell/TaskInfoRow.h"
+#include "shell/TestModeCrossingUI.h"
+#include "story/ITestModeCrossingUI.h"
+#include "support/ShellFixture.h"
+
+namespace vk::test {
+namespace {
+
+class TestModePanelTest : public ShellTest {
+protected:
+    TestModeCrossingUI* BuildOverlay() {
+        GameObject* go = Build("prefabs/shell/TestModeCrossingUI");
+        return go ? go->GetComponent<TestModeCrossingUI>() : nullptr;
+    }
+    std::string Text(const char* name) { return GameObject::Find(name)->GetComponent<UIText>()->text; }
+};
+
+TEST_F(TestModePanelTest, OutsideTestModeTheOverlayHidesButStillAnswers) {
+    GameConfig::GetInstance()->IsTestMode = false;
+    TestModeCrossingUI* overlay = BuildOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
+    ASSERT_EQ(ITestModeCrossingUI::Find(), overlay);
+    ITestModeCrossingUI::Find()->RefreshTaskPanel();  // a task done now: nothing to refresh, nothing breaks
+    ITestModeCrossingUI::Find()->InitSideEffectsParamsDropDown({});
+    EXPECT_EQ(overlay->ChosenSideEffectParam(), "");
+}
+
+TEST_F(TestModePanelTest, TheReadoutShowsTheRateEveryHalfSecondAndStandsStillWhilePaused) {
+    GameConfig::GetInstance()->IsTestMode = true;
+    TestModeCrossingUI* overlay = BuildOverlay();
+    ASSERT_NE(overlay, nullptr);
+    Click(*GameObject::Find("ShowButton")->GetComponent<Button>());
+    ASSERT_TRUE(GameObject::Find("Panel"));
+    engine.RunGameSeconds(0.6);
+    const std::string rate = Text("Fps");  // the integer part of about 60 frames a second
+    EXPECT_TRUE(rate == "FPS: 60" || rate == "FPS: 59") << rate;
+    EXPECT_EQ(Text("Money"), "Money: 0");  // no player assets in this scene
+    Time::SetTimeScale(0);
+    engine.RunFrames(60);
+    EXPECT_EQ(Text("Fps"), rate);
+    Time::SetTimeScale(1);
+}
+
+TEST_F(TestModePanelTest, TheParameterListRemembersTheChoiceAndRefusesAnUnknownName) {
+    GameConfig::GetInstance()->IsTestMode = true;
+    TestModeCrossingUI* overlay = BuildOverlay();
+    overlay->InitSideEffectsParamsDropDown({"Money", "People", "Military"});
+    EXPECT_EQ(overlay->ChosenSideEffectParam(), "Money");
+    overlay->SideEffectParamsChanged(2);
+    EXPECT_EQ(overlay->ChosenSideEffectParam(), "Military");
+    overlay->InitSideEffectsParamsDropDown({"NoSuchParameter"});
+    overlay->AddSideEffectParamsValue(5);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "input value is not correct"));
+    log.Clear();
+}
+
+TEST_F(TestModePanelTest, TheFinishButtonOpensTheResultOutsideEndlessMode) {
+    GameConfig::GetInstance()->IsTestMode = true;
+    SceneLoader::PrevSceneName.clear();
+    engine.Scenes().LoadSceneAsync("GameScene");
+    ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
+    auto* overlay = FindFirstObjectByType<TestModeCrossingUI>(true);
+    ASSERT_NE(overlay, nullptr);
+    overlay->FinishBtnClicked();
+    EXPECT_EQ(SectionManager::GetInstance()->CurrentSection()->SectionType, SectionType::ResultSection);
+}
+
+}  // namespace
+}  // namespace vk::test
