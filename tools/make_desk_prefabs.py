@@ -563,3 +563,48 @@ def tool_buttons():
 if __name__ == "__main__":
     desk_part(fingerprint())
     desk_part(tool_buttons())
+
+
+def passport_modifier():
+    """The passport modifier under the desk's lower middle; switched on by the day manager on its days."""
+    def here(path):
+        return obj("PassportModifier/" + path)
+
+    device = {"Name": "Device", "Transform": {"Position": [0, -8.28, 0]},
+              "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/tools#modifier_body"},
+                              "_sortingLayerName": "Desk", "_sortingOrder": 8}],
+              "Children": [
+                  {"Name": "Slot", "Transform": {"Position": [0, 0.25, -0.01]},
+                   "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/tools#modifier_slot"},
+                                   "_sortingLayerName": "Desk", "_sortingOrder": 9}]},
+                  {"Name": "DeviceButton", "Transform": {"Position": [1.55, 1.05, -0.02]},
+                   "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/tools#modifier_light_on"},
+                                   "_sortingLayerName": "Desk", "_sortingOrder": 10},
+                                  {"$type": "BoxCollider2D", "_size": [0.5, 0.5]},
+                                  {"$type": "Button", "onClick": [{"$obj": "PassportModifier#PassportModifierSystem",
+                                                                   "Method": "OnDeviceClick"}]}]}]}
+    return {"Name": "PassportModifier", "Active": False, "Transform": {"Position": [12.6, 3.5, 0.3]},
+            "Components": [{"$type": "PassportModifierSystem", "_bgSpriteRenderer": here("Device#SpriteRenderer"),
+                            "_device": here("Device"), "_slot": here("Device/Slot"), "_stamp": obj("Stamp#Stamp"),
+                            "_maxUsableCount": 2, "_xShakeValue": 0.15, "_shakeTime": 0.4}],
+            "Children": [device]}
+
+
+def wire_modifier():
+    path = os.path.join(ROOT, "prefabs/desk/Desk.json")
+    with open(path) as f:
+        desk = json.load(f)
+    for c in desk["Root"]["Components"]:
+        if c["$type"] == "DragManager":
+            c["_passportModifierSystem"] = obj("PassportModifier#PassportModifierSystem")
+    for child in desk["Root"]["Children"]:
+        if child["Name"] == "Stamp":
+            child["Components"][0]["_passportModifierSystem"] = obj("PassportModifier#PassportModifierSystem")
+    with open(path, "w") as f:
+        json.dump(desk, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    desk_part(passport_modifier())
+    wire_modifier()

@@ -52,8 +52,12 @@ void ShippingBillView::Fill(const ShippingBill& bill) {
     if (_sourceRegion) _sourceRegion->SetText(region(bill.ShipCountrySource));
     if (_destinationRegion) _destinationRegion->SetText(region(bill.ShipCountryDestination));
     if (const CountriesFlagData* flags = _countriesFlagData.Get()) {
-        if (_sourceFlag) _sourceFlag->SetSprite(flags->GetFlagOf(bill.ShipCountrySource));
-        if (_destinationFlag) _destinationFlag->SetSprite(flags->GetFlagOf(bill.ShipCountryDestination));
+        // A country without a flag is logged by the table; its flag stays empty.
+        for (auto [flag, country] : {std::pair{_sourceFlag.Get(), &bill.ShipCountrySource},
+                                     std::pair{_destinationFlag.Get(), &bill.ShipCountryDestination}}) {
+            std::string sprite = flags->GetFlagOf(*country);
+            if (flag && !sprite.empty()) flag->SetSprite(sprite);
+        }
     }
     const CargoDatabase* database = CargoDatabase::GetInstance();
     for (size_t i = 0; i < bill.ShipCargoes.size() && i < CargoLines; ++i) {
