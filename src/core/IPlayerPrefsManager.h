@@ -11,6 +11,8 @@ public:
     virtual ~IPlayerPrefsManager() = default;
     // The player's language by its enumeration name ("English", "PerFa").
     virtual void SetPlayerLanguage(std::string_view languageName) = 0;
+    // This start of the app is the first one since it was installed.
+    virtual bool IsFirstOpen() const = 0;
 
     // The manager in the loaded scenes, or null.
     static IPlayerPrefsManager* Find();

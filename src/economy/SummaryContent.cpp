@@ -30,6 +30,7 @@ bool UsesCasualRecord() {
 
 SummaryContent::SummaryContent(const SummaryContent& other)
     : BaseSingleton<SummaryContent>(other),
+      ISummaryContent(other),
       _specialDescriptionOfDays_MainStory(other._specialDescriptionOfDays_MainStory),
       _storyEndOfDay_Casual(other._storyEndOfDay_Casual) {}
 

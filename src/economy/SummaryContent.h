@@ -17,6 +17,8 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/UIText.h"
+#include "story/ISummaryContent.h"
+#include "story/ISummaryResultPopupMenu.h"
 
 namespace vk {
 
@@ -44,7 +46,7 @@ public:
     std::vector<StoryEndOfDay> StoryEndOfDayList;
 };
 
-class SummaryContent : public BaseSingleton<SummaryContent> {
+class SummaryContent : public BaseSingleton<SummaryContent>, public ISummaryContent {
 public:
     SummaryContent() = default;
     SummaryContent(const SummaryContent& other);
@@ -56,7 +58,7 @@ public:
     const StoryEndOfDay& GetSpecialDescriptionOfDays() const;
     std::string GetSpecialDescriptionOfDay(int dayNumber) const;
     std::string GetTasksResultDescription(int dayNumber, bool isReplayPopup) const;
-    std::string GetContentForReplayPopup(int dayNumber);
+    std::string GetContentForReplayPopup(int dayNumber) override;
 
     AssetRef<SpecialDescriptionOfDays> _specialDescriptionOfDays_MainStory;
     StoryEndOfDay _storyEndOfDay_Casual;
@@ -66,14 +68,15 @@ private:
 };
 
 // The calendar's popup for a day already played.
-class SummaryResultPopupMenu : public Component {
+class SummaryResultPopupMenu : public Component, public ISummaryResultPopupMenu {
 public:
     SummaryResultPopupMenu() = default;
     SummaryResultPopupMenu(const SummaryResultPopupMenu&) = default;
 
-    void Initialize(const std::string& summaryText, int livingMemberCount, int creditValue, int classId);
-    void ShowPopUp();
-    void HidePopUp();
+    void Initialize(const std::string& summaryText, int livingMemberCount, int creditValue,
+                    int classId) override;
+    void ShowPopUp() override;
+    void HidePopUp() override;
 
     Ref<UIText> _summaryText;
     Ref<UIText> _livingMemberText;

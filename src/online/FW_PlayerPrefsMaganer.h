@@ -1,7 +1,7 @@
 #pragma once
-// The web service's preference keys, one manager per run in the first scene. For now only the player's
-// language, which the localization system passes on at every language change so the service can be told
-// later.
+// The web service's preference keys, one manager per run in the first scene: the player's language, which
+// the localization system passes on at every language change so the service can be told later, and the
+// count of the app's starts, which tells the first start after an installation from the others.
 
 #include <string>
 #include <string_view>
@@ -17,6 +17,7 @@ public:
     static constexpr const char* PlayerLanguageKey = "Key_FWAPI_Player_Language";
     static constexpr const char* NotificationTokenIdKey = "Key_FWAPI_Notification_Token_Id";
     static constexpr const char* PlayerSupportIDKey = "Key_FWAPI_PlayerSupportID";
+    static constexpr const char* GameOpenedCountKey = "Key_FWAPI_GameOpenedCount";
 
     // The language's enumeration name ("English", "PerFa"); empty when none was stored.
     static std::string PlayerLanguage();
@@ -26,6 +27,19 @@ public:
     static void SetNotificationTokenId(std::string_view token);
     // The player's support id from the web service; empty while none was received.
     static std::string PlayerSupportID();
+
+    // The number of this start of the app (1 for the first after an installation); 0 before the manager
+    // was first enabled in this run. Counted once per run.
+    static int GameOpenedCount() { return _gameOpenedCount; }
+    bool IsFirstOpen() const override { return _gameOpenedCount == 1; }
+    // Run-time state of the program run; the engine's reset hook calls it.
+    static void ResetGameOpenedCount();
+
+protected:
+    void OnEnable() override;
+
+private:
+    static inline int _gameOpenedCount = 0;
 };
 
 }  // namespace vk

@@ -18,10 +18,6 @@ VK_ENUM(AndroidBackBtnManager::SectionState, None, FirstMenu, Setting, Collectio
         MainSection_Booth, CharacterDesign_Part1, CharacterDesign_part2, Decoration, Calendar, StoryMode,
         MainSection_PauseMenu, OtherGames);
 
-void AndroidBackBtnManager::SetState(SectionState state) {
-    if (AndroidBackBtnManager* manager = GetInstance()) manager->SetSectionSatus(state);
-}
-
 void AndroidBackBtnManager::Quit() {
     Log::Info("[BackKey] quitting");
     Engine::Current().Quit();

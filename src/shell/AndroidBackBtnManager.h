@@ -5,35 +5,19 @@
 
 #include <string_view>
 
+#include "core/IAndroidBackBtnManager.h"
 #include "core/PersistentBaseSingleton.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 
-class AndroidBackBtnManager : public PersistentBaseSingleton<AndroidBackBtnManager> {
+class AndroidBackBtnManager : public PersistentBaseSingleton<AndroidBackBtnManager>,
+                              public IAndroidBackBtnManager {
     VK_REFLECTABLE;
 
 public:
-    enum class SectionState : int {
-        None = 0,
-        FirstMenu = 10,
-        Setting = 20,
-        Collection = 30,
-        Achivement = 40,
-        MainSection_Booth = 50,
-        CharacterDesign_Part1 = 60,
-        CharacterDesign_part2 = 70,
-        Decoration = 80,
-        Calendar = 90,
-        StoryMode = 100,
-        MainSection_PauseMenu = 120,
-        OtherGames = 140,
-    };
-
-    SectionState SectionSatus() const { return _sectionSatus; }
-    void SetSectionSatus(SectionState state) { _sectionSatus = state; }
-    // Sets the state on the run's manager, when there is one.
-    static void SetState(SectionState state);
+    SectionState SectionSatus() const override { return _sectionSatus; }
+    void SetSectionSatus(SectionState state) override { _sectionSatus = state; }
 
     // Ends the application.
     void Quit();

@@ -51,7 +51,9 @@ public:
 class FakePlayerPrefs : public Component, public IPlayerPrefsManager {
 public:
     void SetPlayerLanguage(std::string_view languageName) override { language = languageName; }
+    bool IsFirstOpen() const override { return firstOpen; }
     std::string language;
+    bool firstOpen = false;
 };
 
 }  // namespace vk::test

@@ -1,0 +1,40 @@
+#pragma once
+// One day of the calendar: its number, and a look and a click by the day's state. A day already played is
+// active and opens its brief result, the day to play now is active in the current day's colour and plays it,
+// a day ahead is faded and does nothing.
+
+#include <functional>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/UIText.h"
+
+namespace vk {
+
+class DaySelectionButton : public Component {
+    VK_REFLECTABLE;
+
+public:
+    // (isCurrentDay, dayNumber, currentDayPart1IsFinished)
+    using ClickedAction = std::function<void(bool, int, bool)>;
+
+    // The label of an inactive day is white at this alpha (90 / 255).
+    static constexpr float InactiveLabelAlpha = 0.3529412f;
+
+    DaySelectionButton() = default;
+    DaySelectionButton(const DaySelectionButton&) = default;
+
+    // dayNumber is the 0-based day index; the label shows dayNumber + 1. `clicked` may be empty.
+    void Initialize(int dayNumber, bool activeStatus, bool isCurrentDay, ClickedAction clicked,
+                    bool currentDayPart1IsFinished);
+
+    Ref<UIText> _rTLText;
+    std::string _activeSprite;
+    std::string _inactiveSprite;
+    Color _currentDayColor = Color::White();
+};
+
+}  // namespace vk
