@@ -11,6 +11,7 @@
 #include "booth/EntrantCreator.h"
 #include "booth/IBaseCondition.h"
 #include "booth/IDailyRegulationSystem.h"
+#include "booth/ITodayCountriesDuty.h"
 #include "booth/WorkingTimeType.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Ref.h"
@@ -28,7 +29,6 @@ enum class Days : int {
     Day51,
 };
 // clang-format on
-
 
 struct DayContainer {
     // One entrant row of a day.
@@ -50,6 +50,7 @@ struct DayContainer {
     std::vector<EntrantDataInDay> NewspaperTalkingList;
     Ref<IDailyRegulationSystem> DailyRegulationSystem;  // the day's rules
     bool HasTodayCountriesDuty = false;
+    Ref<ITodayCountriesDuty> TodayCountriesDuty;  // the ships' duty rule handed to the paper check
     ::vk::WorkingTimeType WorkingTimeType = ::vk::WorkingTimeType::Clock;
     int _indexStartFrom0 = 0;  // AllEntrantsUpToPerson: the index that must have left before the day ends
     int EntrantCountShouldBeEntering = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "booth/EntrantExitedEventData.h"
+#include "booth/IClockController.h"
 #include "booth/NextEntrantEventData.h"
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
@@ -16,7 +17,7 @@ namespace vk {
 class IClock;
 class IntVariable;
 
-class ClockController : public BaseSingleton<ClockController> {
+class ClockController : public BaseSingleton<ClockController>, public IClockController {
     VK_REFLECTABLE;
 
 public:
@@ -29,7 +30,7 @@ public:
     ClockController(const ClockController& other);
 
     // Once per booth day, before the day manager activates or deactivates the clock.
-    void Init();
+    void Init() override;
     void OnNextEntrant(GameObject* sender, const NextEntrantEventData& data);
     void OnEntrantExited(GameObject* sender, const EntrantExitedEventData& data);
 

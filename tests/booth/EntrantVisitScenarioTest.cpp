@@ -62,6 +62,9 @@ protected:
         ASSERT_TRUE(engine.Assets().Errors().empty()) << engine.Assets().Errors().front();
         controller = entrantObj->GetComponent<EntrantController>();
         check = entrantObj->GetComponent<EntrantVerificationInteraction>();
+        // The desk's document controller needs the whole desk: a stand-in takes its place.
+        if (auto* desk = dynamic_cast<Component*>(entrantObj->GetComponent<IDocumentController>()))
+            Object::DestroyImmediate(desk);
         documents = entrantObj->AddComponent<FakeDocumentController>();
         documents->verdict = verdict;
         documents->AddForm("Passport");

@@ -1,6 +1,7 @@
-// The booth day manager as the game scene holds it: its designer data read from the real prefab, the date and
-// its response, the day-end and next-entrant queries over a script, the blood splatters and the entrant
-// object that goes with the booth section.
+// The booth day manager: the real booth prefab sets up the day of the running mode from its scripts, calls
+// the day's entrants, judges each verdict when he leaves and ends the day by its rule. A casual day is played
+// from the first call to the result section with the real random entrant, his real papers and the casual
+// rules; the desk's hand-over is the test mode's finish of the visit.
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "booth/BaseEntrantController.h"
+#include "booth/BoothEventChannels.h"
 #include "booth/EntrantCreator.h"
+#include "booth/IClock.h"
 #include "booth/MyGameManager.h"
 #include "core/ISectionManager.h"
+#include "core/Variables.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Prefab.h"
 #include "engine/assets/PrefabBuilder.h"
 #include "engine/assets/SceneRegistry.h"
+#include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
 #include "support/EngineFixture.h"
+#include "support/FakeBoothServices.h"
+#include "support/ModeFixtures.h"
 
 namespace vk::test {
 
@@ -43,142 +53,251 @@ VK_METHODS(test::DateProbe, OnDateChanged);
 namespace vk::test {
 namespace {
 
-class MyGameManagerTest : public EngineTest {
-protected:
-    MyGameManagerTest() { engine.Assets().SetResourceRoot(VK_SOURCE_DIR "/resources"); }
-
-    // The shipped manager under a booth built here, with a date probe and two blood splatters wired in.
-    MyGameManager* BuildBooth() {
-        const nlohmann::json booth = {
-            {"$prefab", "Booth"},
-            {"Root",
-             {{"Name", "Booth"},
-              {"Components", {{{"$type", "DateProbe"}}}},
-              {"Children",
-               {{{"$instance", "prefabs/booth/BoothDayManager"},
-                 {"Overrides",
-                  {{"#MyGameManager",
-                    {{"_currentDateChangedEvent", {{{"$obj", "#DateProbe"}, {"Method", "OnDateChanged"}}}},
-                     {"_bloodList", {{{"$obj", "Blood1"}}, {{"$obj", "Blood2"}}}}}}}}},
-                {{"Name", "Blood1"}, {"Active", false}},
-                {{"Name", "Blood2"}, {"Active", false}}}}}}};
-        std::vector<std::string> errors;
-        root = PrefabBuilder::BuildPrefab(booth, "memory", nullptr, &errors);
-        EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
-        return MyGameManager::GetInstance();
-    }
-
-    GameObject* root = nullptr;
+// The day clock with its time out when the test says.
+class FakeClock : public Component, public IClock {
+public:
+    void Initialize(float, int) override {}
+    void StartClock() override {}
+    void StopClock() override { ++stops; }
+    void PauseClock() override {}
+    void BeginClock() override {}
+    void Activate() override { active = true; }
+    void Deactivate() override { active = false; }
+    void TimeFinished() override { finished = true; }
+    void PlayFinishSound() override {}
+    bool IsTimeFinished() const override { return finished; }
+    bool IsActive() const override { return active; }
+    float CurTime() const override { return 0; }
+    bool finished = false, active = false;
+    int stops = 0;
 };
 
-TEST_F(MyGameManagerTest, OpeningTheBoothSectionOfTheGameSceneShowsOneManagerWithItsSharedValues) {
+class FakeSections : public Component, public ISectionManager {
+public:
+    void ChangeSection(SectionType type, std::function<void()> changed) override {
+        changes.push_back(type);
+        if (changed) changed();
+    }
+    const Section* CurrentSection() const override { return nullptr; }
+    const Section* PreviousSection() const override { return nullptr; }
+    std::vector<SectionType> changes;
+};
+
+struct FinishedDays : IGameEventListenerT<int> {
+    void OnEventRaised(GameObject*, int& day) override { days.push_back(day); }
+    std::vector<int> days;
+};
+struct NextEntrants : IGameEventListenerT<NextEntrantEventData> {
+    void OnEventRaised(GameObject*, NextEntrantEventData& data) override { got.push_back(data); }
+    std::vector<NextEntrantEventData> got;
+};
+
+class MyGameManagerTest : public EngineTest {
+protected:
+    MyGameManagerTest() {
+        engine.Assets().SetResourceRoot(VK_SOURCE_DIR "/resources");
+        services = GameObject::Create("Booth");
+        clock = services->AddComponent<FakeClock>();
+        sections = services->AddComponent<FakeSections>();
+        assets = services->AddComponent<CountingPlayerAssets>();
+        services->AddComponent<FakeInventory>();
+    }
+    ~MyGameManagerTest() override {
+        if (finishedEvent) finishedEvent->RemoveListener(&finished);
+        if (nextEvent) nextEvent->RemoveListener(&next);
+    }
+    // The shipped booth day manager, opened on the given day of the given mode.
+    MyGameManager* OpenBooth(bool casual, int day, MainStoryName story = MainStoryName::Ristova) {
+        if (casual)
+            ChooseCasual(true);
+        else
+            ChooseMainStory(story);
+        engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = day;
+        finishedEvent =
+            engine.Assets().Load<AllEntrantFinishedGameEvent>("data/booth/events/AllEntrantFinished");
+        finishedEvent->AddListener(&finished);
+        nextEvent = engine.Assets().Load<NextEntrantGameEvent>("data/booth/events/NextEntrant");
+        nextEvent->AddListener(&next);
+        boothObj = engine.Assets().Load<Prefab>("prefabs/booth/BoothDayManager")->Instantiate();
+        EXPECT_TRUE(engine.Assets().Errors().empty()) << engine.Assets().Errors().front();
+        return boothObj ? boothObj->GetComponent<MyGameManager>() : nullptr;
+    }
+
+    GameObject* services = nullptr;
+    FakeClock* clock = nullptr;
+    FakeSections* sections = nullptr;
+    CountingPlayerAssets* assets = nullptr;
+    GameObject* boothObj = nullptr;
+    AllEntrantFinishedGameEvent* finishedEvent = nullptr;
+    NextEntrantGameEvent* nextEvent = nullptr;
+    FinishedDays finished;
+    NextEntrants next;
+};
+
+TEST_F(MyGameManagerTest, OpeningTheBoothSectionOfTheGameSceneSetsUpTheDayOfTheRunningMode) {
     std::vector<std::string> errors =
         SceneRegistry::BuildFile(VK_SOURCE_DIR "/resources/scenes/GameScene.json");
     ASSERT_TRUE(errors.empty()) << errors.front();
-    ISectionManager* sections = ISectionManager::Find();
-    ASSERT_NE(sections, nullptr);
-    sections->ChangeSection(SectionType::MainSection);
+    ChooseCasual(true);
+    engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = 1;
+    ISectionManager* scenes = nullptr;
+    for (ISectionManager* s : FindObjectsByType<ISectionManager>())
+        if (s != sections) scenes = s;
+    ASSERT_NE(scenes, nullptr);
+    scenes->ChangeSection(SectionType::MainSection);
     ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
     MyGameManager* manager = MyGameManager::GetInstance();
-    EXPECT_EQ(FindObjectsByType<MyGameManager>().size(), 1u);
-    EXPECT_NE(manager->gameObject().transform().parent(), nullptr);
-
-    ASSERT_NE(manager->PassportVerificationData(), nullptr);
-    EXPECT_EQ(manager->PassportVerificationData()->VerificationType, PassportVerificationType::None);
-    EXPECT_EQ(manager->DayNumber(), 0);
-    ASSERT_NE(manager->CasualDayContainers(), nullptr);
-    EXPECT_EQ(manager->CasualDayContainersLength(), static_cast<int>(manager->CasualDayContainers()->size()));
-
-    // Before any day has been set up nobody is at the booth and no script is running.
+    ASSERT_NE(manager->DayContainer(), nullptr);
+    EXPECT_EQ(manager->DayContainer(), &(*manager->CasualDayContainers())[1]);
+    EXPECT_EQ(manager->CasualDayContainersLength(), 10);
+    const Date origin = engine.Assets().Load<DateContainer>("data/core/OriginDate")->Date();
+    EXPECT_EQ(manager->CurrentDate(), Date::AddDay(origin, 1));
     EXPECT_FALSE(manager->CurrentEntrantAtOffice);
-    EXPECT_EQ(manager->CurrentEntrantObj(), nullptr);
-    EXPECT_EQ(manager->DayContainer(), nullptr);
-    EXPECT_FALSE(manager->IsEntrantInfoAgainstTheRules());
-    EXPECT_FALSE(manager->EricComesInFinalThisDay());
-    EXPECT_FALSE(manager->HasTerroristAttak());
-    EXPECT_FALSE(manager->IsNextEntrantSoldior());
+    EXPECT_EQ(manager->PassportVerificationData()->VerificationType, PassportVerificationType::None);
+    EXPECT_EQ(manager->AppearanceGroupIdList().size(), 6u);
 }
 
-TEST_F(MyGameManagerTest, SettingTheDateTellsTheWiredResponseWithTheManagersObject) {
-    MyGameManager* manager = BuildBooth();
-    ASSERT_NE(manager, nullptr);
+TEST_F(MyGameManagerTest, TheDaysDateIsTheOriginDatePlusItsIndexAndTellsTheWiredResponse) {
+    std::unique_ptr<Prefab> booth = std::make_unique<Prefab>();
+    ChooseCasual(true);
+    engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = 3;
+    const nlohmann::json doc = {{"$prefab", "Booth"},
+                                {"Root",
+                                 {{"Name", "Booth"},
+                                  {"Components", {{{"$type", "DateProbe"}}}},
+                                  {"Children",
+                                   {{{"$instance", "prefabs/booth/BoothDayManager"},
+                                     {"Overrides",
+                                      {{"#MyGameManager",
+                                        {{"_currentDateChangedEvent",
+                                          {{{"$obj", "#DateProbe"}, {"Method", "OnDateChanged"}}}}}}}}}}}}}};
+    std::vector<std::string> errors;
+    GameObject* root = PrefabBuilder::BuildPrefab(doc, "memory", nullptr, &errors);
+    ASSERT_TRUE(errors.empty()) << errors.front();
     auto* probe = root->GetComponent<DateProbe>();
-    manager->SetCurrentDate(Date(1984, 3, 4));
-    EXPECT_EQ(manager->CurrentDate(), Date(1984, 3, 4));
+    auto* manager = root->GetComponentInChildren<MyGameManager>();
+    const Date origin = engine.Assets().Load<DateContainer>("data/core/OriginDate")->Date();
     ASSERT_EQ(probe->dates.size(), 1u);
-    EXPECT_EQ(probe->dates[0], Date(1984, 3, 4));
+    EXPECT_EQ(probe->dates[0], Date::AddDay(origin, 3));
     EXPECT_EQ(probe->senders[0], &manager->gameObject());
 }
 
-TEST_F(MyGameManagerTest, TheEntrantAtTheBoothReturnsAfterHoursByTheDaysRule) {
-    MyGameManager* manager = BuildBooth();
+TEST_F(MyGameManagerTest, TheDayEndsByItsRule) {
+    MyGameManager* manager = OpenBooth(true, 0);
     ASSERT_NE(manager, nullptr);
+    DayContainer day;
+    day.List.resize(5);
+    manager->SetDayContainer(&day);
     struct Case {
         WorkingTimeType rule;
-        int minimum;
-        int index;
-        bool returns;
+        int minimum, quota, index;
+        bool timeOut, eric, terrorist;
+        DayEndStatus status;
     };
+    using S = DayEndStatus;
+    using W = WorkingTimeType;
     const Case cases[] = {
-        {WorkingTimeType::Clock, 0, 0, true},
-        {WorkingTimeType::Clock, 8, 3, true},
-        {WorkingTimeType::AllEntrantsUpToPerson, 8, 5, false},
-        {WorkingTimeType::AllEntrantsUpToPerson, 8, 8, true},
-        {WorkingTimeType::AllEntrantsUpToPerson, 8, 9, true},
-        {WorkingTimeType::EntrantCount, 0, 4, false},
+        {W::Clock, 0, 0, 2, false, false, false, S::NotFinished},
+        {W::Clock, 0, 0, 4, false, false, false, S::NotFinishedButAllEntrantsEntered},
+        {W::Clock, 0, 0, 2, true, false, false, S::FinishedNormally},
+        {W::Clock, 0, 0, 2, true, true, false, S::FinishedWithEric},
+        {W::Clock, 0, 0, 2, true, false, true, S::FinishedWithTerrorist},
+        {W::Clock, 0, 0, 2, true, true, true, S::FinishedWithEricAndTerrorist},
+        {W::AllEntrantsUpToPerson, 3, 0, 2, true, false, false, S::NotFinished},
+        {W::AllEntrantsUpToPerson, 3, 0, 3, true, false, false, S::FinishedNormally},
+        {W::AllEntrantsUpToPerson, 3, 0, 3, false, false, false, S::NotFinished},
+        {W::EntrantCount, 0, 4, 2, false, false, false, S::NotFinished},
+        {W::EntrantCount, 0, 4, 3, false, false, false, S::FinishedNormally},
+        {W::EntrantCount, 0, 4, 4, false, false, false, S::FinishedNormally},  // past the quota
     };
-    DayContainer day;
-    manager->SetDayContainer(&day);
     for (const Case& c : cases) {
         day.WorkingTimeType = c.rule;
         day._indexStartFrom0 = c.minimum;
+        day.EntrantCountShouldBeEntering = c.quota;
+        day.EricComesInFinal = c.eric;
+        day._hasTerroristAttack = c.terrorist;
+        clock->finished = c.timeOut;
         manager->SetCurrentEntrantIdx(c.index);
-        EXPECT_EQ(manager->ShouldEntrantReturnAfterFinishingTime(), c.returns)
-            << static_cast<int>(c.rule) << " minimum " << c.minimum << " index " << c.index;
+        EXPECT_EQ(manager->CheckGameFinished(), c.status)
+            << static_cast<int>(c.rule) << " index " << c.index << " time " << c.timeOut;
     }
-    day.EricComesInFinal = true;
-    day._hasTerroristAttack = true;
-    EXPECT_TRUE(manager->EricComesInFinalThisDay());
-    EXPECT_TRUE(manager->HasTerroristAttak());
     manager->SetDayContainer(nullptr);
 }
 
-TEST_F(MyGameManagerTest, OnlyASoldierCreatorOnTheNextRowMakesTheNextEntrantASoldier) {
-    MyGameManager* manager = BuildBooth();
+TEST_F(MyGameManagerTest, AfterHoursTheEntrantReturnsByTheRuleAndASoldierCreatorMakesTheNextEntrantASoldier) {
+    MyGameManager* manager = OpenBooth(true, 0);
     ASSERT_NE(manager, nullptr);
-    EntrantCreator soldier;
-    soldier._customApearanceType = CustomApearnceType::Soldier;
-    EntrantCreator officer;
-    officer._customApearanceType = CustomApearnceType::Officer;
-
     DayContainer day;
     day.List.resize(4);
+    EntrantCreator soldier;
+    soldier._customApearanceType = CustomApearnceType::Soldier;
     day.List[1].EntrantCreator.Reset(&soldier);
-    day.List[3].EntrantCreator.Reset(&officer);
     manager->SetDayContainer(&day);
-
-    const bool expected[] = {true, false, false, false};  // row 2 has no creator, row 3 is last
+    struct Case {
+        WorkingTimeType rule;
+        int minimum, index;
+        bool returns;
+    };
+    for (const Case& c :
+         {Case{WorkingTimeType::Clock, 8, 3, true}, Case{WorkingTimeType::AllEntrantsUpToPerson, 8, 5, false},
+          Case{WorkingTimeType::AllEntrantsUpToPerson, 8, 8, true},
+          Case{WorkingTimeType::EntrantCount, 0, 4, false}}) {
+        day.WorkingTimeType = c.rule;
+        day._indexStartFrom0 = c.minimum;
+        manager->SetCurrentEntrantIdx(c.index);
+        EXPECT_EQ(manager->ShouldEntrantReturnAfterFinishingTime(), c.returns) << static_cast<int>(c.rule);
+    }
+    const bool soldierNext[] = {true, false, false, false};  // row 3 is the last
     for (int index = 0; index < 4; ++index) {
         manager->SetCurrentEntrantIdx(index);
-        EXPECT_EQ(manager->IsNextEntrantSoldior(), expected[index]) << "index " << index;
+        EXPECT_EQ(manager->IsNextEntrantSoldior(), soldierNext[index]) << index;
     }
     manager->SetDayContainer(nullptr);
 }
 
-TEST_F(MyGameManagerTest, BloodShowsOnEverySplatterAndClosingTheBoothLeavesNobodyThere) {
-    MyGameManager* manager = BuildBooth();
+TEST_F(MyGameManagerTest, AMainStoryDayIsTheFirstScriptOfItsDayWhoseConditionHolds) {
+    MyGameManager* manager = OpenBooth(false, 1, MainStoryName::Ristova);
     ASSERT_NE(manager, nullptr);
-    GameObject* blood1 = &root->transform().Find("Blood1")->gameObject();
-    GameObject* blood2 = &root->transform().Find("Blood2")->gameObject();
-    manager->ShowBlood();
-    EXPECT_TRUE(blood1->activeSelf());
-    EXPECT_TRUE(blood2->activeSelf());
-
-    manager->CurrentEntrantAtOffice = true;
-    manager->PapersPuted = true;
-    manager->gameObject().SetActive(false);
+    ASSERT_NE(manager->DayContainer(), nullptr);
+    EXPECT_EQ(manager->DayContainer()->Day, Days::Day2);
+    EXPECT_EQ(manager->MainStoryName(), MainStoryName::Ristova);
+    // A day beyond the story's scripts sets up nothing, with a clear error.
+    engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = 40;
+    EXPECT_FALSE(manager->SetUpDay());
+    EXPECT_EQ(manager->DayContainer(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "There is no dayContainer with Day: Day41"));
+    manager->CallNextEntrant(false);  // no day: nobody comes
     EXPECT_FALSE(manager->CurrentEntrantAtOffice);
-    EXPECT_TRUE(manager->PapersPuted);  // the next day's set-up decides, not the closing
+}
+
+// A whole casual day: the next-person button calls the first entrant, every entrant walks in, hands his
+// papers over and is judged when he leaves, the next one comes by himself, and when the working hours are
+// over the day ends with the result section and the day's finished event.
+TEST_F(MyGameManagerTest, ACasualDayIsPlayedFromTheFirstCallToTheResultSection) {
+    MyGameManager* manager = OpenBooth(true, 0);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->DayContainer(), nullptr);
+    EXPECT_TRUE(clock->active);
+    manager->CallNextEntrant(false);
+    int judged = 0;
+    for (int visit = 0; visit < 6; ++visit) {
+        ASSERT_TRUE(manager->CurrentEntrantAtOffice) << "visit " << visit;
+        ASSERT_EQ(next.got.size(), static_cast<std::size_t>(visit + 1));
+        EXPECT_EQ(next.got.back().EntrantObj.Get(), manager->CurrentEntrantObj());
+        ASSERT_TRUE(engine.RunUntil([&] { return manager->PapersPuted; }, 600)) << "visit " << visit;
+        if (visit == 5) clock->finished = true;  // the working hours end during the last visit
+        manager->CheckAndFinishPersonInteractions();
+        ++judged;
+        EXPECT_FALSE(manager->PapersPuted);
+        ASSERT_TRUE(engine.RunUntil([&] { return !manager->CurrentEntrantAtOffice; }, 60));
+        engine.RunFrames(4);
+    }
+    EXPECT_EQ(assets->Total[0], judged);
+    engine.RunFrames(5);
+    EXPECT_EQ(next.got.size(), 6u);  // nobody after the day's end
+    EXPECT_EQ(finished.days, std::vector<int>{0});
+    EXPECT_EQ(sections->changes, std::vector<SectionType>{SectionType::ResultSection});
+    EXPECT_EQ(manager->EvaluatedEntrantCount(), 6);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(YSRegulationsLoaderTest, TheBoothsLoaderGivesTheDayTheShippedSystemJudgin
     day.UnallowedEntrantsList = {bost};
     IDailyRegulationSystem* rules = loader->Load(day);
     ASSERT_NE(rules, nullptr);
-    EXPECT_EQ(rules, engine.Assets().Load("data/booth/yourstory/YSDailyRegulationSystem"));
+    EXPECT_EQ(rules, engine.Assets().Load("data/desk/rules/YSRules"));
 
     auto fromBost = Clean();
     fromBost->CitizenType = CitizenType::OtherForeign;

@@ -1,0 +1,26 @@
+#pragma once
+// The endless run's result popups as the day manager opens them (the shell's EndlessResultPopup implements
+// it).
+
+#include <string>
+
+#include "core/FisrtsceneSceneData.h"
+#include "engine/object/SceneQuery.h"
+
+namespace vk {
+
+class IEndlessResultPopup {
+public:
+    virtual ~IEndlessResultPopup() = default;
+
+    static IEndlessResultPopup* Find() { return FindFirstObjectByType<IEndlessResultPopup>(); }
+
+    // A first-mistake run ended: the number of right verdicts before it and the warning.
+    virtual void ShowFirstMistakeResultPopup(int correctCount, const std::string& mistake,
+                                             SubEndlessType subEndlessType) = 0;
+    // A timed run ended.
+    virtual void ShowTimedResultPopup(int correctNumber, int incorrectNumber,
+                                      SubEndlessType subEndlessType) = 0;
+};
+
+}  // namespace vk

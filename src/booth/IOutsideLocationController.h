@@ -1,0 +1,38 @@
+#pragma once
+// The view outside the booth as the day manager drives it (the story's OutsideLocationController and
+// OutsideLocationWindow implement these): the queue sent home, the final visitor's walk, the war and the
+// terrorist attack of a day's end, and the window onto it.
+
+#include "engine/object/SceneQuery.h"
+
+namespace vk {
+
+class IOutsideLocationController {
+public:
+    virtual ~IOutsideLocationController() = default;
+
+    static IOutsideLocationController* Find() { return FindFirstObjectByType<IOutsideLocationController>(); }
+
+    // The queue goes home (on a final-visitor day the visitor walks up near the office).
+    virtual void ReturnEntrant() = 0;
+    // The queue is already on its way home.
+    virtual bool EntrantsReturn() const = 0;
+    virtual void StartWar() = 0;
+    // Ends the day from the outside view.
+    virtual void StartTerroristAttack() = 0;
+    // The final visitor stops and walks to the office; the entering channel follows when he is there.
+    virtual void StopWalkingEric() = 0;
+    virtual void EricWalkToOffice() = 0;
+};
+
+class IOutsideLocationWindow {
+public:
+    virtual ~IOutsideLocationWindow() = default;
+
+    static IOutsideLocationWindow* Find() { return FindFirstObjectByType<IOutsideLocationWindow>(); }
+
+    virtual void ShowOutsideLocation() = 0;
+    virtual void HideOutsideLocation() = 0;
+};
+
+}  // namespace vk
