@@ -16,7 +16,7 @@ public:
     // The queue goes home (on a final-visitor day the visitor walks up near the office).
     virtual void ReturnEntrant() = 0;
     // The queue is already on its way home.
-    virtual bool EntrantsReturn() const = 0;
+    virtual bool EntrantsReturning() const = 0;
     virtual void StartWar() = 0;
     // Ends the day from the outside view.
     virtual void StartTerroristAttack() = 0;

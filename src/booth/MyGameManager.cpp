@@ -839,9 +839,15 @@ void MyGameManager::InitializeDiscrepancyDetectors() {
         detector->Initialize(_curEntrantData, _discrepancyButtonSound.Get());
 }
 
+IFingerprintSystem* MyGameManager::Fingerprints() const {
+    return _fingerprintSystem ? _fingerprintSystem.Get() : IFingerprintSystem::Find();
+}
+
 void MyGameManager::InitializeSystems() {
-    // The fingerprint tool, the scanners and the passport modifier take the entrant through their own seams
-    // once they are in the booth.
+    // The scanners and the passport modifier take the entrant through their own seams once they are in the
+    // booth.
+    if (IFingerprintSystem* fingerprints = Fingerprints())
+        fingerprints->Initialize(_curEntrantData->TrivialDiscrepancyTypes, Rules());
 }
 
 void MyGameManager::InitEntrantTemplateNameForUI(bool isEntrantWithDocument) {
@@ -904,6 +910,17 @@ void MyGameManager::OnEntrantEntered() {
 void MyGameManager::OnPapersPut() {
     PapersPuted = true;
     for (IDiscrepancyDetector* detector : IDiscrepancyDetector::FindAll()) detector->ActivateDetector();
+    if (IFingerprintSystem* fingerprints = Fingerprints(); fingerprints && _curEntrantData) {
+        fingerprints->Activate();
+        fingerprints->SetCurEntrantName(_curEntrantData->Name);
+        fingerprints->SetThumbDiscrepancy(_curEntrantData->DiscrepancyType ==
+                                          DiscrepancyType::NameAndFingerprint);
+        // The first days of the base story show the tool's button to the entrants it is meant for.
+        const CountryInfo* home = Countries::GetMainCountry();
+        if (_mainStoryName == MainStoryName::Ristova && !_isCasualMode && !_isTestingYourStory &&
+            DayNumber() == 5 && home && _curEntrantData->CountryName == "Bost")
+            fingerprints->ShowFingerPrintBtn();
+    }
     if (IsTestMode()) {
         IBot* bot = IBot::Find();
         if (bot && IsBot())
@@ -951,6 +968,7 @@ void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedE
         menu->SetCanShow(true);
     PapersPuted = false;
     for (IDiscrepancyDetector* detector : IDiscrepancyDetector::FindAll()) detector->DeactivateDetector();
+    if (IFingerprintSystem* fingerprints = Fingerprints()) fingerprints->Deactivate();
     if (ArrestSystem* arrest = _arrestSystem ? _arrestSystem.Get() : ArrestSystem::GetInstance())
         arrest->DeactiveArrestBtn();
     SetWeightLabels("");
@@ -1069,7 +1087,7 @@ void MyGameManager::ProcessGameByDayEndStatus(DayEndStatus status, float finishN
                 delay = static_cast<float>(_curDayContainer->EntrantCountWaitingTimeAtFinal);
                 if (window) window->ShowOutsideLocation();
                 if (IClock* clock = FindClock()) clock->PlayFinishSound();
-                if (outside && !outside->EntrantsReturn()) outside->ReturnEntrant();
+                if (outside && !outside->EntrantsReturning()) outside->ReturnEntrant();
             }
             _dayEnded = true;
             StartRoutine(ChangeSectionRoutine(delay));
@@ -1168,7 +1186,7 @@ void MyGameManager::ComeEricToOffice() {
     if (IOutsideLocationWindow* window = IOutsideLocationWindow::Find()) window->ShowOutsideLocation();
     _ericCamesAtFinal = true;
     if (IOutsideLocationController* outside = IOutsideLocationController::Find();
-        outside && !outside->EntrantsReturn())
+        outside && !outside->EntrantsReturning())
         outside->ReturnEntrant();
 }
 

@@ -219,6 +219,7 @@ private:
     BaseEntrantController* CurrentController() const;
     IDailyRegulationSystem* Rules() const;
     IClock* FindClock() const;
+    IFingerprintSystem* Fingerprints() const;
     int TestRowsLimit() const;
 
     // Designer data: scripts and modes.

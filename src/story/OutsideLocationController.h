@@ -8,6 +8,7 @@
 
 #include "booth/BoothEventChannels.h"
 #include "booth/CustomEntrantInQueueTemplate.h"
+#include "booth/IOutsideLocationController.h"
 #include "core/FloatRange.h"
 #include "core/GameEvent.h"
 #include "core/MainStoryName.h"
@@ -37,18 +38,18 @@ struct StoryOutsideData {
 // The day index of the base story on which the war comes.
 inline constexpr int WarDayIndex = 28;
 
-class OutsideLocationController : public Component {
+class OutsideLocationController : public Component, public IOutsideLocationController {
     VK_REFLECTABLE;
 
 public:
     OutsideLocationController() = default;
     OutsideLocationController(const OutsideLocationController& other);
 
-    void ReturnEntrant();
-    void StartTerroristAttack();
-    void StartWar();
-    void StopWalkingEric();
-    void EricWalkToOffice();
+    void ReturnEntrant() override;
+    void StartTerroristAttack() override;
+    void StartWar() override;
+    void StopWalkingEric() override;
+    void EricWalkToOffice() override;
     void EricRunAndHasBeenExploded();
     void ExplodeEntrantReceivedBomb(bool isApproved);
     void EricComesNearOffice();
@@ -67,6 +68,7 @@ public:
     void OnTerroristHit(GameObject* sender, GameObject* obj);
 
     bool EntrantsReturn = false;
+    bool EntrantsReturning() const override { return EntrantsReturn; }
 
     // ---- Read by tests and tools ----
     // The waiting walkers, front first (the one at the office is not among them).

@@ -3,6 +3,7 @@
 // up again (taps on its two arrows, or calls), unless a scripted scene has locked it; and it plays the day
 // opening: a cover on which the day's date is typed before the desk becomes usable.
 
+#include "booth/IOutsideLocationController.h"
 #include "core/GameEventChannels.h"
 #include "core/SoundObject.h"
 #include "core/Variables.h"
@@ -20,15 +21,15 @@ class DragManager;
 
 enum class OutSideAnimationType : int { None = -1, Open = 0, Close = 1 };
 
-class OutsideLocationWindow : public Component {
+class OutsideLocationWindow : public Component, public IOutsideLocationWindow {
     VK_REFLECTABLE;
 
 public:
     OutsideLocationWindow() = default;
     OutsideLocationWindow(const OutsideLocationWindow& other);
 
-    void ShowOutsideLocation();
-    void HideOutsideLocation();
+    void ShowOutsideLocation() override;
+    void HideOutsideLocation() override;
     void LockWindow() { _windowIsLocked = true; }
     void UnLockWindow() { _windowIsLocked = false; }
     bool IsLocked() const { return _windowIsLocked; }

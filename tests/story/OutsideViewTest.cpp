@@ -94,7 +94,7 @@ TEST_F(OutsideViewTest, TheDayOpeningTypesTheDateAndThenUncoversTheDesk) {
     EXPECT_TRUE(cover->activeSelf());
     EXPECT_FLOAT_EQ(window->transform().position().y, window->OpenY());
     EXPECT_EQ(date->text(), "");
-    auto* origin = dynamic_cast<DateContainer*>(engine.Assets().Load("data/booth/OriginDate"));
+    auto* origin = dynamic_cast<DateContainer*>(engine.Assets().Load("data/core/OriginDate"));
     const std::string expected = Date::AddDay(origin->Date(), 3).GetFormatDate();
     const double start = Time::GameTime();
     RunUntil([&] { return date->text() == expected; });
