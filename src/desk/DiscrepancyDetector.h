@@ -67,6 +67,10 @@ public:
         return _discrepancyDeclarationColumnType;
     }
     ::vk::DiscrepancyType TutorialRelatedDiscrepancyType() const { return _tutorialRelatedDiscrepancyType; }
+    // The mismatches this button declares (the automatic player picks its buttons by them).
+    const std::vector<TrivialDiscrepancyType>& TrivialDiscrepancyTypes() const {
+        return _trivialDiscrepancyTypes;
+    }
 
 private:
     ::vk::DiscrepancyDeclarationColumnType _discrepancyDeclarationColumnType =

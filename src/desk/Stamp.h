@@ -57,6 +57,17 @@ public:
     void ApproveButtonPressed() { _approveButtonAnimFinished = true; }
     // Where a passport lies under the open bar (for the automatic player).
     Vector3 GetUnderStampWorldPoint() const;
+    // The bar's opening, the two press animations and the delay before a press: the automatic player waits
+    // them.
+    float Stamp1AnimTime1() const { return stamp1_anim_time_1; }
+    float Stamp1AnimTime2() const { return stamp1_anim_time_2; }
+    float Stamp1AnimTime3() const { return stamp1_anim_time_3; }
+    float DelayStamp() const { return delay_stamp; }
+    // Where the approve or deny mark prints, as the bar stands now.
+    Bounds MarkBounds(bool isApproved) const {
+        const SpriteRenderer* mark = isApproved ? green_stamp_bound_sr.Get() : red_stamp_bound_sr.Get();
+        return mark ? mark->bounds() : Bounds{};
+    }
     void SetOpenStampTutorial(ITutorial* tutorial) { _openStampTutorial = tutorial; }
     void SetPressAnyButtonStampTutorial(ITutorial* tutorial, GameObject* passportObj);
 

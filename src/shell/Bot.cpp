@@ -1,10 +1,26 @@
 #include "shell/Bot.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "booth/BaseEntrantController.h"
+#include "booth/Entrant.h"
+#include "booth/EntrantVerificationInteraction.h"
 #include "booth/MyGameManager.h"
 #include "booth/PassportVerificationData.h"
 #include "core/GameConfig.h"
+#include "desk/DiscrepancyDetector.h"
+#include "desk/DocumentController.h"
+#include "desk/RootLink.h"
+#include "desk/Stamp.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "shell/BotPointer.h"
 
@@ -12,7 +28,7 @@ namespace vk {
 
 VK_TYPE(Bot::DiscrepancyButtonData, Bot::DiscrepancyButtonData, Discrepancy, Button);
 VK_TYPE(Bot::TrivialDiscrepancyButtonData, Bot::TrivialDiscrepancyButtonData, TrivialDiscrepancy, Button);
-VK_TYPE(Bot, Component, _myGameManager, _timeScale, _dragFramCount, _discrepancyButtonDataList,
+VK_TYPE(Bot, Component, _myGameManager, _stamp, _timeScale, _dragFramCount, _discrepancyButtonDataList,
         _trivialDiscrepancyButtonDataList, _microphone, _nextButton, _missingPassportButton,
         _stampOpenClosePoint, _stampApprovePoint, _stampDenyPoint, _giveDocPoint);
 
@@ -57,13 +73,83 @@ Routine Bot::MoveCursorAndClick(Ref<GameObject> target, float delayAfterClick) {
     if (delayAfterClick > 0) co_await WaitSeconds(delayAfterClick);
 }
 
+namespace {
+
+// What a press at this world point picks on the desk: the nearest paper collider, as the desk's drag picks it
+// (the entrant behind the counter is never picked).
+GameObject* PickedAt(Vector3 world) {
+    const int mask = LayerMask::DefaultRaycastLayers & ~(1 << LayerMask::NameToLayer("Entrant"));
+    Collider2D* hit = Physics2D::OverlapPoint({world.x, world.y}, mask);
+    if (!hit) return nullptr;
+    GameObject* go = &hit->gameObject();
+    if (auto* link = go->GetComponent<RootLink>(); link && link->RootObj) return link->RootObj.Get();
+    return go;
+}
+
+bool Holds(const GameObject& paper, const GameObject* picked) {
+    for (const GameObject* p = picked; p;
+         p = p->transform().parent() ? &p->transform().parent()->gameObject() : nullptr)
+        if (p == &paper) return true;
+    return false;
+}
+
+}  // namespace
+
+std::optional<Vector3> Bot::GrabPoint(GameObject& paper) const {
+    auto* collider = paper.GetComponentInChildren<Collider2D>();
+    if (!collider) return paper.transform().position();
+    // The centre first, then a ring of points towards the edges: a corner that peeps out from under the
+    // papers on top of it is enough, as it is for a player.
+    const Bounds b = collider->bounds();
+    static constexpr float kSpots[] = {0.5f, 0.2f, 0.8f, 0.35f, 0.65f, 0.08f, 0.92f};
+    for (float fy : kSpots)
+        for (float fx : kSpots) {
+            const Vector3 p{b.min().x + (b.max().x - b.min().x) * fx,
+                            b.min().y + (b.max().y - b.min().y) * fy, 0};
+            if (Holds(paper, PickedAt(p))) return p;
+        }
+    return std::nullopt;
+}
+
 Routine Bot::DragToPoint(Ref<GameObject> item, Vector3 destWorldPoint) {
     GameObject* go = item.Get();
-    std::optional<Vector2> from = go ? BotPointer::ScreenPointOf(*go) : std::nullopt;
-    std::optional<Vector2> to = BotPointer::ScreenPointOf(destWorldPoint);
+    std::optional<Vector3> grab = go ? GrabPoint(*go) : std::nullopt;
+    // Papers lying over it are moved aside, one at a time, the topmost first.
+    for (int tries = 0; go && !grab && tries < kMaxPapersMovedAside; ++tries) {
+        const Vector3 covered = go->GetComponentInChildren<Collider2D>()->bounds().center;
+        GameObject* cover = PickedAt(covered);
+        if (!cover || Holds(*go, cover)) break;
+        const std::optional<Vector3> coverGrab = GrabPoint(*cover);
+        if (!coverGrab) break;
+        co_await DragBetween(*coverGrab, AsidePoint(covered));
+        grab = item ? GrabPoint(*item) : std::nullopt;
+        go = item.Get();
+    }
+    if (!go || !grab) {
+        Log::Warning("[Bot] cannot drag {}: it cannot be reached", go ? go->DebugName() : "a missing paper");
+        co_return;
+    }
+    co_await DragBetween(*grab, destWorldPoint);
+}
+
+Vector3 Bot::AsidePoint(Vector3 awayFrom) const {
+    // Onto the desk, in the corner farther from the paper being dug out, out of the way of the papers to
+    // come.
+    const Stamp* stamp = _stamp ? _stamp.Get() : FindFirstObjectByType<Stamp>();
+    const Vector3 under = stamp ? stamp->GetUnderStampWorldPoint() : Vector3{};
+    const Vector3 left{under.x - 3.5f, under.y - 3.5f, 0};
+    const Vector3 right{under.x + 2.5f, under.y - 3.5f, 0};
+    const auto far = [awayFrom](Vector3 p) {
+        return std::abs(p.x - awayFrom.x) + std::abs(p.y - awayFrom.y);
+    };
+    return far(left) >= far(right) ? left : right;
+}
+
+Routine Bot::DragBetween(Vector3 fromWorld, Vector3 toWorld) {
+    std::optional<Vector2> from = BotPointer::ScreenPointOf(fromWorld);
+    std::optional<Vector2> to = BotPointer::ScreenPointOf(toWorld);
     if (!from || !to) {
-        Log::Warning("[Bot] cannot drag {}: it or its destination is not on screen",
-                     go ? go->DebugName() : "a missing object");
+        Log::Warning("[Bot] cannot drag: no camera shows the desk");
         co_return;
     }
     BotPointer::Press(*from);
@@ -102,6 +188,205 @@ void Bot::CheckPressStampGiveBacDocs(GameObject* currentEntrantObj,
                                      PassportVerificationData* passportVerificationData) {
     _currentEntrantObj = currentEntrantObj;
     _passportVerificationData = passportVerificationData;
+    // A passport put down again replaces the inspection of the papers before it.
+    if (_inspection.IsRunning()) StopRoutine(_inspection);
+    _inspection = StartRoutine(IEInspection());
+}
+
+namespace {
+
+// The duration of the frame the wait starts in.
+float OneFrame() {
+    return Time::DeltaTime();
+}
+
+}  // namespace
+
+namespace {
+
+// A form the player can see: active, and inside the screen (the hidden twin is parked far off it).
+bool OnScreen(GameObject* form) {
+    if (!form || !form->activeInHierarchy()) return false;
+    const std::optional<Vector2> p = BotPointer::ScreenPointOf(*form);
+    return p && p->x >= 0 && p->y >= 0 && p->x <= static_cast<float>(Screen::width()) &&
+           p->y <= static_cast<float>(Screen::height());
+}
+
+}  // namespace
+
+GameObject* Bot::VisibleForm(const Ref<GameObject>& onDesk, const Ref<GameObject>& inChecking) {
+    if (OnScreen(inChecking.Get())) return inChecking.Get();
+    if (OnScreen(onDesk.Get())) return onDesk.Get();
+    return nullptr;
+}
+
+Routine Bot::IEInspection() {
+    GameObject* entrant = _currentEntrantObj.Get();
+    _entrantVerificationInteraction =
+        entrant ? entrant->GetComponentInChildren<EntrantVerificationInteraction>(true) : nullptr;
+    _docController = entrant ? entrant->GetComponentInChildren<DocumentController>(true) : nullptr;
+    _hasDocument = _docController.Get() != nullptr;
+    _passportOnDesk = nullptr;
+    _passportInChecking = nullptr;
+    if (!_hasDocument) {
+        _hasPassport = false;
+        co_return;
+    }
+    const DocumentController::DocumentObjData* passport = _docController->PassportObjData();
+    _hasPassport = passport != nullptr;
+    Stamp* stamp = _stamp ? _stamp.Get() : FindFirstObjectByType<Stamp>();
+    if (_hasPassport) {
+        Log::Info("_hasDocument and _hasPassport");
+        _passportOnDesk = passport->OnDeskObj;
+        _passportInChecking = passport->InCheckingObj;
+        co_await IEPassportUnderStamp(stamp);
+        co_await IETrivialCheck();
+        co_await IEDiscrepancyCheck();
+        co_await IEStampAndHandBack();
+        co_return;
+    }
+    Log::Info("_hasDocument but no passport: declaring it missing");
+    co_await MoveCursorAndClick(_microphone, 0);
+    Ref<GameObject> missing = _missingPassportButton;
+    if (!missing) {
+        const std::vector<GameObject*> found = DiscrepancyButtons(DiscrepancyType::NoPassport);
+        if (!found.empty()) missing = found.front();
+    }
+    const float tempPassportTime = _docController ? _docController->TempPassportAnimTime() : 0;
+    co_await MoveCursorAndClick(missing, tempPassportTime + OneFrame());
+    passport = _docController ? _docController->PassportObjData() : nullptr;
+    if (!passport) {
+        Log::Warning("[Bot] no temporary passport came for {}",
+                     entrant ? entrant->DebugName() : "the entrant");
+        co_return;
+    }
+    _hasPassport = true;
+    _passportOnDesk = passport->OnDeskObj;
+    _passportInChecking = passport->InCheckingObj;
+    co_await IEPassportUnderStamp(stamp);
+    co_await IEStampAndHandBack();
+}
+
+Routine Bot::IEPassportUnderStamp(Stamp* stamp) {
+    if (!stamp) co_return;
+    const Ref<Stamp> bar = stamp;
+    co_await DragToPoint(VisibleForm(_passportOnDesk, _passportInChecking), bar->GetUnderStampWorldPoint());
+    // Laid on the desk, the passport is slid so its stamp place lies between the two marks of the open bar:
+    // either press then prints on it, as a player lines it up before choosing.
+    GameObject* open = VisibleForm(_passportOnDesk, _passportInChecking);
+    Transform* place = open && bar ? open->transform().Find("StampPlace") : nullptr;
+    if (!place) co_return;
+    const Vector3 between = (bar->MarkBounds(true).center + bar->MarkBounds(false).center) * 0.5f;
+    const Vector3 barNow = bar->transform().position();
+    const Vector3 under = bar->GetUnderStampWorldPoint();
+    const Vector3 target{between.x - barNow.x + under.x, between.y, place->position().z};
+    const std::optional<Vector3> grab = GrabPoint(*open);
+    if (grab) co_await DragBetween(*grab, *grab + (target - place->position()));
+}
+
+Routine Bot::IETrivialCheck() {
+    const TrivialDiscrepancyType kind = _entrantVerificationInteraction
+                                            ? _entrantVerificationInteraction->TrivialDiscrepancyType()
+                                            : TrivialDiscrepancyType::None;
+    if (kind != TrivialDiscrepancyType::None) {
+        co_await MoveCursorAndClick(_microphone, 0);
+        for (GameObject* button : TrivialDiscrepancyButtons(kind))
+            co_await MoveCursorAndClick(button, OneFrame());
+    }
+    co_await WaitSeconds(OneFrame());
+}
+
+Routine Bot::IEDiscrepancyCheck() {
+    const DiscrepancyType kind = _entrantVerificationInteraction
+                                     ? _entrantVerificationInteraction->DiscrepancyType()
+                                     : DiscrepancyType::None;
+    if (kind == DiscrepancyType::WeightAndXRay || kind == DiscrepancyType::NameAndFingerprint)
+        co_await NextFrame();
+    if (kind != DiscrepancyType::None) {
+        co_await MoveCursorAndClick(_microphone, 0);
+        for (GameObject* button : DiscrepancyButtons(kind)) co_await MoveCursorAndClick(button, OneFrame());
+    }
+    co_await WaitSeconds(OneFrame());
+}
+
+Routine Bot::IEStampAndHandBack() {
+    Stamp* stamp = _stamp ? _stamp.Get() : FindFirstObjectByType<Stamp>();
+    const float open = stamp ? stamp->Stamp1AnimTime1() : 0;
+    const float press = stamp ? stamp->Stamp1AnimTime3() + stamp->DelayStamp() +
+                                    std::max(stamp->Stamp1AnimTime2(), stamp->Stamp1AnimTime3())
+                              : 0;
+    co_await MoveCursorAndClick(_stampOpenClosePoint, open + 3 * OneFrame());
+    PassportVerificationType verdict = PassportVerificationType::Approved;
+    if (PassportVerificationData* data = _passportVerificationData.Get())
+        verdict = ChooseVerificationType(*data);
+    else
+        Log::Warning("[Bot] no verdict record to write the draw into");
+    co_await MoveCursorAndClick(
+        verdict == PassportVerificationType::Rejected ? _stampDenyPoint : _stampApprovePoint,
+        press + 3 * OneFrame());
+    co_await MoveCursorAndClick(_stampOpenClosePoint, open + 3 * OneFrame());
+    co_await DragToPoint(VisibleForm(_passportOnDesk, _passportInChecking), GiveDocPoint());
+    // The rest of the papers, each once, in the order they were laid down; the list changes as they go.
+    std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> rest;
+    if (_docController)
+        for (const DocumentController::DocumentObjData& pair : _docController->DocumentObjDataList())
+            if (pair.OnDeskObj != _passportOnDesk || pair.InCheckingObj != _passportInChecking)
+                rest.emplace_back(pair.OnDeskObj, pair.InCheckingObj);
+    for (const auto& [onDesk, inChecking] : rest) {
+        if (!onDesk && !inChecking) continue;  // handed back or destroyed meanwhile
+        co_await DragToPoint(VisibleForm(onDesk, inChecking), GiveDocPoint());
+    }
+    co_await WaitSeconds(OneFrame());
+}
+
+Vector3 Bot::GiveDocPoint() const {
+    // The entrant's hand-over collider takes the papers; the wired point stands in without one.
+    if (GameObject* entrant = _currentEntrantObj.Get()) {
+        const int layer = LayerMask::NameToLayer("Entrant");
+        for (Collider2D* c : entrant->GetComponentsInChildren<Collider2D>())
+            if (c->gameObject().layer() == layer && c->gameObject().activeInHierarchy())
+                return c->bounds().center;
+    }
+    if (GameObject* point = _giveDocPoint.Get()) return point->transform().position();
+    return {};
+}
+
+std::vector<GameObject*> Bot::DiscrepancyButtons(DiscrepancyType kind) const {
+    std::vector<GameObject*> wired = GetDiscrepancyButton(kind);
+    if (!wired.empty()) return wired;
+    // The day's panel has its own columns: the buttons that declare it rightly for this entrant.
+    std::vector<GameObject*> live;
+    const Entrant* entrant = CurrentEntrant();
+    for (DiscrepancyDetector* d : FindObjectsByType<DiscrepancyDetector>())
+        if (d->DiscrepancyType() == kind &&
+            (!entrant || DiscrepancyDetector::Judge(*entrant, kind, d->DiscrepancyDeclarationColumnType()))) {
+            live.push_back(&d->gameObject());
+            break;
+        }
+    return live;
+}
+
+std::vector<GameObject*> Bot::TrivialDiscrepancyButtons(TrivialDiscrepancyType kind) const {
+    std::vector<GameObject*> wired = GetTrivialDiscrepancyButton(kind);
+    if (!wired.empty()) return wired;
+    std::vector<GameObject*> live;
+    const Entrant* entrant = CurrentEntrant();
+    for (TrivialDiscrepancyDetector* d : FindObjectsByType<TrivialDiscrepancyDetector>()) {
+        const auto& kinds = d->TrivialDiscrepancyTypes();
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) continue;
+        if (entrant &&
+            !TrivialDiscrepancyDetector::Judge(*entrant, kinds, d->DiscrepancyDeclarationColumnType()))
+            continue;
+        live.push_back(&d->gameObject());
+        break;
+    }
+    return live;
+}
+
+const Entrant* Bot::CurrentEntrant() const {
+    GameObject* go = _currentEntrantObj.Get();
+    auto* controller = go ? go->GetComponentInChildren<BaseEntrantController>(true) : nullptr;
+    return controller ? controller->Entrant.get() : nullptr;
 }
 
 }  // namespace vk

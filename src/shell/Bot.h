@@ -4,6 +4,7 @@
 // random and hands the papers back, at an adjustable game speed. Every action is a real click or drag of
 // BotPointer.
 
+#include <optional>
 #include <vector>
 
 #include "booth/DiscrepancyType.h"
@@ -17,8 +18,12 @@
 
 namespace vk {
 
+class DocumentController;
+class Entrant;
+class EntrantVerificationInteraction;
 class MyGameManager;
 class PassportVerificationData;
+class Stamp;
 enum class PassportVerificationType : int;
 
 class Bot : public BaseSingleton<Bot>, public IBot {
@@ -52,15 +57,40 @@ public:
     // The two primitives. A click moves the pointer onto the target and clicks it, then waits the delay of
     // game time; a drag presses on the object and moves it to the point over _dragFramCount frames.
     Routine MoveCursorAndClick(Ref<GameObject> target, float delayAfterClick);
+    // The paper is taken where a press reaches it (papers over it are moved aside first).
     Routine DragToPoint(Ref<GameObject> item, Vector3 destWorldPoint);
 
 protected:
     void OnEnable() override;
 
+    // The last inspection's findings.
+    bool HasDocument() const { return _hasDocument; }
+    bool HasPassport() const { return _hasPassport; }
+    bool InspectionRunning() const { return _inspection.IsRunning(); }
+
 private:
     Routine IECallAllPersons();
+    Routine IEInspection();
+    Routine IEPassportUnderStamp(Stamp* stamp);
+    Routine IETrivialCheck();
+    Routine IEDiscrepancyCheck();
+    Routine IEStampAndHandBack();
+    // The declaration buttons for a kind: the wired ones, else the live buttons of the panel that declare it
+    // rightly for the entrant at the booth.
+    std::vector<GameObject*> DiscrepancyButtons(DiscrepancyType kind) const;
+    std::vector<GameObject*> TrivialDiscrepancyButtons(TrivialDiscrepancyType kind) const;
+    static GameObject* VisibleForm(const Ref<GameObject>& onDesk, const Ref<GameObject>& inChecking);
+    // Where handed-back papers go: the entrant's hand-over collider, else the wired point.
+    Vector3 GiveDocPoint() const;
+    const Entrant* CurrentEntrant() const;
+    // A point of the paper where a press picks it, none when others cover it whole.
+    std::optional<Vector3> GrabPoint(GameObject& paper) const;
+    Vector3 AsidePoint(Vector3 awayFrom) const;
+    Routine DragBetween(Vector3 fromWorld, Vector3 toWorld);
+    static constexpr int kMaxPapersMovedAside = 12;
 
     Ref<MyGameManager> _myGameManager;
+    Ref<Stamp> _stamp;
     float _timeScale = 1;
     int _dragFramCount = 5;
     std::vector<DiscrepancyButtonData> _discrepancyButtonDataList;
@@ -76,7 +106,13 @@ private:
     bool _onlyNextPersonCalledWithBot = false;
     bool _approveNextPerson = false;
     Ref<GameObject> _currentEntrantObj;
-    PassportVerificationData* _passportVerificationData = nullptr;
+    Ref<PassportVerificationData> _passportVerificationData;
+    Ref<EntrantVerificationInteraction> _entrantVerificationInteraction;
+    Ref<DocumentController> _docController;
+    Ref<GameObject> _passportOnDesk, _passportInChecking;
+    bool _hasDocument = false;
+    bool _hasPassport = false;
+    RoutineHandle _inspection;
 };
 
 }  // namespace vk
