@@ -608,3 +608,163 @@ def wire_modifier():
 if __name__ == "__main__":
     desk_part(passport_modifier())
     wire_modifier()
+
+
+def picture_form(name, sprite, size, components=(), children=()):
+    """A scanner picture's form; the large form's sprite is the entrant's body picture, given at print time."""
+    comps = [{"$type": "SortingGroup", "_sortingLayerName": "Papers"},
+             {"$type": "SpriteRenderer", "_sortingLayerName": "Papers"},
+             {"$type": "BoxCollider2D", "_size": [round(size[0], 3), round(size[1], 3)]}] + list(components)
+    if sprite:
+        comps[1]["_sprite"] = {"$ref": f"sprites/tools#{sprite}"}
+    if name.endswith("closed"):
+        comps.append({"$type": "DraggableSound", "SoundType": "Paper"})
+    return {"Name": name, "Tag": "draggable", "Transform": {"Position": [-50, -50, 0]}, "Components": comps,
+            "Children": list(children)}
+
+
+def overlay(name, sprite, pos):
+    return {"Name": name, "Active": False, "Transform": {"Position": [pos[0], pos[1], 0]},
+            "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": f"sprites/tools#{sprite}"},
+                            "_sortingLayerName": "Papers", "_sortingOrder": 2}]}
+
+
+def spawn_point(name, things, pos):
+    return {"Name": name, "Children": [overlay(n, s, pos) for n, s in things]}
+
+
+def capture_controller(path):
+    """The capture in the booth: the doors come down over the entrant, the flash fires, the picture is made."""
+    def door(name):
+        return {"path": name, "component": "Transform", "property": "localPosition.y",
+                "curve": {"keys": [{"time": 0, "value": 9}, {"time": 0.5, "value": 0}, {"time": 1.6, "value": 0},
+                                   {"time": 2.1, "value": 9}]}}
+    flash = {"path": "WhiteFlash", "component": "SpriteRenderer", "property": "color.a",
+             "curve": {"keys": [{"time": 0, "value": 0}, {"time": 0.8, "value": 0}, {"time": 0.9, "value": 1},
+                                {"time": 1.3, "value": 0}]}}
+    idle = {"name": "Idle", "clip": {"name": "idle", "length": 0.1, "properties": [
+        {"path": n, "component": "Transform", "property": "localPosition.y",
+         "curve": {"keys": [{"time": 0, "value": 9}, {"time": 0.1, "value": 9}]}} for n in ("DoorLeft", "DoorRight")]},
+        "transitions": []}
+    capture = {"name": "Capture", "clip": {"name": "capture", "length": 2.1,
+                                           "properties": [door("DoorLeft"), door("DoorRight"), flash],
+                                           "events": [{"time": 0.3, "functionName": "PlayCurtainSound"},
+                                                      {"time": 0.75, "functionName": "PlayFlashSound"},
+                                                      {"time": 1.2, "functionName": path}]},
+               "transitions": [{"destination": "Idle", "hasExitTime": True, "exitTime": 1}]}
+    return {"$asset": "AnimatorController", "parameters": [{"name": "Capture", "type": "Trigger"}],
+            "defaultState": "Idle", "states": [idle, capture],
+            "anyStateTransitions": [{"destination": "Capture",
+                                     "conditions": [{"mode": "If", "parameter": "Capture"}]}]}
+
+
+def write_data(rel, doc):
+    with open(os.path.join(ROOT, rel + ".json"), "w") as f:
+        json.dump(doc, f, indent=2)
+        f.write("\n")
+
+
+def scanner_booth(name, system, produce):
+    """A scanner's doors, flash and sounds at the entrant's place in the booth, with its animator."""
+    def here(path):
+        return obj(f"{name}/{path}")
+
+    doors = [{"Name": n, "Transform": {"Position": [x, 9, 0]},
+              "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": f"sprites/booth#scanner_door_{side}"},
+                              "_sortingLayerName": "Foreground", "_sortingOrder": 5}]}
+             for n, x, side in (("DoorLeft", -1.6, "left"), ("DoorRight", 1.6, "right"))]
+    flash = {"Name": "WhiteFlash", "Transform": {"Position": [0, 0, 0], "Scale": [640, 620, 1]},
+             "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/booth#pixel"},
+                             "_color": [1, 1, 1, 0], "_sortingLayerName": "Foreground", "_sortingOrder": 6}]}
+    sounds = {"Name": "Sounds", "Children": [sound_node("Active", "data/sound/SlideOpen"),
+                                             sound_node("Interface", "data/sound/SlideClose"),
+                                             sound_node("Curtain", "data/sound/Whoosh"),
+                                             sound_node("Flash", "data/sound/Printer"),
+                                             sound_node("FlashCharging", "data/sound/SlideOpen")]}
+    system.update({"_animatorController": {"$ref": f"data/desk/anim/{produce}"},
+                   "_animator": here("#Animator"), "DoorLeft": here("DoorLeft"), "DoorRight": here("DoorRight"),
+                   "WhiteFlashSR": here("WhiteFlash#SpriteRenderer"),
+                   "_activeSound": here("Sounds/Active#SoundObject"), "_uiSound": here("Sounds/Interface#SoundObject"),
+                   "_curtainSound": here("Sounds/Curtain#SoundObject"), "_flashSound": here("Sounds/Flash#SoundObject"),
+                   "_flashChargingSound": here("Sounds/FlashCharging#SoundObject")})
+    return {"Name": name, "Transform": {"Position": [4.2, 5.6, 0]},
+            "Components": [system, {"$type": "Animator"}], "Children": doors + [flash, sounds]}
+
+
+def scanners():
+    """The body scanner and the chip scanner: booth doors and flash, their buttons' targets and the two
+    printed pictures, parked off screen until a scan prints them."""
+    size, _ = sprite_info("tools", "xray_front_0")
+    small, _ = sprite_info("tools", "XRay_closed")
+    for kind in ("front", "back"):
+        write_data(f"data/desk/XRay{kind.capitalize()}Pictures",
+                   {"$asset": "SpriteDataList", "Sprites": [{"Sprite": {"$ref": f"sprites/tools#xray_{kind}_{i}"}}
+                                                            for i in range(6)]})
+    write_data("data/desk/anim/XRayCapture", capture_controller("ProduceXRayImage"))
+    write_data("data/desk/anim/XRayChipCapture", capture_controller("ProduceXRayImageForChip"))
+
+    weapons = [("Gun1", "xray_gun1"), ("Gun2", "xray_gun2"), ("Gun3", "xray_gun3"), ("Knife", "xray_knife")]
+    carried = [("GoldBag", "xray_goldbag"), ("Gun1", "xray_gun1"), ("Gun2", "xray_gun2"), ("Gun3", "xray_gun3"),
+               ("Pills1", "xray_pills1"), ("Pills2", "xray_pills2"), ("Pills1Pills2", "xray_pills1pills2"),
+               ("Knife", "xray_knife")]
+    body = "XRayImage/Printer/XRay_opened"
+    large = picture_form("XRay_opened", None, size,
+                         [{"$type": "PaperTap", "onTap": [{"$obj": "XRayImage#XRayImage",
+                                                           "Method": "ChangeXRayImageView"}]}],
+                         [spawn_point("Weapons", weapons, (0.1, 0.2)),
+                          spawn_point("Implants", [("Implant", "xray_implant")], (0.05, 0.9)),
+                          spawn_point("Carried", carried, (0.1, -0.3)),
+                          overlay("Toy", "xray_toy", (0.45, 0.1))])
+    image = {"$type": "XRayImage", "_itemsChangedGameEvent": {"$ref": "data/desk/events/ItemsChanged"},
+             "_invisiblePoint": obj("Points/InvisiblePoint"), "_topDeskPoint": obj("XRayImage/Printer"),
+             "_large": obj(body + "#SpriteRenderer"), "_small": obj("XRayImage/XRay_closed"),
+             "_printSound": obj("XRayImage/Print#SoundObject"),
+             "_weaponSpawnPointTransform": obj(body + "/Weapons"),
+             "_implantSpawnPointTransform": obj(body + "/Implants"),
+             "_customSpawnPointTransform": obj(body + "/Carried"),
+             "_customThings": [{"Type": n, "Obj": obj(f"{body}/Carried/{n}")} for n, _ in carried],
+             "_toy": obj(body + "/Toy")}
+    image_node = {"Name": "XRayImage", "Components": [image],
+                  "Children": [picture_form("XRay_closed", "XRay_closed", small),
+                               {"Name": "Printer", "Transform": {"Position": [14.8, 4.9, 0]},
+                                "Children": [large]},
+                               sound_node("Print", "data/sound/Printer")]}
+
+    chip_body = "XRayChipImage/Printer/XRayChip_opened"
+    chip_large = picture_form("XRayChip_opened", None, size, [],
+                              [spawn_point("Chips", [("Chip", "xray_chip")], (0.05, 1.2))])
+    chip_image = {"$type": "XRayImageForChip", "_itemsChangedGameEvent": {"$ref": "data/desk/events/ItemsChanged"},
+                  "_invisiblePoint": obj("Points/InvisiblePoint"), "_topDeskPoint": obj("XRayChipImage/Printer"),
+                  "_large": obj(chip_body + "#SpriteRenderer"), "_small": obj("XRayChipImage/XRayChip_closed"),
+                  "_printSound": obj("XRayChipImage/Print#SoundObject"),
+                  "_chipSpawnPointTransform": obj(chip_body + "/Chips")}
+    chip_image_node = {"Name": "XRayChipImage", "Components": [chip_image],
+                       "Children": [picture_form("XRayChip_closed", "XRay_closed", small),
+                                    {"Name": "Printer", "Transform": {"Position": [11.6, 4.9, 0]},
+                                     "Children": [chip_large]},
+                                    sound_node("Print", "data/sound/Printer")]}
+
+    body_system = {"$type": "XRaySystem", "_xRayButtonRect": obj("ToolButtons/XRayButton#RectTransform"),
+                   "_xRayImage": obj("XRayImage#XRayImage"),
+                   "_xrayFrontSpriteList": {"$ref": "data/desk/XRayFrontPictures"},
+                   "_xrayBackSpriteList": {"$ref": "data/desk/XRayBackPictures"}}
+    chip_system = {"$type": "XRaySystemForChip", "_xRayButtonForChipnRect": obj("ToolButtons/XRayChipButton#RectTransform"),
+                   "_xRayImageForChip": obj("XRayChipImage#XRayImageForChip"),
+                   "_xrayForChipFrontSpriteList": {"$ref": "data/desk/XRayFrontPictures"}}
+    return [scanner_booth("XRay", body_system, "XRayCapture"), image_node,
+            scanner_booth("XRayChip", chip_system, "XRayChipCapture"), chip_image_node]
+
+
+def tool_buttons_with_scanners():
+    node = tool_buttons()
+    node["Children"] += [
+        tool_button("XRayButton", "icon_xray", 0, {"$obj": "XRay#XRaySystem", "Method": "OperateXRaySystem"}),
+        tool_button("XRayChipButton", "icon_chip", -120,
+                    {"$obj": "XRayChip#XRaySystemForChip", "Method": "OperateXRaySystemForChip"})]
+    return node
+
+
+if __name__ == "__main__":
+    for part in scanners():
+        desk_part(part)
+    desk_part(tool_buttons_with_scanners())

@@ -1,9 +1,9 @@
 #include "desk/FingerprintSystem.h"
 
-#include "booth/EntrantVerificationInteraction.h"
 #include "booth/IConversationController.h"
 #include "booth/IConversationSystem.h"
 #include "desk/CameraAdjuster.h"
+#include "desk/EntrantConversation.h"
 #include "desk/ItemChange.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -99,15 +99,6 @@ void FingerprintSystem::Deactivate() {
     _aliasName.clear();
 }
 
-IConversationController* FingerprintSystem::EntrantConversation() const {
-    auto* check = FindFirstObjectByType<EntrantVerificationInteraction>();
-    if (!check) return nullptr;
-    GameObject& entrant = check->transform().root()->gameObject();
-    for (auto* c : entrant.GetComponentsInChildren<IConversationController>())
-        if (!c->HoldsFinalConversations()) return c;
-    return nullptr;
-}
-
 void FingerprintSystem::OnNameDiscrepancyButtonClicked(bool trivialDiscrepancyDetected,
                                                        ConversationType conversationType) {
     if (_isRunning || !_isActive) return;
@@ -118,10 +109,7 @@ void FingerprintSystem::OnNameDiscrepancyButtonClicked(bool trivialDiscrepancyDe
             if (self && !self->_isRunning) self->ShowFingerPrintBtn();
         };
     }
-    if (IConversationController* conversation = EntrantConversation())
-        conversation->StartConversation(conversationType, finished, {}, {}, true, {});
-    else
-        IConversationSystem::PlayOrFinish(conversationType, finished, {}, {}, true, {});
+    PlayEntrantConversation(conversationType, std::move(finished));
 }
 
 void FingerprintSystem::ShowFingerPrintBtn() {
@@ -150,7 +138,7 @@ void FingerprintSystem::OperateFingerprintSystem() {
     if (_dailyRegulationSystem) _dailyRegulationSystem->FingerPrintTaken(true);
     StopRoutine(_slide);
     _slide = StartRoutine(IESlideButton(false));
-    if (IConversationController* conversation = EntrantConversation();
+    if (IConversationController* conversation = CurrentEntrantConversation();
         conversation && conversation->HasConversation(ConversationType::FingerPrintBtn))
         conversation->StartConversation(ConversationType::FingerPrintBtn, {}, {}, {}, true, {});
 

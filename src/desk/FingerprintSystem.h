@@ -82,7 +82,6 @@ private:
     float HiddenX() const;
     Routine IESlideButton(bool show);
     void Raise(std::vector<ItemChangedData> changes);
-    class IConversationController* EntrantConversation() const;
 
     Ref<ItemsChangedGameEvent> _itemsChangedGameEvent;
     Ref<RectTransform> _fingerprintBtnRect;
