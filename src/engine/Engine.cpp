@@ -105,7 +105,7 @@ void Engine::ForgetComponent(Component& c) {
     if (c._updateSlot >= 0 && static_cast<std::size_t>(c._updateSlot) < _started.size() &&
         _started[static_cast<std::size_t>(c._updateSlot)] == &c) {
         _started[static_cast<std::size_t>(c._updateSlot)] = nullptr;
-        _startedListDirty = true;
+        ++_startedHoles;
     }
     c._updateSlot = -1;
 }
@@ -130,11 +130,20 @@ void Engine::RunUpdates(bool late) {
     const std::size_t count = _started.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _started[i];
-        if (!c || !c->_enabled || c->IsDestroyRequested() || !c->_gameObject->activeInHierarchy()) continue;
-        if (late)
-            Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
-        else
+        // Enabled on an active object is what OnEnable having run (and OnDisable not) says, without reading
+        // the object.
+        if (!c || !c->_enabledCalled || c->IsDestroyRequested()) continue;
+        if (late) {
+            if (!c->_noLateUpdate) Guarded(c, "LateUpdate", [&] { c->LateUpdate(); });
+            // Both hooks have run once: a class with neither leaves the list for good.
+            if (c->_noUpdate && c->_noLateUpdate && _started[i] == c) {
+                _started[i] = nullptr;
+                c->_updateSlot = -1;
+                ++_startedHoles;
+            }
+        } else if (!c->_noUpdate) {
             Guarded(c, "Update", [&] { c->Update(); });
+        }
     }
 }
 
@@ -157,11 +166,23 @@ void Engine::FlushDestroys() {
         for (auto& ref : objects)
             if (GameObject* go = ref.Get()) go->DestroyNow();
     }
-    if (_startedListDirty) {
+    // The update list closes up once its gaps outnumber its members, so a sweep costs what it destroys.
+    if (_startedHoles > 64 && _startedHoles * 2 > _started.size()) {
         std::erase(_started, nullptr);
         for (std::size_t i = 0; i < _started.size(); ++i) _started[i]->_updateSlot = static_cast<int>(i);
-        _startedListDirty = false;
+        _startedHoles = 0;
     }
+}
+
+void Engine::TrackEnabled(Component& c, bool enabled) {
+    if (c._engineRole == EngineRole::Camera) {
+        if (enabled)
+            _cameras.push_back(&c);
+        else
+            std::erase(_cameras, &c);
+        return;
+    }
+    c.gameObject().CountDrawable(enabled ? 1 : -1);
 }
 
 void Engine::BeginActivationBatch() {

@@ -25,8 +25,8 @@ struct EngineConfig {
     bool headless = true;
     double fixedDeltaTime = 1.0 / 60.0;  // headless frames step exactly this much
     std::uint64_t seed = 0;
-    bool seeded = false;        // when false the random sources keep their state
-    std::string dataDir;        // persistent folder override; empty = the platform default
+    bool seeded = false;  // when false the random sources keep their state
+    std::string dataDir;  // persistent folder override; empty = the platform default
     std::string firstSceneName = "Untitled";
 };
 
@@ -53,7 +53,8 @@ public:
     void RunFrames(int frames);
     // Runs frames until this much game time has passed (at least one frame).
     void RunGameSeconds(double seconds);
-    // Runs until the predicate holds (checked before each frame); false, with an error line, when the bound is hit.
+    // Runs until the predicate holds (checked before each frame); false, with an error line, when the bound
+    // is hit.
     bool RunUntil(const std::function<bool()>& predicate, int maxFrames);
 
     // Calls OnApplicationQuit on every live component, then the quit hooks; afterwards IsQuitting() is true.
@@ -81,7 +82,14 @@ public:
     // Destroys every deferred object now (the end-of-frame sweep).
     void FlushDestroys();
 
-    // Called when an engine starts and when it ends: caches that must not outlive a run clear themselves here.
+    // Components with an engine role, as they are enabled and disabled on active objects: cameras join the
+    // camera list (in the order they were enabled); renderers, masks and sorting groups are counted on their
+    // object and its parents, so the draw list visits only the parts of the hierarchy that draw.
+    void TrackEnabled(Component& c, bool enabled);
+    const std::vector<Component*>& EnabledCameras() const { return _cameras; }
+
+    // Called when an engine starts and when it ends: caches that must not outlive a run clear themselves
+    // here.
     static void AddResetHook(std::function<void()> hook);
     // Called at the end of Quit, after the components: run-long services (preferences) write out here.
     static void AddQuitHook(std::function<void()> hook);
@@ -107,9 +115,10 @@ private:
     std::vector<Ref<GameObject>> _destroyObjects;
     std::vector<Ref<Component>> _destroyComponents;
     std::vector<Ref<GameObject>> _batch;
+    std::vector<Component*> _cameras;
     int _batchDepth = 0;
     bool _quitting = false;
-    bool _startedListDirty = false;
+    std::size_t _startedHoles = 0;  // null entries in _started
 };
 
 }  // namespace vk

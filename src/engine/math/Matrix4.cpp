@@ -36,13 +36,13 @@ Matrix4 Matrix4::Ortho(float l, float r, float b, float t, float n, float f) {
 }
 
 Matrix4 Matrix4::operator*(const Matrix4& o) const {
+    // Each column of the product mixes this matrix's columns by the other's column: four rows at a time.
     Matrix4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float s = 0;
-            for (int k = 0; k < 4; ++k) s += At(row, k) * o.At(k, col);
-            r.At(row, col) = s;
-        }
+    for (int col = 0; col < 4; ++col) {
+        const float b0 = o.m[col * 4], b1 = o.m[col * 4 + 1], b2 = o.m[col * 4 + 2], b3 = o.m[col * 4 + 3];
+        for (int row = 0; row < 4; ++row)
+            r.m[col * 4 + row] = m[row] * b0 + m[4 + row] * b1 + m[8 + row] * b2 + m[12 + row] * b3;
+    }
     return r;
 }
 
@@ -56,7 +56,8 @@ Vector3 Matrix4::MultiplyPoint(Vector3 p) const {
 }
 
 Vector3 Matrix4::MultiplyVector(Vector3 v) const {
-    return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z, At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z,
+    return {At(0, 0) * v.x + At(0, 1) * v.y + At(0, 2) * v.z,
+            At(1, 0) * v.x + At(1, 1) * v.y + At(1, 2) * v.z,
             At(2, 0) * v.x + At(2, 1) * v.y + At(2, 2) * v.z};
 }
 

@@ -20,6 +20,11 @@ struct Matrix4 {
 
     Matrix4 operator*(const Matrix4& o) const;
     Vector3 MultiplyPoint(Vector3 p) const;
+    // The point (x, y, 0) for a matrix whose last row is 0 0 0 1, as every transform's is: what sprites and
+    // texts put their corners through, with the same roundings as MultiplyPoint.
+    Vector3 MultiplyPlanePoint(float x, float y) const {
+        return {m[0] * x + m[4] * y + m[12], m[1] * x + m[5] * y + m[13], m[2] * x + m[6] * y + m[14]};
+    }
     Vector3 MultiplyVector(Vector3 v) const;
     Matrix4 Inverse() const;
     Vector3 GetPosition() const { return {m[12], m[13], m[14]}; }

@@ -8,13 +8,10 @@
 
 namespace vk {
 
-Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}
+Component::Component(const Component& other)
+    : Object(other), _enabled(other._enabled), _engineRole(other._engineRole) {}
 
 Component::~Component() = default;
-
-Transform& Component::transform() const {
-    return _gameObject->transform();
-}
 
 const std::string& Component::tag() const {
     return _gameObject->tag();
@@ -44,6 +41,7 @@ void Component::RunAwakeAndEnable() {
     }
     if (_enabled && !_enabledCalled && !IsDestroyRequested() && _gameObject->activeInHierarchy()) {
         _enabledCalled = true;
+        if (_engineRole != EngineRole::None) Engine::Current().TrackEnabled(*this, true);
         Guarded(this, "OnEnable", [&] { OnEnable(); });
         if (!_started && !_startQueued) Engine::Current().QueueStart(*this);
     }
@@ -52,6 +50,7 @@ void Component::RunAwakeAndEnable() {
 void Component::RunDisable() {
     if (!_enabledCalled) return;
     _enabledCalled = false;
+    if (_engineRole != EngineRole::None) Engine::Current().TrackEnabled(*this, false);
     Guarded(this, "OnDisable", [&] { OnDisable(); });
 }
 

@@ -2,6 +2,7 @@
 // Base of everything attached to a scene object. The engine calls the lifecycle hooks; each runs under the
 // dispatch guard, so an exception is logged with the object's name and the frame goes on.
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,13 +16,19 @@ class GameObject;
 class Transform;
 class Engine;
 
+// The parts of the engine that find components each frame (the draw list, the cameras) know them by this
+// mark, set once by the class's constructor, instead of asking every component what it is.
+enum class EngineRole : std::uint8_t { None, Renderer, SpriteMask, SortingGroup, Camera };
+
 class Component : public Object {
 public:
     Component() = default;
     ~Component() override;
 
+    EngineRole engineRole() const { return _engineRole; }
+
     GameObject& gameObject() const { return *_gameObject; }
-    Transform& transform() const;
+    Transform& transform() const { return *_transform; }
 
     bool enabled() const { return _enabled; }
     // Runs OnEnable/OnDisable inside the call when the object is active.
@@ -58,12 +65,14 @@ public:
 
 protected:
     Component(const Component& other);
+    explicit Component(EngineRole role) : _engineRole(role) {}
 
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions only note that the class has none, so the engine stops calling them.
+    virtual void Update() { _noUpdate = true; }
+    virtual void LateUpdate() { _noLateUpdate = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -76,6 +85,7 @@ private:
     friend class Transform;
 
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;  // its object's, kept here: most hooks ask for it
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
@@ -83,7 +93,10 @@ private:
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     int _updateSlot = -1;         // index in the engine's started list
     std::vector<std::pair<std::string, RoutineHandle>>
-        _namedRoutines;  // started by name, for the stop by name
+        _namedRoutines;      // started by name, for the stop by name
+    bool _noUpdate = false;  // the class has no Update of its own
+    bool _noLateUpdate = false;
+    EngineRole _engineRole = EngineRole::None;
 
     void RunAwakeAndEnable();
     void RunDisable();

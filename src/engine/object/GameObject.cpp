@@ -26,6 +26,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject* go = owned.get();
     auto transform = std::make_unique<Transform>();
     transform->_gameObject = go;
+    transform->_transform = transform.get();
     go->_transform = transform.get();
     go->_components.push_back(std::move(transform));
 
@@ -44,6 +45,11 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
+void GameObject::CountDrawable(int delta) {
+    for (GameObject* go = this; go; go = go->ParentObject())
+        go->_drawablesBelow = static_cast<std::uint32_t>(static_cast<int>(go->_drawablesBelow) + delta);
+}
+
 GameObject* GameObject::ParentObject() const {
     return _transform->parent() ? &_transform->parent()->gameObject() : nullptr;
 }
@@ -51,6 +57,7 @@ GameObject* GameObject::ParentObject() const {
 Component* GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->_gameObject = this;
+    raw->_transform = _transform;
     _components.push_back(std::move(c));
     if (!_inBatch && _activeInHierarchy && !IsDestroyRequested()) raw->RunAwakeAndEnable();
     return raw;
@@ -99,7 +106,8 @@ void GameObject::PropagateActive(bool nowActive) {
     }
 }
 
-void GameObject::VisitSubtree(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+void GameObject::VisitSubtree(bool includeInactive,
+                              const std::function<bool(const GameObject&)>& visit) const {
     VisitSubtreeImpl(includeInactive, visit);
 }
 
@@ -136,6 +144,7 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
 void GameObject::RunDestroyHooks() {
     // Children last-to-first, each subtree before its parent; a parent's components last-to-first.
     std::vector<Ref<GameObject>> children;
+    children.reserve(_transform->_children.size());
     for (Transform* t : _transform->_children) children.emplace_back(&t->gameObject());
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (GameObject* child = it->Get()) child->RunDestroyHooks();
@@ -153,6 +162,7 @@ void GameObject::RunDestroyHooks() {
 void GameObject::DestroyNow() {
     if (_destroying) return;
     std::vector<GameObject*> subtree;
+    subtree.reserve(1 + _transform->_children.size());
     CollectSubtree(subtree);
     for (GameObject* go : subtree) {
         go->_destroying = true;
@@ -176,7 +186,9 @@ void GameObject::DestroyNow() {
     }
     _transform->DetachFromParent();
     std::vector<std::unique_ptr<GameObject>> graveyard;
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) graveyard.push_back((*it)->_scene->Release(*it));
+    graveyard.reserve(subtree.size());
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+        graveyard.push_back((*it)->_scene->Release(*it));
     // graveyard frees children before parents
 }
 
@@ -198,7 +210,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> out;
     for (Scene* scene : Engine::Current().Scenes().LoadedScenes())
         for (auto& go : scene->objects())
-            if (go->_activeInHierarchy && !go->IsDestroyRequested() && go->_tag == tag) out.push_back(go.get());
+            if (go->_activeInHierarchy && !go->IsDestroyRequested() && go->_tag == tag)
+                out.push_back(go.get());
     return out;
 }
 

@@ -2,6 +2,7 @@
 // A scene object: a name, a tag, a layer, an active flag, a Transform, ordered components and children.
 // Objects are owned by their scene; everyone else holds Ref<GameObject> or a pointer for the current call.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -105,6 +106,12 @@ public:
     std::string DebugName() const override;
     GameObject* ParentObject() const;
 
+    // Enabled renderers, masks and sorting groups on this object and below it (the draw list skips a part of
+    // the hierarchy without any).
+    std::uint32_t drawablesBelow() const { return _drawablesBelow; }
+    // The object's place in its scene's list: objects made earlier come first.
+    std::size_t sceneSlot() const { return _sceneSlot; }
+
 protected:
     void DestroyObject(bool immediate) override;
 
@@ -133,9 +140,12 @@ private:
     void CollectSubtree(std::vector<GameObject*>& out);
     void RunDestroyHooks();
     void MarkSubtreeDestroyRequested();
+    void CountDrawable(int delta);
 
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
+    std::size_t _sceneSlot = 0;  // the object's place in its scene's list
+    std::uint32_t _drawablesBelow = 0;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _tag = "Untagged";
     int _layer = 0;

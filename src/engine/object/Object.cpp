@@ -3,18 +3,13 @@
 #include <vector>
 
 namespace vk {
+
+constinit detail::LastingObjectTable detail::g_objects;
+
 namespace {
-struct Slot {
-    std::uint64_t id = 0;
-    Object* object = nullptr;
-};
-struct Registry {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is never used
-    std::vector<std::uint32_t> free;
-    std::uint64_t nextId = 1;
-};
-Registry& Reg() {
-    static Registry r;
+detail::ObjectTable& Reg() {
+    auto& r = detail::g_objects.table;
+    if (r.slots.empty()) r.slots.emplace_back();  // slot 0 is never used
     return r;
 }
 ObjectHandle Allocate(Object* obj) {
@@ -31,17 +26,6 @@ ObjectHandle Allocate(Object* obj) {
     return {slot, r.slots[slot].id};
 }
 }  // namespace
-
-bool ObjectHandle::Alive() const {
-    auto& r = Reg();
-    return id != 0 && slot < r.slots.size() && r.slots[slot].id == id;
-}
-
-Object* ResolveHandle(ObjectHandle h) {
-    auto& r = Reg();
-    if (h.id == 0 || h.slot >= r.slots.size() || r.slots[h.slot].id != h.id) return nullptr;
-    return r.slots[h.slot].object;
-}
 
 Object::Object() : _handle(Allocate(this)) {}
 Object::Object(std::string name) : _handle(Allocate(this)), _name(std::move(name)) {}

@@ -1,10 +1,11 @@
 #pragma once
-// Base of everything with an identity: scene objects, components and data assets. Every object holds a slot in
-// one process-wide table; handles to it go stale the moment it is destroyed, so Ref<T> never dangles.
+// Base of everything with an identity: scene objects, components and data assets. Every object holds a slot
+// in one process-wide table; handles to it go stale the moment it is destroyed, so Ref<T> never dangles.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vk {
 
@@ -14,6 +15,35 @@ struct ObjectHandle {
     bool Alive() const;
     bool operator==(const ObjectHandle&) const = default;
 };
+
+class Object;
+
+namespace detail {
+// The process-wide table: slot i holds the id and the object living there (id 0: free). It is made before
+// any static initialiser runs and never taken down, so objects made or released by static initialisers and
+// destructors always find it.
+struct ObjectSlot {
+    std::uint64_t id = 0;
+    Object* object = nullptr;
+};
+struct ObjectTable {
+    std::vector<ObjectSlot> slots;
+    std::vector<std::uint32_t> free;
+    std::uint64_t nextId = 1;
+};
+union LastingObjectTable {
+    ObjectTable table;
+    constexpr LastingObjectTable() : table() {}
+    ~LastingObjectTable() {}
+};
+extern constinit LastingObjectTable g_objects;
+}  // namespace detail
+
+// Read on every Ref access, so it stays inline.
+inline bool ObjectHandle::Alive() const {
+    const auto& slots = detail::g_objects.table.slots;
+    return id != 0 && slot < slots.size() && slots[slot].id == id;
+}
 
 class Object {
 public:
@@ -53,6 +83,8 @@ private:
 };
 
 // Resolves a handle to its object, or null when it has gone.
-Object* ResolveHandle(ObjectHandle h);
+inline Object* ResolveHandle(ObjectHandle h) {
+    return h.Alive() ? detail::g_objects.table.slots[h.slot].object : nullptr;
+}
 
 }  // namespace vk

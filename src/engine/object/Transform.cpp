@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
-#include "engine/Engine.h"
 
 namespace vk {
 
@@ -16,9 +16,30 @@ Transform::Transform(const Transform& other)
       _localRotation(other._localRotation),
       _localScale(other._localScale) {}
 
-Matrix4 Transform::localToWorldMatrix() const {
+void Transform::UpdateWorld() const {
     Matrix4 local = Matrix4::TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    _localToWorld = _parent ? _parent->localToWorldMatrix() * local : local;
+    _worldValid = true;
+    _inverseValid = false;
+}
+
+const Matrix4& Transform::worldToLocalMatrix() const {
+    const Matrix4& world = localToWorldMatrix();
+    if (!_inverseValid) {
+        if (!_worldToLocal) _worldToLocal = std::make_unique<Matrix4>();
+        *_worldToLocal = world.Inverse();
+        _inverseValid = true;
+    }
+    return *_worldToLocal;
+}
+
+void Transform::MarkSubtreeMoved() {
+    // Below a transform that is already marked, everything is marked: its matrix is only made after its
+    // parents' are.
+    _worldValid = false;
+    _inverseValid = false;
+    for (Transform* child : _children)
+        if (child->_worldValid) child->MarkSubtreeMoved();
 }
 
 Vector3 Transform::position() const {
@@ -26,14 +47,16 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 p) {
-    _localPosition = _parent ? _parent->worldToLocalMatrix().MultiplyPoint(p) : p;
+    SetLocalPosition(_parent ? _parent->worldToLocalMatrix().MultiplyPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
     return _parent ? _parent->rotation() * _localRotation : _localRotation;
 }
 
-void Transform::SetRotation(Quaternion q) { _localRotation = _parent ? _parent->rotation().Inverse() * q : q; }
+void Transform::SetRotation(Quaternion q) {
+    SetLocalRotation(_parent ? _parent->rotation().Inverse() * q : q);
+}
 
 Vector3 Transform::lossyScale() const {
     return _parent ? Vector3::Scale(_parent->lossyScale(), _localScale) : _localScale;
@@ -53,9 +76,14 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 void Transform::DetachFromParent() {
     if (!_parent) return;
+    // What draws below this object no longer draws below its parents.
+    if (std::uint32_t drawables = gameObject()._drawablesBelow)
+        _parent->gameObject().CountDrawable(-static_cast<int>(drawables));
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    MarkMoved();
+    if (Scene* scene = gameObject().scene()) scene->RootsChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -72,8 +100,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     DetachFromParent();
     _parent = parent;
+    MarkMoved();
+    if (Scene* scene = gameObject().scene()) scene->RootsChanged();
     if (parent) {
         parent->_children.push_back(this);
+        if (std::uint32_t drawables = gameObject()._drawablesBelow)
+            parent->gameObject().CountDrawable(static_cast<int>(drawables));
         // An object lives in the scene of its root.
         if (parent->gameObject().scene() != gameObject().scene())
             Engine::Current().Scenes().MoveToScene(gameObject(), *parent->gameObject().scene());
@@ -83,7 +115,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         Vector3 ps = parent ? parent->lossyScale() : Vector3::One();
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-        _localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        SetLocalScale(
+            {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
     GameObject& go = gameObject();
     if (go._inBatch) return;

@@ -1,6 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object, and its place in the hierarchy (parent, ordered children).
+// The world matrix (and its inverse) is kept until the object or one of its parents moves: a change marks the
+// subtree below it, stopping at parts already marked (below a marked transform everything is marked).
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -16,13 +19,22 @@ public:
     Transform() = default;
 
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 p) { _localPosition = p; }
+    void SetLocalPosition(Vector3 p) {
+        _localPosition = p;
+        MarkMoved();
+    }
     Quaternion localRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion q) { _localRotation = q; }
+    void SetLocalRotation(Quaternion q) {
+        _localRotation = q;
+        MarkMoved();
+    }
     Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 e) { _localRotation = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 s) { _localScale = s; }
+    void SetLocalScale(Vector3 s) {
+        _localScale = s;
+        MarkMoved();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 p);
@@ -34,8 +46,11 @@ public:
     Vector3 lossyScale() const;
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
 
-    Matrix4 localToWorldMatrix() const;
-    Matrix4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    const Matrix4& localToWorldMatrix() const {
+        if (!_worldValid) UpdateWorld();
+        return _localToWorld;
+    }
+    const Matrix4& worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
 
@@ -65,12 +80,22 @@ protected:
 private:
     friend class GameObject;
     void DetachFromParent();
+    void MarkMoved() {
+        if (_worldValid) MarkSubtreeMoved();
+    }
+    void MarkSubtreeMoved();
+    void UpdateWorld() const;
 
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::One();
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable Matrix4 _localToWorld;
+    // Asked for far less often than the matrix, so kept apart from what each frame reads.
+    mutable std::unique_ptr<Matrix4> _worldToLocal;
+    mutable bool _worldValid = false;
+    mutable bool _inverseValid = false;
 };
 
 }  // namespace vk

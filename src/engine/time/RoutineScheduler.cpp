@@ -14,10 +14,16 @@ RoutineScheduler* g_current = nullptr;
 constexpr double kClockEpsilon = 1e-7;
 }  // namespace
 
-RoutineScheduler* RoutineScheduler::Current() { return g_current; }
-void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { g_current = scheduler; }
+RoutineScheduler* RoutineScheduler::Current() {
+    return g_current;
+}
+void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) {
+    g_current = scheduler;
+}
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& e : _entries)
@@ -27,6 +33,7 @@ void RoutineScheduler::Clear() {
         }
     _entries.clear();
     _byId.clear();
+    _byHost.clear();
 }
 
 RoutineScheduler::Entry* RoutineScheduler::Find(std::uint64_t id) const {
@@ -63,6 +70,7 @@ std::uint64_t RoutineScheduler::StartEntry(Component& host, Routine routine, std
     entry->parent = parent;
     Entry& e = *entry;
     _byId[e.id] = &e;
+    _byHost[&host].push_back(&e);
     _entries.push_back(std::move(entry));
     Step(e);  // the first step runs inside the start call
     return e.id;
@@ -93,10 +101,14 @@ bool RoutineScheduler::Ready(const Entry& e, bool endOfFrame) const {
     if (w.kind == WaitKind::EndOfFrame) return false;
     const bool laterFrame = Time::FrameCount() > e.suspendFrame;
     switch (w.kind) {
-        case WaitKind::NextFrame: return laterFrame;
-        case WaitKind::Seconds: return laterFrame && Time::GameTime() + kClockEpsilon >= w.until;
-        case WaitKind::RealSeconds: return laterFrame && Time::UnscaledTime() + kClockEpsilon >= w.until;
-        case WaitKind::Frames: return Time::FrameCount() >= e.suspendFrame + w.frames;
+        case WaitKind::NextFrame:
+            return laterFrame;
+        case WaitKind::Seconds:
+            return laterFrame && Time::GameTime() + kClockEpsilon >= w.until;
+        case WaitKind::RealSeconds:
+            return laterFrame && Time::UnscaledTime() + kClockEpsilon >= w.until;
+        case WaitKind::Frames:
+            return Time::FrameCount() >= e.suspendFrame + w.frames;
         case WaitKind::Until: {
             bool r = false;
             Guarded(e.host, "routine condition", [&] { r = w.predicate && w.predicate(); });
@@ -107,9 +119,12 @@ bool RoutineScheduler::Ready(const Entry& e, bool endOfFrame) const {
             Guarded(e.host, "routine condition", [&] { r = w.predicate && w.predicate(); });
             return laterFrame && !r;
         }
-        case WaitKind::Child: return !IsRunning(w.child);
-        case WaitKind::Async: return !w.operation || w.operation->IsDone();
-        case WaitKind::EndOfFrame: return false;
+        case WaitKind::Child:
+            return !IsRunning(w.child);
+        case WaitKind::Async:
+            return !w.operation || w.operation->IsDone();
+        case WaitKind::EndOfFrame:
+            return false;
     }
     return false;
 }
@@ -149,8 +164,12 @@ void RoutineScheduler::Stop(RoutineHandle handle, const Component* host) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
-    for (auto& e : _entries)
-        if (!e->dead && e->host == &host) Kill(*e);
+    auto it = _byHost.find(&host);
+    if (it == _byHost.end()) return;
+    // A copy: a routine's frame may start another routine as it is destroyed.
+    std::vector<Entry*> entries = it->second;
+    for (Entry* e : entries)
+        if (!e->dead) Kill(*e);
 }
 
 void RoutineScheduler::Compact() {
@@ -160,6 +179,10 @@ void RoutineScheduler::Compact() {
         if (!e->dead || e->running) return false;
         if (e->coro) e->coro.destroy();
         _byId.erase(e->id);
+        if (auto host = _byHost.find(e->host); host != _byHost.end()) {
+            std::erase(host->second, e.get());
+            if (host->second.empty()) _byHost.erase(host);
+        }
         return true;
     });
     _entries.erase(it, _entries.end());

@@ -1,6 +1,7 @@
 #pragma once
-// Runs the engine's routines: each belongs to a host component; a pass resumes every routine whose wait is over.
-// Routines started during a pass wait for the next one (their first step already ran inside StartRoutine).
+// Runs the engine's routines: each belongs to a host component; a pass resumes every routine whose wait is
+// over. Routines started during a pass wait for the next one (their first step already ran inside
+// StartRoutine).
 
 #include <cstdint>
 #include <memory>
@@ -59,6 +60,9 @@ private:
 
     std::vector<std::unique_ptr<Entry>> _entries;
     std::unordered_map<std::uint64_t, Entry*> _byId;
+    // Each host's entries, so stopping a component's routines (every object destroyed does) does not walk
+    // the routines of the whole run.
+    std::unordered_map<const Component*, std::vector<Entry*>> _byHost;
     std::vector<Entry*> _runningStack;
     std::uint64_t _nextId = 1;
     bool _needsCompact = false;

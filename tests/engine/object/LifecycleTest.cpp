@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -243,6 +244,57 @@ TEST_F(LifecycleTest, SceneQueriesSeeThePersistentSceneFirstAndOnlyActiveObjects
     EXPECT_EQ(FindObjectsByType<Recorder>(true).size(), 2u);
     EXPECT_EQ(GameObject::Find("persistent"), nullptr);
     EXPECT_EQ(GameObject::Find("inScene"), &scene->gameObject());
+}
+
+// Scenes leave a gap where an object goes and close up once gaps outnumber objects; the update list does the
+// same, and drops components whose class has no Update at all. Through many destroys the queries keep the
+// order objects were made in, and every updater still updates once a frame.
+class Quiet : public Component {};
+VK_TYPE_NO_FIELDS(Quiet, Component);
+
+TEST_F(LifecycleTest, ManyDestroysKeepCreationOrderAndEveryUpdaterUpdatesOncePerFrame) {
+    std::vector<Recorder*> recorders;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = GameObject::Create("o" + std::to_string(i));
+        go->AddComponent<Quiet>();
+        if (i % 3 == 0) recorders.push_back(go->AddComponent<Recorder>());
+        if (i % 5 == 0) GameObject::Create("child", &go->transform())->AddComponent<Quiet>();
+    }
+    engine.RunFrames(2);
+    // Every second one goes (a gap each), then most of the rest (the lists close up), in two sweeps.
+    std::vector<Recorder*> kept;
+    for (std::size_t i = 0; i < recorders.size(); ++i) {
+        if (i % 2 == 0)
+            Object::Destroy(&recorders[i]->gameObject());
+        else
+            kept.push_back(recorders[i]);
+    }
+    engine.RunFrames(1);
+    for (int i = 0; i < 300; ++i)
+        if (i % 7 != 0 && i % 3 != 0)
+            if (GameObject* go = GameObject::Find("o" + std::to_string(i))) Object::Destroy(go);
+    engine.RunFrames(1);
+    Take();
+
+    Scene& scene = *engine.Scenes().ActiveScene();
+    std::vector<int> order;
+    for (GameObject* root : scene.GetRootGameObjects()) order.push_back(std::stoi(root->name().substr(1)));
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    std::size_t expected = 0;
+    for (int i = 0; i < 300; ++i) {
+        bool recorderKept = i % 3 == 0 && (i / 3) % 2 == 1;
+        bool stays = i % 3 == 0 ? recorderKept : i % 7 == 0;
+        if (stays) expected += i % 5 == 0 ? 2 : 1;
+    }
+    EXPECT_EQ(scene.objects().size(), expected);
+    EXPECT_EQ(FindObjectsByType<Recorder>(), kept);
+    GameObject* late = GameObject::Create("late");
+    EXPECT_EQ(scene.GetRootGameObjects().back(), late);
+
+    std::vector<int> before;
+    for (Recorder* r : kept) before.push_back(r->Updates);
+    engine.RunFrames(3);
+    for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(kept[i]->Updates, before[i] + 3) << i;
 }
 
 }  // namespace
