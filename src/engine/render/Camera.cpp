@@ -2,22 +2,59 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/object/SceneQuery.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 
 namespace vk {
 
+namespace {
+
+// Scene order: the persistent scene first, then the others as loaded; objects as made; components as added.
+struct SceneOrder {
+    std::size_t scene, slot, component;
+    auto operator<=>(const SceneOrder&) const = default;
+};
+
+SceneOrder OrderOf(const Camera& c, const std::vector<Scene*>& scenes) {
+    const GameObject& go = c.gameObject();
+    std::size_t scene = std::find(scenes.begin(), scenes.end(), go.scene()) - scenes.begin();
+    std::size_t component = 0;
+    while (component < go.components().size() && go.components()[component].get() != &c) ++component;
+    return {scene, go.sceneSlot(), component};
+}
+
+// The enabled cameras on active objects, in scene order.
+std::vector<Camera*> EnabledCamerasInSceneOrder() {
+    std::vector<Camera*> cams;
+    for (Component* c : Engine::Current().EnabledCameras())
+        if (!c->IsDestroyRequested() && !c->gameObject().IsDestroyRequested())
+            cams.push_back(static_cast<Camera*>(c));
+    if (cams.size() > 1) {
+        std::vector<Scene*> scenes = Engine::Current().Scenes().LoadedScenes();
+        std::vector<std::pair<SceneOrder, Camera*>> ordered;
+        for (Camera* c : cams) ordered.emplace_back(OrderOf(*c, scenes), c);
+        std::sort(ordered.begin(), ordered.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t i = 0; i < cams.size(); ++i) cams[i] = ordered[i].second;
+    }
+    return cams;
+}
+
+}  // namespace
+
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsByType<Camera>())
+    for (Camera* c : EnabledCamerasInSceneOrder())
         if (c->CompareTag("MainCamera")) return c;
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    auto cams = FindObjectsByType<Camera>();
+    auto cams = EnabledCamerasInSceneOrder();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     return cams;
 }

@@ -20,7 +20,7 @@ class Camera : public Component {
     VK_REFLECTABLE;
 
 public:
-    Camera() = default;
+    Camera() : Component(EngineRole::Camera) {}
     Camera(const Camera&) = default;
 
     // The first enabled camera tagged "MainCamera" in the loaded scenes; null when there is none.

@@ -88,17 +88,33 @@ struct CameraPass {
     bool overlay = false;
 };
 
+// Text runs of earlier frames, kept with their buffers so the next frame fills them again without allocating.
+// A copy of a list starts without any.
+struct SpareTextRuns {
+    std::vector<TextRun> runs;
+    SpareTextRuns() = default;
+    SpareTextRuns(const SpareTextRuns&) {}
+    SpareTextRuns& operator=(const SpareTextRuns&) { return *this; }
+    SpareTextRuns(SpareTextRuns&&) = default;
+    SpareTextRuns& operator=(SpareTextRuns&&) = default;
+};
+
 struct DrawList {
     std::vector<CameraPass> cameras;
     std::vector<DrawItem> items;
     std::vector<TextRun> texts;
     std::vector<MaterialSnapshot> materials;
+    SpareTextRuns spare;
 
     void Clear();
     // A quad with texture coordinates min (bottom-left) .. max (top-right).
     DrawItem& AddQuad(TextureId texture, const std::array<Vector3, 4>& corners, Vector2 uvMin, Vector2 uvMax,
                       Color color);
     DrawItem& AddText(TextRun run, const std::array<Vector3, 4>& corners);
+    // A text run of default values at the end of `texts` (its buffers kept from an earlier frame), to be
+    // filled, then drawn with AddTextItem.
+    TextRun& NewText();
+    DrawItem& AddTextItem(const std::array<Vector3, 4>& corners);
     int AddMaterial(const Material& material);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/DrawListBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
@@ -54,51 +55,90 @@ void DrawListBuilder::Build(DrawList& out) {
     _groupCount = 1;
     if (_groups.empty()) _groups.emplace_back();
 
+    const std::size_t firstItem = out.items.size();
     for (Scene* scene : Engine::Current().Scenes().LoadedScenes())
-        for (GameObject* root : scene->GetRootGameObjects()) Visit(*root, 0);
-    Emit(0, out);
+        for (GameObject* root : scene->roots()) Visit(*root, 0, out);
+    _sequence.clear();
+    Order(0);
+
+    // Most frames the items already stand in drawing order (no masks, nothing out of order).
+    bool inPlace = _sequence.size() == out.items.size() - firstItem;
+    for (std::size_t i = 0; inPlace && i < _sequence.size(); ++i)
+        inPlace = _sequence[i] == static_cast<int>(firstItem + i);
+    if (inPlace) return;
+    _ordered.clear();
+    _ordered.reserve(_sequence.size());
+    for (int index : _sequence) _ordered.push_back(out.items[static_cast<std::size_t>(index)]);
+    out.items.resize(firstItem);
+    out.items.insert(out.items.end(), _ordered.begin(), _ordered.end());
 }
 
-void DrawListBuilder::Visit(const GameObject& go, int group) {
-    if (go.IsDestroyRequested() || !go.activeInHierarchy()) return;
-    float z = go.transform().position().z;
-    if (auto* sg = go.GetComponent<SortingGroup>(); sg && sg->enabled()) {
-        int g = static_cast<int>(_groupCount++);
-        if (_groups.size() < _groupCount) _groups.emplace_back();
-        _groups[static_cast<std::size_t>(group)].children.push_back(
-            {sg->sortingLayerIndex(), sg->sortingOrder(), z, nullptr, g});
-        group = g;
+void DrawListBuilder::Visit(const GameObject& go, int group, DrawList& out) {
+    // Only the parts of the hierarchy with something enabled to draw are walked.
+    if (go.drawablesBelow() == 0 || go.IsDestroyRequested() || !go.activeInHierarchy()) return;
+    float z = go.transform().localToWorldMatrix().GetPosition().z;
+    if (std::isnan(z)) z = 0;  // the order must stay total
+    const auto& components = go.components();
+    // The object's first sorting group decides, and only when it is enabled.
+    for (auto& c : components) {
+        if (c->engineRole() != EngineRole::SortingGroup || c->IsDestroyRequested()) continue;
+        if (c->enabled()) {
+            const auto& sg = static_cast<const SortingGroup&>(*c);
+            int g = static_cast<int>(_groupCount++);
+            if (_groups.size() < _groupCount) _groups.emplace_back();
+            Node node{sg.sortingLayerIndex(), sg.sortingOrder(), z, Seq(group)};
+            node.group = g;
+            _groups[static_cast<std::size_t>(group)].children.push_back(node);
+            group = g;
+        }
+        break;
     }
-    Group& mine = _groups[static_cast<std::size_t>(group)];
-    for (auto& c : go.components()) {
-        if (c->IsDestroyRequested() || !c->enabled()) continue;
-        if (auto* r = dynamic_cast<const Renderer*>(c.get()))
-            mine.children.push_back({r->sortingLayerIndex(), r->sortingOrder(), z, r, -1});
-        else if (auto* m = dynamic_cast<const SpriteMask*>(c.get()))
-            mine.masks.push_back(m);
+    for (auto& c : components) {
+        EngineRole role = c->engineRole();
+        if (role == EngineRole::None || c->IsDestroyRequested() || !c->enabled()) continue;
+        Group& mine = _groups[static_cast<std::size_t>(group)];
+        if (role == EngineRole::Renderer) {
+            const auto* r = static_cast<const Renderer*>(c.get());
+            const auto first = static_cast<int>(out.items.size());
+            r->AppendDrawItems(out);
+            const int count = static_cast<int>(out.items.size()) - first;
+            if (count > 0)
+                mine.children.push_back(
+                    {r->sortingLayerIndex(), r->sortingOrder(), z, Seq(group), first, count});
+        } else if (role == EngineRole::SpriteMask) {
+            const auto* m = static_cast<const SpriteMask*>(c.get());
+            const auto push = static_cast<int>(out.items.size());
+            m->AppendShape(out, true);
+            m->AppendShape(out, false);
+            mine.masks.push_back({m, push, push + 1});
+        }
     }
-    for (Transform* child : go.transform().children()) Visit(child->gameObject(), group);
+    for (Transform* child : go.transform().children()) Visit(child->gameObject(), group, out);
 }
 
-void DrawListBuilder::Emit(int group, DrawList& out) {
-    // Visiting may have grown _groups, so index afresh rather than keep a reference across recursion.
+void DrawListBuilder::Order(int group) {
     auto& children = _groups[static_cast<std::size_t>(group)].children;
-    std::stable_sort(children.begin(), children.end(), [](const Node& a, const Node& b) {
+    // Hierarchy order breaks ties, so the order is total; lists already in order (many renderers share a
+    // layer and an order) are left as they are.
+    auto before = [](const Node& a, const Node& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
-        return a.z > b.z;
-    });
+        if (a.z != b.z) return a.z > b.z;
+        return a.seq < b.seq;
+    };
+    if (!std::is_sorted(children.begin(), children.end(), before))
+        std::sort(children.begin(), children.end(), before);
 
     struct Scope {
-        const SpriteMask* mask;
+        const Mask* mask;
         int first, last;
     };
     std::vector<Scope> scopes;
     int n = static_cast<int>(children.size());
-    for (const SpriteMask* m : _groups[static_cast<std::size_t>(group)].masks) {
-        Scope s{m, 0, n - 1};
-        if (m->isCustomRangeActive()) {
-            SortKey back = KeyOf(m->backSorting()), front = KeyOf(m->frontSorting());
+    for (const Mask& m : _groups[static_cast<std::size_t>(group)].masks) {
+        Scope s{&m, 0, n - 1};
+        if (m.mask->isCustomRangeActive()) {
+            SortKey back = KeyOf(m.mask->backSorting()), front = KeyOf(m.mask->frontSorting());
             s.first = n;
             s.last = -1;
             for (int i = 0; i < n; ++i) {
@@ -114,14 +154,16 @@ void DrawListBuilder::Emit(int group, DrawList& out) {
 
     for (int i = 0; i < n; ++i) {
         for (const Scope& s : scopes)
-            if (s.first == i) s.mask->AppendShape(out, true);
-        Node node = _groups[static_cast<std::size_t>(group)].children[static_cast<std::size_t>(i)];
-        if (node.renderer)
-            node.renderer->AppendDrawItems(out);
-        else
-            Emit(node.group, out);
+            if (s.first == i) _sequence.push_back(s.mask->push);
+        // Ordering a nested group may grow nothing, but index afresh all the same.
+        const Node node = _groups[static_cast<std::size_t>(group)].children[static_cast<std::size_t>(i)];
+        if (node.group >= 0) {
+            Order(node.group);
+        } else {
+            for (int k = 0; k < node.count; ++k) _sequence.push_back(node.first + k);
+        }
         for (auto it = scopes.rbegin(); it != scopes.rend(); ++it)
-            if (it->last == i) it->mask->AppendShape(out, false);
+            if (it->last == i) _sequence.push_back(it->mask->pop);
     }
 }
 

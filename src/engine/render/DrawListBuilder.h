@@ -3,6 +3,10 @@
 // distance (farther, i.e. larger z, first), ties kept in hierarchy order; a sorting group sorts as one unit
 // by its own layer and order and its members sort inside it. Masks open a stencil scope around the renderers
 // they act on. Keeps its scratch space between frames.
+//
+// One walk over the parts of the hierarchy that draw writes every renderer's items (and each mask's two
+// shapes) while the object is at hand; the sorted order is then a list of item indices, applied in one copy,
+// or not at all when the items already stand in it.
 
 #include <vector>
 
@@ -11,7 +15,6 @@
 namespace vk {
 
 class GameObject;
-class Renderer;
 class SpriteMask;
 
 class DrawListBuilder {
@@ -24,19 +27,31 @@ private:
         int layer = 0;
         int order = 0;
         float z = 0;
-        const Renderer* renderer = nullptr;  // a renderer, or
-        int group = -1;                      // a sorting group
+        int seq = 0;    // the place in hierarchy order: ties keep it
+        int first = 0;  // a renderer's items in the list, or
+        int count = 0;
+        int group = -1;  // a sorting group
+    };
+    struct Mask {
+        const SpriteMask* mask = nullptr;
+        int push = 0;  // its two shapes in the list
+        int pop = 0;
     };
     struct Group {
         std::vector<Node> children;
-        std::vector<const SpriteMask*> masks;
+        std::vector<Mask> masks;
     };
 
-    void Visit(const GameObject& go, int group);
-    void Emit(int group, DrawList& out);
+    void Visit(const GameObject& go, int group, DrawList& out);
+    void Order(int group);
+    int Seq(int group) const {
+        return static_cast<int>(_groups[static_cast<std::size_t>(group)].children.size());
+    }
 
     std::vector<Group> _groups;
     std::size_t _groupCount = 0;
+    std::vector<int> _sequence;      // item indices in drawing order
+    std::vector<DrawItem> _ordered;  // the items copied into that order
 };
 
 }  // namespace vk

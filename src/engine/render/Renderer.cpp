@@ -7,7 +7,7 @@
 
 namespace vk {
 
-Renderer::Renderer() = default;
+Renderer::Renderer() : Component(EngineRole::Renderer) {}
 
 // Looked up at each use: data sets the name alone, and the layer list is per run.
 int Renderer::sortingLayerIndex() const {

@@ -5,7 +5,7 @@
 
 namespace vk {
 
-SortingGroup::SortingGroup() = default;
+SortingGroup::SortingGroup() : Component(EngineRole::SortingGroup) {}
 
 int SortingGroup::sortingLayerIndex() const {
     return SortingLayers::IndexOf(_sortingLayerName);

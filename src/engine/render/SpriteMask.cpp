@@ -16,7 +16,7 @@ struct Shape {
 
 Shape MakeShape(const SpriteMask& mask) {
     Shape s;
-    Matrix4 m = mask.transform().localToWorldMatrix();
+    const Matrix4& m = mask.transform().localToWorldMatrix();
     Vector2 size = mask.size(), pivot{0.5f, 0.5f};
     if (Sprite* sp = mask.sprite()) {
         size = sp->size();
@@ -28,8 +28,8 @@ Shape MakeShape(const SpriteMask& mask) {
         }
     }
     float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
-    s.corners = {m.MultiplyPoint({x0, y0, 0}), m.MultiplyPoint({x0 + size.x, y0, 0}),
-                 m.MultiplyPoint({x0 + size.x, y0 + size.y, 0}), m.MultiplyPoint({x0, y0 + size.y, 0})};
+    s.corners = {m.MultiplyPlanePoint(x0, y0), m.MultiplyPlanePoint(x0 + size.x, y0),
+                 m.MultiplyPlanePoint(x0 + size.x, y0 + size.y), m.MultiplyPlanePoint(x0, y0 + size.y)};
     return s;
 }
 

@@ -27,7 +27,7 @@ class SpriteMask : public Component {
     VK_REFLECTABLE;
 
 public:
-    SpriteMask() = default;
+    SpriteMask() : Component(EngineRole::SpriteMask) {}
     SpriteMask(const SpriteMask&) = default;
 
     Sprite* sprite() const { return _sprite.Get(); }

@@ -43,10 +43,10 @@ void SpriteRenderer::AppendDrawItems(DrawList& list) const {
     Sprite* s = _sprite.Get();
     if (!s) return;
     std::size_t first = list.items.size();
-    Matrix4 m = transform().localToWorldMatrix();
+    const Matrix4& m = transform().localToWorldMatrix();
     Vector2 sz = size();
     float fx = _flipX ? -1.f : 1.f, fy = _flipY ? -1.f : 1.f;
-    auto world = [&](float x, float y) { return m.MultiplyPoint({x * fx, y * fy, 0}); };
+    auto world = [&](float x, float y) { return m.MultiplyPlanePoint(x * fx, y * fy); };
     auto quad = [&](float x0, float y0, float x1, float y1) {
         return std::array<Vector3, 4>{world(x0, y0), world(x1, y0), world(x1, y1), world(x0, y1)};
     };
@@ -54,12 +54,12 @@ void SpriteRenderer::AppendDrawItems(DrawList& list) const {
 
     if (s->placeholder) {
         list.AddQuad(0, quad(left, bottom, left + sz.x, bottom + sz.y), {0, 0}, {1, 1}, kPlaceholderColor);
-        TextRun label;
+        TextRun& label = list.NewText();
         label.text = s->reference.empty() ? s->name() : s->reference;
         label.fontSize = std::min(sz.y, 0.25f);
         label.color = Color::White();
         label.size = sz;
-        list.AddText(std::move(label), quad(left, bottom, left + sz.x, bottom + sz.y));
+        list.AddTextItem(quad(left, bottom, left + sz.x, bottom + sz.y));
     } else if (_drawMode == SpriteDrawMode::Sliced &&
                (s->border.x + s->border.y + s->border.z + s->border.w) > 0) {
         // Borders in world units, shrunk evenly when the size is smaller than the two borders together.

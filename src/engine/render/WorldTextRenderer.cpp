@@ -6,10 +6,10 @@
 namespace vk {
 
 std::array<Vector3, 4> WorldTextRenderer::Corners() const {
-    Matrix4 m = transform().localToWorldMatrix();
+    const Matrix4& m = transform().localToWorldMatrix();
     float hx = _settings.size.x / 2, hy = _settings.size.y / 2;
-    return {m.MultiplyPoint({-hx, -hy, 0}), m.MultiplyPoint({hx, -hy, 0}), m.MultiplyPoint({hx, hy, 0}),
-            m.MultiplyPoint({-hx, hy, 0})};
+    return {m.MultiplyPlanePoint(-hx, -hy), m.MultiplyPlanePoint(hx, -hy), m.MultiplyPlanePoint(hx, hy),
+            m.MultiplyPlanePoint(-hx, hy)};
 }
 
 void WorldTextRenderer::SetColor(Color c) {
@@ -51,9 +51,8 @@ Bounds WorldTextRenderer::bounds() const {
 void WorldTextRenderer::AppendDrawItems(DrawList& list) const {
     if (_settings.text.empty()) return;
     std::size_t first = list.items.size();
-    TextRun run;
-    _layout.Fill(_settings, transform().localToWorldMatrix(), run);
-    list.AddText(std::move(run), Corners()).maskInteraction = _maskInteraction;
+    _layout.Fill(_settings, transform().localToWorldMatrix(), list.NewText());
+    list.AddTextItem(Corners()).maskInteraction = _maskInteraction;
     FinishItems(list, first);
 }
 

@@ -101,6 +101,36 @@ TEST_F(CameraProjection, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(recorder.lastList().cameras[1].postEffects[0].name, "Greyscale");
 }
 
+// Cameras keep a list of themselves as they are enabled; the order asked of them is still the scene's.
+TEST_F(CameraProjection, CamerasOfOneDepthKeepSceneOrderWhateverOrderTheyWereEnabledIn) {
+    auto make = [](const char* name) {
+        GameObject* go = GameObject::Create(name);
+        auto* c = go->AddComponent<Camera>();
+        c->SetEnabled(false);
+        return c;
+    };
+    Camera* second = make("Second");
+    Camera* third = make("Third");
+    GameObject* holder = GameObject::Create("Holder");
+    holder->SetActive(false);
+    Camera* fourth = holder->AddComponent<Camera>();
+    third->SetEnabled(true);
+    second->SetEnabled(true);
+    holder->SetActive(true);
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{cam, second, third, fourth}));
+
+    // A later main camera does not displace the first one in scene order; a persistent one comes first.
+    third->gameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), cam);
+    engine.Scenes().KeepAcrossScenes(third->gameObject());
+    EXPECT_EQ(Camera::main(), third);
+    holder->SetActive(false);
+    Object::Destroy(&second->gameObject());
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{third, cam}));
+    engine.Scenes().CreateAndActivate("Next");
+    EXPECT_EQ(Camera::allCameras(), (std::vector<Camera*>{third}));
+}
+
 TEST_F(CameraProjection, PostEffectSourcesOnTheCameraAddPassesAfterItsOwnWhileEnabled) {
     cam->postEffects().push_back(PostEffect("Greyscale"));
     auto* fade = cam->gameObject().AddComponent<FadeController>();

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/render/SortingGroup.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "support/RenderFixture.h"
@@ -91,6 +94,47 @@ TEST_F(DrawListOrder, UnknownSortingLayerDrawsOnDefaultAndIsReportedOnce) {
     int reports = 0;
     for (auto& l : log.Lines()) reports += l.Text.find("NoSuchLayer") != std::string::npos;
     EXPECT_EQ(reports, 1);
+}
+
+// The draw list walks only the parts of the hierarchy holding something enabled to draw, so every way a
+// renderer comes or goes (moved under another parent, its parent switched on or off, enabled, destroyed,
+// a sorting group moved with its members) must show in the next frame.
+TEST_F(DrawListOrder, RenderersThatMoveComeAndGoDrawInTheNextFrame) {
+    GameObject* box = GameObject::Create("Box");
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    auto* a = Sprite("A", {}, "Desk", 0, &box->transform());
+    auto* b = Sprite("B", {}, "Desk", 1);
+    Sprite("C", {}, "Desk", 2, &hidden->transform());
+    GameObject* group = GameObject::Create("Group");
+    group->AddComponent<SortingGroup>()->SetSortingLayerName("Background");
+    Sprite("InGroup", {}, "UI", 0, &group->transform());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Order drawn;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {"InGroup", "A", "B"}},
+        {"B under the box", [&] { b->transform().SetParent(&box->transform()); }, {"InGroup", "A", "B"}},
+        {"the box under the hidden one",
+         [&] { box->transform().SetParent(&hidden->transform()); },
+         {"InGroup"}},
+        {"the hidden one shown", [&] { hidden->SetActive(true); }, {"InGroup", "A", "B", "C"}},
+        {"A switched off", [&] { a->SetEnabled(false); }, {"InGroup", "B", "C"}},
+        {"the box a root again", [&] { box->transform().SetParent(nullptr); }, {"InGroup", "B", "C"}},
+        {"A switched on", [&] { a->SetEnabled(true); }, {"InGroup", "A", "B", "C"}},
+        {"the group under the box, still a unit",
+         [&] { group->transform().SetParent(&box->transform()); },
+         {"InGroup", "A", "B", "C"}},
+        {"the hidden one destroyed", [&] { Object::Destroy(hidden); }, {"InGroup", "A", "B"}},
+        {"A's renderer destroyed", [&] { Object::DestroyImmediate(a); }, {"InGroup", "B"}},
+        {"the box hidden", [&] { box->SetActive(false); }, {}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(Frame().DrawOrder(), step.drawn) << step.what;
+    }
 }
 
 }  // namespace
