@@ -7,6 +7,8 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -33,11 +35,26 @@ struct FontconfigDeleter {
     void operator()(FcCharSet* set) const { FcCharSetDestroy(set); }
 };
 
+// Which characters of a block of 256 a face shows, asked of FreeType once per character.
+struct CoverageBlock {
+    std::array<std::uint64_t, 4> known{};
+    std::array<std::uint64_t, 4> shown{};
+};
+
 struct LoadedFace {
     std::unique_ptr<FT_FaceRec_, FreeTypeDeleter> ft;
     std::unique_ptr<hb_font_t, HarfBuzzDeleter> hb;
     FontMetrics metrics;
     std::string family;
+    // Coverage by block of 256 characters (the first 0x110000 / 256 blocks), made as characters are asked.
+    std::vector<std::unique_ptr<CoverageBlock>> coverage;
+};
+
+// The fallback chosen for each character a primary font lacks, by block of 256 characters.
+struct FallbackBlock {
+    std::array<FontId, 256> font;
+    FallbackBlock() { font.fill(kUnchosen); }
+    static constexpr FontId kUnchosen = -2;
 };
 
 struct FontEntry {
@@ -84,8 +101,17 @@ struct FontLibrary::Impl {
     std::map<std::pair<std::string, int>, int> faceByFile;
     std::map<std::tuple<int, bool, bool>, FontId> entryByFace;
     std::map<std::tuple<std::string, bool, bool>, FontId> byFamily;
-    std::unordered_map<uint64_t, FontId> fallbackByCharacter;
+    std::vector<std::vector<std::unique_ptr<FallbackBlock>>> fallbackByEntry;  // [primary][block]
     std::unordered_set<std::string> reportedMissing;
+    // The last few answers of Find, as asked (every layout asks for its family).
+    struct RecentFind {
+        std::string family;
+        bool bold = false;
+        bool italic = false;
+        FontId id = NoFont;
+    };
+    std::array<std::optional<RecentFind>, 4> recent;
+    size_t nextRecent = 0;
 
     std::optional<Match> Query(FcPattern* pattern, bool bold, bool italic, std::string_view family) const {
         FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -185,6 +211,15 @@ FontLibrary::FontLibrary(FontSettings settings)
 FontLibrary::~FontLibrary() = default;
 
 FontId FontLibrary::Find(std::string_view family, bool bold, bool italic) {
+    for (const auto& r : _impl->recent)
+        if (r && r->bold == bold && r->italic == italic && r->family == family) return r->id;
+    FontId id = FindUncached(family, bold, italic);
+    _impl->recent[_impl->nextRecent++ % _impl->recent.size()] =
+        Impl::RecentFind{std::string(family), bold, italic, id};
+    return id;
+}
+
+FontId FontLibrary::FindUncached(std::string_view family, bool bold, bool italic) {
     if (family.empty()) family = _settings.DefaultFamily;
     auto key = std::make_tuple(Lower(family), bold, italic);
     auto it = _impl->byFamily.find(key);
@@ -214,9 +249,15 @@ FontId FontLibrary::Find(std::string_view family, bool bold, bool italic) {
 
 FontId FontLibrary::FontFor(FontId primary, char32_t character) {
     if (!IsValid(primary) || HasGlyph(primary, character)) return primary;
-    uint64_t key = (static_cast<uint64_t>(primary) << 32) | character;
-    auto it = _impl->fallbackByCharacter.find(key);
-    if (it != _impl->fallbackByCharacter.end()) return it->second;
+    if (character > 0x10FFFF) return primary;
+    auto& blocks = _impl->fallbackByEntry;
+    if (blocks.size() <= static_cast<size_t>(primary)) blocks.resize(static_cast<size_t>(primary) + 1);
+    auto& mine = blocks[static_cast<size_t>(primary)];
+    const size_t block = character >> 8;
+    if (mine.size() <= block) mine.resize(block + 1);
+    if (!mine[block]) mine[block] = std::make_unique<FallbackBlock>();
+    FontId& cached = mine[block]->font[character & 0xFF];
+    if (cached != FallbackBlock::kUnchosen) return cached;
     const FontEntry& entry = _impl->entries[static_cast<size_t>(primary)];
     const LoadedFace& face = _impl->faces[static_cast<size_t>(entry.face)];
     bool bold = entry.syntheticBold || (face.ft->style_flags & FT_STYLE_FLAG_BOLD) != 0;
@@ -238,7 +279,8 @@ FontId FontLibrary::FontFor(FontId primary, char32_t character) {
             if (IsValid(candidate) && HasGlyph(candidate, character)) chosen = candidate;
         }
     }
-    _impl->fallbackByCharacter.emplace(key, chosen);
+    // Loading a fallback may have grown the tables: find the place again.
+    _impl->fallbackByEntry[static_cast<size_t>(primary)][block]->font[character & 0xFF] = chosen;
     return chosen;
 }
 
@@ -251,7 +293,21 @@ uint32_t FontLibrary::GlyphIndex(FontId font, char32_t character) const {
 }
 
 bool FontLibrary::HasGlyph(FontId font, char32_t character) const {
-    return GlyphIndex(font, character) != 0;
+    if (!IsValid(font)) return false;
+    if (character > 0x10FFFF) return GlyphIndex(font, character) != 0;
+    // Per-character look-ups through FreeType's tables are the slow part of laying a text out again.
+    LoadedFace& face = _impl->faces[static_cast<size_t>(FaceIndex(font))];
+    const size_t block = character >> 8;
+    if (face.coverage.size() <= block) face.coverage.resize(block + 1);
+    if (!face.coverage[block]) face.coverage[block] = std::make_unique<CoverageBlock>();
+    CoverageBlock& b = *face.coverage[block];
+    const unsigned bit = character & 0xFF;
+    const std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+    if (!(b.known[bit >> 6] & mask)) {
+        b.known[bit >> 6] |= mask;
+        if (FT_Get_Char_Index(face.ft.get(), character) != 0) b.shown[bit >> 6] |= mask;
+    }
+    return (b.shown[bit >> 6] & mask) != 0;
 }
 
 int FontLibrary::FaceIndex(FontId font) const {

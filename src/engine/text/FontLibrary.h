@@ -65,6 +65,7 @@ public:
     const FontSettings& Settings() const { return _settings; }
 
 private:
+    FontId FindUncached(std::string_view family, bool bold, bool italic);
     struct Impl;
     FontSettings _settings;
     std::unique_ptr<Impl> _impl;

@@ -4,11 +4,18 @@ namespace vk {
 
 std::vector<LineRange> BreakLines(const std::vector<BreakCluster>& clusters, float maxWidth, bool wrap) {
     std::vector<LineRange> lines;
-    if (clusters.empty()) return lines;
+    BreakLines(clusters, maxWidth, wrap, lines);
+    return lines;
+}
+
+void BreakLines(const std::vector<BreakCluster>& clusters, float maxWidth, bool wrap,
+                std::vector<LineRange>& lines) {
+    lines.clear();
+    if (clusters.empty()) return;
     const size_t n = clusters.size();
     if (!wrap || maxWidth <= 0) {
         lines.push_back({clusters.front().Start, clusters.back().End, false});
-        return lines;
+        return;
     }
     // Rounding slack so a text measured at exactly the box width still fits it.
     const float limit = maxWidth + 0.01f;
@@ -37,7 +44,6 @@ std::vector<LineRange> BreakLines(const std::vector<BreakCluster>& clusters, flo
         lines.push_back({clusters[start].Start, clusters[end - 1].End, broken});
         start = end;
     }
-    return lines;
 }
 
 }  // namespace vk

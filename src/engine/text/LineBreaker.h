@@ -22,5 +22,8 @@ struct LineRange {
 
 // `maxWidth` <= 0 or `wrap` false: one line for the whole paragraph.
 std::vector<LineRange> BreakLines(const std::vector<BreakCluster>& clusters, float maxWidth, bool wrap);
+// The same into `lines`, whose room is kept.
+void BreakLines(const std::vector<BreakCluster>& clusters, float maxWidth, bool wrap,
+                std::vector<LineRange>& lines);
 
 }  // namespace vk

@@ -1,5 +1,7 @@
 #include "engine/text/PreparedText.h"
 
+#include <algorithm>
+
 #include "engine/text/TextShaper.h"
 #include "engine/text/UnicodeInfo.h"
 #include "engine/text/Utf8.h"
@@ -62,13 +64,14 @@ void ReadClusters(PreparedText& t, const TextItem& item) {
 
 }  // namespace
 
-PreparedText PrepareText(const TextLayoutRequest& request, TextShaper& shaper) {
+void PrepareText(const TextLayoutRequest& request, TextShaper& shaper, BidiCache& bidi, PreparedText& t) {
     FontLibrary& fonts = shaper.Fonts();
-    PreparedText t;
-    t.Rich = ParseRichText(utf8::Decode(request.Text), request.RichText);
+    utf8::DecodeInto(request.Text, t.Markup);
+    ParseRichText(t.Markup, request.RichText, t.Rich);
     t.Language = request.Language;
     t.Primary = fonts.Find(request.FontFamily, request.Bold, request.Italic);
-    std::vector<FontId> styleFonts;
+    std::vector<FontId>& styleFonts = t.StyleFonts;
+    styleFonts.clear();
     for (const CharacterStyle& style : t.Rich.Styles) {
         styleFonts.push_back(
             fonts.Find(request.FontFamily, request.Bold || style.Bold, request.Italic || style.Italic));
@@ -81,16 +84,23 @@ PreparedText PrepareText(const TextLayoutRequest& request, TextShaper& shaper) {
     t.UnsafeBefore.assign(n, false);
     t.ClusterAdvance.assign(n, 0);
 
+    // The paragraphs' lists are kept too: as many paragraphs as the text has, each filled afresh.
+    size_t paragraphs = 1 + static_cast<size_t>(std::count(text.begin(), text.end(), U'\n'));
+    if (t.Paragraphs.size() > paragraphs) t.Paragraphs.resize(paragraphs);
+    t.Paragraphs.reserve(paragraphs);
+    size_t paragraph = 0;
     int start = 0;
     while (start <= static_cast<int>(n)) {
         int end = start;
         while (end < static_cast<int>(n) && text[static_cast<size_t>(end)] != '\n') ++end;
-        TextParagraph p;
+        if (paragraph == t.Paragraphs.size()) t.Paragraphs.emplace_back();
+        TextParagraph& p = t.Paragraphs[paragraph++];
+        p.Items.clear();
         p.Start = start;
         p.End = end;
         std::u32string_view para =
             std::u32string_view(text).substr(static_cast<size_t>(start), static_cast<size_t>(end - start));
-        p.Bidi = ResolveBidi(para, request.Direction);
+        bidi.Resolve(para, request.Direction, p.Bidi);
         ResolveScripts(t, start, end);
         ChooseFonts(t, fonts, styleFonts, start, end);
         int itemStart = start;
@@ -125,10 +135,8 @@ PreparedText PrepareText(const TextLayoutRequest& request, TextShaper& shaper) {
             p.Items.push_back(std::move(item));
             itemStart = i;
         }
-        t.Paragraphs.push_back(std::move(p));
         start = end + 1;
     }
-    return t;
 }
 
 }  // namespace vk

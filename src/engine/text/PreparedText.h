@@ -40,13 +40,18 @@ struct PreparedText {
     FontId Primary = NoFont;              // the request's font: line metrics come from it
     std::vector<FontId> Fonts;            // per visible character, after fallback
     std::vector<uint32_t> Scripts;        // per visible character, neighbours' script for common characters
-    std::vector<bool> ClusterStart;       // a shaped cluster begins at this character
-    std::vector<bool> UnsafeBefore;       // cutting just before this character needs shaping again
+    std::vector<uint8_t> ClusterStart;    // a shaped cluster begins at this character
+    std::vector<uint8_t> UnsafeBefore;    // cutting just before this character needs shaping again
     std::vector<int32_t> ClusterAdvance;  // at a cluster start: the cluster's advance in font units
     std::vector<TextParagraph> Paragraphs;
     std::string Language;
+    // Working room kept between layouts.
+    std::u32string Markup;
+    std::vector<FontId> StyleFonts;
 };
 
-PreparedText PrepareText(const TextLayoutRequest& request, TextShaper& shaper);
+// Fills `t`, keeping the room of its lists (a layout object prepares every text into the same one); the
+// paragraphs' levels come through `bidi`.
+void PrepareText(const TextLayoutRequest& request, TextShaper& shaper, BidiCache& bidi, PreparedText& t);
 
 }  // namespace vk

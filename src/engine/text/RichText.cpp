@@ -85,7 +85,14 @@ public:
     explicit Parser(RichText& out) : _out(out) {}
 
     // Handles the tag between '<' and '>' (exclusive); false leaves it as text.
+    // A tag changes the style only when it is read: the next character works it out again.
     bool Tag(std::u32string_view body) {
+        bool read = ApplyTag(body);
+        if (read) _styleKnown = false;
+        return read;
+    }
+
+    bool ApplyTag(std::u32string_view body) {
         std::string text = LowerAscii(body);
         if (text == "b" || text == "i") {
             (text == "b" ? _bold : _italic)++;
@@ -134,6 +141,14 @@ public:
     }
 
     void Character(char32_t c, int sourceIndex) {
+        if (!_styleKnown) FindStyle();
+        _out.Text.push_back(c);
+        _out.SourceIndex.push_back(sourceIndex);
+        _out.StyleIndex.push_back(_last);
+    }
+
+    void FindStyle() {
+        _styleKnown = true;
         CharacterStyle style;
         if (!_colors.empty()) style.TextColor = _colors.back();
         style.Bold = _bold > 0;
@@ -152,9 +167,6 @@ public:
         } else {
             _last = static_cast<int>(_out.Styles.size()) - 1;
         }
-        _out.Text.push_back(c);
-        _out.SourceIndex.push_back(sourceIndex);
-        _out.StyleIndex.push_back(_last);
     }
 
     void Finish() {
@@ -179,6 +191,7 @@ private:
     int _bold = 0;
     int _italic = 0;
     int _last = 0;
+    bool _styleKnown = false;
 };
 
 }  // namespace
@@ -227,7 +240,19 @@ std::optional<Color> ParseHexColor(std::string_view text) {
 
 RichText ParseRichText(std::u32string_view markup, bool parseTags) {
     RichText out;
+    ParseRichText(markup, parseTags, out);
+    return out;
+}
+
+void ParseRichText(std::u32string_view markup, bool parseTags, RichText& out) {
+    out.Text.clear();
+    out.SourceIndex.clear();
+    out.StyleIndex.clear();
+    out.Styles.clear();
+    out.Links.clear();
     out.Text.reserve(markup.size());
+    out.SourceIndex.reserve(markup.size());
+    out.StyleIndex.reserve(markup.size());
     Parser parser(out);
     size_t i = 0;
     while (i < markup.size()) {
@@ -248,7 +273,6 @@ RichText ParseRichText(std::u32string_view markup, bool parseTags) {
     }
     parser.Finish();
     if (out.Styles.empty()) out.Styles.push_back({});
-    return out;
 }
 
 }  // namespace vk

@@ -42,6 +42,8 @@ struct RichText {
 
 // With `parseTags` false the markup is taken as plain text.
 RichText ParseRichText(std::u32string_view markup, bool parseTags = true);
+// The same into `out`, whose room is kept (the layout parses every text it lays out).
+void ParseRichText(std::u32string_view markup, bool parseTags, RichText& out);
 
 // The named colours <color=name> accepts (red, green, blue, white, black, yellow, orange, purple), by
 // lower-case name.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 #include "engine/text/LineBreaker.h"
 #include "engine/text/PreparedText.h"
@@ -13,7 +15,8 @@ namespace {
 
 constexpr float Slack = 0.01f;
 
-// One item's share of a line, with the glyphs it shows (cluster indices relative to Start).
+// One item's share of a line, with the glyphs it shows: a stretch of the item's shaped glyphs (clusters
+// relative to Start once `ClusterShift` is taken off), or of a run shaped again for the line.
 struct Piece {
     const TextItem* Item = nullptr;
     int Start = 0;
@@ -22,8 +25,12 @@ struct Piece {
     float Size = 0;
     float Scale = 0;                            // pixels per font unit
     std::shared_ptr<const ShapedRun> Reshaped;  // when the line cut the item where shapes change
-    std::vector<ShapedGlyph> Glyphs;
+    const ShapedGlyph* Glyphs = nullptr;
+    size_t GlyphCount = 0;
+    std::vector<ShapedGlyph> Owned;  // only if a cut's glyphs do not stand together
+    int ClusterShift = 0;
     float Width = 0;
+    int Cluster(size_t g) const { return Glyphs[g].Cluster - ClusterShift; }
 };
 
 struct LineDraft {
@@ -33,7 +40,8 @@ struct LineDraft {
     bool LastOfParagraph = false;
     bool ParagraphRtl = false;
     bool HasNewline = false;
-    std::vector<Piece> Pieces;  // visual order
+    size_t FirstPiece = 0;  // in Pass::Pieces, visual order
+    size_t PieceCount = 0;
     float ContentWidth = 0;
     float TrailingWidth = 0;
     float Ascent = 0;
@@ -43,36 +51,60 @@ struct LineDraft {
 
 struct Pass {
     std::vector<LineDraft> Lines;
+    std::vector<Piece> Pieces;
     float Width = 0;
     float Height = 0;
     bool Fits = true;
+    void Clear() {
+        Lines.clear();
+        Pieces.clear();
+        Width = 0;
+        Height = 0;
+        Fits = true;
+    }
 };
+
+}  // namespace
+
+// Lists a layout fills and empties many times (auto-size measures at many sizes), kept for the next one.
+struct TextLayout::Scratch {
+    PreparedText Text;
+    Pass Measured;
+    Pass Trial;
+    std::vector<BreakCluster> Clusters;
+    std::vector<LineRange> Ranges;
+    std::vector<uint8_t> Starts;
+};
+
+namespace {
 
 class LayoutRun {
 public:
-    LayoutRun(const TextLayoutRequest& request, const PreparedText& text, TextShaper& shaper)
-        : _r(request), _t(text), _shaper(shaper), _fonts(shaper.Fonts()) {}
+    LayoutRun(const TextLayoutRequest& request, const PreparedText& text, TextShaper& shaper,
+              TextLayout::Scratch& scratch)
+        : _r(request), _t(text), _shaper(shaper), _fonts(shaper.Fonts()), _s(scratch) {}
 
-    Pass Measure(float baseSize) const {
-        Pass pass;
+    void Measure(float baseSize, Pass& pass) const {
+        pass.Clear();
+        std::vector<LineRange>& ranges = _s.Ranges;
         for (const TextParagraph& p : _t.Paragraphs) {
-            std::vector<LineRange> ranges = BreakLines(Clusters(p, baseSize), _r.BoxSize.x, _r.WordWrap);
+            Clusters(p, baseSize, _s.Clusters);
+            BreakLines(_s.Clusters, _r.BoxSize.x, _r.WordWrap, ranges);
             if (ranges.empty()) ranges.push_back({p.Start, p.End, false});
             for (size_t i = 0; i < ranges.size(); ++i) {
                 if (ranges[i].WordBroken) pass.Fits = false;
-                LineDraft line = Draft(p, ranges[i], baseSize);
+                LineDraft& line = pass.Lines.emplace_back();
+                Draft(p, ranges[i], baseSize, line, pass.Pieces);
                 line.LastOfParagraph = i + 1 == ranges.size();
                 line.HasNewline = line.LastOfParagraph && p.End < static_cast<int>(_t.Rich.Text.size());
                 pass.Width = std::max(pass.Width, line.ContentWidth);
                 pass.Height += line.Height;
-                pass.Lines.push_back(std::move(line));
             }
         }
         float spacing = _r.LineSpacing * baseSize;
         if (pass.Lines.size() > 1) pass.Height += spacing * static_cast<float>(pass.Lines.size() - 1);
         if (_r.BoxSize.y > 0 && pass.Height > _r.BoxSize.y + Slack) pass.Fits = false;
         if (_r.BoxSize.x > 0 && pass.Width > _r.BoxSize.x + Slack) pass.Fits = false;
-        return pass;
     }
 
     void Emit(const Pass& pass, float baseSize, TextLayoutResult& out) const {
@@ -118,8 +150,9 @@ public:
             line.Left = offset;
             // Trailing spaces sit at the paragraph's end side: on the left of a right-to-left line.
             float pen = d.ParagraphRtl ? offset - d.TrailingWidth : offset;
-            for (const Piece& piece : d.Pieces)
-                pen = EmitPiece(piece, pen, line, static_cast<int>(li), extraPerSpace, out);
+            for (size_t k = 0; k < d.PieceCount; ++k)
+                pen = EmitPiece(pass.Pieces[d.FirstPiece + k], pen, line, static_cast<int>(li), extraPerSpace,
+                                out);
             for (int i = d.Start; i < d.End + (d.HasNewline ? 1 : 0); ++i) {
                 CharacterBox& box = out.Characters[static_cast<size_t>(i)];
                 box.Line = static_cast<int>(li);
@@ -148,8 +181,8 @@ private:
     // Without any font a character still takes half an em, so boxes and sizes stay usable.
     float FallbackAdvance(float size) const { return _fonts.IsValid(_t.Primary) ? 0.0f : size * 0.5f; }
 
-    std::vector<BreakCluster> Clusters(const TextParagraph& p, float baseSize) const {
-        std::vector<BreakCluster> clusters;
+    void Clusters(const TextParagraph& p, float baseSize, std::vector<BreakCluster>& clusters) const {
+        clusters.clear();
         const std::u32string& text = _t.Rich.Text;
         for (const TextItem& item : p.Items) {
             float size = SizeOf(item.Style, baseSize);
@@ -177,7 +210,6 @@ private:
                 clusters.push_back(cluster);
             }
         }
-        return clusters;
     }
 
     bool SafeCut(const TextItem& item, int at) const {
@@ -186,16 +218,16 @@ private:
         return _t.ClusterStart[u] && !_t.UnsafeBefore[u];
     }
 
-    LineDraft Draft(const TextParagraph& p, const LineRange& range, float baseSize) const {
+    void Draft(const TextParagraph& p, const LineRange& range, float baseSize, LineDraft& d,
+               std::vector<Piece>& all) const {
         const std::u32string& text = _t.Rich.Text;
-        LineDraft d;
         d.Start = range.Start;
         d.End = range.End;
         d.ParagraphRtl = p.Bidi.RightToLeft;
         d.ContentEnd = range.End;
         while (d.ContentEnd > d.Start && unicode::IsSpace(text[static_cast<size_t>(d.ContentEnd - 1)]))
             --d.ContentEnd;
-        std::vector<Piece> pieces;
+        d.FirstPiece = all.size();
         for (const TextItem& item : p.Items) {
             int a = std::max(item.Start, range.Start);
             int b = std::min(item.End, range.End);
@@ -204,9 +236,11 @@ private:
             int cuts[3] = {a, std::clamp(d.ContentEnd, a, b), b};
             for (int k = 0; k < 2; ++k) {
                 if (cuts[k] < cuts[k + 1])
-                    pieces.push_back(MakePiece(item, cuts[k], cuts[k + 1], range, p, baseSize));
+                    MakePiece(item, cuts[k], cuts[k + 1], range, p, baseSize, all.emplace_back());
             }
         }
+        d.PieceCount = all.size() - d.FirstPiece;
+        const auto pieces = std::span<Piece>(all).subspan(d.FirstPiece, d.PieceCount);
         for (Piece& piece : pieces) {
             if (piece.Start >= d.ContentEnd) {
                 piece.Level = p.Bidi.BaseLevel();
@@ -216,36 +250,46 @@ private:
             }
         }
         Reorder(pieces);
-        d.Pieces = std::move(pieces);
         // Line metrics come from the label's font at the largest size on the line.
-        float largest = d.Pieces.empty() ? baseSize : 0.0f;
-        for (const Piece& piece : d.Pieces) largest = std::max(largest, piece.Size);
+        float largest = pieces.empty() ? baseSize : 0.0f;
+        for (const Piece& piece : pieces) largest = std::max(largest, piece.Size);
         const FontMetrics& m = _fonts.Metrics(_t.Primary);
         float scale = largest / static_cast<float>(m.UnitsPerEm);
         d.Ascent = static_cast<float>(m.Ascender) * scale;
         d.Descent = static_cast<float>(m.Descender) * scale;
         d.Height = std::max(static_cast<float>(m.LineHeight) * scale, d.Ascent - d.Descent);
-        return d;
     }
 
-    Piece MakePiece(const TextItem& item, int a, int b, const LineRange& line, const TextParagraph& p,
-                    float baseSize) const {
-        Piece piece;
+    void MakePiece(const TextItem& item, int a, int b, const LineRange& line, const TextParagraph& p,
+                   float baseSize, Piece& piece) const {
         piece.Item = &item;
         piece.Start = a;
         piece.End = b;
         piece.Level = item.Level;
         piece.Size = SizeOf(item.Style, baseSize);
         piece.Scale = ScaleOf(item.Font, piece.Size);
+        const std::vector<ShapedGlyph>& shaped = item.Shaped->Glyphs;
         if (a == item.Start && b == item.End) {
-            piece.Glyphs = item.Shaped->Glyphs;
+            piece.Glyphs = shaped.data();
+            piece.GlyphCount = shaped.size();
         } else if (SafeCut(item, a) && SafeCut(item, b)) {
+            // Clusters run one way through a shaped run (up, or down for right-to-left), so the glyphs of
+            // [from, to) stand together.
             int from = a - item.Start;
             int to = b - item.Start;
-            for (ShapedGlyph g : item.Shaped->Glyphs) {
-                if (g.Cluster < from || g.Cluster >= to) continue;
-                g.Cluster -= from;
-                piece.Glyphs.push_back(g);
+            size_t first = 0;
+            while (first < shaped.size() && (shaped[first].Cluster < from || shaped[first].Cluster >= to))
+                ++first;
+            size_t last = first;
+            while (last < shaped.size() && shaped[last].Cluster >= from && shaped[last].Cluster < to) ++last;
+            piece.Glyphs = shaped.data() + first;
+            piece.GlyphCount = last - first;
+            piece.ClusterShift = from;
+            auto inCut = [&](const ShapedGlyph& g) { return g.Cluster >= from && g.Cluster < to; };
+            if (std::any_of(shaped.begin() + static_cast<std::ptrdiff_t>(last), shaped.end(), inCut)) {
+                std::copy_if(shaped.begin(), shaped.end(), std::back_inserter(piece.Owned), inCut);
+                piece.Glyphs = piece.Owned.data();
+                piece.GlyphCount = piece.Owned.size();
             }
         } else {
             // A word broken across lines: each part is shaped on its own, with only its own line as context.
@@ -259,15 +303,17 @@ private:
             shape.RightToLeft = item.RightToLeft();
             shape.Script = item.Script;
             shape.Language = _t.Language;
-            piece.Glyphs = _shaper.Shape(shape)->Glyphs;
+            piece.Reshaped = _shaper.Shape(shape);
+            piece.Glyphs = piece.Reshaped->Glyphs.data();
+            piece.GlyphCount = piece.Reshaped->Glyphs.size();
         }
-        for (const ShapedGlyph& g : piece.Glyphs) piece.Width += static_cast<float>(g.XAdvance) * piece.Scale;
+        for (size_t g = 0; g < piece.GlyphCount; ++g)
+            piece.Width += static_cast<float>(piece.Glyphs[g].XAdvance) * piece.Scale;
         piece.Width += FallbackAdvance(piece.Size) * static_cast<float>(b - a);
-        return piece;
     }
 
     // Reverses every run of pieces at or above each odd level, highest first (the bidi algorithm's rule L2).
-    static void Reorder(std::vector<Piece>& pieces) {
+    static void Reorder(std::span<Piece> pieces) {
         if (pieces.empty()) return;
         uint8_t highest = 0;
         uint8_t lowestOdd = 255;
@@ -302,9 +348,11 @@ private:
                     TextLayoutResult& out) const {
         const std::u32string& text = _t.Rich.Text;
         const int count = piece.End - piece.Start;
-        std::vector<bool> starts(static_cast<size_t>(count), false);
-        for (const ShapedGlyph& g : piece.Glyphs) {
-            if (g.Cluster >= 0 && g.Cluster < count) starts[static_cast<size_t>(g.Cluster)] = true;
+        std::vector<uint8_t>& starts = _s.Starts;
+        starts.assign(static_cast<size_t>(count), 0);
+        for (size_t g = 0; g < piece.GlyphCount; ++g) {
+            int cluster = piece.Cluster(g);
+            if (cluster >= 0 && cluster < count) starts[static_cast<size_t>(cluster)] = 1;
         }
         const FontMetrics& m = _fonts.Metrics(piece.Item->Font);
         const float ascent = static_cast<float>(m.Ascender) * piece.Scale;
@@ -324,7 +372,7 @@ private:
                 box.Line = lineIndex;
             }
         };
-        if (piece.Glyphs.empty()) {
+        if (piece.GlyphCount == 0) {
             // No font: advance by the stand-in width and leave the glyphs out.
             float width = FallbackAdvance(piece.Size);
             for (int i = 0; i < count; ++i) {
@@ -335,8 +383,8 @@ private:
             return pen;
         }
         size_t g = 0;
-        while (g < piece.Glyphs.size()) {
-            const int cluster = piece.Glyphs[g].Cluster;
+        while (g < piece.GlyphCount) {
+            const int cluster = piece.Cluster(g);
             const float groupStart = pen;
             const int first = piece.Start + std::clamp(cluster, 0, count - 1);
             int last = first + 1;
@@ -352,10 +400,11 @@ private:
                 next.Italic = _r.Italic || style.Italic;
                 next.TextColor = color;
                 next.RightToLeft = rtl;
+                next.Glyphs.reserve(piece.GlyphCount - g);
                 line.Runs.push_back(std::move(next));
                 run = &line.Runs.back();
             }
-            for (; g < piece.Glyphs.size() && piece.Glyphs[g].Cluster == cluster; ++g) {
+            for (; g < piece.GlyphCount && piece.Cluster(g) == cluster; ++g) {
                 const ShapedGlyph& glyph = piece.Glyphs[g];
                 run->Glyphs.push_back({glyph.GlyphId,
                                        {pen + static_cast<float>(glyph.XOffset) * piece.Scale,
@@ -377,6 +426,7 @@ private:
     const PreparedText& _t;
     TextShaper& _shaper;
     FontLibrary& _fonts;
+    TextLayout::Scratch& _s;
 };
 
 // Moves everything down so the lines sit where the vertical alignment puts them in the box.
@@ -447,22 +497,34 @@ void AlignVertically(const TextLayoutRequest& r, const FontLibrary& fonts, FontI
 
 }  // namespace
 
-TextLayout::TextLayout(FontLibrary& fonts, size_t cacheCapacity) : _shaper(fonts, cacheCapacity) {}
+TextLayout::TextLayout(FontLibrary& fonts, size_t cacheCapacity)
+    : _shaper(fonts, cacheCapacity), _scratch(std::make_unique<Scratch>()) {}
+
+TextLayout::~TextLayout() = default;
+
+void TextLayout::ClearCaches() {
+    _shaper.Cache().Clear();
+    _bidi.Clear();
+}
 
 TextLayoutResult TextLayout::Layout(const TextLayoutRequest& request) {
     TextLayoutResult out;
-    PreparedText text = PrepareText(request, _shaper);
+    PreparedText& text = _scratch->Text;
+    PrepareText(request, _shaper, _bidi, text);
     out.VisibleText = text.Rich.Text;
     out.Links = text.Rich.Links;
     out.RightToLeft = !text.Paragraphs.empty() && text.Paragraphs.front().Bidi.RightToLeft;
     float size = std::max(0.0f, request.FontSize);
-    LayoutRun run(request, text, _shaper);
+    LayoutRun run(request, text, _shaper, *_scratch);
     if (request.AutoSize) {
         // The largest size, in tenths of a pixel, at which the text fits; the smallest when none does.
         int low = static_cast<int>(std::ceil(std::max(0.0f, request.MinFontSize) * 10 - Slack));
         int high =
             static_cast<int>(std::floor(std::max(request.MinFontSize, request.MaxFontSize) * 10 + Slack));
-        auto fits = [&](int tenths) { return run.Measure(static_cast<float>(tenths) / 10).Fits; };
+        auto fits = [&](int tenths) {
+            run.Measure(static_cast<float>(tenths) / 10, _scratch->Trial);
+            return _scratch->Trial.Fits;
+        };
         if (fits(high)) {
             low = high;
         } else if (fits(low)) {
@@ -475,7 +537,8 @@ TextLayoutResult TextLayout::Layout(const TextLayoutRequest& request) {
     }
     out.FontSize = size;
     if (text.Rich.Text.empty()) return out;
-    Pass pass = run.Measure(size);
+    Pass& pass = _scratch->Measured;
+    run.Measure(size, pass);
     out.Size = {pass.Width, pass.Height};
     out.Fits = pass.Fits;
     run.Emit(pass, size, out);

@@ -11,9 +11,9 @@ namespace {
 // How many context characters HarfBuzz looks at on each side.
 constexpr size_t ContextLength = 5;
 
-std::u32string CacheKey(const ShapeRequest& r, int face, std::u32string_view before,
-                        std::u32string_view after) {
-    std::u32string key;
+void CacheKey(const ShapeRequest& r, int face, std::u32string_view before, std::u32string_view after,
+              std::u32string& key) {
+    key.clear();
     key.reserve(r.Text.size() + before.size() + after.size() + r.Language.size() + 8);
     key.push_back(static_cast<char32_t>(face));
     key.push_back(r.RightToLeft ? 1 : 0);
@@ -25,13 +25,14 @@ std::u32string CacheKey(const ShapeRequest& r, int face, std::u32string_view bef
     key.push_back(static_cast<char32_t>(after.size()));
     key.append(after);
     key.append(r.Text);
-    return key;
 }
 
 }  // namespace
 
 struct TextShaper::Buffer {
     hb_buffer_t* buffer = hb_buffer_create();
+    std::u32string key;   // the cache key being looked up
+    std::u32string text;  // the run with its context
     ~Buffer() { hb_buffer_destroy(buffer); }
 };
 
@@ -44,15 +45,16 @@ std::shared_ptr<const ShapedRun> TextShaper::Shape(const ShapeRequest& request) 
     std::u32string_view before = request.Before;
     if (before.size() > ContextLength) before = before.substr(before.size() - ContextLength);
     std::u32string_view after = request.After.substr(0, ContextLength);
-    std::u32string key = CacheKey(request, _fonts.FaceIndex(request.Font), before, after);
+    std::u32string& key = _buffer->key;
+    CacheKey(request, _fonts.FaceIndex(request.Font), before, after, key);
     if (auto cached = _cache.Find(key)) return cached;
 
     auto run = std::make_shared<ShapedRun>();
     hb_font_t* font = _fonts.HarfBuzzFont(request.Font);
     if (font != nullptr && !request.Text.empty()) {
         // The context and the run go in as one text with the run marked as the item to shape.
-        std::u32string all;
-        all.reserve(before.size() + request.Text.size() + after.size());
+        std::u32string& all = _buffer->text;
+        all.clear();
         all.append(before).append(request.Text).append(after);
         hb_buffer_t* buffer = _buffer->buffer;
         hb_buffer_clear_contents(buffer);

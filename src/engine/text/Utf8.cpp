@@ -12,6 +12,12 @@ bool IsContinuation(unsigned char c) {
 
 std::u32string Decode(std::string_view text) {
     std::u32string out;
+    DecodeInto(text, out);
+    return out;
+}
+
+void DecodeInto(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -42,7 +48,6 @@ std::u32string Decode(std::string_view text) {
         out.push_back(cp);
         i += static_cast<size_t>(length);
     }
-    return out;
 }
 
 std::string Encode(std::u32string_view text) {

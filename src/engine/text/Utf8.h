@@ -7,6 +7,8 @@
 namespace vk::utf8 {
 
 std::u32string Decode(std::string_view text);
+// The same into `out`, whose room is kept.
+void DecodeInto(std::string_view text, std::u32string& out);
 std::string Encode(std::u32string_view text);
 
 }  // namespace vk::utf8

@@ -157,6 +157,76 @@ TEST_F(TextTest, RepeatedLayoutOfALabelIsServedFromTheCache) {
     EXPECT_EQ(layout->Cache().Misses(), misses);
 }
 
+// A layout keeps its working lists, the shaped runs and the paragraphs' levels between calls. Whatever it
+// laid out before (a longer text, another direction, more lines, rich styles), laying a text out again must
+// give what a fresh layout gives.
+TEST_F(TextTest, LayingOutAfterOtherTextsGivesWhatAFreshLayoutGives) {
+    struct Case {
+        const char* text;
+        float width;
+        bool autoSize;
+    };
+    const Case cases[] = {
+        {"بازرس گذرنامه را با دقت بررسی می‌کند و ۱۲ مهر دارد؛ امروز 300 نفر "
+         "منتظرند.",
+         260, false},
+        {"Short", 0, false},
+        {"The inspector checks every passport\nand keeps <b>12</b> <color=red>stamps</color> on the desk.",
+         220, false},
+        {"مرز (بسته) است ABC 42", 0, false},
+        {"Papers, please: a very long word Supercalifragilisticexpialidocious", 150, true},
+        {"سلام\nدنیا\n", 0, false},
+    };
+    auto request = [](const Case& c) {
+        TextLayoutRequest r;
+        r.Text = c.text;
+        r.RichText = true;
+        r.FontSize = 24;
+        r.BoxSize = {c.width, c.autoSize ? 80.f : 0.f};
+        r.AutoSize = c.autoSize;
+        r.MinFontSize = 8;
+        r.MaxFontSize = 30;
+        return r;
+    };
+    auto same = [](const TextLayoutResult& a, const TextLayoutResult& b) {
+        if (a.VisibleText != b.VisibleText || a.Lines.size() != b.Lines.size() || a.FontSize != b.FontSize ||
+            a.Characters.size() != b.Characters.size() || a.RightToLeft != b.RightToLeft)
+            return false;
+        for (size_t i = 0; i < a.Characters.size(); ++i)
+            if (a.Characters[i].BottomLeft != b.Characters[i].BottomLeft ||
+                a.Characters[i].Line != b.Characters[i].Line)
+                return false;
+        for (size_t l = 0; l < a.Lines.size(); ++l) {
+            if (a.Lines[l].Runs.size() != b.Lines[l].Runs.size()) return false;
+            for (size_t r = 0; r < a.Lines[l].Runs.size(); ++r) {
+                const auto& ga = a.Lines[l].Runs[r].Glyphs;
+                const auto& gb = b.Lines[l].Runs[r].Glyphs;
+                if (ga.size() != gb.size()) return false;
+                for (size_t g = 0; g < ga.size(); ++g)
+                    if (ga[g].GlyphId != gb[g].GlyphId || ga[g].Position != gb[g].Position ||
+                        ga[g].Character != gb[g].Character)
+                        return false;
+            }
+        }
+        return true;
+    };
+    std::vector<TextLayoutResult> fresh;
+    for (const Case& c : cases) {
+        TextLayout alone(*fonts);
+        fresh.push_back(alone.Layout(request(c)));
+        ASSERT_FALSE(fresh.back().Lines.empty()) << c.text;
+    }
+    TextLayout shared(*fonts);
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            size_t k = round == 0 ? i : std::size(cases) - 1 - i;  // the other way round the second time
+            EXPECT_TRUE(same(shared.Layout(request(cases[k])), fresh[k]))
+                << "round " << round << ": " << cases[k].text;
+        }
+    shared.ClearCaches();
+    EXPECT_TRUE(same(shared.Layout(request(cases[0])), fresh[0]));
+}
+
 TEST_F(TextTest, EmptyTextHasNoLinesAndNoSize) {
     TextLayoutResult result = Lay("");
     EXPECT_TRUE(result.Lines.empty());
