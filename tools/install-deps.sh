@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config ccache
-  libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev libpng-dev
+  libsdl2-dev libvorbis-dev libsdl2-image-dev libepoxy-dev libpng-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev libicu-dev
   fonts-noto-core fonts-noto-cjk
   nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libsodium-dev libcpp-httplib-dev

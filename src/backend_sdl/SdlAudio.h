@@ -1,23 +1,23 @@
 #pragma once
-// Sound through SDL_mixer: each voice plays on a mixer channel; clips are decoded (WAV or Ogg) when first
-// played and kept for the run.
+// Sound through SDL's audio device, mixed here: each voice plays on one of 32 channels, summed in the
+// device's callback. Clips are decoded when first played (WAV by SDL, Ogg Vorbis by libvorbisfile), converted
+// once to the device's rate and kept for the run.
+//
+// The device is opened on a worker thread, since a sound server can take a tenth of a second to answer or to
+// fail: the first frames do not wait for it. Voices started meanwhile are kept, and when the device is ready
+// (checked each frame) those still sounding join it where they would be by then, so music started on the
+// first frame keeps its time. Without a device there is one log line and silence.
 
 #include <memory>
-#include <string>
-#include <unordered_map>
-#include <unordered_set>
-#include <vector>
 
 #include "engine/audio/AudioBackend.h"
-
-struct Mix_Chunk;
 
 namespace vk {
 
 class SdlAudio final : public AudioBackend {
 public:
-    // The SDL_mixer backend, or, when no sound device can be opened, the silent one (with one log line).
-    static std::unique_ptr<AudioBackend> Create();
+    // Starts opening the device and returns at once.
+    static std::unique_ptr<SdlAudio> Create();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -27,19 +27,20 @@ public:
     void Pause(VoiceId voice) override;
     void Resume(VoiceId voice) override;
     void SetVolume(VoiceId voice, float volume) override;
+    // Takes the device over once it is open (or gives up on it once it failed).
+    void Update() override;
 
-    SdlAudio() = default;
+    // Waits for the opening to end and takes the device over; true when there is one.
+    bool WaitForDevice();
+    // Whether the voice sounds on a channel of the device now, and how far into its clip it is (seconds).
+    bool IsHeard(VoiceId voice) const;
+    double Position(VoiceId voice) const;
+
+    struct Impl;
+    explicit SdlAudio(std::unique_ptr<Impl> impl);
 
 private:
-    Mix_Chunk* Chunk(const AudioClip& clip);
-    // The channel the voice still owns, or -1 (a finished channel may have been given to another voice).
-    int Channel(VoiceId voice) const;
-
-    std::unordered_map<std::string, Mix_Chunk*> _chunks;
-    std::unordered_set<std::string> _failed;
-    std::unordered_map<VoiceId, int> _channels;
-    std::vector<VoiceId> _owners;  // by channel
-    bool _warnedBusy = false;
+    std::unique_ptr<Impl> _impl;
 };
 
 }  // namespace vk

@@ -18,6 +18,8 @@ public:
     virtual void Pause(VoiceId voice) = 0;
     virtual void Resume(VoiceId voice) = 0;
     virtual void SetVolume(VoiceId voice, float volume) = 0;
+    // Once per frame, before the audio system moves its voices on.
+    virtual void Update() {}
 };
 
 }  // namespace vk

@@ -147,6 +147,7 @@ void AudioSystem::SetMasterVolume(float volume) {
 
 void AudioSystem::Advance(double seconds) {
     Mixer& m = TheMixer();
+    Backend().Update();
     std::vector<VoiceId> ended;
     for (auto& [id, v] : m.voices) {
         const AudioClip* clip = v.clip.Get();
