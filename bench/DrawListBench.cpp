@@ -1,14 +1,17 @@
 // Building the draw list of a busy desk headless: 1,500 sprites (some in sorting groups, some masked) and 60
 // text runs, sorted and expanded each frame. The texts do not change between frames, so after the first build
 // they come from their cached layouts (no shaping in the loop; "layouts" counts every layout made).
+// Its floor writes as many quads as the list shows (sprite pieces, mask shapes and glyphs) straight into a
+// vector of vertices, each placed by its own world matrix.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <array>
 #include <string>
 
+#include "Paired.h"
 #include "engine/Engine.h"
+#include "engine/assets/ResourceIndex.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneQuery.h"
@@ -61,33 +64,81 @@ void BuildDesk() {
                                                                                           std::to_string(i));
 }
 
+// The floor: the same number of quads, each from a world matrix, a rectangle, texture coordinates and a
+// colour, written as four vertices.
+struct FloorVertex {
+    vk::Vector3 position;
+    vk::Vector2 uv;
+    vk::Color color;
+};
+struct FloorQuad {
+    const vk::Matrix4* world;
+    float x0, y0, x1, y1;
+    vk::Vector2 uv0, uv1;
+    vk::Color color;
+};
+
+std::size_t QuadsShown(const vk::DrawList& list) {
+    std::size_t quads = 0;
+    for (const vk::DrawItem& item : list.items) quads += item.kind == vk::DrawItemKind::TextRun ? 0 : 1;
+    for (const vk::TextRun& t : list.texts) quads += t.glyphs.size();
+    return quads;
+}
+
+void WriteFloor(const std::vector<FloorQuad>& quads, std::vector<FloorVertex>& out) {
+    out.clear();
+    for (const FloorQuad& q : quads) {
+        const vk::Matrix4& m = *q.world;
+        out.push_back({m.MultiplyPlanePoint(q.x0, q.y0), q.uv0, q.color});
+        out.push_back({m.MultiplyPlanePoint(q.x1, q.y0), {q.uv1.x, q.uv0.y}, q.color});
+        out.push_back({m.MultiplyPlanePoint(q.x1, q.y1), q.uv1, q.color});
+        out.push_back({m.MultiplyPlanePoint(q.x0, q.y1), {q.uv0.x, q.uv1.y}, q.color});
+    }
+}
+
 void BM_DrawList1500Sprites60Texts(benchmark::State& state) {
     vk::Log::SetEnabled(false);
-    const char* root = std::getenv("VARKONA_RESOURCES");
-    // The source tree's resources, found from this file's own path.
-    vk::SpriteLibrary::SetRoot(
-        root ? root : (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources").string());
+    vk::SpriteLibrary::SetRoot(vk::ResourceIndex::DefaultRoot().string());
     vk::EngineConfig config;
     vk::Engine engine(config);
     BuildDesk();
     vk::DrawListBuilder builder;
     vk::DrawList list;
     builder.Build(list);  // lays the texts out once
-    for (auto _ : state) {
-        builder.Build(list);
-        benchmark::DoNotOptimize(list.items.data());
-    }
+
+    std::vector<vk::Matrix4> matrices;
+    for (int i = 0; i < 1600; ++i)
+        matrices.push_back(vk::Matrix4::TRS({i * 0.01f, i * 0.02f, i * 0.001f},
+                                            vk::Quaternion::Euler({0, 0, static_cast<float>(i % 7)}),
+                                            {1, 1, 1}));
+    std::vector<FloorQuad> quads(QuadsShown(list));
+    for (std::size_t i = 0; i < quads.size(); ++i)
+        quads[i] = {
+            &matrices[i % matrices.size()], -0.5f, -0.5f, 0.5f, 0.5f, {0, 0}, {1, 1}, vk::Color::White()};
+    std::vector<FloorVertex> vertices;
+    vertices.reserve(quads.size() * 4);
+
+    vk::bench::PairedFigures f = vk::bench::MeasurePaired(
+        state,
+        [&] {
+            builder.Build(list);
+            benchmark::DoNotOptimize(list.items.data());
+        },
+        [&] {
+            WriteFloor(quads, vertices);
+            benchmark::DoNotOptimize(vertices.data());
+        },
+        20);
+    vk::bench::Report(state, "draw list, 1,500 sprites + 60 texts", f, 2.0);
     state.counters["items"] = static_cast<double>(list.items.size());
     state.counters["texts"] = static_cast<double>(list.texts.size());
-    std::size_t glyphs = 0;
-    for (const vk::TextRun& t : list.texts) glyphs += t.glyphs.size();
-    state.counters["glyphs"] = static_cast<double>(glyphs);
+    state.counters["quads"] = static_cast<double>(quads.size());
     int layouts = 0;
     for (auto* t : vk::FindObjectsByType<vk::WorldTextRenderer>()) layouts += t->layoutCount();
     state.counters["layouts"] = layouts;
     vk::Log::SetEnabled(true);
 }
-BENCHMARK(BM_DrawList1500Sprites60Texts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawList1500Sprites60Texts)->UseManualTime()->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 // The 60 text runs alone: arg 0 keeps them as they are (cached layouts), arg 1 changes every text every frame
 // (each one laid out again, shaping from the run cache), to show what the cache saves.
