@@ -768,3 +768,219 @@ if __name__ == "__main__":
     for part in scanners():
         desk_part(part)
     desk_part(tool_buttons_with_scanners())
+
+
+def book_text(name, box, size=0.17, align="Left", wrap=True, key=None, rich=False, rtl_aware=True):
+    x, y, w, h = box
+    settings = {"text": "", "fontSize": size, "color": INK, "size": [w, h], "horizontal": align,
+                "vertical": "Top", "wordWrap": wrap, "richText": rich}
+    comps = [{"$type": "WorldTextRenderer", "_sortingLayerName": "Papers", "_sortingOrder": 2, "_settings": settings}]
+    if key:
+        comps.append({"$type": "TextView", "_key": key})
+    return {"Name": name, "Transform": {"Position": [round(x + w / 2, 3), round(y + h / 2, 3), 0]},
+            "Components": comps}
+
+
+def book_sprite(name, sprite, pos, order=2, active=True, z=0.0, collider=None, call=None):
+    comps = [{"$type": "SpriteRenderer", "_sprite": {"$ref": sprite}, "_sortingLayerName": "Papers",
+              "_sortingOrder": order}]
+    if collider:
+        comps.append({"$type": "BoxCollider2D", "_size": collider})
+    if call:
+        comps.append({"$type": "RefBookButton", "ClickEvent": [call]})
+    node = {"Name": name, "Transform": {"Position": [pos[0], pos[1], z]}, "Components": comps}
+    if not active:
+        node["Active"] = False
+    return node
+
+
+BOOK_COUNTRIES = [("BottomLeft", "alanan", "Alanan"), ("TopLeft", "ezireta", "Ezireta"),
+                  ("BottomMiddle", "denber", "Denber"), ("TopMiddle", "artaguana", "Artaguana"),
+                  ("BottomRight", "partakna", "Partakna"), ("TopRight", "bost", "Bost")]
+LOCATION_KEYS = {"BottomLeft": "bottom_left", "TopLeft": "top_left", "BottomMiddle": "bottom_middle",
+                 "TopMiddle": "top_middle", "BottomRight": "bottom_right", "TopRight": "top_right"}
+
+
+def refbook_rules():
+    """Rules per day: the regulations so far, the newest marked new on its day."""
+    stories = []
+    for story, count, days in (("Ristova", 5, 30), ("TessuqeVirus", 4, 20)):
+        days_list = []
+        for d in range(days):
+            n = min(d + 1, count)
+            rules = [{"MainStoryNameInside": "Common", "Key": f"regulation/{story}/day{i + 1:02d}",
+                      "IsNew": i == d} for i in range(n)]
+            days_list.append({"Rules": rules, "KeysValue": "", "DayNumber": d})
+        stories.append({"MainStoryName": story, "List": days_list})
+    return stories
+
+
+def refbook():
+    """The reference book: a small closed book on the counter, the open book on the desk with its pages
+    (rules, map, countries, and the pages of certain days), bookmarks, arrows and the notice icon."""
+    large_path = "RefBook/RefBook_opened"
+
+    def here(path):
+        return obj(f"{large_path}/{path}")
+
+    book = obj(f"{large_path}#RefBook")
+    size, fields = sprite_info_sheet("letters", "RefBook_open")
+    small_size, _ = sprite_info_sheet("letters", "RefBook_closed")
+    left, right = fields["page1"], fields["page2"]
+
+    def page_title(key, box):
+        x, y, w, h = box
+        return book_text("Title", [x, y + h - 0.4, w, 0.4], size=0.2, align="Center", wrap=False, key=key)
+
+    rules_page = {"Name": "Rules", "Children": [
+        {"Name": "FirstRules", "Children": [
+            book_text("Left", [left[0], left[1], left[2], left[3] - 0.45], size=0.15, rich=True),
+            book_text("Right", [right[0], right[1], right[2], right[3] - 0.45], size=0.15, rich=True)]},
+        page_title("document/ref_book_page/rules/title", left),
+        book_sprite("NextRulePage", "sprites/letters#page_next", (2.7, -1.75), order=3, active=False, z=0.01,
+                    collider=[0.56, 0.56], call={"$obj": f"{large_path}#RefBook", "Method": "NextRulePageBtnClicked"})]}
+    map_labels = []
+    label_pos = {"BottomLeft": (-2.5, -1.0), "TopLeft": (-2.5, 0.9), "BottomMiddle": (-1.55, -1.0),
+                 "TopMiddle": (-1.55, 0.9), "BottomRight": (-0.6, -1.0), "TopRight": (-0.6, 0.9)}
+    for loc, (x, y) in label_pos.items():
+        map_labels.append(book_text(f"Label{loc}", [x - 0.45, y - 0.15, 0.9, 0.3], size=0.13, align="Center", wrap=False))
+    map_page = {"Name": "Map", "Components": [{"$type": "RefBookMap",
+                                               "_mapDefault": here("Pages/Map/MapDefault"),
+                                               "_mapTQPerfa": here("Pages/Map/MapTQ"),
+                                               "_mapCWPerfa": here("Pages/Map/MapCW"),
+                                               "_countryMapDataList": [
+                                                   {"Location": loc, "UIText": here(f"Pages/Map/Label{loc}#WorldTextRenderer")}
+                                                   for loc in label_pos]}],
+                "Children": [book_sprite("MapDefault", "sprites/letters#map", (-1.55, 0), order=1),
+                             book_sprite("MapTQ", "sprites/letters#map_virus", (-1.55, 0), order=1, active=False),
+                             book_sprite("MapCW", "sprites/letters#map_story", (-1.55, 0), order=1, active=False),
+                             page_title("document/ref_book_page/map/title", right)] + map_labels}
+    country_nodes, country_data = [], []
+    for i, (loc, lower, name) in enumerate(BOOK_COUNTRIES):
+        box = left if i < 3 else right
+        y = box[1] + box[3] - 0.55 - (i % 3) * 1.0
+        node = {"Name": name, "Children": [
+            book_text("Name", [box[0], y - 0.28, box[2], 0.28], size=0.16, wrap=False),
+            book_text("Cities", [box[0] + 0.15, y - 1.0, box[2] - 0.15, 0.7], size=0.12)]}
+        country_nodes.append(node)
+        country_data.append({"Location": loc, "CountryNameKey": f"countries/{LOCATION_KEYS[loc]}/name",
+                             "CitiesNameKey": f"document/ref_book_page/cities/{lower}",
+                             "CountryName": here(f"Pages/Countries/{name}/Name#WorldTextRenderer"),
+                             "StatesName": here(f"Pages/Countries/{name}/Cities#WorldTextRenderer")})
+    countries_page = {"Name": "Countries",
+                      "Components": [{"$type": "RefBookCountriesInfo", "_countryDataList": country_data}],
+                      "Children": country_nodes}
+
+    def day_page(name, key):
+        return {"Name": name, "Children": [
+            page_title(f"document/ref_book_page/{key}/title", left),
+            book_text("Body", [left[0], left[1], left[2], left[3] - 0.5], size=0.15,
+                      key=f"document/ref_book_page/{key}/body"),
+            book_sprite("New", "sprites/letters#new_icon", (left[0] + left[2] - 0.2, left[1] + left[3] - 0.2),
+                        order=4, active=False)]}
+
+    pages = {"Name": "Pages", "Children": [rules_page, map_page, countries_page,
+                                           day_page("Fingerprints", "fingerprints"),
+                                           day_page("Vaccines", "vaccines")]}
+
+    def bookmark(name, page, colour, x):
+        def look(n, dy):
+            return book_sprite(n, f"sprites/letters#bookmark_{colour}", (0, dy), order=3, z=0.01, collider=[0.44, 0.5],
+                               call={"$obj": f"{large_path}/Bookmarks/{name}#RefBookBookmark", "Method": "Open"})
+        return {"Name": name, "Transform": {"Position": [x, 1.95, 0]},
+                "Components": [{"$type": "RefBookBookmark", "Name": name, "Page": here(f"Pages/{page}"),
+                                "BlackBtn": here(f"Bookmarks/{name}/Black"),
+                                "CurWhiteBtn": here(f"Bookmarks/{name}/CurWhite"),
+                                "WhiteBtn": here(f"Bookmarks/{name}/White")}],
+                "Children": [look("Black", -0.1), look("CurWhite", 0.05), look("White", 0)]}
+
+    bookmarks = {"Name": "Bookmarks", "Children": [bookmark("Rules", "Rules", "red", 1.2),
+                                                   bookmark("Map", "Map", "blue", 1.7),
+                                                   bookmark("Countries", "Countries", "green", 2.2),
+                                                   bookmark("Fingerprints", "Fingerprints", "yellow", 2.7),
+                                                   bookmark("Vaccines", "Vaccines", "blue", 3.2)]}
+    notice = {"Name": "RulesNotice", "Transform": {"Position": [1.2, 1.6, 0]},
+              "Components": [{"$type": "RefBookNotifeIcon", "_rtlIcon": here("RulesNotice/Rtl"),
+                              "_ltrIcon": here("RulesNotice/Ltr"), "_localRtlPadX": 2.7, "_localLtrPadX": 1.2}],
+              "Children": [book_sprite("Ltr", "sprites/letters#new_icon", (0, 0), order=4),
+                           book_sprite("Rtl", "sprites/letters#new_icon", (0, 0), order=4, active=False)]}
+
+    def day_entry(story, pages_days):
+        return {"MainStoryName": story, "List": [{"List": [
+            {"Pages": [here(f"Pages/{p}")], "RelatedPageBtn": here(f"Bookmarks/{p}"),
+             "NotifeIconList": [here(f"Pages/{p}/New")], "DayNumberActivation": d, "IsActiveOnlyAtOneDay": False}
+            for p, d in pages_days]}]}
+
+    entries = [day_entry("Ristova", [("Fingerprints", 4), ("Vaccines", 30)]),
+               day_entry("TessuqeVirus", [("Vaccines", 0), ("Fingerprints", 5)])]
+    refbook_comp = {"$type": "RefBook", "_refBookCountriesInfo": here("Pages/Countries#RefBookCountriesInfo"),
+                    "_refBookRules": obj(f"{large_path}#RefBookRules"),
+                    "_dayNumber": {"$ref": "data/core/DayNumber"}, "_pageRootTransform": here("Pages"),
+                    "_destroyedPageRootTransform": obj("RefBook/DestroyedPages"),
+                    "_prevPageButton": here("Prev"), "_nextPageButton": here("Next"),
+                    "_topFullCollider": here("TopFullCollider"), "_handCursorTexture": "sprites/ui#icon_hint",
+                    "_refBookBookmarkList": [here(f"Bookmarks/{n}#RefBookBookmark")
+                                             for n in ("Rules", "Map", "Countries", "Fingerprints", "Vaccines")],
+                    "_storyRefBookDayRelatedPagesList": entries,
+                    "_refBookRulesNotifeIcon": here("RulesNotice"), "_firstPageRules": here("Pages/Rules"),
+                    "_nextPageSound": here("PageSound#SoundObject")}
+    rules_comp = {"$type": "RefBookRules", "_localizationSystem": {"$ref": "data/core/LocalizationSystem"},
+                  "_leftPageText": here("Pages/Rules/FirstRules/Left#WorldTextRenderer"),
+                  "_rightPageText": here("Pages/Rules/FirstRules/Right#WorldTextRenderer"),
+                  "_storyRules2List": refbook_rules(), "_firstRulesParent": here("Pages/Rules/FirstRules"),
+                  "GoToNextRulePageBtn": here("Pages/Rules/NextRulePage"),
+                  "_dayNumber": {"$ref": "data/core/DayNumber"}}
+    large = {"Name": "RefBook_opened", "Tag": "draggable", "Transform": {"Position": [-50, -50, 0]},
+             "Components": [{"$type": "SortingGroup", "_sortingLayerName": "Papers"},
+                            {"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/letters#RefBook_open"},
+                             "_sortingLayerName": "Papers"},
+                            {"$type": "BoxCollider2D", "_size": [round(size[0], 3), round(size[1], 3)]},
+                            refbook_comp, rules_comp],
+             "Children": [pages, bookmarks, notice,
+                          book_sprite("Prev", "sprites/letters#page_prev", (-3.0, -1.9), order=3, z=0.01,
+                                      collider=[0.56, 0.56], call={"$obj": f"{large_path}#RefBook", "Method": "GoToPreviousPage"}),
+                          book_sprite("Next", "sprites/letters#page_next", (3.0, -1.9), order=3, z=0.01,
+                                      collider=[0.56, 0.56], call={"$obj": f"{large_path}#RefBook", "Method": "GoToNextPage"}),
+                          {"Name": "TopFullCollider", "Active": False, "Transform": {"Position": [0, 0, -0.01]},
+                           "Components": [{"$type": "BoxCollider2D", "_size": [round(size[0], 3), round(size[1], 3)]}]},
+                          sound_node("PageSound", "data/sound/Whoosh")]}
+    small = {"Name": "RefBook_closed", "Tag": "draggable", "Transform": {"Position": [-50, -50, 0]},
+             "Components": [{"$type": "SortingGroup", "_sortingLayerName": "Papers"},
+                            {"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/letters#RefBook_closed"},
+                             "_sortingLayerName": "Papers"},
+                            {"$type": "BoxCollider2D", "_size": [round(small_size[0], 3), round(small_size[1], 3)]},
+                            {"$type": "DraggableSound", "SoundType": "Paper"}]}
+    controller = {"Name": "Controller", "Components": [{
+        "$type": "RefBookController", "_dayNumberListWithoutRefBook": [],
+        "_dayNumber": {"$ref": "data/core/DayNumber"}, "_invisiblePoint": obj("Points/InvisiblePoint"),
+        "_closedRefBookPoint": obj("Points/RefBookInitialPoint"),
+        "_itemsChangedEvent": {"$ref": "data/desk/events/ItemsChanged"},
+        "_refBook": obj(large_path), "_smallRefBook": obj("RefBook/RefBook_closed")}]}
+    # The controller comes last, so that the book is awake when the day's book is set up.
+    return {"Name": "RefBook", "Transform": {"Position": [15, 4.5, 0]},
+            "Children": [small, large, {"Name": "DestroyedPages", "Active": False}, controller]}
+
+
+def sprite_info_sheet(sheet_name, sprite):
+    if sheet_name not in SHEETS:
+        SHEETS[sheet_name] = sheet(sheet_name)
+    return sprite_info(sheet_name, sprite)
+
+
+def wire_refbook():
+    path = os.path.join(ROOT, "prefabs/desk/Desk.json")
+    with open(path) as f:
+        desk = json.load(f)
+    for c in desk["Root"]["Components"]:
+        if c["$type"] == "DragManager":
+            c["_closedRefBook"] = obj("RefBook/RefBook_closed")
+        if c["$type"] == "DocPositionChecker":
+            c["_refBookDoc"] = {"RightObj": obj("RefBook/RefBook_opened"), "LeftObj": obj("RefBook/RefBook_closed")}
+    with open(path, "w") as f:
+        json.dump(desk, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    desk_part(refbook())
+    wire_refbook()

@@ -40,6 +40,13 @@ protected:
         data = holder->AddComponent<PersistentData>();
         data->FisrtsceneSceneData.MainStoryName = story;
         DayNumber()->Value = day;
+        // The bare desk: the reference book stays away unless the test overrides it (open, it would lie
+        // over the desk's tools).
+        bool bookWanted = false;
+        for (auto it = overrides.begin(); it != overrides.end(); ++it)
+            if (it.key().rfind("RefBook/", 0) == 0) bookWanted = true;
+        if (!bookWanted)
+            overrides["RefBook/Controller#RefBookController"] = {{"_dayNumberListWithoutRefBook", {day}}};
         nlohmann::json instance = {{"$instance", "prefabs/desk/Desk"}, {"Overrides", std::move(overrides)}};
         nlohmann::json children = nlohmann::json::array({instance});
         for (auto& s : siblings) children.push_back(s);
