@@ -9,7 +9,7 @@ namespace vk {
 VK_TYPE(SpriteAtlasRenderer, Component, _sprite, _meshFilter);
 
 void SpriteAtlasRenderer::Awake() {
-    _meshFilter = GetComponent<MeshFilter>();
+    if (!_meshFilter) _meshFilter = GetComponent<MeshFilter>();
 }
 
 void SpriteAtlasRenderer::Start() {

@@ -13,6 +13,7 @@ public:
     // The resource path without extension ("values/DayNumber"); empty for assets made at run time.
     const std::string& path() const { return _path; }
     void SetPath(std::string path) { _path = std::move(path); }
+    std::string ReferenceId() const override { return _path; }
     // Kept loaded even when nothing references it (assets are never swept today; the flag records intent).
     bool keepLoaded() const { return _keepLoaded; }
     void SetKeepLoaded(bool keep) { _keepLoaded = keep; }

@@ -65,6 +65,9 @@ public:
 
     // The name used in log lines (a scene object's path, a component's object and type).
     virtual std::string DebugName() const { return _name; }
+    // The id data names this object by ({"$ref": id}: an asset's path, a sprite's sheet and name); empty for
+    // objects that live in a scene.
+    virtual std::string ReferenceId() const { return {}; }
 
 protected:
     Object();

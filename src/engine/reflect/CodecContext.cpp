@@ -1,7 +1,7 @@
 #include "engine/reflect/CodecContext.h"
 
-#include "engine/assets/Asset.h"
 #include "engine/base/Log.h"
+#include "engine/object/Object.h"
 
 namespace vk {
 
@@ -45,9 +45,10 @@ void ReadContext::RunDeferred() {
 }
 
 nlohmann::json WriteContext::WriteReference(const Object* target) {
-    if (auto* asset = dynamic_cast<const Asset*>(target); asset && !asset->path().empty())
-        return nlohmann::json{{"$ref", asset->path()}};
-    return nullptr;
+    if (!target) return nullptr;
+    std::string id = target->ReferenceId();
+    if (id.empty()) return nullptr;
+    return nlohmann::json{{"$ref", std::move(id)}};
 }
 
 }  // namespace vk

@@ -36,6 +36,7 @@ public:
     // Texture coordinates of the rect's bottom-left and top-right corners (v runs down from the top row).
     Vector2 uvMin() const;
     Vector2 uvMax() const;
+    std::string ReferenceId() const override { return reference; }
 
 protected:
     // The atlas owns its sprites: destroying one alone is refused.

@@ -17,38 +17,33 @@ TextLayoutRequest WorldTextSettings::Request() const {
     return r;
 }
 
+namespace {
+
+constexpr TextLabelMembers<WorldTextSettings> kLabelMembers{
+    .text = &WorldTextSettings::text,
+    .richText = &WorldTextSettings::richText,
+    .fontFamily = &WorldTextSettings::fontFamily,
+    .bold = &WorldTextSettings::bold,
+    .italic = &WorldTextSettings::italic,
+    .fontSize = &WorldTextSettings::fontSize,
+    .autoSize = &WorldTextSettings::autoSize,
+    .fontSizeMin = &WorldTextSettings::minFontSize,
+    .fontSizeMax = &WorldTextSettings::maxFontSize,
+    .horizontal = &WorldTextSettings::horizontal,
+    .vertical = &WorldTextSettings::vertical,
+    .direction = &WorldTextSettings::direction,
+    .language = &WorldTextSettings::language,
+    .color = &WorldTextSettings::color,
+};
+
+}  // namespace
+
 TextLabelProperties WorldTextSettings::LabelProperties() const {
-    TextLabelProperties p;
-    p.Text = text;
-    p.RichText = richText;
-    p.FontFamily = fontFamily;
-    p.FontStyle = StylesOf(bold, italic);
-    p.FontSize = fontSize;
-    p.AutoSize = autoSize;
-    p.FontSizeMin = minFontSize;
-    p.FontSizeMax = maxFontSize;
-    p.Alignment = {horizontal, vertical};
-    p.IsRightToLeftText = direction == TextDirection::RightToLeft;
-    p.PersianMode = language == "fa";
-    p.TextColor = color;
-    return p;
+    return ReadLabelMembers(*this, kLabelMembers);
 }
 
 void WorldTextSettings::ApplyLabelProperties(const TextLabelProperties& p) {
-    text = p.Text;
-    richText = p.RichText;
-    fontFamily = p.FontFamily;
-    bold = HasStyle(p.FontStyle, FontStyles::Bold);
-    italic = HasStyle(p.FontStyle, FontStyles::Italic);
-    fontSize = p.FontSize;
-    autoSize = p.AutoSize;
-    minFontSize = p.FontSizeMin;
-    maxFontSize = p.FontSizeMax;
-    horizontal = p.Alignment.Horizontal;
-    vertical = p.Alignment.Vertical;
-    direction = LabelDirection(p.IsRightToLeftText, direction);
-    language = LabelLanguage(p.PersianMode, language);
-    color = p.TextColor;
+    WriteLabelMembers(*this, kLabelMembers, p);
 }
 
 void PlaceGlyphs(const TextLayoutResult& layout, Vector3 origin, Vector3 right, Vector3 up, float alpha,

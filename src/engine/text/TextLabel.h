@@ -59,6 +59,73 @@ struct TextLabelProperties {
     TextLayoutRequest LayoutRequest(float unitsToPixels) const;
 };
 
+// A component keeps a direction and a language that say more than the label's two flags. Setting a flag
+// sets right-to-left or "fa"; clearing one undoes only that, so a forced left-to-right or Arabic stays.
+TextDirection LabelDirection(bool rightToLeft, TextDirection current);
+std::string LabelLanguage(bool persianMode, const std::string& current);
+
+// Which members of a text component hold the label properties, named once for reading and for writing
+// them. The style is one `FontStyles` member or two flags (`bold`, `italic`).
+template <typename T>
+struct TextLabelMembers {
+    std::string T::*text;
+    bool T::*richText;
+    std::string T::*fontFamily;
+    FontStyles T::*fontStyle = nullptr;
+    bool T::*bold = nullptr;
+    bool T::*italic = nullptr;
+    float T::*fontSize;
+    bool T::*autoSize;
+    float T::*fontSizeMin;
+    float T::*fontSizeMax;
+    HorizontalAlignment T::*horizontal;
+    VerticalAlignment T::*vertical;
+    TextDirection T::*direction;
+    std::string T::*language;
+    Color T::*color;
+};
+
+template <typename T>
+TextLabelProperties ReadLabelMembers(const T& owner, const TextLabelMembers<T>& m) {
+    TextLabelProperties p;
+    p.Text = owner.*m.text;
+    p.RichText = owner.*m.richText;
+    p.FontFamily = owner.*m.fontFamily;
+    p.FontStyle = m.fontStyle ? owner.*m.fontStyle : StylesOf(owner.*m.bold, owner.*m.italic);
+    p.FontSize = owner.*m.fontSize;
+    p.AutoSize = owner.*m.autoSize;
+    p.FontSizeMin = owner.*m.fontSizeMin;
+    p.FontSizeMax = owner.*m.fontSizeMax;
+    p.Alignment = {owner.*m.horizontal, owner.*m.vertical};
+    p.IsRightToLeftText = owner.*m.direction == TextDirection::RightToLeft;
+    p.PersianMode = owner.*m.language == "fa";
+    p.TextColor = owner.*m.color;
+    return p;
+}
+
+// What the properties cannot say (a forced left-to-right, another language) is kept.
+template <typename T>
+void WriteLabelMembers(T& owner, const TextLabelMembers<T>& m, const TextLabelProperties& p) {
+    owner.*m.text = p.Text;
+    owner.*m.richText = p.RichText;
+    owner.*m.fontFamily = p.FontFamily;
+    if (m.fontStyle) {
+        owner.*m.fontStyle = p.FontStyle;
+    } else {
+        owner.*m.bold = HasStyle(p.FontStyle, FontStyles::Bold);
+        owner.*m.italic = HasStyle(p.FontStyle, FontStyles::Italic);
+    }
+    owner.*m.fontSize = p.FontSize;
+    owner.*m.autoSize = p.AutoSize;
+    owner.*m.fontSizeMin = p.FontSizeMin;
+    owner.*m.fontSizeMax = p.FontSizeMax;
+    owner.*m.horizontal = p.Alignment.Horizontal;
+    owner.*m.vertical = p.Alignment.Vertical;
+    owner.*m.direction = LabelDirection(p.IsRightToLeftText, owner.*m.direction);
+    owner.*m.language = LabelLanguage(p.PersianMode, owner.*m.language);
+    owner.*m.color = p.TextColor;
+}
+
 class TextLabel {
 public:
     virtual ~TextLabel() = default;
@@ -75,11 +142,6 @@ protected:
     TextLabel(const TextLabel&) = default;
     TextLabel& operator=(const TextLabel&) = default;
 };
-
-// A component keeps a direction and a language that say more than the label's two flags. Setting a flag
-// sets right-to-left or "fa"; clearing one undoes only that, so a forced left-to-right or Arabic stays.
-TextDirection LabelDirection(bool rightToLeft, TextDirection current);
-std::string LabelLanguage(bool persianMode, const std::string& current);
 
 // The markup with the Latin digits of its visible text written as Persian digits; tags are left as they are.
 std::string ToPersianDigits(const std::string& markup, bool richText);

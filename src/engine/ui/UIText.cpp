@@ -36,37 +36,32 @@ void UIText::SetSharedLayout(TextLayout* layout) {
     Shared().given = layout;
 }
 
+namespace {
+
+constexpr TextLabelMembers<UIText> kLabelMembers{
+    .text = &UIText::text,
+    .richText = &UIText::richText,
+    .fontFamily = &UIText::fontFamily,
+    .fontStyle = &UIText::fontStyle,
+    .fontSize = &UIText::fontSize,
+    .autoSize = &UIText::autoSize,
+    .fontSizeMin = &UIText::fontSizeMin,
+    .fontSizeMax = &UIText::fontSizeMax,
+    .horizontal = &UIText::horizontalAlignment,
+    .vertical = &UIText::verticalAlignment,
+    .direction = &UIText::direction,
+    .language = &UIText::language,
+    .color = &UIText::color,
+};
+
+}  // namespace
+
 TextLabelProperties UIText::labelProperties() const {
-    TextLabelProperties p;
-    p.Text = text;
-    p.RichText = richText;
-    p.FontFamily = fontFamily;
-    p.FontStyle = fontStyle;
-    p.FontSize = fontSize;
-    p.AutoSize = autoSize;
-    p.FontSizeMin = fontSizeMin;
-    p.FontSizeMax = fontSizeMax;
-    p.Alignment = {horizontalAlignment, verticalAlignment};
-    p.IsRightToLeftText = direction == TextDirection::RightToLeft;
-    p.PersianMode = language == "fa";
-    p.TextColor = color;
-    return p;
+    return ReadLabelMembers(*this, kLabelMembers);
 }
 
 void UIText::SetLabelProperties(const TextLabelProperties& p) {
-    text = p.Text;
-    richText = p.RichText;
-    fontFamily = p.FontFamily;
-    fontStyle = p.FontStyle;
-    fontSize = p.FontSize;
-    autoSize = p.AutoSize;
-    fontSizeMin = p.FontSizeMin;
-    fontSizeMax = p.FontSizeMax;
-    horizontalAlignment = p.Alignment.Horizontal;
-    verticalAlignment = p.Alignment.Vertical;
-    direction = LabelDirection(p.IsRightToLeftText, direction);
-    language = LabelLanguage(p.PersianMode, language);
-    color = p.TextColor;
+    WriteLabelMembers(*this, kLabelMembers, p);
 }
 
 TextLayoutRequest UIText::Request(Vector2 box) const {
