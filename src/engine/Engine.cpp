@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/LayerSettings.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/Component.h"
@@ -58,6 +59,7 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _assets(std::m
         Random::SeedEnumSource(_config.seed ^ 0x9e3779b97f4a7c15ULL);
     }
     RunResetHooks();
+    LayerSettings::Read(LayerSettings::DefaultFile()).Apply();
     _scenes.CreateAndActivate(_config.firstSceneName);
 }
 

@@ -6,11 +6,12 @@
 
 namespace vk {
 namespace {
-// Layer numbers are stored in scene data, so a name keeps its number for good.
-constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames{
-    "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Entrant", "Stamp",
-};
+std::array<std::string, LayerMask::kLayerCount> kLayerNames;
 }  // namespace
+
+void LayerMask::Configure(const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < kLayerNames.size(); ++i) kLayerNames[i] = i < names.size() ? names[i] : "";
+}
 
 int LayerMask::NameToLayer(std::string_view name) {
     if (name.empty()) return -1;
@@ -21,7 +22,7 @@ int LayerMask::NameToLayer(std::string_view name) {
 
 std::string LayerMask::LayerToName(int layer) {
     if (layer < 0 || layer >= kLayerCount) return {};
-    return std::string(kLayerNames[static_cast<std::size_t>(layer)]);
+    return kLayerNames[static_cast<std::size_t>(layer)];
 }
 
 int LayerMask::GetMask(std::initializer_list<std::string_view> names) {

@@ -1,10 +1,11 @@
 #pragma once
-// Object layers (0..31) by name, and masks of them for the physics queries. The table holds the engine's
-// built-in layers and the game's own ("Entrant", "Stamp").
+// Object layers (0..31) by name, and masks of them for the physics queries. The names come from the layer
+// settings the engine reads when it starts (`LayerSettings`).
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vk {
 
@@ -22,6 +23,8 @@ struct LayerMask {
     static std::string LayerToName(int layer);
     // The mask of the named layers; an unknown name is left out with a warning.
     static int GetMask(std::initializer_list<std::string_view> names);
+    // Names the layers by number ("" for none); layers past the list have no name.
+    static void Configure(const std::vector<std::string>& names);
     static bool Contains(int mask, int layer) {
         return layer >= 0 && layer < kLayerCount && (mask >> layer) & 1;
     }

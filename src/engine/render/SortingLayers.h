@@ -1,6 +1,7 @@
 #pragma once
 // The named sorting layers, back to front. Renderers and sorting groups name their layer; the draw list sorts
-// by the layer's place in this list first.
+// by the layer's place in this list first. The game's list comes from the layer settings the engine reads
+// when it starts (`LayerSettings`).
 
 #include <string>
 #include <string_view>
@@ -9,8 +10,7 @@
 namespace vk {
 
 struct SortingLayerSettings {
-    std::vector<std::string> names{"Background", "Default", "Booth",      "Entrant",
-                                   "Desk",       "Papers",  "Foreground", "UI"};
+    std::vector<std::string> names{"Default"};
 };
 
 class SortingLayers {
