@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/base/Log.h"
 
 namespace vk {
@@ -154,25 +157,28 @@ unsigned Link(const std::string& vertex, const std::string& fragment, const char
 
 bool GlShaders::Build() {
     _sprite = Link(kSpriteVertex, kSpriteFragment, "Sprite");
-    bool ok = _sprite != 0;
-    for (const PostSource& src : kPostEffects) {
-        unsigned id = Link(kFullScreenVertex, std::string(kPostHeader) + src.body, src.name);
-        ok = ok && id != 0;
-        if (id) _post[src.name] = GlProgram{id, src.defaults};
-    }
-    return ok;
+    return _sprite != 0 && PostEffect("Copy") != nullptr;
 }
 
 void GlShaders::Release() {
     if (_sprite) glDeleteProgram(_sprite);
     _sprite = 0;
-    for (auto& [name, p] : _post) glDeleteProgram(p.id);
+    for (auto& [name, p] : _post)
+        if (p.id) glDeleteProgram(p.id);
     _post.clear();
 }
 
-const GlProgram* GlShaders::PostEffect(std::string_view name) const {
+const GlProgram* GlShaders::PostEffect(std::string_view name) {
     auto it = _post.find(name);
-    return it == _post.end() ? nullptr : &it->second;
+    if (it == _post.end()) {
+        auto src = std::find_if(std::begin(kPostEffects), std::end(kPostEffects),
+                                [&](const PostSource& s) { return name == s.name; });
+        if (src == std::end(kPostEffects)) return nullptr;
+        // Built once; a program that fails stays failed (its message was logged).
+        unsigned id = Link(kFullScreenVertex, std::string(kPostHeader) + src->body, src->name);
+        it = _post.emplace(std::string(name), GlProgram{id, src->defaults}).first;
+    }
+    return it->second.id ? &it->second : nullptr;
 }
 
 }  // namespace vk

@@ -184,7 +184,7 @@ void Engine::TrackEnabled(Component& c, bool enabled) {
             std::erase(_cameras, &c);
         return;
     }
-    c.gameObject().CountDrawable(enabled ? 1 : -1);
+    c.gameObject().TrackDrawable(c, enabled);
 }
 
 void Engine::BeginActivationBatch() {

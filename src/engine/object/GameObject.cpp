@@ -45,6 +45,21 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
+void GameObject::TrackDrawable(Component& c, bool enabled) {
+    if (enabled) {
+        // In component order: the draw list reads an object's renderers in the order they were added.
+        auto at = _drawables.begin();
+        for (const auto& owned : _components) {
+            if (owned.get() == &c) break;
+            if (at != _drawables.end() && *at == owned.get()) ++at;
+        }
+        _drawables.insert(at, &c);
+    } else {
+        std::erase(_drawables, &c);
+    }
+    CountDrawable(enabled ? 1 : -1);
+}
+
 void GameObject::CountDrawable(int delta) {
     for (GameObject* go = this; go; go = go->ParentObject())
         go->_drawablesBelow = static_cast<std::uint32_t>(static_cast<int>(go->_drawablesBelow) + delta);

@@ -109,6 +109,8 @@ public:
     // Enabled renderers, masks and sorting groups on this object and below it (the draw list skips a part of
     // the hierarchy without any).
     std::uint32_t drawablesBelow() const { return _drawablesBelow; }
+    // Its own enabled renderers, masks and sorting groups, in component order.
+    const std::vector<Component*>& drawables() const { return _drawables; }
     // The object's place in its scene's list: objects made earlier come first.
     std::size_t sceneSlot() const { return _sceneSlot; }
 
@@ -141,11 +143,13 @@ private:
     void RunDestroyHooks();
     void MarkSubtreeDestroyRequested();
     void CountDrawable(int delta);
+    void TrackDrawable(Component& c, bool enabled);
 
     Transform* _transform = nullptr;
     Scene* _scene = nullptr;
     std::size_t _sceneSlot = 0;  // the object's place in its scene's list
     std::uint32_t _drawablesBelow = 0;
+    std::vector<Component*> _drawables;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _tag = "Untagged";
     int _layer = 0;

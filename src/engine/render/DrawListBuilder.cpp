@@ -78,11 +78,17 @@ void DrawListBuilder::Visit(const GameObject& go, int group, DrawList& out) {
     if (go.drawablesBelow() == 0 || go.IsDestroyRequested() || !go.activeInHierarchy()) return;
     float z = go.transform().localToWorldMatrix().GetPosition().z;
     if (std::isnan(z)) z = 0;  // the order must stay total
-    const auto& components = go.components();
+    const auto& drawables = go.drawables();
     // The object's first sorting group decides, and only when it is enabled.
-    for (auto& c : components) {
+    for (const Component* c : drawables) {
         if (c->engineRole() != EngineRole::SortingGroup || c->IsDestroyRequested()) continue;
-        if (c->enabled()) {
+        const Component* first = nullptr;
+        for (auto& owned : go.components())
+            if (owned->engineRole() == EngineRole::SortingGroup && !owned->IsDestroyRequested()) {
+                first = owned.get();
+                break;
+            }
+        if (first == c) {
             const auto& sg = static_cast<const SortingGroup&>(*c);
             int g = static_cast<int>(_groupCount++);
             if (_groups.size() < _groupCount) _groups.emplace_back();
@@ -93,12 +99,12 @@ void DrawListBuilder::Visit(const GameObject& go, int group, DrawList& out) {
         }
         break;
     }
-    for (auto& c : components) {
+    for (const Component* c : drawables) {
         EngineRole role = c->engineRole();
-        if (role == EngineRole::None || c->IsDestroyRequested() || !c->enabled()) continue;
+        if (c->IsDestroyRequested() || !c->enabled()) continue;
         Group& mine = _groups[static_cast<std::size_t>(group)];
         if (role == EngineRole::Renderer) {
-            const auto* r = static_cast<const Renderer*>(c.get());
+            const auto* r = static_cast<const Renderer*>(c);
             const auto first = static_cast<int>(out.items.size());
             r->AppendDrawItems(out);
             const int count = static_cast<int>(out.items.size()) - first;
@@ -106,7 +112,7 @@ void DrawListBuilder::Visit(const GameObject& go, int group, DrawList& out) {
                 mine.children.push_back(
                     {r->sortingLayerIndex(), r->sortingOrder(), z, Seq(group), first, count});
         } else if (role == EngineRole::SpriteMask) {
-            const auto* m = static_cast<const SpriteMask*>(c.get());
+            const auto* m = static_cast<const SpriteMask*>(c);
             const auto push = static_cast<int>(out.items.size());
             m->AppendShape(out, true);
             m->AppendShape(out, false);

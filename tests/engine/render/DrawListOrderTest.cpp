@@ -137,5 +137,38 @@ TEST_F(DrawListOrder, RenderersThatMoveComeAndGoDrawInTheNextFrame) {
     }
 }
 
+// The draw list reads only an object's enabled drawing parts, kept in the order they were added: a renderer
+// switched off and on again keeps its place before a later one, and only the object's first sorting group
+// decides, so with it switched off a second one does not take over.
+TEST_F(DrawListOrder, AnObjectsRenderersKeepTheirOrderAndOnlyItsFirstSortingGroupCounts) {
+    auto* sprite = Sprite("Both", {}, "Desk");
+    auto* text = sprite->gameObject().AddComponent<WorldTextRenderer>();
+    text->SetText("Label");
+    text->SetSortingLayerName("Desk");
+    auto kinds = [&] {
+        std::vector<DrawItemKind> out;
+        for (const DrawRecord& r : Frame().records())
+            if (r.object == "Both") out.push_back(r.kind);
+        return out;
+    };
+    const std::vector<DrawItemKind> spriteThenText = {DrawItemKind::Quad, DrawItemKind::TextRun};
+    EXPECT_EQ(kinds(), spriteThenText);
+    sprite->SetEnabled(false);
+    EXPECT_EQ(kinds(), std::vector<DrawItemKind>{DrawItemKind::TextRun});
+    sprite->SetEnabled(true);
+    EXPECT_EQ(kinds(), spriteThenText);
+
+    GameObject* group = GameObject::Create("Group");
+    auto* first = group->AddComponent<SortingGroup>();
+    first->SetSortingLayerName("Background");
+    group->AddComponent<SortingGroup>()->SetSortingLayerName("Booth");
+    Sprite("Member", {}, "UI", 0, &group->transform());
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"Member", "Both"}));
+    first->SetEnabled(false);
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"Both", "Member"}));
+    first->SetEnabled(true);
+    EXPECT_EQ(Frame().DrawOrder(), (Order{"Member", "Both"}));
+}
+
 }  // namespace
 }  // namespace vk::test
