@@ -12,17 +12,21 @@
 #include "backend_sdl/SdlAudio.h"
 #include "backend_sdl/SdlInput.h"
 #include "backend_sdl/SdlWindow.h"
+#include "core/GameConfig.h"
 #include "core/LocalizedTextPrinter.h"
 #include "engine/Engine.h"
 #include "engine/assets/ResourceIndex.h"
 #include "engine/assets/SceneRegistry.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/null/ScriptedInput.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTestScene.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/UiTestScene.h"
+#include "engine/time/Time.h"
+#include "shell/Autoplay.h"
 
 namespace {
 
@@ -38,6 +42,9 @@ struct Options {
 
     std::string printText;
     std::string language = "English";
+
+    int autoplayDays = 0;       // casual days the automatic player plays; 0: the player plays
+    double stallSeconds = 300;  // an autoplay run fails after this long without a step forward
 };
 
 bool DisplayPresent() {
@@ -67,6 +74,13 @@ int main(int argc, char** argv) {
 
     app.add_option("--print-text", opt.printText, "Print the general text of this key and quit");
     app.add_option("--language", opt.language, "Language of --print-text (English, Arabic, ..., PerFa)");
+    app.add_option("--autoplay-days", opt.autoplayDays,
+                   "Test mode with the automatic player: play this many casual days from the menu through "
+                   "sleep, print a summary and exit non-zero on a stall or a logged error")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--stall-seconds", opt.stallSeconds,
+                   "Seconds (of frames) an autoplay run may go without a step forward before it fails")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     if (testScene->count() > 0 && opt.testScene.empty()) opt.testScene = "render";
     // Texts and data come through each engine's asset database, which finds the resources itself.
@@ -92,7 +106,7 @@ int main(int argc, char** argv) {
             opt.headless = true;
         }
     }
-    if (opt.headless && opt.frames < 0 && opt.seconds < 0) {
+    if (opt.headless && opt.frames < 0 && opt.seconds < 0 && opt.autoplayDays == 0) {
         vk::Log::Info("Headless without --frames or --seconds: running 600 frames");
         opt.frames = 600;
     }
@@ -105,6 +119,15 @@ int main(int argc, char** argv) {
         config.seed = static_cast<std::uint64_t>(opt.seed);
     }
     vk::Engine engine(config);
+    vk::Autoplay* autoplay = nullptr;
+    if (opt.autoplayDays > 0) {
+        // The run's switches, never saved: test mode with the automatic player at the booth.
+        if (vk::GameConfig* game = vk::GameConfig::GetInstance()) {
+            game->IsTestMode = true;
+            game->SetIsBot(true);
+        }
+        autoplay = vk::Autoplay::Begin(opt.autoplayDays, opt.stallSeconds);
+    }
     // The game starts in its first scene (or the one asked for by name); it is built in the first frame's
     // scene-activation pass. A scene file is built below, once the input system exists.
     std::error_code ec;
@@ -121,6 +144,7 @@ int main(int argc, char** argv) {
     // sources.
     vk::SdlInput sdlInput;
     std::unique_ptr<vk::InputSystem> input;
+    vk::ScriptedInput noDevice;
     if (window) {
         sdlInput.SetPointMapper([&window](float x, float y) {
             vk::Vector2 p;
@@ -129,6 +153,9 @@ int main(int argc, char** argv) {
         });
         input = std::make_unique<vk::InputSystem>(engine, sdlInput);
         vk::AudioSystem::SetBackend(vk::SdlAudio::Create());
+    } else if (autoplay) {
+        // The automatic player's pointer is the only input of a headless run.
+        input = std::make_unique<vk::InputSystem>(engine, noDevice);
     }
     // After the input system, so the UI's event pass follows it in the input phase.
     if (opt.testScene == "render") vk::BuildRenderTestScene();
@@ -139,6 +166,7 @@ int main(int argc, char** argv) {
     std::int64_t frames = 0;
     for (;;) {
         if (engine.IsQuitting()) break;  // the game asked to end (the back key's quit question)
+        if (autoplay && autoplay->Finished()) break;
         if (opt.frames >= 0 && frames >= opt.frames) break;
         if (opt.seconds >= 0 && vk::Time::GameTime() >= opt.seconds) break;
         if (window) {
@@ -154,5 +182,9 @@ int main(int argc, char** argv) {
         vk::Log::Info("Captured the screen to {}", opt.capture);
     if (!engine.IsQuitting()) engine.Quit();
     vk::Log::Info("Ran {} frames, {:.2f} s of game time", frames, vk::Time::GameTime());
+    if (autoplay) {
+        autoplay->WriteSummary(std::cout);
+        return autoplay->ExitCode();
+    }
     return 0;
 }

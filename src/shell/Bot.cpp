@@ -10,6 +10,7 @@
 #include "booth/MyGameManager.h"
 #include "booth/PassportVerificationData.h"
 #include "core/GameConfig.h"
+#include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/DiscrepancyDetector.h"
 #include "desk/DocumentController.h"
 #include "desk/RootLink.h"
@@ -22,6 +23,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "shell/Autoplay.h"
 #include "shell/BotPointer.h"
 
 namespace vk {
@@ -42,6 +44,7 @@ PassportVerificationType Bot::ChooseVerificationType(PassportVerificationData& p
     const PassportVerificationType verdict =
         Random::Range(0, 2) == 1 ? PassportVerificationType::Rejected : PassportVerificationType::Approved;
     passportVerificationData.VerificationType = verdict;
+    if (Autoplay* run = FindFirstObjectByType<Autoplay>()) run->VerdictDrawn(verdict);
     return verdict;
 }
 
@@ -172,7 +175,11 @@ void Bot::CallAllPersonsWithBot() {
 Routine Bot::IECallAllPersons() {
     // The microphone panel opens, and its next-person button calls the entrant.
     co_await MoveCursorAndClick(_microphone, 0);
-    co_await MoveCursorAndClick(_nextButton, 0);
+    Ref<GameObject> next = _nextButton;
+    if (!next)  // each column layout of the panel has its own button
+        if (auto* panel = DiscrepancyDeclarationActivator::GetInstance())
+            if (auto* shown = panel->CurrentPanel()) next = shown->NextButton();
+    co_await MoveCursorAndClick(next, 0);
 }
 
 void Bot::CallOnlyNextPersonWithBot(bool approveNextPerson) {
@@ -188,6 +195,7 @@ void Bot::CheckPressStampGiveBacDocs(GameObject* currentEntrantObj,
                                      PassportVerificationData* passportVerificationData) {
     _currentEntrantObj = currentEntrantObj;
     _passportVerificationData = passportVerificationData;
+    if (Autoplay* run = FindFirstObjectByType<Autoplay>()) run->EntrantInspected(currentEntrantObj);
     // A passport put down again replaces the inspection of the papers before it.
     if (_inspection.IsRunning()) StopRoutine(_inspection);
     _inspection = StartRoutine(IEInspection());

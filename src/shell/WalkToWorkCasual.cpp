@@ -1,14 +1,25 @@
 #include "shell/WalkToWorkCasual.h"
 
 #include "booth/ISessionTimeManager.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "core/ISectionManager.h"
 
 namespace vk {
 
-VK_TYPE_NO_FIELDS(WalkToWorkCasual, Component);
+VK_TYPE(WalkToWorkCasual, Component, _walkTime);
 
 void WalkToWorkCasual::OnEnable() {
     ISessionTimeManager::SetByRunningMode();
+    StartRoutine(IEWalkToWork());
+}
+
+Routine WalkToWorkCasual::IEWalkToWork() {
+    co_await WaitSeconds(_walkTime);
+    ISectionManager* sections = ISectionManager::Find();
+    // Only while the walk is still the screen: a change made meanwhile (the back key's menu) wins.
+    if (!sections || !sections->CurrentSection() ||
+        sections->CurrentSection()->SectionType != SectionType::WalkToWorkCasual)
+        co_return;
+    sections->ChangeSection(SectionType::MainSection);
 }
 
 }  // namespace vk

@@ -30,11 +30,16 @@ public:
     // dayNumber is the 0-based day index; the label shows dayNumber + 1. `clicked` may be empty.
     void Initialize(int dayNumber, bool activeStatus, bool isCurrentDay, ClickedAction clicked,
                     bool currentDayPart1IsFinished);
+    // The day to play now (the automatic run presses it).
+    bool IsCurrentDay() const { return _isCurrentDay; }
 
     Ref<UIText> _rTLText;
     std::string _activeSprite;
     std::string _inactiveSprite;
     Color _currentDayColor = Color::White();
+
+private:
+    bool _isCurrentDay = false;
 };
 
 }  // namespace vk

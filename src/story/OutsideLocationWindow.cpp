@@ -1,5 +1,6 @@
 #include "story/OutsideLocationWindow.h"
 
+#include "booth/IBot.h"
 #include "booth/IDiscrepancyDeclarationActivator.h"
 #include "core/Date.h"
 #include "core/GameConfig.h"
@@ -224,7 +225,12 @@ void OutsideLocationWindow::BottomCoverEndAnim() {
                      tutorial->HasTutorial(TutorialType::RefBook, day));
     if (DragManager* drag = Drag(_dragManager); drag && !readingFirst) drag->SetDragActivation(true);
     const GameConfig* config = GameConfig::GetInstance();
-    if (!(config && config->IsBot()) && tutorial) tutorial->StartTutorialAtTheBeginningOfTheDay();
+    // With the automatic player the day is its: it calls the entrants in place of the day's tutorial.
+    if (config && config->IsBot()) {
+        if (IBot* bot = IBot::Find()) bot->CallAllPersonsWithBot();
+    } else if (tutorial) {
+        tutorial->StartTutorialAtTheBeginningOfTheDay();
+    }
     _dayOpeningDone = true;
 }
 

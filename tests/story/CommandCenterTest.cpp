@@ -72,7 +72,7 @@ TEST_F(CommandCenterTest, AScriptedSoldierAndTheBossComeToTheOfficeAndGoBack) {
         int count = 0;
         void OnEventRaised() override { ++count; }
     } entered;
-    auto* entering = dynamic_cast<GameEvent*>(engine.Assets().Load("data/story/events/EntrantEntering"));
+    auto* entering = dynamic_cast<GameEvent*>(engine.Assets().Load("data/booth/events/EntrantEntering"));
     entering->AddListener(&entered);
     RunUntil([&] { return window->DayOpeningDone(); });
 

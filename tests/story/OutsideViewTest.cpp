@@ -22,7 +22,7 @@ class OutsideViewTest : public OutsideTest {
 protected:
     OutsideViewTest() {
         ended = dynamic_cast<StoryEndedEvent*>(engine.Assets().Load("data/story/events/StoryEnded"));
-        entering = dynamic_cast<GameEvent*>(engine.Assets().Load("data/story/events/EntrantEntering"));
+        entering = dynamic_cast<GameEvent*>(engine.Assets().Load("data/booth/events/EntrantEntering"));
         shown = dynamic_cast<BoolGameEvent*>(engine.Assets().Load("data/story/events/OutsideShown"));
         ended->AddListener(&endings);
         entering->AddListener(&entered);

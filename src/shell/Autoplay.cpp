@@ -1,0 +1,224 @@
+#include "shell/Autoplay.h"
+
+#include <ostream>
+
+#include "booth/MyGameManager.h"
+#include "core/ISectionManager.h"
+#include "core/Variables.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/reflect/EnumRegistry.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "shell/BotPointer.h"
+#include "shell/DialogueBox.h"
+#include "story/DaySelectionButton.h"
+
+namespace vk {
+
+VK_TYPE_NO_FIELDS(Autoplay, Component);
+
+namespace {
+
+// Between two presses: the screens' own fades and pauses settle first, as they would for a player.
+constexpr double kLookEvery = 0.5;
+
+int TodayIndex() {
+    auto* day = dynamic_cast<IntVariable*>(Engine::Current().Assets().Load("data/core/DayNumber"));
+    return day ? day->Value : -1;
+}
+
+}  // namespace
+
+Autoplay* Autoplay::Begin(int days, double stallSeconds) {
+    GameObject* go = GameObject::Create("Autoplay");
+    KeepAcrossScenes(*go);
+    auto* run = go->AddComponent<Autoplay>();
+    run->_daysToPlay = days;
+    run->_stallSeconds = stallSeconds;
+    return run;
+}
+
+void Autoplay::Awake() {
+    _previousSink = Log::SetSink([this](const LogLine& line) { CountLogLine(line); });
+    _sinkSet = true;
+    _lastMove = Time::UnscaledTime();
+}
+
+void Autoplay::OnDestroy() {
+    if (_sinkSet) Log::SetSink(std::move(_previousSink));
+    _sinkSet = false;
+}
+
+void Autoplay::CountLogLine(const LogLine& line) {
+    if (line.Level == LogLevel::Error) {
+        if (_tally.errors++ == 0) _tally.firstError = line.Text;
+    }
+    if (_previousSink)
+        _previousSink(line);
+    else
+        Log::WriteToStderr(line);
+}
+
+int Autoplay::ExitCode() const {
+    return (_tally.stalled || _tally.errors > 0 || _tally.days < _daysToPlay) ? 1 : 0;
+}
+
+void Autoplay::WriteSummary(std::ostream& out) const {
+    out << "autoplay: " << _tally.days << " of " << _daysToPlay << " days, " << _tally.entrants
+        << " entrants, " << _tally.approved << " approved, " << _tally.denied << " denied, " << _tally.errors
+        << " errors logged";
+    if (_tally.stalled) out << "; stalled waiting for " << _tally.waitingFor;
+    if (_tally.errors > 0) out << "; first error: " << _tally.firstError;
+    out << "\n";
+}
+
+void Autoplay::EntrantInspected(const GameObject* entrant) {
+    if (!entrant || !_entrants.insert(static_cast<std::uint32_t>(entrant->GetInstanceID())).second) return;
+    ++_tally.entrants;
+    Moved(_screen + ", after the inspection of " + entrant->name());
+}
+
+void Autoplay::VerdictDrawn(PassportVerificationType verdict) {
+    if (verdict == PassportVerificationType::Rejected)
+        ++_tally.denied;
+    else
+        ++_tally.approved;
+    Moved(_screen + ", after a verdict");
+}
+
+void Autoplay::Moved(std::string what) {
+    _lastMove = Time::UnscaledTime();
+    _lastStep = std::move(what);
+}
+
+void Autoplay::Finish() {
+    _finished = true;
+}
+
+void Autoplay::Update() {
+    if (_finished) return;
+    const double now = Time::UnscaledTime();
+    if (now - _lastMove > _stallSeconds) {
+        _tally.stalled = true;
+        _tally.waitingFor = _lastStep;
+        Log::Error("[Autoplay] nothing moved on for {:.0f} s; the last step was {}", now - _lastMove,
+                   _lastStep);
+        Finish();
+        return;
+    }
+    // A new screen is a step forward; presses alone are not (a press may miss).
+    if (std::string screen = DescribeScreen(); screen != _screen) {
+        _screen = screen;
+        Moved(screen);
+    }
+    if (now < _nextLook) return;
+    _nextLook = now + kLookEvery;
+    Act();
+}
+
+bool Autoplay::Act() {
+    if (ClickDialogue()) return true;
+    Scene* scene = Engine::Current().Scenes().ActiveScene();
+    if (!scene || Engine::Current().Scenes().IsLoading()) return false;
+    if (scene->name() == "FirstScene") return ActInFirstScene();
+    if (scene->name() == "GameScene") return ActInGameScene();
+    return false;  // the loading scene goes on by itself
+}
+
+bool Autoplay::ActInFirstScene() {
+    // The first run's popups, then casual mode.
+    return ClickButtonCalling("SelectEnglishLanguage") || ClickButtonCalling("AgreeBtnClicked") ||
+           ClickButtonCalling("PlayCasualyMode");
+}
+
+bool Autoplay::ActInGameScene() {
+    ISectionManager* sections = ISectionManager::Find();
+    const Section* current = sections ? sections->CurrentSection() : nullptr;
+    if (!current) return false;
+    switch (current->SectionType) {
+        case SectionType::FirstMenuSection:
+            return ClickButtonCalling("PlayCasualyMode");
+        case SectionType::DaySelectionSection:
+            for (DaySelectionButton* day : FindObjectsByType<DaySelectionButton>())
+                if (day->IsCurrentDay())
+                    if (auto* button = day->GetComponent<Button>())
+                        return Click(*button, "today on the calendar");
+            return false;
+        case SectionType::IntroductionSection:
+            return ClickButtonCalling("ShowNextPage");
+        case SectionType::MainSection: {
+            const int today = TodayIndex();
+            if (_boothDays.insert(today).second) {
+                _tally.days = static_cast<int>(_boothDays.size()) - 1;
+                Moved(_screen);
+                if (_tally.days >= _daysToPlay) Finish();
+            }
+            return false;  // the automatic player works the day
+        }
+        case SectionType::ResultSection:
+            return ClickButtonCalling("OnSleepButtonClicked");
+        default:
+            return false;
+    }
+}
+
+bool Autoplay::ClickDialogue() {
+    DialogueBox* box = DialogueBox::GetInstance();
+    if (!box || !box->DialogueBoxIsActive() || box->ButtonCount() == 0) return false;
+    // The first button says yes: to sleep, to go on.
+    Button* yes = box->ButtonAt(0);
+    return yes && yes->IsInteractable() && Click(*yes, "the dialogue's first button");
+}
+
+bool Autoplay::ClickButtonCalling(std::string_view method) {
+    for (Button* button : FindObjectsByType<Button>()) {
+        if (!button->IsInteractable()) continue;
+        for (const ResponseCall& call : button->onClick.wired().calls)
+            if (call.Method == method) return Click(*button, std::string(method));
+    }
+    return false;
+}
+
+bool Autoplay::Click(Button& button, std::string what) {
+    const std::optional<Vector2> at = BotPointer::ScreenPointOf(button.gameObject());
+    if (!at) return false;
+    // What lies under the pointer is named, so a stall says what covered the control.
+    const UIRaycastResult hit = EventSystem::Raycast(*at);
+    if (hit.gameObject && hit.gameObject != &button.gameObject() &&
+        !hit.gameObject->transform().IsChildOf(&button.transform()))
+        what += " (covered by " + hit.gameObject->DebugName() + ")";
+    _lastStep = _screen + ", after a press on " + what;
+    StartRoutine([](Vector2 point) -> Routine {
+        BotPointer::Press(point);
+        co_await NextFrame();
+        BotPointer::Release(point);
+    }(*at));
+    return true;
+}
+
+std::string Autoplay::DescribeScreen() const {
+    Scene* scene = Engine::Current().Scenes().ActiveScene();
+    if (!scene) return "no scene";
+    std::string where = scene->name();
+    if (where == "GameScene")
+        if (ISectionManager* sections = ISectionManager::Find())
+            if (const Section* current = sections->CurrentSection())
+                where += fmt::format(" ({} of day {})", EnumName(current->SectionType), TodayIndex() + 1);
+    if (MyGameManager* day = MyGameManager::GetInstance(); day && day->gameObject().activeInHierarchy()) {
+        where += fmt::format(", entrant {}", day->CurrentEntrantIdx() + 1);
+        if (!day->CurrentEntrantAtOffice)
+            where += " not called";
+        else if (!day->PapersPuted)
+            where += " without papers down";
+        else
+            where += " with papers down";
+    }
+    return where;
+}
+
+}  // namespace vk

@@ -1,0 +1,89 @@
+#pragma once
+// A whole run of casual days played by the program itself (test mode with the automatic player): from the
+// first menu it picks casual mode and today's day, pages through the introduction, lets the booth's automatic
+// player work the day, sleeps on the result screen and goes on into the next day, until the asked number of
+// days is behind it. Every step is a real click of BotPointer on a control a player would press. It keeps
+// the run's tally (days, entrants, verdicts, errors logged) and stops the run when nothing has moved on for
+// too long, naming what it waited for.
+
+#include <cstdint>
+#include <iosfwd>
+#include <set>
+#include <string>
+
+#include "booth/PassportVerificationData.h"
+#include "engine/base/Log.h"
+#include "engine/object/Component.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+class Button;
+class GameObject;
+
+class Autoplay : public Component {
+    VK_REFLECTABLE;
+
+public:
+    struct Tally {
+        int days = 0;  // days slept through into the next one
+        int entrants = 0;
+        int approved = 0;
+        int denied = 0;
+        int errors = 0;  // error lines logged during the run
+        bool stalled = false;
+        std::string waitingFor;  // what the run waited for when it stalled
+        std::string firstError;
+    };
+
+    Autoplay() = default;
+    Autoplay(const Autoplay& other) : Component(other) {}
+
+    // The run's driver, kept across scenes; `days` casual days, and a stall after `stallSeconds` of real
+    // time without a step forward.
+    static Autoplay* Begin(int days, double stallSeconds);
+
+    bool Finished() const { return _finished; }
+    // 0 when every day was played without a stall or an error logged.
+    int ExitCode() const;
+    const Tally& Result() const { return _tally; }
+    void WriteSummary(std::ostream& out) const;
+
+    // The automatic player reports each entrant it inspects and each verdict it draws.
+    void EntrantInspected(const GameObject* entrant);
+    void VerdictDrawn(PassportVerificationType verdict);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    // One look at the screen: presses what moves the run on; false when it waits.
+    bool Act();
+    bool ActInFirstScene();
+    bool ActInGameScene();
+    bool ClickDialogue();
+    // A shown, interactable button that calls this method (as wired in the scene), clicked for real.
+    bool ClickButtonCalling(std::string_view method);
+    bool Click(Button& button, std::string what);
+    void Moved(std::string what);
+    std::string DescribeScreen() const;
+    void Finish();
+    void CountLogLine(const LogLine& line);
+
+    int _daysToPlay = 2;
+    double _stallSeconds = 300;
+    double _lastMove = 0;
+    double _nextLook = 0;
+    std::string _lastStep = "the first scene";
+    std::string _screen;
+    std::set<int> _boothDays;  // day indices whose booth has opened
+    std::set<std::uint32_t> _entrants;
+    Tally _tally;
+    bool _finished = false;
+    Log::Sink _previousSink;
+    bool _sinkSet = false;
+};
+
+}  // namespace vk
