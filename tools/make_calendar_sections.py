@@ -3,6 +3,9 @@
 
 - DaySelectionSection.json: the calendar (day buttons, story-line tabs, the brief result of a played day,
   the cloud-progress message).
+- NewspaperSection.json: the morning newspaper (one page layout, its articles, the filler text, the
+  walk-to-work button), with the day lists of resources/data/story/newspapers/ and the newspaper texts of
+  the stories' text files (resources/localization/<Story>_<language>.json; other keys there are kept).
 
 Run it again after changing a layout here; the output is committed.
 """
@@ -87,9 +90,12 @@ def button(name, r, sprite, on_click, caption_key=None, caption=None, caption_co
                 children, active)
 
 
+def sound_components(data):
+    return [{"$type": "AudioSource", "_playOnAwake": False}, {"$type": "SoundObject", "_soundData": {"$ref": data}}]
+
+
 def sound(name, data):
-    return node(name, [{"$type": "AudioSource", "_playOnAwake": False},
-                       {"$type": "SoundObject", "_soundData": {"$ref": data}}])
+    return node(name, sound_components(data))
 
 
 def write(name, root):
@@ -188,9 +194,155 @@ def day_selection():
     return node("DaySelectionSection", [controller], [canvas, sound("ClickSound", "data/sound/Click")])
 
 
+# ---- Morning newspaper ----------------------------------------------------------------------------------
+
+NEWS = "Canvas/Page"
+SIDE_ARTICLES = 3
+NEWS_PICTURES = 6
+NEWS_STORIES = ["Ristova", "TessuqeVirus", "StraitofKelvora", "Casual"]
+DATA = os.path.join(os.path.dirname(__file__), "..", "resources", "data")
+LOCALIZATION = os.path.join(os.path.dirname(__file__), "..", "resources", "localization")
+
+
+def article(name, r, title_size, text_size, width, note=False, active=True):
+    path = f"{NEWS}/{name}"
+    children = [
+        node("Title", [rect((0.5, 1), (0.5, 1), pos=(0, -6), size=(width, 60), pivot=(0.5, 1)),
+                       text("", title_size, "Left", "Top")]),
+        node("Description", [rect((0.5, 1), (0.5, 1), pos=(0, -70), size=(width, 200), pivot=(0.5, 1)),
+                             text("", text_size, "Left", "Top")]),
+    ]
+    view = {"$type": "NewspaperSectionView", "_titleText": obj(f"{path}/Title", "UIText"),
+            "_descriptionText": obj(f"{path}/Description", "UIText"), "_redLineList": [],
+            "_rootRectTransform": obj(path, "RectTransform"), "_ignoreTitleHeight": False,
+            "_ignoreDescriptionHeight": False}
+    if note:
+        children += [
+            node("RedLine", [rect((0, 1), (0, 1), pos=(width / 2, -58), size=(width * 0.8, 10)),
+                             image("sprites/screens#news_underline", [0.8, 0.05, 0.05, 1])], active=False),
+            node("RedCircle", [rect((1, 1), (1, 1), pos=(-40, -30), size=(90, 70)),
+                               image("sprites/screens#news_circle", [0.8, 0.05, 0.05, 1])], active=False),
+            node("Note", [rect((1, 0), (1, 0), pos=(-120, -10), size=(260, 70)),
+                          text("", 22, "Left", "Middle", [0.75, 0.05, 0.05, 1])], active=False),
+        ]
+        view["_redLineList"] = [obj(f"{path}/RedLine"), obj(f"{path}/RedCircle")]
+        view["_handWritting"] = obj(f"{path}/Note", "UIText")
+    return node(name, [r, view], children, active)
+
+
+def newspaper_page():
+    sides = [article(f"Side{i + 1}", rect((0.5, 1), (0.5, 1), pos=(-330 + i * 330, -440), size=(310, 220),
+                                          pivot=(0.5, 1)), 24, 18, 300) for i in range(SIDE_ARTICLES)]
+    return node("Page", [rect(size=(1040, 700)), image("sprites/ui#newspaper_page", PAPER, sliced=True)], [
+        node("Name", [rect((0.5, 1), (0.5, 1), pos=(0, -44), size=(900, 70)), text("", 56)]),
+        node("Date", [rect((0.5, 1), (0.5, 1), pos=(0, -96), size=(900, 30)), text("", 22)]),
+        node("Picture", [rect((0, 1), (0, 1), pos=(200, -250), size=(320, 240)),
+                         image("sprites/screens#news_picture_0")]),
+        article("Main", rect((0.5, 1), (0.5, 1), pos=(170, -130), size=(640, 290), pivot=(0.5, 1)), 38, 22, 620,
+                note=True),
+        *sides,
+    ])
+
+
+def filler(name, sample, active):
+    return node(name, [rect((0.5, 0), (0.5, 0), pos=(0, 30), size=(1000, 40))],
+                [node("Lines", [full(), text(sample, 14, "Left", color=[0.3, 0.28, 0.25, 0.6])])], active)
+
+
+def newspaper():
+    canvas = node("Canvas", [{"$type": "RectTransform"}, {"$type": "Canvas"}], [
+        node("Background", [full(), image(color=NIGHT, raycast=True)]),
+        newspaper_page(),
+        filler("FillerText", "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor "
+               "incididunt ut labore et dolore magna aliqua.", True),
+        filler("FillerTextPersian", "\u0627\u06cc\u0646 \u0645\u062a\u0646 \u0646\u0645\u0648\u0646\u0647 "
+               "\u0627\u0633\u062a \u0648 \u0647\u06cc\u0686 \u062e\u0628\u0631\u06cc \u0646\u062f\u0627\u0631\u062f.",
+               False),
+        button("WalkToWork", rect((1, 0), (1, 0), pos=(-170, 50), size=(300, 64)), "sprites/ui#button_green",
+               [call("#NewspaperController", "OnWalkToWorkClicked")], "UI/newspaper/walk_to_work",
+               caption_color=WHITE),
+    ])
+    view = {"$type": "NewspaperView", "NewspaperViewDatas": [{
+        "mainStories": NEWS_STORIES, "RootObj": obj(NEWS), "NewspaperNameText": obj(f"{NEWS}/Name", "UIText"),
+        "DateText": obj(f"{NEWS}/Date", "UIText"), "MainImage": obj(f"{NEWS}/Picture", "Image"),
+        "MainSectionView": obj(f"{NEWS}/Main", "NewspaperSectionView"),
+        "SubSectionViews": [obj(f"{NEWS}/Side{i + 1}", "NewspaperSectionView") for i in range(SIDE_ARTICLES)],
+    }]}
+    controller = {
+        "$type": "NewspaperController",
+        "_originDate": {"$ref": "data/core/OriginDate"},
+        "_dayNumber": {"$ref": "data/core/DayNumber"},
+        "_currentStoryLineIdx": {"$ref": "data/core/StoryLineIndex"},
+        "_mainImageSprites": [f"sprites/screens#news_picture_{i}" for i in range(NEWS_PICTURES)],
+        "_storyNewspapers": [{"MainStoryName": story, "List": [{"$ref": ref} for ref in refs]}
+                             for story, refs in write_newspapers().items()],
+        "_casualNewspaperList": [],
+        "_newspaperView": obj("#NewspaperView"),
+        "_databaseSystem": {"$ref": "data/core/TextFileDatabaseSystem"},
+        "_gibrishNonePerfaRoot": obj("Canvas/FillerText"),
+        "_gibrishPerfaRoot": obj("Canvas/FillerTextPersian"),
+        "_newsPaperSound": obj("#SoundObject"),
+    }
+    # The sound sits on the section itself, ahead of the controller, so that it is awake and switched on
+    # when the controller fades it in as the section opens.
+    return node("NewspaperSection", [*sound_components("data/sound/PaperSlide"), controller, view], [canvas])
+
+
+def write_asset(asset_id, content):
+    path = os.path.join(DATA, *asset_id.split("/")[1:]) + ".json"
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(content, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def write_newspapers():
+    """Writes one day list per day index and one candidate per newspaper; returns the day lists by story."""
+    lists = {}
+    for story, days in NEWSPAPERS.items():
+        refs = []
+        for day, candidates in enumerate(days):
+            list_id = f"data/story/newspapers/{story}/Day{day + 1:02d}"
+            entries = []
+            for n, (condition, content) in enumerate(candidates):
+                paper_id = f"{list_id}_{n + 1}"
+                write_asset(paper_id, {"$asset": "ConditionalDailyNewspaper", "Condition": {"$ref": condition},
+                                       "DailyNewspaperContent": content})
+                entries.append({"$ref": paper_id})
+            write_asset(list_id, {"$asset": "ConditionalDailyNewspaperList", "day": f"Day {day + 1}",
+                                  "List": entries})
+            refs.append(list_id)
+        lists[story] = refs
+    return lists
+
+
+def merge_texts(story, texts):
+    """Puts the story's newspaper texts into its text files, keeping every other key there."""
+    for language, pairs in texts.items():
+        path = os.path.join(LOCALIZATION, f"{story}_{language}.json")
+        data = {"LocalizationTexts": []}
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                data = json.load(f)
+        entries = data["LocalizationTexts"]
+        index = {e["Key"]: e for e in entries}
+        for key, value in pairs.items():
+            if key in index:
+                index[key]["Text"] = value
+            else:
+                entries.append({"Key": key, "Text": value})
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(json.dumps(data, indent=4, ensure_ascii=False) + "\n")
+
+
 def main():
     write("DaySelectionSection", day_selection())
+    write("NewspaperSection", newspaper())
+    for story, texts in NEWSPAPER_TEXTS.items():
+        merge_texts(story, texts)
 
+
+from calendar_newspapers import NEWSPAPERS, NEWSPAPER_TEXTS  # noqa: E402  (content, kept apart)
 
 if __name__ == "__main__":
     main()

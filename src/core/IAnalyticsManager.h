@@ -27,9 +27,14 @@ public:
     virtual bool EventAnalyticsAvailable() const = 0;
     // The event-analytics service's standard level-end event with the level name, and a named event.
     virtual void EventAnalyticsLogLevelEnd(std::string_view levelName) = 0;
+    // Its standard level-start event with the level name.
+    virtual void EventAnalyticsLogLevelStart(std::string_view levelName) = 0;
     virtual void EventAnalyticsLogEvent(std::string_view eventName) = 0;
     // The attribution service: one named event without values.
     virtual void AttributionLogEvent(std::string_view eventName) = 0;
+    // The same with one named text parameter.
+    virtual void AttributionLogEvent(std::string_view eventName, std::string_view parameter,
+                                     std::string_view value) = 0;
 
     // The front in the loaded scenes, or null.
     static IAnalyticsManager* Find();

@@ -49,6 +49,8 @@ void TextView::OnDisable() {
 }
 
 void TextView::OnLanguageChanged(LocalizationSystem&) {
+    // A label already on its way out (its components are gone from queries) has nothing left to print on.
+    if (IsDestroyRequested() || gameObject().IsDestroyRequested()) return;
     UpdateText();
 }
 

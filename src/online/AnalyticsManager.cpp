@@ -68,8 +68,18 @@ void AnalyticsManager::EventAnalyticsLogLevelEnd(std::string_view levelName) {
         _eventAnalytics.LogEvent("level_end", nlohmann::json{{"level_name", std::string(levelName)}});
 }
 
+void AnalyticsManager::EventAnalyticsLogLevelStart(std::string_view levelName) {
+    if (MyDependencyStatus == 0)
+        _eventAnalytics.LogEvent("level_start", nlohmann::json{{"level_name", std::string(levelName)}});
+}
+
 void AnalyticsManager::AttributionLogDesignEvent(std::string_view eventName) {
     _attribution.LogEvent(std::string(eventName));
+}
+
+void AnalyticsManager::AttributionLogEvent(std::string_view eventName, std::string_view parameter,
+                                           std::string_view value) {
+    _attribution.LogEvent(std::string(eventName), {{std::string(parameter), std::string(value)}});
 }
 
 void AnalyticsManager::DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity severity,

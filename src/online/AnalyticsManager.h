@@ -53,10 +53,13 @@ public:
                                             std::string_view level2) override;
     bool EventAnalyticsAvailable() const override { return MyDependencyStatus == 0; }
     void EventAnalyticsLogLevelEnd(std::string_view levelName) override;
+    void EventAnalyticsLogLevelStart(std::string_view levelName) override;
     void EventAnalyticsLogEvent(std::string_view eventName) override {
         EventAnalyticsLogDesignEvent(eventName);
     }
     void AttributionLogEvent(std::string_view eventName) override { AttributionLogDesignEvent(eventName); }
+    void AttributionLogEvent(std::string_view eventName, std::string_view parameter,
+                             std::string_view value) override;
 
     // The coin inventory from this device, then the platform sign-in; once per run (see the per-frame check).
     void LoadLocalInventoryAndLoginInPlatform();

@@ -39,30 +39,37 @@ TEST_F(LocalizationContentTest, AssetOffersTwelveLanguagesWithCompleteGeneralTex
     }
     EXPECT_EQ(postfixes.size(), 12u);
 
-    ASSERT_EQ(system->_mainStoryDataList.size(), 1u);
-    const auto& general = system->_mainStoryDataList.front();
-    ASSERT_EQ(general.LanguagesData.size(), 12u);
-    std::vector<std::string> englishKeys;
-    for (const auto& entry : general.LanguagesData) {
-        const auto& language =
-            *std::find_if(system->_languageList.begin(), system->_languageList.end(),
-                          [&](const LanguageData& l) { return l.LanguageType == entry.LanguageType; });
-        const std::string name = entry.Directory + "/" + entry.FileName + "_" + language.FileNamePostfix;
-        SCOPED_TRACE(name);
-        const auto file = LocalizationFileSource::Load(name);
-        ASSERT_TRUE(file);
-        LocalizationTextList list;
-        int skipped = 0;
-        ASSERT_TRUE(LocalizationTextList::Parse(*file, list, error, skipped));
-        EXPECT_EQ(skipped, 0);
-        std::vector<std::string> keys;
-        for (const auto& item : list.LocalizationTexts) {
-            keys.push_back(item.Key);
-            EXPECT_FALSE(item.Text.empty()) << item.Key;
+    // The general table (the casual scope) and each story's own table: twelve files each, all with the same
+    // keys as the English one.
+    ASSERT_FALSE(system->_mainStoryDataList.empty());
+    EXPECT_EQ(system->_mainStoryDataList.front().MainStoryName, MainStoryName::Casual);
+    std::vector<std::string> generalKeys;
+    for (const auto& table : system->_mainStoryDataList) {
+        ASSERT_EQ(table.LanguagesData.size(), 12u);
+        std::vector<std::string> englishKeys;
+        for (const auto& entry : table.LanguagesData) {
+            const auto& language =
+                *std::find_if(system->_languageList.begin(), system->_languageList.end(),
+                              [&](const LanguageData& l) { return l.LanguageType == entry.LanguageType; });
+            const std::string name = entry.Directory + "/" + entry.FileName + "_" + language.FileNamePostfix;
+            SCOPED_TRACE(name);
+            const auto file = LocalizationFileSource::Load(name);
+            ASSERT_TRUE(file);
+            LocalizationTextList list;
+            int skipped = 0;
+            ASSERT_TRUE(LocalizationTextList::Parse(*file, list, error, skipped));
+            EXPECT_EQ(skipped, 0);
+            std::vector<std::string> keys;
+            for (const auto& item : list.LocalizationTexts) {
+                keys.push_back(item.Key);
+                EXPECT_FALSE(item.Text.empty()) << item.Key;
+            }
+            if (englishKeys.empty()) englishKeys = keys;
+            EXPECT_EQ(keys, englishKeys);
         }
-        if (englishKeys.empty()) englishKeys = keys;
-        EXPECT_EQ(keys, englishKeys);
+        if (generalKeys.empty()) generalKeys = englishKeys;
     }
+    const std::vector<std::string>& englishKeys = generalKeys;
     for (const char* key : {"UI/ok", "UI/yes", "UI/no", "UI/ALERT"})
         EXPECT_NE(std::find(englishKeys.begin(), englishKeys.end(), key), englishKeys.end()) << key;
 }

@@ -87,8 +87,10 @@ TEST_F(StoriesAndIntroTest, TheStoriesPageShowsTheChaptersOfTheLanguageAndAFrame
     engine.RunFrames(45);
     Click(Widget("StoriesButton"));
     ASSERT_TRUE(Shown("StoriesPanel"));
-    // No chapter has texts in this language yet: the page hides the base chapter's frame.
-    EXPECT_FALSE(Shown("RistovaFrame"));
+    // Every chapter has its texts in this language: the page shows all three frames.
+    EXPECT_TRUE(Shown("RistovaFrame"));
+    EXPECT_TRUE(Shown("TessuqeVirusFrame"));
+    EXPECT_TRUE(Shown("StraitofKelvoraFrame"));
     EXPECT_EQ(
         GameObject::Find("TessuqeVirusFrame")
             ->transform()

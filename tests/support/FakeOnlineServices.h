@@ -37,13 +37,22 @@ public:
     bool EventAnalyticsAvailable() const override { return eventAnalyticsAvailable; }
     void EventAnalyticsLogLevelEnd(std::string_view levelName) override { levelEnds.emplace_back(levelName); }
     void EventAnalyticsLogEvent(std::string_view eventName) override { namedEvents.emplace_back(eventName); }
+    void EventAnalyticsLogLevelStart(std::string_view levelName) override {
+        levelStarts.emplace_back(levelName);
+    }
     void AttributionLogEvent(std::string_view eventName) override { attributions.emplace_back(eventName); }
+    void AttributionLogEvent(std::string_view eventName, std::string_view parameter,
+                             std::string_view value) override {
+        attributions.push_back(std::string(eventName) + "(" + std::string(parameter) + "=" +
+                               std::string(value) + ")");
+    }
     std::vector<std::pair<AnalyticsErrorSeverity, std::string>> errors;
     std::vector<std::string> events;
     std::vector<std::pair<std::string, float>> values;
     std::vector<std::string> progressions;
     bool eventAnalyticsAvailable = true;
     std::vector<std::string> levelEnds;
+    std::vector<std::string> levelStarts;
     std::vector<std::string> namedEvents;
     std::vector<std::string> attributions;
 };
