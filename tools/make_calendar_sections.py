@@ -6,6 +6,8 @@
 - NewspaperSection.json: the morning newspaper (one page layout, its articles, the filler text, the
   walk-to-work button), with the day lists of resources/data/story/newspapers/ and the newspaper texts of
   the stories' text files (resources/localization/<Story>_<language>.json; other keys there are kept).
+- EndOfStorySection.json: the endings of every story and of casual mode (pages of tools/calendar_endings.py)
+  and their presenter, with the ending texts in the stories' and the general text files.
 
 Run it again after changing a layout here; the output is committed.
 """
@@ -335,14 +337,70 @@ def merge_texts(story, texts):
             f.write(json.dumps(data, indent=4, ensure_ascii=False) + "\n")
 
 
+# ---- End of story -----------------------------------------------------------------------------------------
+
+END = "Canvas"
+PRESENTER = f"{END}/Presenter"
+ENDING_STORIES = ["Ristova", "TessuqeVirus", "StraitofKelvora"]
+
+
+def ending_list(scope):
+    return [{"GameEndingType": ending,
+             "StoryDataList": [{"Key": f"ending/{suffix}", "MainStoryName": scope, "Picture": picture}
+                               for suffix, picture in pages]}
+            for ending, pages in COMMON_ENDINGS.items()]
+
+
+def end_of_story():
+    presenter = node("Presenter", [full(), image(color=NIGHT, raycast=True)], [
+        node("Picture", [rect(pos=(0, 110), size=(420, 320)), image("sprites/screens#status_dead")]),
+        node("Text", [rect(pos=(0, -150), size=(980, 160)), text("", 30, color=WHITE)]),
+        button("Left", rect(pos=(-560, 0), size=(96, 96)), "sprites/ui#icon_arrow_left",
+               [call(f"{PRESENTER}#EndingPresenter", "ShowPreviousPage")], active=False),
+        button("Right", rect(pos=(560, 0), size=(96, 96)), "sprites/ui#icon_arrow_right",
+               [call(f"{PRESENTER}#EndingPresenter", "ShowNextPage")]),
+        button("Finish", rect(pos=(0, -300), size=(300, 64)), "sprites/ui#button_red",
+               [call("#EndOfStoryController", "BackToMenu")], "UI/ending/finish", caption_color=WHITE,
+               active=False),
+    ], active=False)
+    # The ending's sound sits on the presenter, ahead of it, so that it is awake when the screen shows.
+    presenter["Components"] += sound_components("data/sound/MusicRoomFinished")
+    presenter["Components"].append({
+        "$type": "EndingPresenter", "_descriptionTextRTL": obj(f"{PRESENTER}/Text", "UIText"),
+        "_image": obj(f"{PRESENTER}/Picture", "Image"), "_leftArrowButton": obj(f"{PRESENTER}/Left"),
+        "_rightArrowButton": obj(f"{PRESENTER}/Right"), "_finishButton": obj(f"{PRESENTER}/Finish"),
+        "_endingSound": obj(PRESENTER, "SoundObject")})
+    canvas = node(END, [{"$type": "RectTransform"}, {"$type": "Canvas"}], [
+        node("Background", [full(), image(color=[0, 0, 0, 1], raycast=True)]),
+        presenter,
+    ], active=False)
+    controller = {
+        "$type": "EndOfStoryController",
+        "StoryEndOfStories": [{"MainStoryName": story, "List": ending_list(story)} for story in ENDING_STORIES],
+        "_endOfStories_Casual": ending_list("Casual"),
+        "_endingPresenter": obj(PRESENTER, "EndingPresenter"),
+        "EndingPresentorObj": obj(PRESENTER),
+        "_endOfStoryCanvas": obj(END),
+        "_shownCompletelyEvent": [],
+        "_dayNumber": {"$ref": "data/core/DayNumber"},
+    }
+    return node("EndOfStorySection", [controller], [canvas])
+
+
 def main():
     write("DaySelectionSection", day_selection())
     write("NewspaperSection", newspaper())
     for story, texts in NEWSPAPER_TEXTS.items():
         merge_texts(story, texts)
+    write("EndOfStorySection", end_of_story())
+    for story in ENDING_STORIES:
+        merge_texts(story, {language: {k: v for k, v in pairs.items() if k.startswith("ending/")}
+                            for language, pairs in ENDING_TEXTS.items()})
+    merge_texts("General", ENDING_TEXTS)  # casual mode's endings and the finish button
 
 
 from calendar_newspapers import NEWSPAPERS, NEWSPAPER_TEXTS  # noqa: E402  (content, kept apart)
+from calendar_endings import COMMON_ENDINGS, ENDING_TEXTS  # noqa: E402
 
 if __name__ == "__main__":
     main()

@@ -8,6 +8,7 @@
 #include "booth/DocumentType.h"
 #include "booth/EntrantCreatorEnums.h"
 #include "booth/EntrantEnums.h"
+#include "booth/GameEndingType.h"
 #include "engine/reflect/EnumRegistry.h"
 
 namespace vk {
@@ -66,5 +67,17 @@ VK_ENUM(TrivialDiscrepancyType, None, NameInEntryPermitAndPassport, NameInIdCard
         NameInDiplomaticAuthorizationAndPassport, NameInWorkPassAndPassport, Weight, Weight_Has_Toy);
 VK_ENUM(ECargoCat, Food, Fuel, Clothing, Mineral, IndustrialMaterial, Technology, Military, Chemicals,
         HomeAppliances, Medicine, Radioactive);
+
+VK_ENUM(GameEndingType, None, NoMoney, AllFamilyMembersDied, PlayerKilledEntrant, ApprovedOrganizationPeople,
+        BombExplodedOnBooth, WesternKilledThePlayer, BossPromotedPlayer, WarRestarted, AnyFamilyMembersDied,
+        NoMoneyDuringKidnappingYourDaughter, ApprovedTwoScientists, RejectedOrisFaros,
+        NoMoneyToSendYourSonToTheIsland, ThreeList1WantedAreAccepted, SecretDocsNotDelivered,
+        NoMoneyToSendYourMotherAndDaughterToTheIsland, NoMonyToSendYourselfOrYourWifeToTheIsland,
+        YouChooseYourWifeToMigrate, YouChooseYourselfToMigrate, BothWantedlist2PersonsApproved,
+        BothWhitelist2PersonsRejected, PlayerIsFiredForMaxWrongVerificationCount,
+        Kelvora_LowPeopleParamValueEnding, Kelvora_USAColonizeIranAtDay4Ending, Kelvora_War4LoosEnding,
+        Kelvora_SoudiStartInternalWarInIranDay4Ending, Kelvora_USAGreaterThan90AndColonizeIranEnding,
+        Kelvora_ChinaGreaterThan90AndColonizeIranEnding, Kelvora_SoudiGreaterThan90AndColonizeIranEnding,
+        Kelvora_War8LoosEnding, Kelvora_War8WinEnding, Kelvora_QuickBattleLoosEnding);
 
 }  // namespace vk

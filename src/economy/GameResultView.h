@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
+#include "story/IGameResultView.h"
 
 namespace vk {
 
@@ -105,7 +106,7 @@ struct ResultTextSet {
     Ref<UIText> GuideText;
 };
 
-class GameResultView : public ResultView {
+class GameResultView : public ResultView, public IGameResultView {
 public:
     GameResultView() = default;
     GameResultView(const GameResultView& other);
@@ -137,6 +138,11 @@ public:
     void SetSumValueText(int sumValue);
     void FinishTutorial();
     void StopTypeMachineWriterSound();
+    // An ending raised while the result is typed: every routine and the typewriter sound stop.
+    void StopShowing() override {
+        StopAllRoutines();
+        StopTypeMachineWriterSound();
+    }
     // The text typed so far (all of it once the typewriter is done).
     std::string SummaryTextShown() const;
     bool IsTyping() const { return _typewriter.IsRunning(); }

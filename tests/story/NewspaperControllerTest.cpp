@@ -27,8 +27,8 @@
 #include "story/NewspaperController.h"
 #include "story/StoryBranchController.h"
 #include "support/FakeOnlineServices.h"
+#include "support/GameSceneTest.h"
 #include "support/ModeFixtures.h"
-#include "support/ShellFixture.h"
 
 namespace vk::test {
 namespace {
@@ -47,13 +47,10 @@ public:
     std::vector<CacheOrSend> modes;
 };
 
-class NewspaperControllerTest : public ShellTest {
+class NewspaperControllerTest : public GameSceneTest {
 protected:
     void OpenGameScene() {
-        SceneLoader::PrevSceneName = "";
-        engine.Scenes().LoadSceneAsync("GameScene");
-        ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
-        sections = ISectionManager::Find();
+        LoadGameScene();
         ASSERT_NE(sections, nullptr);
         newspaper = FindFirstObjectByType<NewspaperController>(true);
         ASSERT_NE(newspaper, nullptr);
@@ -128,7 +125,6 @@ protected:
         newspaper->_storyNewspapers = {story};
     }
 
-    ISectionManager* sections = nullptr;
     NewspaperController* newspaper = nullptr;
     RecordingSync* sync = nullptr;
     FakeAnalytics* analytics = nullptr;

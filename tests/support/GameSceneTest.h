@@ -1,0 +1,26 @@
+#pragma once
+// The real game scene opened headless as the first scene of the run, for tests that play its sections.
+
+#include <gtest/gtest.h>
+
+#include "core/ISectionManager.h"
+#include "core/SceneLoader.h"
+#include "support/ShellFixture.h"
+
+namespace vk::test {
+
+class GameSceneTest : public ShellTest {
+protected:
+    void LoadGameScene() {
+        SceneLoader::PrevSceneName = "";
+        engine.Scenes().LoadSceneAsync("GameScene");
+        ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
+        sections = ISectionManager::Find();
+        ASSERT_NE(sections, nullptr);
+    }
+    SectionType Current() { return sections->CurrentSection()->SectionType; }
+
+    ISectionManager* sections = nullptr;
+};
+
+}  // namespace vk::test
