@@ -66,9 +66,13 @@ bool RefBook::HasNotifeIcon() const {
     if (_refBookRules && _refBookRules->HasNotifeIcon) return true;
     // Read from the pages' data rather than from their prepared state: the book decides where it starts
     // before its day pages are prepared, and a day whose only news is a day page must start with the icon.
-    auto& self = const_cast<RefBook&>(*this);
-    for (const RefBookDayRelatedPage* page : self.StoryDayPages())
-        if (page->HasNotifeIcon || page->IsNewOn(_day)) return true;
+    const MainStoryName story = RunningMode::Current().StoryName;
+    for (const auto& entry : _storyRefBookDayRelatedPagesList) {
+        if (entry.MainStoryName != story) continue;
+        for (const auto& list : entry.List)
+            for (const auto& page : list.List)
+                if (page.HasNotifeIcon || page.IsNewOn(_day)) return true;
+    }
     return false;
 }
 

@@ -296,6 +296,39 @@ TEST_F(XRaySystemTest, TheEntrantLeavingTakesBothFormsAwayEachBackToItsOwnParent
     EXPECT_FALSE(AtPark(image->LargeForm()->transform().position()));
 }
 
+TEST_F(XRaySystemTest, TheScannersTalkThroughTheEntrantsOwnConversationsAndFinishTheirTutorialSteps) {
+    Open();
+    // The entrant at the booth: his paper check and his conversations on one object.
+    GameObject* visitor = GameObject::Create("Entrant");
+    auto* check = visitor->AddComponent<FakeVerificationInteraction>();
+    auto* talk = visitor->AddComponent<FakeConversationController>();
+    talk->owned = {ConversationType::ScanBtn, ConversationType::ScanForChipBtn};
+    auto e = Clean();
+    e->TrivialDiscrepancyTypes = TrivialDiscrepancyType::Weight;
+    EntrantAtTheBooth(e);
+    auto* step = GameObject::Create("Step")->AddComponent<FakeTutorialStep>();
+    body->SetScanTutorial(step);
+
+    WeightButton("IdentitySupplement")->DetectDiscrepancy();  // not his column
+    WeightButton("IdCard")->DetectDiscrepancy();
+    engine.RunGameSeconds(0.4);
+    ASSERT_EQ(talk->Types().size(), 2u);
+    EXPECT_NE(talk->Types()[0], talk->Types()[1]);  // the wrong- and the right-detection words
+    EXPECT_TRUE(talk->started[1].canInterrupt);
+    EXPECT_TRUE(body->ButtonVisible());
+    ClickButton("XRayButton");
+    EXPECT_EQ(talk->Types().back(), ConversationType::ScanBtn);
+    EXPECT_EQ(step->finished, 1);
+
+    chip->Initialize(false, 0);
+    chip->Activate();
+    chip->ShowXRayBtnForChip();
+    engine.RunGameSeconds(0.4);
+    ClickButton("XRayChipButton");
+    EXPECT_EQ(talk->Types().back(), ConversationType::ScanForChipBtn);
+    EXPECT_EQ(check->EntrantState, EntrantState::ScanedForChip);
+}
+
 class ChipScannerTest : public XRaySystemTest {
 protected:
     void SetUp() override {
