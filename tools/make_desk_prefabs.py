@@ -33,12 +33,15 @@ def obj(ref):
     return {"$obj": ref}
 
 
-def text_node(name, box, rtl, size=None, align=None, wrap=False, colour=INK, order=2, extra=None):
+def text_node(name, box, rtl, size=None, align=None, wrap=False, colour=INK, order=2, extra=None, fit=False):
     x, y, w, h = box
     font = size if size else round(min(h * 0.62, 0.3), 3)
     settings = {"text": "", "fontSize": font, "color": colour, "size": [w, h],
                 "horizontal": align or ("Right" if rtl else "Left"), "vertical": "Middle",
                 "wordWrap": wrap, "richText": False}
+    if fit:
+        # A value longer than its row (a long name, a code) shrinks to fit instead of running off the paper.
+        settings.update({"autoSize": True, "minFontSize": round(font * 0.6, 3), "maxFontSize": font})
     if rtl:
         settings["direction"] = "RightToLeft"
     comps = [{"$type": "WorldTextRenderer", "_sortingLayerName": "Papers", "_sortingOrder": order,
@@ -74,7 +77,7 @@ def sets(fields, values, label_fields=(), multiline=()):
         children = []
         for f in values:
             children.append(text_node(f, fields[f], rtl, wrap=f in multiline,
-                                      size=0.2 if f in multiline else None))
+                                      size=0.2 if f in multiline else None, fit=f not in multiline))
         for f, key in label_fields:
             children.append(label_node(f, fields[f], rtl, key))
         out.append({"Name": set_name, "Children": children})
@@ -116,11 +119,19 @@ def photo(fields):
     x, y, w, h = fields["photo"]
     return {"Name": "Photo", "Transform": {"Position": [round(x + w / 2, 3), round(y + h / 2, 3), 0]},
             "Components": [{"$type": "SpriteMask", "_size": [w, h]}],
-            "Children": [{"Name": "Root", "Transform": {"Scale": [0.4, 0.4, 1]}}]}
+            "Children": [{"Name": "Root", "Transform": photo_root(h)}]}
+
+
+def photo_root(h):
+    """Where a look sits in a photo box `h` high: head and shoulders. The looks stand on their feet at their
+    origin with the chin 3.0 up; the box shows look heights 2.2 .. 5.8 (chest to above the hair)."""
+    scale = round(h / 3.6, 3)
+    return {"Position": [0, round(-4.0 * scale, 3), 0], "Scale": [scale, scale, 1]}
 
 
 def picture():
-    return {"PictureRoot": obj("Photo/Root"), "CustomLooks": {"$ref": "data/booth/CustomEntrantAppearanceList"}}
+    return {"PictureRoot": obj("Photo/Root"), "GroupLooks": {"$ref": "data/booth/AppearanceGroupTemplates"},
+            "CustomLooks": {"$ref": "data/booth/CustomEntrantAppearanceList"}}
 
 
 def passport(location):

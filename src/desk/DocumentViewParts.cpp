@@ -76,7 +76,12 @@ bool ViewPicture::Show(bool isCustomEntrant, bool pictureDiscrepancy, int appear
     if (!picture) return false;
     for (auto* sprite : picture->GetComponentsInChildren<SpriteRenderer>(true))
         sprite->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
-    if (auto* group = picture->GetComponent<SortingGroup>()) group->SetSortingLayerName("Entrant");
+    // The picture sorts inside the paper's own group: on the paper's layer, over the page and under its texts
+    // (on the booth's entrant layer it would sort under the page and never show).
+    auto* group = picture->GetComponent<SortingGroup>();
+    if (!group) group = picture->AddComponent<SortingGroup>();
+    group->SetSortingLayerName("Papers");
+    group->SetSortingOrder(1);
     return true;
 }
 
