@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "backend_sdl/GlRenderer.h"
 #include "backend_sdl/GlyphAtlas.h"
 #include "backend_sdl/SdlWindow.h"
+#include "backend_sdl/TestWindow.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -38,19 +37,8 @@ struct Rgb {
 class GlWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* display = std::getenv("DISPLAY");
-        if (!display || !*display)
-            GTEST_SKIP() << "no display (DISPLAY is not set); run under Xvfb for this test";
-        // The test preset asks SDL for its dummy driver; this test wants the real one.
-        ::setenv("SDL_VIDEODRIVER", "x11", 1);
-        std::string reason;
-        // The X server now and then refuses a connection right after the previous test's window closed.
-        for (int attempt = 0; attempt < 5 && !window; ++attempt) {
-            if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            window = SdlWindow::Open("Varkona test", 640, 360, reason);
-        }
-        // With a display set (CI runs under Xvfb) a window must open: skipping would hide a broken set-up.
-        ASSERT_NE(window, nullptr) << "DISPLAY is " << display << " but no window opens: " << reason;
+        OpenTestWindow("Varkona test", 640, 360, window);
+        if (!window) return;
         gl = GlRenderer::Create(*window);
         ASSERT_NE(gl, nullptr) << "the GL renderer did not start";
         SpriteLibrary::SetRoot(VK_SOURCE_DIR "/resources");
