@@ -1,5 +1,7 @@
 #include "engine/assets/PrefabBuilder.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/DocumentReadContext.h"
@@ -14,6 +16,11 @@ namespace {
 
 // Nested instances deeper than this are a cycle in the data.
 constexpr int kMaxInstanceDepth = 32;
+// Objects nested deeper than this (children of children, instances included) are left out: no scene of the
+// game comes near, and the builder's recursion must stop long before the stack does.
+constexpr int kMaxNesting = 200;
+// One build makes at most this many objects: prefabs that instance others several times over multiply.
+constexpr int kMaxObjects = 100000;
 
 class Builder {
 public:
@@ -22,7 +29,10 @@ public:
             ReportKind(ctx, "an object node", node);
             return nullptr;
         }
+        if (!RoomForOneMore(ctx)) return nullptr;
+        Nesting nesting(*this);
         if (node.contains("$instance")) return Instance(node, parent, ctx, depth);
+        ++_objects;
         GameObject* go = GameObject::Create(NameOf(node), parent);
         for (auto it = node.begin(); it != node.end(); ++it) {
             const std::string& key = it.key();
@@ -39,6 +49,33 @@ public:
     }
 
 private:
+    struct Nesting {
+        explicit Nesting(Builder& b) : _b(b) { ++_b._nesting; }
+        ~Nesting() { --_b._nesting; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        Builder& _b;
+    };
+
+    // False, reported once per build, when the object would be nested too deep or exceed the budget.
+    bool RoomForOneMore(ReadContext& ctx) {
+        if (_nesting >= kMaxNesting) {
+            if (!_reportedNesting)
+                ctx.Error(fmt::format("objects are nested more than {} deep; the deeper ones are left out",
+                                      kMaxNesting));
+            _reportedNesting = true;
+            return false;
+        }
+        if (_objects >= kMaxObjects) {
+            if (!_reportedBudget)
+                ctx.Error(fmt::format("the build makes more than {} objects; the others are left out",
+                                      kMaxObjects));
+            _reportedBudget = true;
+            return false;
+        }
+        return true;
+    }
+
     static std::string NameOf(const Json& node) {
         auto it = node.find("Name");
         if (it == node.end()) return "GameObject";
@@ -147,7 +184,12 @@ private:
             if (target) ctx.Error(fmt::format("'{}' is not a prefab", id.get<std::string>()));
             return nullptr;
         }
-        GameObject* root = Root(*prefab, parent, depth + 1);
+        if (std::find(_building.begin(), _building.end(), prefab) != _building.end()) {
+            ctx.Error(fmt::format("'{}' contains an instance of itself; the instance is left out",
+                                  id.get<std::string>()));
+            return nullptr;
+        }
+        GameObject* root = Root(prefab->document(), prefab->file(), prefab, parent, depth + 1);
         if (!root) return nullptr;
         for (auto it = node.begin(); it != node.end(); ++it) {
             const std::string& key = it.key();
@@ -191,9 +233,15 @@ private:
 
 public:
     // Builds a prefab's root with its own context: its references resolve inside it.
-    GameObject* Root(const Prefab& prefab, Transform* parent, int depth) {
-        DocumentReadContext ctx(prefab.file());
-        const Json& doc = prefab.document();
+    // `prefab` is the asset the document is of (null for a document made in code).
+    GameObject* Root(const Json& doc, const std::string& file, const Prefab* prefab, Transform* parent,
+                     int depth) {
+        _building.push_back(prefab);
+        struct Leave {
+            std::vector<const Prefab*>& stack;
+            ~Leave() { stack.pop_back(); }
+        } leave{_building};
+        DocumentReadContext ctx(file);
         GameObject* root = nullptr;
         if (!doc.is_object() || !doc.contains("Root")) {
             ctx.Error("a prefab needs a \"Root\" object");
@@ -214,6 +262,13 @@ public:
     }
 
     std::vector<std::string> errors;
+
+private:
+    std::vector<const Prefab*> _building;  // the prefabs being built, outermost first
+    int _nesting = 0;
+    int _objects = 0;
+    bool _reportedNesting = false;
+    bool _reportedBudget = false;
 };
 
 void Report(const std::vector<std::string>& errors, std::vector<std::string>* out) {
@@ -224,20 +279,32 @@ void Report(const std::vector<std::string>& errors, std::vector<std::string>* ou
 }  // namespace
 
 GameObject* Prefab::Instantiate(Transform* parent) const {
-    return PrefabBuilder::BuildPrefab(_document, _file, parent);
+    return PrefabBuilder::Instantiate(*this, parent);
 }
 
-GameObject* PrefabBuilder::BuildPrefab(const Json& document, const std::string& file, Transform* parent,
-                                       std::vector<std::string>* errors) {
-    Prefab temp;
-    temp.SetDocument(document, file);
+namespace {
+
+GameObject* BuildRoot(const Json& document, const std::string& file, const Prefab* prefab, Transform* parent,
+                      std::vector<std::string>* errors) {
     Engine& engine = Engine::Current();
     engine.BeginActivationBatch();
     Builder b;
-    GameObject* root = b.Root(temp, parent, 0);
+    GameObject* root = b.Root(document, file, prefab, parent, 0);
     engine.EndActivationBatch();
     Report(b.errors, errors);
     return root;
+}
+
+}  // namespace
+
+GameObject* PrefabBuilder::BuildPrefab(const Json& document, const std::string& file, Transform* parent,
+                                       std::vector<std::string>* errors) {
+    return BuildRoot(document, file, nullptr, parent, errors);
+}
+
+GameObject* PrefabBuilder::Instantiate(const Prefab& prefab, Transform* parent,
+                                       std::vector<std::string>* errors) {
+    return BuildRoot(prefab.document(), prefab.file(), &prefab, parent, errors);
 }
 
 std::vector<GameObject*> PrefabBuilder::BuildScene(const Json& document, const std::string& file,
