@@ -31,10 +31,15 @@ const std::string& JsonConverter::StringTableTypeName() {
 }
 
 nlohmann::json JsonConverter::Parse(std::string_view text, std::string_view source) {
+    // The messages name the place, never the text: a save file may hold anything.
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
-        throw JsonDecodeError(fmt::format("{}: not valid JSON: {}", source, e.what()));
+        throw JsonDecodeError(fmt::format("{}: not valid JSON (at byte {})", source, e.byte));
+    } catch (const nlohmann::json::out_of_range&) {
+        throw JsonDecodeError(fmt::format("{}: a number is out of range", source));
+    } catch (const nlohmann::json::exception& e) {
+        throw JsonDecodeError(fmt::format("{}: not readable JSON (error {})", source, e.id));
     }
 }
 

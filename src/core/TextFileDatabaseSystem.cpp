@@ -42,7 +42,10 @@ TextFileDatabaseSystem::DayFile TextFileDatabaseSystem::Load(const std::string& 
     if (text->empty()) return DayFile::NotTable;
     try {
         DecodedValue decoded = JsonConverter::Deserialize(*text, path);
-        if (!decoded.table()) return DayFile::NotTable;
+        if (!decoded.table()) {
+            Log::Error("Save store: the day file {} holds no table and counts as empty", path);
+            return DayFile::NotTable;
+        }
         table = *decoded.table();
         return DayFile::Table;
     } catch (const JsonDecodeError& e) {

@@ -171,6 +171,35 @@ TEST(JsonConverterTest, PlainValuesAndRecordsWithoutTypeNamesAreRead) {
     EXPECT_THROW(JsonConverter::Deserialize<int>("\"1\""), JsonDecodeError);
 }
 
+TEST(JsonConverterTest, NumbersOutOfRangeAndBrokenTextFailAsDecodeErrorsThatShowNoneOfTheText) {
+    LogCapture log;
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"1e400", "out of range"},
+        {R"({"a": -1e400})", "out of range"},
+        {"{\"secret-bytes", "not valid JSON (at byte"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (int typed = 0; typed < 2; ++typed) {
+            try {
+                if (typed)
+                    JsonConverter::Deserialize<int>(c.text, "day.txt");
+                else
+                    JsonConverter::Deserialize(c.text, "day.txt");
+                ADD_FAILURE() << "no error";
+            } catch (const JsonDecodeError& e) {
+                std::string message = e.what();
+                EXPECT_NE(message.find("day.txt"), std::string::npos) << message;
+                EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+                EXPECT_EQ(message.find("secret"), std::string::npos) << message;
+            }
+        }
+    }
+}
+
 TEST(JsonConverterTest, UntypedReadsGiveTheStringTableARecordOrAPlainValue) {
     StringTable table{{"ItemList", "{}"}, {"DayPartFinished", "1"}};
     auto decoded = JsonConverter::Deserialize(JsonConverter::Serialize(table));

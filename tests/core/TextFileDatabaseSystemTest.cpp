@@ -177,6 +177,32 @@ TEST_F(SaveStoreTest, ATruncatedDayFileReadsEmptyAndTheNextWriteMendsItWithoutTo
     EXPECT_EQ(FileText(1, 0), day1);
 }
 
+TEST_F(SaveStoreTest, HostileDayFilesAreLoggedWithoutTheirBytesReadEmptyAndMendedByTheNextWrite) {
+    const struct {
+        const char* text;
+        const char* logged;
+    } cases[] = {
+        {R"({"$type": "Dictionary<string,string>", "ItemList": 1e400})", "out of range"},
+        {"{\"ItemList\": \"\x01secret-bytes", "not valid JSON"},
+        {"[1, 2, 3]", "holds no table"},
+        {"42", "holds no table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        log.Clear();
+        ASSERT_TRUE(Files::WriteAllText(store->GetDayPath(2, 0), c.text));
+        EXPECT_EQ(store->Read("ItemList", 2, 0), "");
+        EXPECT_FALSE(store->HasKey("ItemList", 2, 0));
+        EXPECT_FALSE(store->DayPart1IsFinished(2, 0));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.logged));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, store->GetDayPath(2, 0))) << "the error names the file";
+        EXPECT_FALSE(log.Contains("secret-bytes")) << "the log shows none of the file's bytes";
+        ASSERT_TRUE(store->Write("DayPartFinished", "1", 2, 0));
+        EXPECT_EQ(store->Read("DayPartFinished", 2, 0), "1");
+        EXPECT_TRUE(store->DayPart1IsFinished(2, 0));
+    }
+}
+
 TEST_F(SaveStoreTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
     ASSERT_TRUE(store->Write("ItemList", "[\"pen\"]", 1, 0));
     std::string before = FileText(1, 0);

@@ -39,16 +39,21 @@ std::map<std::string, Value, std::less<>> Parse(const std::string& text, const s
         return values;
     }
     for (auto& [key, v] : root.items()) {
-        if (v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-            v.get<std::int64_t>() <= std::numeric_limits<int>::max())
+        // A number is kept only when it fits: an unsigned one above the int range would read as negative,
+        // a double beyond float as infinity (saved back as null).
+        if (v.is_number_unsigned()
+                ? v.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                : v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                      v.get<std::int64_t>() <= std::numeric_limits<int>::max())
             values[key] = static_cast<int>(v.get<std::int64_t>());
-        else if (v.is_number_float())
+        else if (v.is_number_float() && std::abs(v.get<double>()) <= std::numeric_limits<float>::max())
             values[key] = static_cast<float>(v.get<double>());
         else if (v.is_string())
             values[key] = v.get<std::string>();
         else
-            Log::Warning("The preference \"{}\" in {} holds no integer, float or text; it is ignored", key,
-                         path.string());
+            Log::Warning(
+                "The preference \"{}\" in {} holds no integer, float or text that fits; it is ignored", key,
+                path.string());
     }
     return values;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "TempDataDir.h"
 #include "engine/platform/Files.h"
 
@@ -80,14 +82,19 @@ TEST_F(PreferencesTest, BrokenFileIsLoggedReadAsEmptyAndKeptUntilTheNextSave) {
 }
 
 TEST_F(PreferencesTest, ValuesOfUnknownKindsAreSkippedAndTheRestIsRead) {
-    ASSERT_TRUE(Files::WriteAllText(
-        Preferences::FilePath(), R"({"a": 1, "b": [1], "c": true, "d": 99999999999, "e": "x", "f": 0.5})"));
+    // Numbers that do not fit an int or a float are skipped, not read as -1 or as infinity.
+    ASSERT_TRUE(Files::WriteAllText(Preferences::FilePath(),
+                                    R"({"a": 1, "b": [1], "c": true, "d": 99999999999, "e": "x", "f": 0.5,
+                                        "g": 18446744073709551615, "h": 1e300, "i": -2147483648,
+                                        "j": 2147483647})"));
     EXPECT_EQ(Preferences::GetInt("a"), 1);
     EXPECT_EQ(Preferences::GetString("e"), "x");
     EXPECT_EQ(Preferences::GetFloat("f"), 0.5f);
-    EXPECT_FALSE(Preferences::HasKey("b"));
-    EXPECT_FALSE(Preferences::HasKey("d"));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+    EXPECT_EQ(Preferences::GetInt("i"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Preferences::GetInt("j"), std::numeric_limits<int>::max());
+    for (const char* skipped : {"b", "c", "d", "g", "h"})
+        EXPECT_FALSE(Preferences::HasKey(skipped)) << skipped;
+    EXPECT_EQ(log.Count(LogLevel::Warning), 5);
 }
 
 TEST_F(PreferencesTest, FailedSaveKeepsTheOldFileAndTheChangesForTheNextTry) {
