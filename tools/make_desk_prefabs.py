@@ -108,11 +108,48 @@ def closed(kind, sheet_name, sprite, doc_type, tag="draggable", extra=()):
     return form(f"{kind}_closed", tag, f"sprites/{sheet_name}#{sprite}", size, comps)
 
 
-def write(doc):
+def save(doc):
     path = os.path.join(ROOT, OUT, doc["$prefab"] + ".json")
     with open(path, "w") as f:
         json.dump(doc, f, indent=2, ensure_ascii=False)
         f.write("\n")
+
+
+# Desk forms wait here until their counter twin is written: both then get the paper's tutorial hint.
+_waiting_desk_forms = {}
+HINT = [1, 0.84, 0.2, 1]
+
+
+def add_tutorial_hint(doc, doc_type):
+    """The ring the tutorial steps pulse on a paper (hidden until a step shows it). Both forms carry a
+    MainDocumentItem, so the steps find either form of a paper by its kind."""
+    root = doc["Root"]
+    size = next(c["_size"] for c in root["Components"] if c["$type"] == "BoxCollider2D")
+    root["Children"].append({"Name": "TutorialHint", "Active": False, "Components": [{
+        "$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/ui#frame"}, "_sortingLayerName": "Papers",
+        "_sortingOrder": 20, "_color": HINT, "_drawMode": "Sliced",
+        "_size": [round(size[0] + 0.25, 3), round(size[1] + 0.25, 3)]}]})
+    item = next((c for c in root["Components"] if c["$type"] == "MainDocumentItem"), None)
+    if item is None:
+        item = {"$type": "MainDocumentItem", "_documentType": doc_type}
+        root["Components"].append(item)
+    item.update({"HasTutorialObjectd": True, "TutorialParent": obj("TutorialHint"),
+                 "FadingTutorialSRList": [obj("TutorialHint#SpriteRenderer")]})
+
+
+def write(doc):
+    name = doc["$prefab"]
+    if name.endswith("_opened"):
+        _waiting_desk_forms[name[:-len("_opened")]] = doc
+        return
+    if name.endswith("_closed"):
+        doc_type = next(c["_documentType"] for c in doc["Root"]["Components"] if c["$type"] == "MainDocumentItem")
+        add_tutorial_hint(doc, doc_type)
+        desk_form = _waiting_desk_forms.pop(name[:-len("_closed")], None)
+        if desk_form:
+            add_tutorial_hint(desk_form, doc_type)
+            save(desk_form)
+    save(doc)
 
 
 def photo(fields):
