@@ -2,34 +2,86 @@
 
 #include <algorithm>
 
+#include "core/GameConfig.h"
+#include "core/IAnalyticsManager.h"
 #include "core/RunningMode.h"
+#include "desk/DiscrepancyDeclarationActivator.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/EnumRegistry.h"
+#include "engine/time/Time.h"
+#include "story/ArrestButtonTutorial.h"
+#include "story/DiscrepancyButtonTutorial.h"
+#include "story/DragDocToTheEntrantTutorial.h"
+#include "story/DragDocumentToTheRightTutorial.h"
+#include "story/MicrophoneTutorial.h"
+#include "story/OpenStampTutorial.h"
+#include "story/PressAnyStampButtonTutorial.h"
+#include "story/RegulationPaperTutorial.h"
 
 namespace vk {
 
 VK_TYPE(DayTutorial, DayTutorial, Day, ChainTutorialDataList);
 VK_TYPE(StoryDayTutorials, StoryDayTutorials, MainStoryName, List);
-VK_TYPE(TutorialController, Component, _casualDayTutorialList, _storyDayTutorialsList, _dayNumber,
-        _dailyLetterTutorialPoint, _refbookTutorialPoint);
+VK_TYPE(TutorialController, Component, _casualDayTutorialList, _storyDayTutorialsList, _tutorialObjectsList,
+        _dayNumber, _dailyLetter, _refbook, _dailyLetterTutorialPoint, _refbookTutorialPoint,
+        _documentOnSmallDeskPoint, _documentOnLargDeskPoint, _room, _tutorialRightTargetPoint,
+        _tutorialLeftTargetPoint, _entrantPoint, _handCursorTemplate, _stampApproveButtonTutorialParent,
+        _fadingStampApproveButtonTutorialSRList, _stampDenyButtonTutorialParent,
+        _fadingStampDenyButtonTutorialSRList, _uITutrialButtonParentTemplate,
+        _otherColumnUITutrialButtonParentTemplate, CommonObjects);
 VK_METHODS(TutorialController, SkipTutorial, StartTutorialAtTheBeginningOfTheDay);
 
+namespace {
+
+void ShowSkipTutorialButton(bool shown) {
+    (void)shown;
+}
+
+void HideHintButton() {}
+
+Vector3 PositionOf(const Ref<Transform>& point) {
+    return point ? point->position() : Vector3{};
+}
+
+}  // namespace
+
 void TutorialController::OnEnable() {
-    _tutorialList.clear();
     const RunningMode mode = RunningMode::Current();
+    _mainStoryName = mode.StoryName;
+    _isCasual = mode.IsCasual;
+    _isTestingYourStory = mode.IsPlayerStoryUnderTest();
+    _tutorialList.clear();
     if (!mode.HasSceneData) Log::Warning("[Tutorial] no scene data: no tutorial chain for this day");
-    if (mode.HasSceneData && !mode.IsPlayerStoryUnderTest()) {
-        if (mode.IsCasual) {
+    if (mode.HasSceneData && !_isTestingYourStory) {
+        if (_isCasual) {
             _tutorialList = _casualDayTutorialList;
         } else if (!mode.IsEndless()) {
             auto it =
                 std::find_if(_storyDayTutorialsList.begin(), _storyDayTutorialsList.end(),
-                             [&](const StoryDayTutorials& s) { return s.MainStoryName == mode.StoryName; });
+                             [&](const StoryDayTutorials& s) { return s.MainStoryName == _mainStoryName; });
             if (it != _storyDayTutorialsList.end()) _tutorialList = it->List;
         }
     }
     _skipTutorial = false;
+    _chainRunning = false;
     _curTutorial = nullptr;
     _hasCurTutorialData = false;
+    CommonObjects.DeactiveAllOpacitied();
+    for (const TutorialObjects& objects : _tutorialObjectsList)
+        if (GameObject* parent = objects.TutorialParent.Get()) parent->SetActive(false);
+    ShowSkipTutorialButton(false);
+}
+
+void TutorialController::OnDisable() {
+    _chainRunning = false;
+    if (Tutorial* step = _curTutorial.Get()) {
+        step->FinishTutorial();
+        Object::Destroy(step);
+    }
+}
+
+ITutorial* TutorialController::CurTutorial() const {
+    return _curTutorial.Get();
 }
 
 const DayTutorial* TutorialController::FindDayTutorial(int day) const {
@@ -51,15 +103,152 @@ bool TutorialController::HasAnyTutorial(int day) const {
 }
 
 void TutorialController::StartTutorialAtTheBeginningOfTheDay() {
-    const int day = _dayNumber ? _dayNumber->Value : 0;
-    if (HasAnyTutorial(day))
-        Log::Warning("[Tutorial] day {} has a tutorial chain, but no tutorial steps are built", day);
+    if (_isTestingYourStory) return;
+    StartRoutine(IEStartTutorial());
+}
+
+Routine TutorialController::IEStartTutorial() {
+    co_await WaitSeconds(1);
+    const DayTutorial* entry = FindDayTutorial(Day());
+    if (!entry) {
+        _skipTutorial = false;
+        ShowSkipTutorialButton(false);
+        co_return;
+    }
+    // The chain is copied: the designer's list may not change under a running chain.
+    const std::vector<TutorialData> chain = entry->ChainTutorialDataList;
+    _chainRunning = true;
+    ShowSkipTutorialButton(true);
+    HideHintButton();
+    SendTutorialEvent("_tutorial_started", false);
+    if (auto* panel = DiscrepancyDeclarationActivator::GetInstance(); panel && panel->DiscrepancyMenuIsOpen())
+        panel->Hide();
+    for (std::size_t i = 0;; ++i) {
+        if (i >= chain.size() || _skipTutorial) break;
+        Log::Info("tutorialType: {}", EnumName(chain[i].TutorialType));
+        _curTutorial = InitAndStartTutorial(chain[i]);
+        if (!_curTutorial) {
+            // A step that cannot be built would hold the chain for good: the day goes on without it.
+            Log::Error("[Tutorial] step {} of day {} could not start; the chain goes on", i, Day());
+            continue;
+        }
+        // A finished step is destroyed at the end of its frame, so a vanished one counts as finished.
+        co_await WaitUntil([this] {
+            Tutorial* step = _curTutorial.Get();
+            return !step || step->TutorialState() == TutorialStatus::Finished;
+        });
+        Log::Info("tutorial finished");
+        co_await WaitSeconds(2 * Time::DeltaTime());
+    }
+    _curTutorial = nullptr;
+    _hasCurTutorialData = false;
+    _chainRunning = false;
+    SendTutorialEvent("_tutorial_finished", false);
+    _skipTutorial = false;
+    ShowSkipTutorialButton(false);
+}
+
+TutorialObjects TutorialController::ObjectsOf(TutorialType type) const {
+    auto it = std::find_if(_tutorialObjectsList.begin(), _tutorialObjectsList.end(),
+                           [&](const TutorialObjects& o) { return o.TutorialType == type; });
+    if (it != _tutorialObjectsList.end()) return *it;
+    switch (type) {
+        case TutorialType::NextPersonButton:
+        case TutorialType::DragDocToTheEntrant:
+        case TutorialType::DiscrepancyButton:
+            break;  // these steps bring their own highlight
+        default:
+            Log::Error("[Tutorial] the scene has no highlight objects for {} steps; nothing pulses",
+                       EnumName(type));
+    }
+    TutorialObjects none;
+    none.TutorialType = type;
+    return none;
+}
+
+Tutorial* TutorialController::InitAndStartTutorial(const TutorialData& data) {
+    Tutorial::TutorialType = data.TutorialType;
+    _curTutorialData = data;
+    _hasCurTutorialData = true;
+    const TutorialObjects record = ObjectsOf(data.TutorialType);
+    Tutorial* step = nullptr;
+    switch (data.TutorialType) {
+        case TutorialType::RegulationPaper:
+            step = AddStep<RegulationPaperTutorial>(
+                [&](auto& s) { s.Init(record, _dailyLetter.Get(), PositionOf(_dailyLetterTutorialPoint)); });
+            break;
+        case TutorialType::RegulationPaper1PageCasual:
+            step = AddStep<RegulationPaper1PageCasual>(
+                [&](auto& s) { s.Init(record, _dailyLetter.Get(), PositionOf(_dailyLetterTutorialPoint)); });
+            break;
+        case TutorialType::TouchMicrophone:
+            step = AddStep<MicrophoneTutorial>([&](auto& s) { s.Init(record); });
+            break;
+        case TutorialType::DragDocToTheRight:
+            step = AddStep<DragDocumentToTheRightTutorial>([&](auto& s) {
+                s.Init(data, record, DragDirection::Right, _documentOnSmallDeskPoint.Get(),
+                       _documentOnLargDeskPoint.Get(), _handCursorTemplate.Get(), _room.Get(),
+                       _tutorialRightTargetPoint.Get());
+            });
+            break;
+        case TutorialType::OpenStamp:
+            step = AddStep<OpenStampTutorial>([&](auto& s) { s.Init(record); });
+            break;
+        case TutorialType::PressAnyStampButton:
+            step = AddStep<PressAnyStampButtonTutorial>([&](auto& s) {
+                s.Init(record, _documentOnLargDeskPoint.Get(), _stampApproveButtonTutorialParent.Get(),
+                       _fadingStampApproveButtonTutorialSRList, _stampDenyButtonTutorialParent.Get(),
+                       _fadingStampDenyButtonTutorialSRList);
+            });
+            break;
+        case TutorialType::DragDocToTheEntrant:
+            step = AddStep<DragDocToTheEntrantTutorial>([&](auto& s) {
+                s.Init(data, _documentOnSmallDeskPoint.Get(), _documentOnLargDeskPoint.Get(),
+                       _handCursorTemplate.Get(), _room.Get(), _entrantPoint.Get());
+            });
+            break;
+        case TutorialType::DiscrepancyButton:
+            step = AddStep<DiscrepancyButtonTutorial>([&](auto& s) {
+                s.Init(data, _uITutrialButtonParentTemplate.Get(),
+                       _otherColumnUITutrialButtonParentTemplate.Get());
+            });
+            break;
+        case TutorialType::ArrestButton:
+            step = AddStep<ArrestButtonTutorial>([&](auto& s) { s.Init(record); });
+            break;
+        default:
+            Log::Error("tutorialType not found");
+            return nullptr;
+    }
+    step->StartTutorial();
+    return step;
 }
 
 void TutorialController::SkipTutorial() {
-    if (auto* step = _curTutorial.Get()) {
+    // A press between two steps ends the chain as well: the next step never starts.
+    if (_chainRunning) _skipTutorial = true;
+    if (Tutorial* step = _curTutorial.Get()) {
         _skipTutorial = true;
         step->FinishTutorial();
+    }
+    ShowSkipTutorialButton(false);
+    SendTutorialEvent("_skip_tutorial", true);
+}
+
+void TutorialController::SendTutorialEvent(const char* what, bool everyService) const {
+    const int day = Day();
+    if (day > maxDayAllowedTutorialLog || _isTestingYourStory) return;
+    const GameConfig* config = GameConfig::GetInstance();
+    if (config && config->IsTestMode) return;
+    IAnalyticsManager* analytics = IAnalyticsManager::Find();
+    if (!analytics) return;
+    const std::string name =
+        (_isCasual ? std::string("Casual") : EnumName(_mainStoryName)) + "_" + std::to_string(day) + what;
+    if (_isCasual && !everyService) {
+        analytics->DesignAnalyticsLogDesignEvent(name);
+        analytics->AttributionLogEvent(name);
+    } else {
+        analytics->AllSDKLogDesignEvent(name);
     }
 }
 

@@ -177,6 +177,8 @@ TEST_F(DeclarationPanelTest, AFreshInstallCallsTheNextPersonAutomaticallyUntilTh
 
 TEST_F(DeclarationPanelTest, ARunningTutorialDecidesWhatOpensAndClosesThePanel) {
     Open(0);
+    // The booth's own tutorial makes way for a chain that stays in one step.
+    if (auto* own = dynamic_cast<Component*>(ITutorialController::Find())) own->gameObject().SetActive(false);
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<StuckTutorial>();
     tutorial->data.TutorialType = TutorialType::RegulationPaper;
     panel->SetCanShow(true);

@@ -27,6 +27,7 @@ protected:
 
 TEST_F(OutsideSceneTest, TheDayOpensBehindTheCoverAndThePlayerTapsThePanelOpenAndShut) {
     holder->FisrtsceneSceneData.SetChosenSection(FirstMenuChosenSection::Casual);
+    DayNumber()->Value = 1;  // a day without a reading tutorial, which keeps the desk locked
     Prefab* section = engine.Assets().Load<Prefab>("prefabs/sections/MainSection");
     ASSERT_NE(section, nullptr);
     GameObject* booth = section->Instantiate();
