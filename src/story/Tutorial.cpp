@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desk/DragManager.h"
+#include "desk/RefBook.h"
 #include "desk/RegulationPaper.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
@@ -47,6 +48,15 @@ bool DimsTheBooth(TutorialType type) {
 
 void SetDragActivation(bool active) {
     if (DragManager* drag = DragManager::GetInstance()) drag->SetDragActivation(active);
+}
+
+void SetBookButtonsActive(bool active) {
+    if (RefBook* book = RefBook::GetInstance()) {
+        if (active)
+            book->ActiveAllButtons();
+        else
+            book->DeactiveAllButtons();
+    }
 }
 
 void SetLetterButtonsActive(bool active) {
@@ -106,12 +116,14 @@ void Tutorial::Init() {
             SetActive(_commonObjects.OpacityDailyLetter, true);
             SetActive(_commonObjects.OpacityRightSide, false);
             SetDragActivation(false);
+            SetBookButtonsActive(false);
             SetLetterButtonsActive(true);
             break;
         case vk::TutorialType::RefBook:
             SetActive(_commonObjects.OpacityRefBook, true);
             SetActive(_commonObjects.OpacityRightSide, false);
             SetDragActivation(false);
+            SetBookButtonsActive(true);
             SetLetterButtonsActive(false);
             break;
         case vk::TutorialType::OpenStamp:
@@ -129,6 +141,7 @@ void Tutorial::Finish() {
     SetColor(_commonObjects.OutsideArrowCloseSR, Color::White());
     SetColor(_commonObjects.StampBodySR, Color::White());
     SetDragActivation(true);
+    SetBookButtonsActive(true);
     SetLetterButtonsActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
 #include "core/RunningMode.h"
+#include "desk/CrossingUIManager.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
@@ -13,10 +14,14 @@
 #include "story/DiscrepancyButtonTutorial.h"
 #include "story/DragDocToTheEntrantTutorial.h"
 #include "story/DragDocumentToTheRightTutorial.h"
+#include "story/FingerPrintButtonTutorial.h"
 #include "story/MicrophoneTutorial.h"
+#include "story/NextPersonButtonTutorial.h"
 #include "story/OpenStampTutorial.h"
 #include "story/PressAnyStampButtonTutorial.h"
+#include "story/RefBookTutorial.h"
 #include "story/RegulationPaperTutorial.h"
+#include "story/ScanButtonTutorial.h"
 
 namespace vk {
 
@@ -34,10 +39,17 @@ VK_METHODS(TutorialController, SkipTutorial, StartTutorialAtTheBeginningOfTheDay
 namespace {
 
 void ShowSkipTutorialButton(bool shown) {
-    (void)shown;
+    CrossingUIManager* controls = CrossingUIManager::GetInstance();
+    if (!controls) return;
+    if (shown)
+        controls->ShowSkipTutorialBtn();
+    else
+        controls->HideSkipTutorialBtn();
 }
 
-void HideHintButton() {}
+void HideHintButton() {
+    if (CrossingUIManager* controls = CrossingUIManager::GetInstance()) controls->HideHintBtn();
+}
 
 Vector3 PositionOf(const Ref<Transform>& point) {
     return point ? point->position() : Vector3{};
@@ -215,6 +227,19 @@ Tutorial* TutorialController::InitAndStartTutorial(const TutorialData& data) {
             break;
         case TutorialType::ArrestButton:
             step = AddStep<ArrestButtonTutorial>([&](auto& s) { s.Init(record); });
+            break;
+        case TutorialType::RefBook:
+            step = AddStep<RefBookTutorial>(
+                [&](auto& s) { s.Init(record, _refbook.Get(), PositionOf(_refbookTutorialPoint)); });
+            break;
+        case TutorialType::NextPersonButton:
+            step = AddStep<NextPersonButtonTutorial>([&](auto& s) { s.Init(record); });
+            break;
+        case TutorialType::FingerPrintButton:
+            step = AddStep<FingerPrintButtonTutorial>([&](auto& s) { s.Init(record); });
+            break;
+        case TutorialType::ScanButton:
+            step = AddStep<ScanButtonTutorial>([&](auto& s) { s.Init(record); });
             break;
         default:
             Log::Error("tutorialType not found");

@@ -1,0 +1,175 @@
+// The first casual day's lessons in the booth section as the game scene builds it: once the day opening
+// outside has ended the player is led, step after step and with his own pointer, to touch the one-page
+// letter, open the microphone panel, call the first entrant, take his passport onto the desk and open the
+// stamp; the skip button ends the chain. While a step runs the booth refuses what does not belong to it.
+
+#include <gtest/gtest.h>
+
+#include "booth/ITutorialController.h"
+#include "booth/MyGameManager.h"
+#include "desk/DiscrepancyDeclarationActivator.h"
+#include "desk/DocumentController.h"
+#include "desk/DragManager.h"
+#include "desk/MainDocumentItem.h"
+#include "desk/Stamp.h"
+#include "engine/backend/null/RecordingRenderer.h"
+#include "engine/backend/null/ScriptedInput.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "story/OutsideLocationWindow.h"
+#include "story/Tutorial.h"
+#include "story/TutorialController.h"
+#include "support/OutsideFixture.h"
+
+namespace vk::test {
+namespace {
+
+class TutorialSceneTest : public OutsideTest {
+protected:
+    void Open(int day) {
+        holder->FisrtsceneSceneData.SetChosenSection(FirstMenuChosenSection::Casual);
+        DayNumber()->Value = day;
+        Prefab* section = engine.Assets().Load<Prefab>("prefabs/sections/MainSection");
+        ASSERT_NE(section, nullptr);
+        booth = section->Instantiate();
+        tutorial = TutorialController::GetInstance();
+        drag = DragManager::GetInstance();
+        panel = DiscrepancyDeclarationActivator::GetInstance();
+        stamp = booth->GetComponentInChildren<Stamp>();
+        window = booth->GetComponentInChildren<OutsideLocationWindow>();
+        ASSERT_TRUE(tutorial && drag && panel && stamp && window);
+        boothCamera = booth->transform().Find("Desk/BoothCamera")->gameObject().GetComponent<Camera>();
+        ASSERT_NE(boothCamera, nullptr);
+        RunUntil([&] { return window->DayOpeningDone(); });
+    }
+    GameObject& At(const std::string& path) const {
+        Transform* t = booth->transform().Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t ? t->gameObject() : *booth;
+    }
+    Vector2 Screen(Vector3 world) const {
+        const Vector3 s = boothCamera->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    void Click(Vector2 screen) {
+        script.ClickAt(Time::FrameCount() + 1, screen);
+        engine.RunFrames(3);
+    }
+    void Tap(const GameObject& target) { Click(Screen(target.transform().position())); }
+    void ClickUI(const std::string& path) {
+        Canvas::ForceUpdateCanvases();
+        Click(At(path).GetComponent<RectTransform>()->worldRect().center());
+    }
+    // A drag of the pointer from one world point to another over some frames.
+    void Drag(Vector3 from, Vector3 to, int steps = 12) {
+        std::vector<Vector2> path;
+        for (int i = 0; i <= steps; ++i) path.push_back(Screen(from + (to - from) * (float(i) / steps)));
+        script.DragAt(Time::FrameCount() + 1, path);
+        engine.RunFrames(steps + 3);
+    }
+    bool RunUntilStep(TutorialType kind, float seconds = 3) {
+        return engine.RunUntil([&] { return ITutorialController::RunningTutorialType() == kind; },
+                               static_cast<int>(seconds * 60));
+    }
+    // The passport's form under a desk point, when in view.
+    GameObject* Passport(const std::string& point) const {
+        for (MainDocumentItem* paper : At("Desk/Points/" + point).GetComponentsInChildren<MainDocumentItem>())
+            if (paper->DocumentType() == DocumentType::Passport) {
+                const float y = paper->transform().position().y;
+                if (y >= -1 && y <= 11) return &paper->gameObject();
+            }
+        return nullptr;
+    }
+
+    ScriptedInput script;
+    InputSystem input{engine, script};
+    RecordingRenderer recorder;
+    RenderSystem render{engine, &recorder};
+    GameObject* booth = nullptr;
+    TutorialController* tutorial = nullptr;
+    DragManager* drag = nullptr;
+    DiscrepancyDeclarationActivator* panel = nullptr;
+    Stamp* stamp = nullptr;
+    OutsideLocationWindow* window = nullptr;
+    Camera* boothCamera = nullptr;
+};
+
+TEST_F(TutorialSceneTest, TheFirstCasualDayLeadsThePlayerFromTheLetterToTheStampUntilHeSkipsTheRest) {
+    Open(0);
+    ASSERT_TRUE(RunUntilStep(TutorialType::RegulationPaper1PageCasual));
+    const TutorialCommonObjects& dim = tutorial->CommonObjectsOfScene();
+    EXPECT_TRUE(dim.OpacityDailyLetter->activeSelf());
+    EXPECT_FALSE(dim.OpacityRightSide->activeSelf());
+    EXPECT_FALSE(drag->DragActivation());
+    GameObject& fullPaper = At("RegulationLetter/DeskSpot/RegulationLetter_opened/FullPaperButton");
+    ASSERT_TRUE(fullPaper.activeInHierarchy());
+    // The microphone does not open the panel while the letter's step runs.
+    Tap(At("DeclarationPanel/Microphone"));
+    EXPECT_FALSE(panel->DiscrepancyMenuIsOpen());
+    Tap(fullPaper);
+    EXPECT_FALSE(fullPaper.activeSelf());
+    EXPECT_TRUE(drag->DragActivation());
+    EXPECT_FALSE(dim.OpacityDailyLetter->activeSelf());
+
+    ASSERT_TRUE(RunUntilStep(TutorialType::TouchMicrophone));
+    EXPECT_TRUE(dim.OpacityLeftSide->activeSelf());
+    Tap(At("DeclarationPanel/Microphone"));
+    ASSERT_TRUE(panel->DiscrepancyMenuIsOpen());
+
+    ASSERT_TRUE(RunUntilStep(TutorialType::NextPersonButton));
+    ClickUI("DeclarationPanel/Canvas/Panel/Background");
+    EXPECT_TRUE(panel->DiscrepancyMenuIsOpen());  // only the next-person button closes it now
+    ClickUI("DeclarationPanel/Canvas/Panel/Layouts/Layout1/NextButton");
+    EXPECT_FALSE(panel->DiscrepancyMenuIsOpen());
+
+    // The drag step waits for the passport: until the entrant has handed over his papers nothing shows.
+    ASSERT_TRUE(RunUntilStep(TutorialType::DragDocToTheRight));
+    engine.RunGameSeconds(1);
+    Tutorial* step = tutorial->CurTutorialStep();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->HandCursor(), nullptr);
+    // The entrant at the booth lays his papers on the counter, as the booth day does once he stands there.
+    GameObject* entrant = MyGameManager::GetInstance()->CurrentEntrantObj();
+    ASSERT_NE(entrant, nullptr);
+    auto* papers = entrant->GetComponent<DocumentController>();
+    ASSERT_NE(papers, nullptr);
+    papers->PutDocuments();
+    engine.RunGameSeconds(1);  // they slide in; the step sees the passport within 0.75 s
+    GameObject* onCounter = Passport("SmallDeskPoint");
+    ASSERT_NE(onCounter, nullptr);
+    ASSERT_NE(step->HandCursor(), nullptr);
+    GameObject* hint = onCounter->GetComponent<MainDocumentItem>()->TutorialParent.Get();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->activeSelf());
+    Drag(onCounter->transform().position(), At("Tutorial/Points/RightTargetPoint").transform().position());
+    engine.RunGameSeconds(0.8f);
+    ASSERT_NE(Passport("RightDeskPoint"), nullptr);
+    EXPECT_FALSE(hint->activeSelf());
+
+    // The stamp: opened by its handle, which pulses in a dimmed booth with the stamp bar left white.
+    ASSERT_TRUE(RunUntilStep(TutorialType::OpenStamp));
+    EXPECT_FALSE(stamp->StampIsOpen());
+    EXPECT_TRUE(dim.OpacityLeftSide->activeSelf());
+    EXPECT_EQ(dim.StampBodySR->color(), Color::White());
+    EXPECT_EQ(dim.OutsideArrowOpenSR->color().r, 0.4f);
+    Tap(At("Desk/Stamp/stamp1"));
+    engine.RunGameSeconds(0.6f);
+    EXPECT_TRUE(stamp->StampIsOpen());
+
+    // The skip button ends the chain on the next step: nothing is dimmed and no step runs any more.
+    ASSERT_TRUE(RunUntilStep(TutorialType::PressAnyStampButton));
+    GameObject& skip = At("BoothControls/Canvas/SkipTutorial");
+    ASSERT_TRUE(skip.activeInHierarchy());
+    ClickUI("BoothControls/Canvas/SkipTutorial");
+    engine.RunGameSeconds(0.5f);
+    EXPECT_FALSE(tutorial->ChainRunning());
+    EXPECT_EQ(ITutorialController::RunningTutorialType(), TutorialType::None);
+    EXPECT_FALSE(dim.OpacityLeftSide->activeSelf());
+    EXPECT_TRUE(drag->DragActivation());
+    EXPECT_FALSE(skip.activeSelf());
+}
+
+}  // namespace
+}  // namespace vk::test
