@@ -13,6 +13,7 @@
 #include "engine/text/Utf8.h"
 #include "story/DamageableNPC.h"
 #include "story/Navigation.h"
+#include "story/ThrowBombTerroristOperation.h"
 #include "support/OutsideFixture.h"
 
 namespace vk::test {
@@ -192,6 +193,7 @@ TEST_F(OutsideViewTest, TheRunningStoryCharacterExplodesAndTheDayResultFollows) 
 
 TEST_F(OutsideViewTest, ATerroristAttackWithoutAnOperationStillEndsTheDay) {
     Build();
+    Object::DestroyImmediate(view->GetComponent<ThrowBombTerroristOperation>());
     outside->StartTerroristAttack();
     engine.RunGameSeconds(9.9f);
     EXPECT_TRUE(sections->asked.empty());
