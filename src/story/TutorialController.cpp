@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
 #include "core/RunningMode.h"
 #include "desk/CrossingUIManager.h"
@@ -263,8 +262,6 @@ void TutorialController::SkipTutorial() {
 void TutorialController::SendTutorialEvent(const char* what, bool everyService) const {
     const int day = Day();
     if (day > maxDayAllowedTutorialLog || _isTestingYourStory) return;
-    const GameConfig* config = GameConfig::GetInstance();
-    if (config && config->IsTestMode) return;
     IAnalyticsManager* analytics = IAnalyticsManager::Find();
     if (!analytics) return;
     const std::string name =

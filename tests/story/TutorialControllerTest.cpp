@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/GameConfig.h"
 #include "core/PersistentData.h"
 #include "core/Variables.h"
 #include "engine/assets/AssetDatabase.h"
@@ -219,22 +218,16 @@ TEST_F(TutorialControllerTest, ASkipBetweenTwoStepsStillEndsTheChain) {
     EXPECT_EQ(controller->CurTutorial(), nullptr);
 }
 
-TEST_F(TutorialControllerTest, OnlyTheFirstFiveDaysReportAndNoTestModeDoes) {
+TEST_F(TutorialControllerTest, OnlyTheFirstFiveDaysReport) {
     struct Case {
         const char* name;
         int day;
-        bool testMode;
         bool reports;
     };
-    const Case cases[] = {
-        {"day index 4", 4, false, true}, {"day index 5", 5, false, false}, {"test mode", 0, true, false}};
-    engine.Assets().SetResourceRoot(VK_SOURCE_DIR "/resources");
-    GameConfig* config = GameConfig::GetInstance();
-    ASSERT_NE(config, nullptr);
+    const Case cases[] = {{"day index 4", 4, true}, {"day index 5", 5, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         analytics->events.clear();
-        config->IsTestMode = c.testMode;
         Choose(FirstMenuChosenSection::MainStories, MainStoryName::TessuqeVirus);
         day->Value = c.day;
         StoryDayTutorials virus;

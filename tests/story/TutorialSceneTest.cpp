@@ -171,5 +171,129 @@ TEST_F(TutorialSceneTest, TheFirstCasualDayLeadsThePlayerFromTheLetterToTheStamp
     EXPECT_FALSE(skip.activeSelf());
 }
 
+// The steps one by one on a day without a chain of its own (casual day index 1), built as the chain builds
+// them, with the first entrant's papers on the counter.
+class TutorialStepTest : public TutorialSceneTest {
+protected:
+    void SetUp() override {
+        Open(1);
+        ASSERT_FALSE(tutorial->ChainRunning());
+        MyGameManager::GetInstance()->CallNextEntrant(false);
+        GameObject* entrant = MyGameManager::GetInstance()->CurrentEntrantObj();
+        ASSERT_NE(entrant, nullptr);
+        papers = entrant->GetComponent<DocumentController>();
+        ASSERT_NE(papers, nullptr);
+        papers->PutDocuments();
+        engine.RunGameSeconds(1);
+        ASSERT_NE(Passport("SmallDeskPoint"), nullptr);
+    }
+    Tutorial* Start(TutorialType kind, DocumentType paper = DocumentType::Passport) {
+        TutorialData data;
+        data.TutorialType = kind;
+        data.DocumentType = paper;
+        return tutorial->InitAndStartTutorial(data);
+    }
+    void ToTheDesk() {
+        Drag(Passport("SmallDeskPoint")->transform().position(),
+             At("Tutorial/Points/RightTargetPoint").transform().position());
+        engine.RunGameSeconds(0.3f);
+        ASSERT_NE(Passport("RightDeskPoint"), nullptr);
+    }
+
+    DocumentController* papers = nullptr;
+};
+
+TEST_F(TutorialStepTest, DraggingAPaperThatAlreadyLiesOnTheDeskFinishesAtOnceWithoutACursor) {
+    ToTheDesk();
+    Ref<Tutorial> step(Start(TutorialType::DragDocToTheRight));
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->TutorialState(), TutorialStatus::Finished);
+    EXPECT_EQ(step->HandCursor(), nullptr);
+    engine.RunFrames(1);
+    EXPECT_FALSE(step);
+}
+
+TEST_F(TutorialStepTest, HandingBackFollowsTheFormInSightAndAPaperLyingNowhereFinishesAtOnce) {
+    ToTheDesk();
+    GameObject* onDesk = Passport("RightDeskPoint");
+    Ref<Tutorial> step(Start(TutorialType::DragDocToTheEntrant));
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->CursorStart(), &onDesk->transform());
+    ASSERT_NE(step->HandCursor(), nullptr);
+    EXPECT_TRUE(onDesk->GetComponent<MainDocumentItem>()->TutorialParent->activeSelf());
+    // The player takes it back onto the counter: within 0.75 s the next cursor move starts there.
+    Drag(onDesk->transform().position(), Vector3{4.5f, 2.5f, 0});
+    GameObject* onCounter = Passport("SmallDeskPoint");
+    ASSERT_NE(onCounter, nullptr);
+    engine.RunGameSeconds(0.8f);
+    EXPECT_EQ(step->CursorStart(), &onCounter->transform());
+    step->FinishTutorial();
+    EXPECT_FALSE(onCounter->GetComponent<MainDocumentItem>()->TutorialParent->activeSelf());
+    engine.RunFrames(1);
+
+    // A paper the entrant never brought: nothing to show, the step is over at once.
+    Ref<Tutorial> none(Start(TutorialType::DragDocToTheEntrant, DocumentType::WorkPass));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->TutorialState(), TutorialStatus::Finished);
+    EXPECT_EQ(none->HandCursor(), nullptr);
+}
+
+TEST_F(TutorialStepTest, HandingBackAnItemWithAFormMissingStartsTheCursorAtTheDeskPoint) {
+    TutorialData data;
+    data.TutorialType = TutorialType::DragDocToTheEntrant;
+    data.IsItem = true;
+    data.ItemName = "NoSuchItem";
+    Ref<Tutorial> step(tutorial->InitAndStartTutorial(data));
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->TutorialState(), TutorialStatus::Started);
+    EXPECT_EQ(step->CursorStart(), &At("Desk/Points/RightDeskPoint").transform());
+    EXPECT_NE(step->HandCursor(), nullptr);
+    step->FinishTutorial();
+}
+
+TEST_F(TutorialStepTest, TheStampStepClosesAnOpenStampFirstAndTheStampButtonsPulseOnThePassport) {
+    stamp->OpenStamp();
+    engine.RunGameSeconds(0.6f);
+    ASSERT_TRUE(stamp->StampIsOpen());
+    Ref<Tutorial> open(Start(TutorialType::OpenStamp));
+    ASSERT_TRUE(open);
+    engine.RunGameSeconds(0.6f);
+    EXPECT_FALSE(stamp->StampIsOpen());
+    EXPECT_TRUE(At("Tutorial/Highlights/OpenStamp").activeSelf());
+    open->FinishTutorial();
+    EXPECT_FALSE(At("Tutorial/Highlights/OpenStamp").activeSelf());
+    engine.RunFrames(1);
+
+    ToTheDesk();
+    Ref<Tutorial> press(Start(TutorialType::PressAnyStampButton));
+    ASSERT_TRUE(press);
+    EXPECT_TRUE(At("Tutorial/Highlights/PressAnyStampButton").activeSelf());
+    press->FinishTutorial();
+    EXPECT_FALSE(At("Tutorial/Highlights/PressAnyStampButton").activeSelf());
+    EXPECT_FALSE(At("Tutorial/Highlights/PressAnyStampButton/Approve").activeSelf());
+}
+
+// The pulse gives its alpha to one sprite a frame: with the two stamp-button rings, each ring's alpha moves
+// on every second frame only, and the fade in takes about 0.5 s.
+TEST_F(TutorialStepTest, APulseGivesItsAlphaToOneSpriteAFrame) {
+    Ref<Tutorial> step(Start(TutorialType::PressAnyStampButton));
+    ASSERT_TRUE(step);
+    auto* deny = At("Tutorial/Highlights/PressAnyStampButton/Deny").GetComponent<SpriteRenderer>();
+    ASSERT_NE(deny, nullptr);
+    float last = deny->color().a;
+    int changes = 0;
+    bool changedLastFrame = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        engine.RunFrames(1);
+        const bool changed = deny->color().a != last;
+        EXPECT_FALSE(changed && changedLastFrame) << "frame " << frame;
+        changes += changed ? 1 : 0;
+        changedLastFrame = changed;
+        last = deny->color().a;
+    }
+    EXPECT_GE(changes, 12);
+    step->FinishTutorial();
+}
+
 }  // namespace
 }  // namespace vk::test
