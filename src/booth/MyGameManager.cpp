@@ -25,6 +25,7 @@
 #include "booth/IEndlessResultPopup.h"
 #include "booth/IFingerprintSystem.h"
 #include "booth/IOutsideLocationController.h"
+#include "booth/IPassportModifierSystem.h"
 #include "booth/IPlayerAssetManager.h"
 #include "booth/ISessionTimeManager.h"
 #include "booth/ISideViewController.h"
@@ -99,11 +100,11 @@ VK_TYPE(MyGameManager, Component, _storyContainers, _casualStoryContainer, _endl
         _entrantSpawnPoint, _documentGivenBackEvent, _itemsChangedGameEvent, _papersPutOnDeskEvent,
         _passportPutOnDeskAgainEvent, _paperRequestedEvent, _nextEntrantEvent, _entrantEnteredGameEvent,
         _entrantExitedGameEvent, RequestPopupBtnClickedGameEvent, _allEntrantFinishedGameEvent, _clock,
-        _warningMessageController, _fingerprintSystem, _discrepancyMenu, _sideViewController, _arrestSystem,
-        _commandCenter, _currentWeightTextMesh, _currentWeightTextMeshLux, _currentWeightTextMeshJap,
-        _currentDateChangedEvent, _totalEntrantCountObjRT, _totalEntrantCountText, _minPresonObj,
-        _minPresonText, _personTemplateNameText, _transcriptText, _bloodList, _discrepancyButtonSound,
-        _whooshSound);
+        _warningMessageController, _fingerprintSystem, _passportModifierSystem, _discrepancyMenu,
+        _sideViewController, _arrestSystem, _commandCenter, _currentWeightTextMesh, _currentWeightTextMeshLux,
+        _currentWeightTextMeshJap, _currentDateChangedEvent, _totalEntrantCountObjRT, _totalEntrantCountText,
+        _minPresonObj, _minPresonText, _personTemplateNameText, _transcriptText, _bloodList,
+        _discrepancyButtonSound, _whooshSound);
 VK_METHODS(MyGameManager, CallNextEntrant, ShowBlood, OnEntrantEntering, OnEntrantEntered, OnPapersPut,
            OnPassportPutAgain, OnEntrantExited, OnTimeFinished, CheckAndFinishPersonInteractions,
            ForceFinishGameAtEndlessMode);
@@ -401,6 +402,11 @@ bool MyGameManager::SetUpDay() {
     }
     if (RectTransform* counter = _totalEntrantCountObjRT.Get())
         counter->SetAnchoredPosition({quotaDay ? -7.0f : -243.0f, counter->anchoredPosition().y});
+    IPassportModifierSystem* modifier = PassportModifier();
+    if (modifier) {
+        modifier->Activate();
+        modifier->ResetUsedCountThisDay();
+    }
     for (const Ref<GameObject>& blood : _bloodList)
         if (GameObject* go = blood.Get()) go->SetActive(false);
     _mistakeMessages.clear();
@@ -418,6 +424,8 @@ bool MyGameManager::SetUpDay() {
     if (IConversationSystem* conversations = IConversationSystem::Find()) conversations->StopConversation();
     SetWeightLabels("");
     if (IDailyRegulationSystem* rules = Rules()) rules->Initialize();
+    if (modifier && !_isTestingYourStory && !modifier->IsTestMode() && !IsPassportModifierDay())
+        modifier->Deactivate();
 
     // Look pools: every look of every group is free for random entrants until one is drawn.
     _appearanceGroupIdList.clear();
@@ -843,11 +851,28 @@ IFingerprintSystem* MyGameManager::Fingerprints() const {
     return _fingerprintSystem ? _fingerprintSystem.Get() : IFingerprintSystem::Find();
 }
 
+IPassportModifierSystem* MyGameManager::PassportModifier() const {
+    return _passportModifierSystem ? _passportModifierSystem.Get() : IPassportModifierSystem::Find();
+}
+
+bool MyGameManager::IsPassportModifierDay() const {
+    const int day = DayNumber();
+    return ValueOf(DaysActivation.DayNumberPassportModifierSystemActivated, 1000) <= day &&
+           day < ValueOf(DaysActivation.DayNumberPassportModifierSystemDeactivated, -1);
+}
+
 void MyGameManager::InitializeSystems() {
-    // The scanners and the passport modifier take the entrant through their own seams once they are in the
-    // booth.
+    // The body and chip scanners take the entrant through their own seams once they are in the booth.
     if (IFingerprintSystem* fingerprints = Fingerprints())
         fingerprints->Initialize(_curEntrantData->TrivialDiscrepancyTypes, Rules());
+    IPassportModifierSystem* modifier = PassportModifier();
+    if (!modifier) return;
+    if (_isTestingYourStory) {
+        modifier->Deactivate();
+    } else if (!modifier->IsTestMode() && IsPassportModifierDay()) {
+        modifier->Initialize(_curEntrantData, CurrentController(), _currentDate);
+        modifier->Activate();
+    }
 }
 
 void MyGameManager::InitEntrantTemplateNameForUI(bool isEntrantWithDocument) {

@@ -44,6 +44,7 @@ class ICommandCenter;
 class IDailyRegulationSystem;
 class IDiscrepancyDeclarationActivator;
 class IFingerprintSystem;
+class IPassportModifierSystem;
 class ISideViewController;
 class IWarningMessageController;
 class IYSRegulationsLoader;
@@ -220,6 +221,9 @@ private:
     IDailyRegulationSystem* Rules() const;
     IClock* FindClock() const;
     IFingerprintSystem* Fingerprints() const;
+    IPassportModifierSystem* PassportModifier() const;
+    // The story's modifier days: from the first up to the day before the last.
+    bool IsPassportModifierDay() const;
     int TestRowsLimit() const;
 
     // Designer data: scripts and modes.
@@ -275,6 +279,7 @@ private:
     Ref<IClock> _clock;
     Ref<IWarningMessageController> _warningMessageController;
     Ref<IFingerprintSystem> _fingerprintSystem;
+    Ref<IPassportModifierSystem> _passportModifierSystem;
     Ref<IDiscrepancyDeclarationActivator> _discrepancyMenu;
     Ref<ISideViewController> _sideViewController;
     Ref<ArrestSystem> _arrestSystem;

@@ -15,6 +15,7 @@
 #include "booth/BoothEventChannels.h"
 #include "booth/EntrantCreator.h"
 #include "booth/IClock.h"
+#include "booth/IPassportModifierSystem.h"
 #include "booth/MyGameManager.h"
 #include "core/ISectionManager.h"
 #include "core/Variables.h"
@@ -81,6 +82,25 @@ public:
     const Section* CurrentSection() const override { return nullptr; }
     const Section* PreviousSection() const override { return nullptr; }
     std::vector<SectionType> changes;
+};
+
+// The passport modifier as the day manager drives it; switching it off hides its object, as the desk's does.
+class FakePassportModifier : public Component, public IPassportModifierSystem {
+public:
+    bool IsTestMode() const override { return testMode; }
+    void Initialize(std::shared_ptr<Entrant> entrant, BaseEntrantController* controller, Date date) override {
+        entrants.push_back(std::move(entrant));
+        controllers.push_back(controller);
+        dates.push_back(date);
+    }
+    void Activate() override { gameObject().SetActive(true); }
+    void Deactivate() override { gameObject().SetActive(false); }
+    void ResetUsedCountThisDay() override { ++resets; }
+    bool testMode = false;
+    int resets = 0;
+    std::vector<std::shared_ptr<Entrant>> entrants;
+    std::vector<BaseEntrantController*> controllers;
+    std::vector<Date> dates;
 };
 
 struct FinishedDays : IGameEventListenerT<int> {
@@ -268,6 +288,50 @@ TEST_F(MyGameManagerTest, AMainStoryDayIsTheFirstScriptOfItsDayWhoseConditionHol
     EXPECT_TRUE(log.Contains(LogLevel::Error, "There is no dayContainer with Day: Day41"));
     manager->CallNextEntrant(false);  // no day: nobody comes
     EXPECT_FALSE(manager->CurrentEntrantAtOffice);
+}
+
+// The device under the desk serves from its first day up to the day before its last: on those days every
+// entrant is handed to it with his controller and the day's date; on other days it is out of sight and nobody
+// is handed to it, unless the designer's test switch keeps it as it is.
+TEST_F(MyGameManagerTest, ThePassportModifierServesItsDaysAndTakesEveryEntrantOfThem) {
+    engine.Assets().Load<IntVariable>("data/booth/activation/Casual_ModifierOn")->Value = 2;
+    engine.Assets().Load<IntVariable>("data/booth/activation/Casual_ModifierOff")->Value = 4;
+    auto* modifier = GameObject::Create("PassportModifier")->AddComponent<FakePassportModifier>();
+    MyGameManager* manager = OpenBooth(true, 1);
+    ASSERT_NE(manager, nullptr);
+    struct Case {
+        int day;
+        bool testMode, shown, takesEntrant;
+    };
+    const Case cases[] = {{1, false, false, false},
+                          {2, false, true, true},
+                          {3, false, true, true},
+                          {4, false, false, false},
+                          {1, true, true, false}};
+    int resets = modifier->resets;
+    for (const Case& c : cases) {
+        modifier->testMode = c.testMode;
+        modifier->entrants.clear();
+        modifier->controllers.clear();
+        modifier->dates.clear();
+        engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = c.day;
+        ASSERT_TRUE(manager->SetUpDay()) << c.day;
+        EXPECT_EQ(modifier->resets, ++resets) << "a fresh use count every day";
+        EXPECT_EQ(modifier->gameObject().activeSelf(), c.shown) << "day " << c.day;
+        manager->CallNextEntrant(false);
+        ASSERT_TRUE(manager->CurrentEntrantAtOffice) << c.day;
+        EXPECT_EQ(modifier->gameObject().activeSelf(), c.shown) << "day " << c.day;
+        if (c.takesEntrant) {
+            ASSERT_EQ(modifier->entrants.size(), 1u) << "day " << c.day;
+            EXPECT_EQ(modifier->entrants[0], manager->CurrentEntrantData());
+            EXPECT_EQ(modifier->controllers[0],
+                      manager->CurrentEntrantObj()->GetComponentInChildren<BaseEntrantController>());
+            EXPECT_EQ(modifier->dates[0], manager->CurrentDate());
+        } else {
+            EXPECT_TRUE(modifier->entrants.empty()) << "day " << c.day;
+        }
+        manager->DestroyCurrentEntrant();
+    }
 }
 
 // A whole casual day: the next-person button calls the first entrant, every entrant walks in, hands his
