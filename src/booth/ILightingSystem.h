@@ -1,0 +1,18 @@
+#pragma once
+// The booth's lamps as scene events and animations switch them: on, off (the picture darkens) or flickering.
+// The booth's LightingSystem implements it.
+
+namespace vk {
+
+enum class LightingSystemState : int { None = -1, On = 0, Off = 1, Blink = 2 };
+
+class ILightingSystem {
+public:
+    virtual ~ILightingSystem() = default;
+    virtual void TurnOn() = 0;
+    virtual void TurnOff() = 0;
+    virtual void Blink() = 0;
+    virtual ::vk::LightingSystemState LightingSystemState() const = 0;
+};
+
+}  // namespace vk
