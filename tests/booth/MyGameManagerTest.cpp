@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "booth/ArrestSystem.h"
 #include "booth/BaseEntrantController.h"
 #include "booth/BoothEventChannels.h"
 #include "booth/EntrantCreator.h"
 #include "booth/IClock.h"
 #include "booth/IPassportModifierSystem.h"
+#include "booth/LightingSystem.h"
 #include "booth/MyGameManager.h"
 #include "core/ISectionManager.h"
 #include "core/Variables.h"
@@ -175,6 +177,14 @@ TEST_F(MyGameManagerTest, OpeningTheBoothSectionOfTheGameSceneSetsUpTheDayOfTheR
     EXPECT_FALSE(manager->CurrentEntrantAtOffice);
     EXPECT_EQ(manager->PassportVerificationData()->VerificationType, PassportVerificationType::None);
     EXPECT_EQ(manager->AppearanceGroupIdList().size(), 6u);
+    // The arrest button waits out of sight for the first declaration that earns it.
+    ArrestSystem* arrest = ArrestSystem::GetInstance();
+    ASSERT_NE(arrest, nullptr);
+    EXPECT_FALSE(arrest->IsArrestButtonShown());
+    // The booth opens lit.
+    auto* lighting = FindFirstObjectByType<LightingSystem>();
+    ASSERT_NE(lighting, nullptr);
+    EXPECT_EQ(lighting->LightingSystemState(), LightingSystemState::On);
 }
 
 TEST_F(MyGameManagerTest, TheDaysDateIsTheOriginDatePlusItsIndexAndTellsTheWiredResponse) {
@@ -363,6 +373,44 @@ TEST_F(MyGameManagerTest, ACasualDayIsPlayedFromTheFirstCallToTheResultSection) 
     EXPECT_EQ(sections->changes, std::vector<SectionType>{SectionType::ResultSection});
     EXPECT_EQ(manager->EvaluatedEntrantCount(), 6);
 }
+
+// The first day of every main story is a quota of six: each entrant hands his papers over and is judged when
+// he leaves, the next one comes by himself, and the sixth verdict ends the day with the result section.
+class MyGameManagerStoryDayTest : public MyGameManagerTest,
+                                  public ::testing::WithParamInterface<MainStoryName> {};
+
+TEST_P(MyGameManagerStoryDayTest, TheStorysFirstDayIsPlayedFromTheFirstCallToTheResultSection) {
+    MyGameManager* manager = OpenBooth(false, 0, GetParam());
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->DayContainer(), nullptr);
+    EXPECT_EQ(manager->MainStoryName(), GetParam());
+    EXPECT_EQ(manager->DayContainer()->WorkingTimeType, WorkingTimeType::EntrantCount);
+    EXPECT_FALSE(clock->active) << "a quota day hides the clock";
+    manager->CallNextEntrant(false);
+    for (int visit = 0; visit < 6; ++visit) {
+        ASSERT_TRUE(manager->CurrentEntrantAtOffice) << "visit " << visit;
+        ASSERT_EQ(next.got.size(), static_cast<std::size_t>(visit + 1));
+        ASSERT_TRUE(engine.RunUntil([&] { return manager->PapersPuted; }, 600)) << "visit " << visit;
+        manager->CheckAndFinishPersonInteractions();
+        ASSERT_TRUE(engine.RunUntil([&] { return !manager->CurrentEntrantAtOffice; }, 60));
+        engine.RunFrames(4);
+    }
+    engine.RunFrames(5);
+    EXPECT_EQ(next.got.size(), 6u) << "nobody after the quota";
+    EXPECT_EQ(assets->Total[0], 6);
+    EXPECT_EQ(finished.days, std::vector<int>{0});
+    // The result screen follows after the day's closing wait.
+    EXPECT_TRUE(engine.RunUntil([&] { return !sections->changes.empty(); }, 10 * 60));
+    EXPECT_EQ(sections->changes, std::vector<SectionType>{SectionType::ResultSection});
+    EXPECT_EQ(next.got.size(), 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainStories, MyGameManagerStoryDayTest,
+                         ::testing::Values(MainStoryName::Ristova, MainStoryName::TessuqeVirus,
+                                           MainStoryName::StraitofKelvora),
+                         [](const ::testing::TestParamInfo<MainStoryName>& info) {
+                             return std::string(EnumName(info.param));
+                         });
 
 }  // namespace
 }  // namespace vk::test

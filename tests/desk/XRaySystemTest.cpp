@@ -335,6 +335,8 @@ protected:
         Open();
         game = MyGameManager::GetInstance();
         ASSERT_NE(game, nullptr);
+        // The test's arrest system, whose arrest day is today, stands in for the booth section's own.
+        if (ArrestSystem* booth = ArrestSystem::GetInstance()) Object::DestroyImmediate(&booth->gameObject());
         arrest = BuildTestArrestSystem("data/core/DayNumber", "data/core/DayNumber");
         ASSERT_NE(arrest, nullptr);
         game->CurrentEntrantAtOffice = true;

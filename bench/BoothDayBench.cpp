@@ -1,0 +1,105 @@
+// The booth day in the game scene: opening the booth section until the first entrant can be called (every
+// booth part wakes, the day manager sets up a casual day), and calling one entrant end to end (his record,
+// object, look, papers with their views, the paper check, the day's rules, the detectors and the tools).
+
+#include <benchmark/benchmark.h>
+
+#include "StoryBenchScene.h"
+
+#include <string>
+#include <vector>
+
+#include "booth/MyGameManager.h"
+#include "core/ISectionManager.h"
+#include "core/PersistentData.h"
+#include "core/Variables.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SceneRegistry.h"
+#include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
+
+namespace {
+
+// The game scene with the booth section open on the second casual day; null (with the reason) if not.
+vk::MyGameManager* OpenBooth(vk::bench::StoryBenchScene& scene, benchmark::State& state) {
+    const std::vector<std::string> errors =
+        vk::SceneRegistry::BuildFile(vk::bench::ResourceRoot() + "/scenes/GameScene.json");
+    if (!errors.empty()) {
+        state.SkipWithError(errors.front().c_str());
+        return nullptr;
+    }
+    vk::PersistentData::GetInstance()->FisrtsceneSceneData.SetChosenSection(
+        vk::FirstMenuChosenSection::Casual);
+    scene.engine.Assets().Load<vk::IntVariable>("data/core/DayNumber")->Value = 1;
+    vk::ISectionManager* sections = vk::ISectionManager::Find();
+    if (!sections) {
+        state.SkipWithError("the game scene has no section manager");
+        return nullptr;
+    }
+    sections->ChangeSection(vk::SectionType::MainSection);
+    if (!scene.engine.RunUntil([] { return vk::MyGameManager::GetInstance() != nullptr; }, 600)) {
+        state.SkipWithError("the booth section did not open");
+        return nullptr;
+    }
+    vk::MyGameManager* manager = vk::MyGameManager::GetInstance();
+    if (!manager->IsDaySetUp()) {
+        state.SkipWithError("the booth set up no day");
+        return nullptr;
+    }
+    return manager;
+}
+
+vk::GameObject* BoothSection(vk::MyGameManager* manager) {
+    vk::GameObject* section = &manager->gameObject();
+    while (section && section->name() != "MainSection")
+        section = section->transform().parent() ? &section->transform().parent()->gameObject() : nullptr;
+    return section;
+}
+
+void BM_BoothSectionEnabledToFirstEntrantCallable(benchmark::State& state) {
+    vk::Log::SetEnabled(false);
+    vk::bench::StoryBenchScene scene;
+    vk::MyGameManager* manager = OpenBooth(scene, state);
+    vk::GameObject* section = manager ? BoothSection(manager) : nullptr;
+    if (manager && !section) state.SkipWithError("the day manager is not inside the booth section");
+    if (!section) return;
+    for (auto _ : state) {
+        state.PauseTiming();
+        section->SetActive(false);
+        state.ResumeTiming();
+        section->SetActive(true);
+        benchmark::DoNotOptimize(manager->IsDaySetUp());
+    }
+    if (!manager->IsDaySetUp()) state.SkipWithError("the last opening set up no day");
+    vk::Log::SetEnabled(true);
+}
+BENCHMARK(BM_BoothSectionEnabledToFirstEntrantCallable)->Unit(benchmark::kMillisecond);
+
+void BM_CallNextEntrant(benchmark::State& state) {
+    vk::Log::SetEnabled(false);
+    vk::bench::StoryBenchScene scene;
+    vk::MyGameManager* manager = OpenBooth(scene, state);
+    if (!manager) return;
+    int called = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh day now and then, so that the random entrants' look pools never run dry.
+        manager->DestroyCurrentEntrant();
+        if (called % 16 == 0) manager->SetUpDay();
+        manager->SetCurrentEntrantIdx(0);
+        state.ResumeTiming();
+        manager->CallNextEntrant(false);
+        state.PauseTiming();
+        if (!manager->CurrentEntrantAtOffice) {
+            state.SkipWithError("nobody came to the booth");
+            break;
+        }
+        ++called;
+        state.ResumeTiming();
+    }
+    manager->DestroyCurrentEntrant();
+    vk::Log::SetEnabled(true);
+}
+BENCHMARK(BM_CallNextEntrant)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
