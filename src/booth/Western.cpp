@@ -1,0 +1,59 @@
+#include "booth/Western.h"
+
+#include "booth/BaseEntrantController.h"
+#include "booth/IConversationSystem.h"
+#include "booth/WesternInteraction.h"
+#include "core/ISectionManager.h"
+#include "engine/object/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace vk {
+
+VK_TYPE(Western, BaseDamageableNPC, _pullOutActionSprite, _appearance, _storyEndedEvent);
+VK_METHODS(Western, PullOutWeapon);
+
+namespace {
+
+GameObject* FindActiveNamed(GameObject& go, const std::string& name) {
+    if (!go.activeInHierarchy()) return nullptr;
+    if (go.name() == name) return &go;
+    for (Transform* child : go.transform().children())
+        if (GameObject* found = FindActiveNamed(child->gameObject(), name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+GameObject* Western::FindBody() const {
+    GameObject* appearance = _appearance.Get();
+    return appearance ? FindActiveNamed(*appearance, "body") : nullptr;
+}
+
+void Western::PullOutWeapon() {
+    if (GameObject* body = FindBody())
+        if (auto* sprite = body->GetComponent<SpriteRenderer>())
+            sprite->SetSprite(_pullOutActionSprite.Get());
+}
+
+void Western::DoTakeDamage() {
+    if (GameObject* body = FindBody())
+        if (auto* sprite = body->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
+    // His raised gun is lowered for good: no shot, no blood after he has been hit.
+    if (auto* controller = gameObject().GetComponentInParent<BaseEntrantController>())
+        if (auto* interaction = controller->FindInteraction<WesternInteraction>())
+            interaction->StopGunRaise();
+    if (IConversationSystem* conversations = IConversationSystem::Find()) conversations->StopConversation();
+    if (ISectionManager* sections = ISectionManager::Find())
+        sections->ChangeSection(SectionType::ResultSection);
+}
+
+void Western::Kill(std::function<void()> completedCallback) {
+    if (StoryEndedEvent* ended = _storyEndedEvent.Get()) {
+        StoryEndedEventData data;
+        data.GameEndingType = GameEndingType::WesternKilledThePlayer;
+        ended->Raise(&gameObject(), data);
+    }
+    if (completedCallback) completedCallback();
+}
+
+}  // namespace vk
