@@ -66,11 +66,14 @@ void DrawListBuilder::Build(DrawList& out) {
     for (std::size_t i = 0; inPlace && i < _sequence.size(); ++i)
         inPlace = _sequence[i] == static_cast<int>(firstItem + i);
     if (inPlace) return;
+    // The items are copied once, into the builder's spare list, which then trades places with the list's:
+    // both keep their storage for the next frames.
     _ordered.clear();
-    _ordered.reserve(_sequence.size());
+    _ordered.reserve(firstItem + _sequence.size());
+    _ordered.insert(_ordered.end(), out.items.begin(),
+                    out.items.begin() + static_cast<std::ptrdiff_t>(firstItem));
     for (int index : _sequence) _ordered.push_back(out.items[static_cast<std::size_t>(index)]);
-    out.items.resize(firstItem);
-    out.items.insert(out.items.end(), _ordered.begin(), _ordered.end());
+    out.items.swap(_ordered);
 }
 
 void DrawListBuilder::Visit(const GameObject& go, int group, DrawList& out) {
