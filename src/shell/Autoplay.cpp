@@ -108,6 +108,13 @@ void Autoplay::Update() {
         _tally.waitingFor = _lastStep;
         Log::Error("[Autoplay] nothing moved on for {:.0f} s; the last step was {}", now - _lastMove,
                    _lastStep);
+        // What a player could have pressed then, for whoever reads the failure.
+        for (Button* button : FindObjectsByType<Button>()) {
+            if (!button->IsInteractable()) continue;
+            std::string methods;
+            for (const ResponseCall& call : button->onClick.wired().calls) methods += " " + call.Method;
+            Log::Info("[Autoplay] pressable: {}{}", button->gameObject().DebugName(), methods);
+        }
         Finish();
         return;
     }
@@ -209,6 +216,10 @@ std::string Autoplay::DescribeScreen() const {
         if (ISectionManager* sections = ISectionManager::Find())
             if (const Section* current = sections->CurrentSection())
                 where += fmt::format(" ({} of day {})", EnumName(current->SectionType), TodayIndex() + 1);
+    if (DialogueBox* box = DialogueBox::GetInstance(); box && box->DialogueBoxIsActive()) {
+        where += ", a dialogue with the buttons";
+        for (const ButtonData& b : box->CurButtonDataList()) where += " \"" + b.TextKey + "\"";
+    }
     if (MyGameManager* day = MyGameManager::GetInstance(); day && day->gameObject().activeInHierarchy()) {
         where += fmt::format(", entrant {}", day->CurrentEntrantIdx() + 1);
         if (!day->CurrentEntrantAtOffice)
