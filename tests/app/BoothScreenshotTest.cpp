@@ -1,7 +1,8 @@
 // The booth as the player sees it, drawn by the OpenGL renderer in a real (virtual) window: the game scene's
-// booth on the first casual day, the first entrant called in with the microphone and the panel's next-person
-// button, his passport dragged from the counter onto the desk, where it opens. Each language plays its own
-// run and writes its picture (booth_<language>.png) into VK_SCREENSHOT_DIR, or the test's temporary folder.
+// booth on the second casual day (the first has the tutorial over it), the first entrant called in with the
+// microphone and the panel's next-person button, his passport dragged from the counter onto the desk, where
+// it opens. Each language plays its own run and writes its picture (booth_<language>.png) into
+// VK_SCREENSHOT_DIR, or the test's temporary folder.
 //
 // The checks read the capture: the entrant's look shows in the window and nowhere below it (the counter hides
 // his body), the open passport covers its place on the desk with his picture in its photo box, its name and
@@ -118,7 +119,7 @@ protected:
         if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
     }
 
-    // The game scene's booth on the first casual day in `language`, with its day opening over.
+    // The game scene's booth on the second casual day in `language`, with its day opening over.
     void OpenBooth(LanguageType language) {
         Preferences::SetInt(LocalizationSystem::SelectedLanguageKey, static_cast<int>(language));
         SceneLoader::PrevSceneName = "";
@@ -127,7 +128,7 @@ protected:
         FisrtsceneSceneData& choice = PersistentData::GetInstance()->FisrtsceneSceneData;
         choice.SetChosenSection(FirstMenuChosenSection::Casual);
         choice.MainStoryName = MainStoryName::Casual;
-        engine->Assets().Load<IntVariable>("data/core/DayNumber")->Value = 0;
+        engine->Assets().Load<IntVariable>("data/core/DayNumber")->Value = 1;
         engine->Assets().Load<IntVariable>("data/core/StoryLineIndex")->Value = 99;
         ASSERT_NE(PlayerAssetManager::GetInstance(), nullptr);
         PlayerAssetManager::GetInstance()->Load(0, 99);
