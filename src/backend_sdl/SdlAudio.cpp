@@ -76,14 +76,14 @@ bool Convert(const SDL_AudioSpec& from, const Uint8* bytes, std::size_t length, 
 }
 
 bool DecodeWav(const std::string& file, int rate, Pcm& out, std::string& error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec source{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &source, &buffer, &length)) {
         error = SDL_GetError();
         return false;
     }
-    bool ok = Convert(spec, buffer, length, rate, out);
+    bool ok = Convert(source, buffer, length, rate, out);
     if (!ok) error = SDL_GetError();
     SDL_FreeWAV(buffer);
     return ok;
@@ -106,11 +106,11 @@ bool DecodeOgg(const std::string& file, int rate, Pcm& out, std::string& error) 
     if (!ok) {
         error = "the Ogg Vorbis data is damaged";
     } else {
-        SDL_AudioSpec spec{};
-        spec.format = AUDIO_S16SYS;
-        spec.channels = static_cast<Uint8>(info->channels);
-        spec.freq = static_cast<int>(info->rate);
-        ok = Convert(spec, reinterpret_cast<const Uint8*>(pcm.data()), pcm.size(), rate, out);
+        SDL_AudioSpec source{};
+        source.format = AUDIO_S16SYS;
+        source.channels = static_cast<Uint8>(info->channels);
+        source.freq = static_cast<int>(info->rate);
+        ok = Convert(source, reinterpret_cast<const Uint8*>(pcm.data()), pcm.size(), rate, out);
         if (!ok) error = SDL_GetError();
     }
     ov_clear(&vf);
@@ -124,7 +124,7 @@ struct SdlAudio::Impl {
     std::thread opener;
     std::atomic<DeviceState> state{DeviceState::Opening};
     SDL_AudioDeviceID device = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec obtained{};
     std::string failure;
 
     bool takenOver = false;  // the main thread has seen the end of the opening
@@ -177,7 +177,7 @@ struct SdlAudio::Impl {
         want.samples = 1024;
         want.callback = &Impl::Callback;
         want.userdata = this;
-        device = SDL_OpenAudioDevice(nullptr, 0, &want, &spec, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        device = SDL_OpenAudioDevice(nullptr, 0, &want, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
         if (device == 0) {
             failure = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -208,7 +208,7 @@ struct SdlAudio::Impl {
             double played =
                 std::chrono::duration<double>((v.paused ? v.pausedAt : now) - v.started - v.pausedFor)
                     .count();
-            auto frame = static_cast<std::size_t>(std::max(0.0, played) * spec.freq);
+            auto frame = static_cast<std::size_t>(std::max(0.0, played) * obtained.freq);
             if (frame >= pcm->frames()) {
                 if (!v.loop || pcm->frames() == 0) {
                     ended.push_back(voice);
@@ -229,7 +229,8 @@ struct SdlAudio::Impl {
         auto pcm = std::make_shared<Pcm>();
         std::string error;
         bool ogg = file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
-        if (!(ogg ? DecodeOgg(file, spec.freq, *pcm, error) : DecodeWav(file, spec.freq, *pcm, error))) {
+        if (!(ogg ? DecodeOgg(file, obtained.freq, *pcm, error)
+                  : DecodeWav(file, obtained.freq, *pcm, error))) {
             Log::Error("Sound '{}' cannot be decoded: {}", file, error);
             undecodable.insert(file);
             return nullptr;
@@ -361,7 +362,7 @@ bool SdlAudio::IsHeard(VoiceId voice) const {
 
 double SdlAudio::Position(VoiceId voice) const {
     double seconds = 0;
-    const int rate = _impl->spec.freq;
+    const int rate = _impl->obtained.freq;
     _impl->OnChannel(voice,
                      [&](const Channel& c) { seconds = rate > 0 ? static_cast<double>(c.frame) / rate : 0; });
     return seconds;

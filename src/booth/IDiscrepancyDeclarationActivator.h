@@ -1,6 +1,6 @@
 #pragma once
-// The discrepancy declaration panel's opener, as the booth (the day manager, the interactions) and the outside
-// view reach it. The desk's DiscrepancyDeclarationActivator implements it.
+// The discrepancy declaration panel's opener, as the booth (the day manager, the interactions) and the
+// outside view reach it. The desk's DiscrepancyDeclarationActivator implements it.
 
 #include "engine/object/SceneQuery.h"
 

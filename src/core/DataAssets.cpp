@@ -3,7 +3,6 @@
 #include "core/DataLists.h"
 #include "core/FloatRange.h"
 #include "core/GameConfig.h"
-#include "core/FloatRange.h"
 #include "core/IntRange.h"
 #include "core/StringListContainer.h"
 #include "core/Variables.h"

@@ -8,7 +8,8 @@
 namespace vk {
 
 VK_TYPE_NO_FIELDS(ZLPVaccinated_VisitedTalis_CanEnterIfThereIsNoChip, DailyRegulation);
-VK_TYPE_NO_FIELDS(ZLPVaccinated_VisitedTalis_CanEnterIfThereIsNoChip_JorbamaCanEnterWithExpiredVaccineCard, DailyRegulation);
+VK_TYPE_NO_FIELDS(ZLPVaccinated_VisitedTalis_CanEnterIfThereIsNoChip_JorbamaCanEnterWithExpiredVaccineCard,
+                  DailyRegulation);
 VK_TYPE_NO_FIELDS(ZLPVaccinated_VisitedTalis_CanNotEnter, DailyRegulation);
 
 namespace {

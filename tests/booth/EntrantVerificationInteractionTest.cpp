@@ -314,8 +314,8 @@ TEST_F(PaperCheckTest, ArrestReportsOnceWhenTheArrestTalkAndTheSoldiersArrivalAr
     }
 }
 
-// The verdict conversation offers the arrest (after the check has finished): the conversation ends without its
-// completion, and the check reports once, without a verdict, when the arrest is over.
+// The verdict conversation offers the arrest (after the check has finished): the conversation ends without
+// its completion, and the check reports once, without a verdict, when the arrest is over.
 TEST_F(PaperCheckTest, AnArrestDuringTheVerdictConversationReportsOnceWithoutAVerdict) {
     MakeEntrant();
     Initialize();
