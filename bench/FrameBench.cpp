@@ -32,7 +32,8 @@ void BM_FrameWith2000ObjectsAnd1000Routines(benchmark::State& state) {
     vk::Engine engine;
     std::vector<Spinner*> spinners;
     for (int i = 0; i < 2000; ++i) spinners.push_back(vk::GameObject::Create("o")->AddComponent<Spinner>());
-    for (int i = 0; i < 1000; ++i) spinners[static_cast<std::size_t>(i)]->StartRoutine(spinners[static_cast<std::size_t>(i)]->Tick());
+    for (int i = 0; i < 1000; ++i)
+        spinners[static_cast<std::size_t>(i)]->StartRoutine(spinners[static_cast<std::size_t>(i)]->Tick());
     engine.RunFrames(2);
     for (auto _ : state) engine.Step();
     vk::Log::SetEnabled(true);

@@ -25,7 +25,10 @@ std::string Repeat(const std::string& sentence, size_t characters) {
 
 const std::string& Persian() {
     static const std::string text = Repeat(
-        "بازرس مرزی گذرنامه‌ها را با دقت بررسی می‌کند و ۱۲ مهر روی میز دارد؛ "
+        "بازرس مرزی گذرنامه‌ها را با دقت بررسی می‌کند و ۱۲ مهر "
+        "روی "
+        "میز "
+        "دارد؛ "
         "امروز "
         "300 "
         "نفر "

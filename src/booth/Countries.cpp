@@ -6,8 +6,8 @@
 
 #include "booth/CountriesNameData.h"
 #include "booth/CountriesPaperSource.h"
-#include "core/LanguageType.h"
 #include "booth/StraitofKelvoraCountry.h"
+#include "core/LanguageType.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 

@@ -10,8 +10,8 @@
 
 #include "booth/CountryInfo.h"
 #include "booth/EntrantEnums.h"
-#include "core/MainStoryName.h"
 #include "booth/StorySaveData.h"
+#include "core/MainStoryName.h"
 #include "engine/base/Random.h"
 
 namespace vk {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/MainStoryName.h"
 #include "core/AssetBaseSingleton.h"
+#include "core/MainStoryName.h"
 #include "engine/math/Color.h"
 
 namespace vk {

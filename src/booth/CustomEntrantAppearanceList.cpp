@@ -15,8 +15,9 @@ const CustomEntrantAppearance* CustomEntrantAppearanceList::FindTemplate(int app
         for (const auto& look : group.List)
             if (static_cast<int>(look.CustomEntrantType) == appearanceId) return &look;
     if (_reportedMissing.insert(appearanceId).second)
-        Log::Warning("CustomEntrantAppearanceList: no look of type {}; the generated look of the group is shown",
-                     appearanceId);
+        Log::Warning(
+            "CustomEntrantAppearanceList: no look of type {}; the generated look of the group is shown",
+            appearanceId);
     return nullptr;
 }
 

@@ -9,8 +9,8 @@
 
 namespace vk {
 
-VK_TYPE(DiplomaticAuthorizationGenerator, Asset, _defaultCountryNameList, _hasRandomCountries, _minCountryCount,
-        _maxCountryCount);
+VK_TYPE(DiplomaticAuthorizationGenerator, Asset, _defaultCountryNameList, _hasRandomCountries,
+        _minCountryCount, _maxCountryCount);
 
 std::unique_ptr<DiplomaticAuthorization> DiplomaticAuthorizationGenerator::Generate(
     const std::string& name, const std::string& code, const std::string& countryName, bool givenLater) {

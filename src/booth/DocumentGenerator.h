@@ -16,10 +16,10 @@
 #include "booth/IdentitySupplementGenerator.h"
 #include "booth/LookTemplateGroups.h"
 #include "booth/PassportGenerator.h"
+#include "booth/RequiredDocumentsInDay.h"
 #include "booth/ShipPaperGenerators.h"
 #include "booth/SoldierTempVisa.h"
 #include "booth/WorkPassGenerator.h"
-#include "booth/RequiredDocumentsInDay.h"
 #include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
 

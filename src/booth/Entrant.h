@@ -10,13 +10,13 @@
 
 #include "booth/Cargo.h"
 #include "booth/CustomApearnceType.h"
+#include "booth/DecideSideEffectData.h"
 #include "booth/DiscrepancyType.h"
 #include "booth/DocumentType.h"
 #include "booth/EntrantEnums.h"
 #include "booth/EntrantInfo.h"
-#include "core/Date.h"
-#include "booth/DecideSideEffectData.h"
 #include "booth/StorySaveData.h"
+#include "core/Date.h"
 
 namespace vk {
 

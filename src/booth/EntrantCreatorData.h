@@ -8,15 +8,15 @@
 
 #include "booth/Cargo.h"
 #include "booth/CustomApearnceType.h"
+#include "booth/DecideSideEffectData.h"
 #include "booth/DiscrepancyType.h"
 #include "booth/DocumentType.h"
 #include "booth/EntrantCreatorEnums.h"
 #include "booth/EntrantEnums.h"
-#include "core/MainStoryName.h"
+#include "booth/StorySaveData.h"
 #include "core/Date.h"
 #include "core/IntRange.h"
-#include "booth/DecideSideEffectData.h"
-#include "booth/StorySaveData.h"
+#include "core/MainStoryName.h"
 
 namespace vk {
 

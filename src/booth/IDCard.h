@@ -6,8 +6,8 @@
 
 #include "booth/DiscrepancyType.h"
 #include "booth/Document.h"
-#include "core/Date.h"
 #include "booth/StorySaveData.h"
+#include "core/Date.h"
 
 namespace vk {
 

@@ -6,7 +6,8 @@
 
 namespace vk {
 
-VK_TYPE(IdentitySupplementGenerator, Asset, _thumbList, _hasRandomDescription, _defaultThumbId, _hasRandomThumb);
+VK_TYPE(IdentitySupplementGenerator, Asset, _thumbList, _hasRandomDescription, _defaultThumbId,
+        _hasRandomThumb);
 
 std::unique_ptr<IdentitySupplement> IdentitySupplementGenerator::Generate(const Entrant& entrant, int weight,
                                                                           int height, Date currentDate,

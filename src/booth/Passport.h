@@ -7,8 +7,8 @@
 #include "booth/DiscrepancyType.h"
 #include "booth/Document.h"
 #include "booth/EntrantEnums.h"
-#include "core/Date.h"
 #include "booth/StorySaveData.h"
+#include "core/Date.h"
 
 namespace vk {
 

@@ -13,8 +13,7 @@ std::unique_ptr<Passport> PassportGenerator::Generate(
     const Entrant& entrant, DiscrepancyType discrepancyType, const std::string& name, Sex sex,
     const std::string& stateName, const std::string& countryName, Date birthDate, int age,
     bool isCustomEntrant, int appearanceGroup, int appearanceId, Date currentDate,
-    const CodeGenerator* codeGenerator, bool givenLater,
-    std::shared_ptr<const FaceInfoSaveData> ysFaceInfo) {
+    const CodeGenerator* codeGenerator, bool givenLater, std::shared_ptr<const FaceInfoSaveData> ysFaceInfo) {
     auto paper = std::make_unique<Passport>();
     paper->GivenLater = givenLater;
     paper->Code = _hasRandomCode ? GeneratePaperCode(codeGenerator) : _defaultCode;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "booth/CountryLocation.h"
-#include "core/MainStoryName.h"
 #include "booth/StorySaveData.h"
+#include "core/MainStoryName.h"
 #include "engine/assets/Asset.h"
 
 namespace vk {

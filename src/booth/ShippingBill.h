@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "booth/Cargo.h"
-#include "booth/Document.h"
 #include "booth/DecideSideEffectData.h"
+#include "booth/Document.h"
 
 namespace vk {
 

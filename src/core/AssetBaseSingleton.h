@@ -1,7 +1,7 @@
 #pragma once
-// A data asset that exists once: GetInstance loads every asset of type T; none or more than one is an error and
-// gives null. The single asset is cached and kept loaded; after quit or its destruction every call warns and
-// gives null.
+// A data asset that exists once: GetInstance loads every asset of type T; none or more than one is an error
+// and gives null. The single asset is cached and kept loaded; after quit or its destruction every call warns
+// and gives null.
 
 #include <string>
 
@@ -22,7 +22,8 @@ public:
         Engine* engine = Engine::TryCurrent();
         if (engine && engine->IsQuitting()) _shuttingDown = true;
         if (_shuttingDown || !engine) {
-            Log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.", ReadableTypeName(typeid(T)));
+            Log::Warning("[Singleton] Instance '{}' already destroyed. Returning null.",
+                         ReadableTypeName(typeid(T)));
             return nullptr;
         }
         if (!_instance) {
@@ -33,8 +34,9 @@ public:
                 return nullptr;
             }
             if (all.size() > 1) {
-                Log::Error("[Singleton] More than one instance of the asset '{}' exists in the resources ({})",
-                           ReadableTypeName(typeid(T)), all.size());
+                Log::Error(
+                    "[Singleton] More than one instance of the asset '{}' exists in the resources ({})",
+                    ReadableTypeName(typeid(T)), all.size());
                 return nullptr;
             }
             _instance = all.front();

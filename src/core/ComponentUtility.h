@@ -10,7 +10,8 @@ namespace vk {
 
 class ComponentUtility {
 public:
-    // The first T on the ancestors of `start`, from its parent up to the root; `start` itself is not searched.
+    // The first T on the ancestors of `start`, from its parent up to the root; `start` itself is not
+    // searched.
     template <typename T>
     static T* GetComponentInParents(const Transform& start) {
         for (Transform* t = start.parent(); t; t = t->parent())

@@ -5,7 +5,8 @@
 namespace vk {
 
 std::string CurEntrantAtOfficeException::GetMessage(int day, int currentEntrantIdx) {
-    return fmt::format("CurEntrantAtOfficeException, day: {}, currentEntrantIdx: {}", day + 1, currentEntrantIdx);
+    return fmt::format("CurEntrantAtOfficeException, day: {}, currentEntrantIdx: {}", day + 1,
+                       currentEntrantIdx);
 }
 
 std::string NotFoundKeyException::GetMessage(std::string_view key) {

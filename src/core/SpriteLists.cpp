@@ -22,6 +22,8 @@ const SpriteData& SpriteDataList::FindSpriteById(int id) const {
     return Sprites[static_cast<std::size_t>(id)];
 }
 
-int SpriteDataList::GetRandomSpriteId() const { return Random::Range(0, static_cast<int>(Sprites.size())); }
+int SpriteDataList::GetRandomSpriteId() const {
+    return Random::Range(0, static_cast<int>(Sprites.size()));
+}
 
 }  // namespace vk

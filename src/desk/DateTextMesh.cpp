@@ -14,9 +14,9 @@ VK_METHODS(DateTextMesh, SetDate, TryToShowYYYYMMDDGuide);
 VK_TYPE(ObjectListActivator, Component, _pagesRoot, _nextButton, _shownCompletelyEvent);
 VK_METHODS(ObjectListActivator, StartToActivate, ActivateNext);
 VK_TYPE(NextPersonButton, Component, TutorialParent, TutorialImage);
-VK_TYPE(ToolsManager, Component);
-VK_TYPE(BoothUIManager, Component);
-VK_TYPE(ClipBoard, Component);
+VK_TYPE_NO_FIELDS(ToolsManager, Component);
+VK_TYPE_NO_FIELDS(BoothUIManager, Component);
+VK_TYPE_NO_FIELDS(ClipBoard, Component);
 
 void DateTextMesh::SetDate(GameObject*, const Date& date) {
     const std::string text = date.ToStringWithEngilshNumber();

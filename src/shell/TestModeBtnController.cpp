@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_TYPE(TestModeBtnController, Component);
+VK_TYPE_NO_FIELDS(TestModeBtnController, Component);
 VK_METHODS(TestModeBtnController, LoginPlatformBtnClicked);
 
 void TestModeBtnController::LoginPlatformBtnClicked() {

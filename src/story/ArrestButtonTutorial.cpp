@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_TYPE(ArrestButtonTutorial, Tutorial);
+VK_TYPE_NO_FIELDS(ArrestButtonTutorial, Tutorial);
 
 void ArrestButtonTutorial::Init(const TutorialObjects& record) {
     _tutorialObjects = record;

@@ -8,7 +8,7 @@
 
 namespace vk {
 
-VK_TYPE(DiscrepancyButtonTutorial, Tutorial);
+VK_TYPE_NO_FIELDS(DiscrepancyButtonTutorial, Tutorial);
 
 GameObject* DiscrepancyButtonTutorial::FindButton(const TutorialData& data) {
     if (!data.IsNameOnOtherColumn)

@@ -7,7 +7,7 @@
 
 namespace vk {
 
-VK_TYPE(DragDocToTheEntrantTutorial, Tutorial);
+VK_TYPE_NO_FIELDS(DragDocToTheEntrantTutorial, Tutorial);
 
 void DragDocToTheEntrantTutorial::Init(const TutorialData& data, Transform* documentOnSmallDeskPoint,
                                        Transform* documentOnLargDeskPoint, Prefab* handCursorTemplate,

@@ -6,7 +6,7 @@
 namespace vk {
 
 VK_ENUM(DragDirection, Right, Left);
-VK_TYPE(DragDocumentToTheRightTutorial, Tutorial);
+VK_TYPE_NO_FIELDS(DragDocumentToTheRightTutorial, Tutorial);
 
 void DragDocumentToTheRightTutorial::Init(const TutorialData& data, const TutorialObjects& record,
                                           DragDirection dragDirection, Transform* documentOnSmallDeskPoint,

@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_TYPE(FingerPrintButtonTutorial, Tutorial);
+VK_TYPE_NO_FIELDS(FingerPrintButtonTutorial, Tutorial);
 
 void FingerPrintButtonTutorial::Init(const TutorialObjects& record) {
     _tutorialObjects = record;

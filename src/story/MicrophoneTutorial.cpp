@@ -5,7 +5,7 @@
 
 namespace vk {
 
-VK_TYPE(MicrophoneTutorial, Tutorial);
+VK_TYPE_NO_FIELDS(MicrophoneTutorial, Tutorial);
 
 void MicrophoneTutorial::Init(const TutorialObjects& record) {
     _tutorialObjects = record;

@@ -6,7 +6,7 @@
 
 namespace vk {
 
-VK_TYPE(ScanButtonTutorial, Tutorial);
+VK_TYPE_NO_FIELDS(ScanButtonTutorial, Tutorial);
 
 void ScanButtonTutorial::Init(const TutorialObjects& record) {
     _tutorialObjects = record;

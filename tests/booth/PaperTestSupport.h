@@ -11,8 +11,8 @@
 #include "booth/DocumentGenerator.h"
 #include "booth/Entrant.h"
 #include "booth/PaperCountries.h"
-#include "core/MainStoryName.h"
 #include "booth/RequiredDocumentsInDay.h"
+#include "core/MainStoryName.h"
 #include "story/ReqDocConditions.h"
 #include "support/EngineFixture.h"
 

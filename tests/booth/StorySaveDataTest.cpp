@@ -95,8 +95,7 @@ TEST_F(StorySaveDataTest, AStoryWrittenAndReadBackIsTheSameTree) {
     ASSERT_EQ(back.Days.size(), 1u);
     const DaySaveData& day = back.Days[0];
     EXPECT_EQ(static_cast<int>(day.Rules.RequiredDocuments.Documents), 65);
-    EXPECT_EQ(day.Rules.AuthorizedEntrants.CustomeAllowedEntrantsList.at(0).Gender,
-              Gender::Female);
+    EXPECT_EQ(day.Rules.AuthorizedEntrants.CustomeAllowedEntrantsList.at(0).Gender, Gender::Female);
     EXPECT_EQ(day.Advanced.WorkingTimeType, WorkingTimeType::EntrantCount);
     ASSERT_EQ(day.Persons.size(), 2u);
     EXPECT_EQ(day.Persons[0].EntrantInfo, nullptr);  // a random person has no details

@@ -77,7 +77,8 @@ TEST_F(SingletonTest, DataAssetErrorsForNoneAndTwoThenWarningAfterQuit) {
     engine.Quit();
     log.Clear();
     EXPECT_EQ(ConfigAsset::GetInstance(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "[Singleton] Instance 'ConfigAsset' already destroyed. Returning null."));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "[Singleton] Instance 'ConfigAsset' already destroyed. Returning null."));
 }
 
 TEST_F(SingletonTest, TwoDataAssetsGiveTheMoreThanOneError) {

@@ -47,7 +47,8 @@ TEST_F(SmallUtilitiesTest, ParentLookupSkipsTheStartObjectAndSubNameSearchSkipsI
     auto* mid = GameObject::Create("Mid", &root->transform());
     auto* leaf = GameObject::Create("Leaf_Head", &mid->transform());
     leaf->AddComponent<Marker>();
-    EXPECT_EQ(ComponentUtility::GetComponentInParents<Marker>(leaf->transform()), root->GetComponent<Marker>());
+    EXPECT_EQ(ComponentUtility::GetComponentInParents<Marker>(leaf->transform()),
+              root->GetComponent<Marker>());
     EXPECT_EQ(ComponentUtility::GetComponentInParents<Marker>(root->transform()), nullptr);
 
     EXPECT_EQ(ComponentUtility::FindChildBySubName(*root, "head", false), leaf);

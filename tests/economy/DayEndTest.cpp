@@ -17,8 +17,8 @@
 #include "economy/PlayerInventory.h"
 #include "engine/object/SceneQuery.h"
 #include "story/BaseCondition.h"
-#include "support/RecordingDialogueBox.h"
 #include "support/FakeOnlineServices.h"
+#include "support/RecordingDialogueBox.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {

@@ -247,8 +247,8 @@ TEST_F(ConversationDialogTest, SpeakersFollowTheKeyInTheBaseStoriesAndTheMarkEls
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "text key of : d/x does not start with '_' or '#'"));
 
-    // The mark is taken off the shown text only where lines carry one (casual mode reads the general table for
-    // its own keys); general chats carry none.
+    // The mark is taken off the shown text only where lines carry one (casual mode reads the general table
+    // for its own keys); general chats carry none.
     Build(MainStoryName::Casual, true);
     EXPECT_EQ(chat->GetTextByKey("UI/ok", true, {}), "K");
     EXPECT_EQ(chat->GetTextByKey("UI/ok", false, {}), "OK");

@@ -17,8 +17,12 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (auto& sink = CurrentSink()) sink(line);
 }
 
-void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
-bool Log::IsEnabled() { return g_enabled; }
+void Log::SetEnabled(bool enabled) {
+    g_enabled = enabled;
+}
+bool Log::IsEnabled() {
+    return g_enabled;
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
@@ -38,7 +42,9 @@ LogCapture::LogCapture(bool forward) : _forward(forward) {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(_previous));
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
     for (const auto& l : _lines)

@@ -1,6 +1,6 @@
 #pragma once
-// Plain-text log lines (info, warning, error) with a global switch and swappable sinks, so tests can read what
-// the game reported.
+// Plain-text log lines (info, warning, error) with a global switch and swappable sinks, so tests can read
+// what the game reported.
 
 #include <fmt/format.h>
 

@@ -15,10 +15,20 @@ RandomSource& Random::EnumSource() {
     return source;
 }
 
-void Random::InitState(std::uint64_t seed) { Source().Seed(seed); }
-void Random::SeedEnumSource(std::uint64_t seed) { EnumSource().Seed(seed); }
-int Random::Range(int min, int max) { return Source().Range(min, max); }
-float Random::Range(float min, float max) { return Source().Range(min, max); }
-float Random::Value() { return Source().Value(); }
+void Random::InitState(std::uint64_t seed) {
+    Source().Seed(seed);
+}
+void Random::SeedEnumSource(std::uint64_t seed) {
+    EnumSource().Seed(seed);
+}
+int Random::Range(int min, int max) {
+    return Source().Range(min, max);
+}
+float Random::Range(float min, float max) {
+    return Source().Range(min, max);
+}
+float Random::Value() {
+    return Source().Value();
+}
 
 }  // namespace vk

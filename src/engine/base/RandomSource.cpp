@@ -34,7 +34,9 @@ int RandomSource::Range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(m >> 32));
 }
 
-float RandomSource::Value() { return static_cast<float>(static_cast<double>(NextU32()) / 4294967295.0); }
+float RandomSource::Value() {
+    return static_cast<float>(static_cast<double>(NextU32()) / 4294967295.0);
+}
 
 float RandomSource::Range(float min, float max) {
     float v = min + (max - min) * Value();

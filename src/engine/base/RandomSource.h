@@ -1,6 +1,7 @@
 #pragma once
 // A small seedable generator (PCG32) with the engine's range rules: an integer range excludes its upper bound
-// (max <= min gives min), a float range includes both bounds. Our own mapping keeps runs identical everywhere.
+// (max <= min gives min), a float range includes both bounds. Our own mapping keeps runs identical
+// everywhere.
 
 #include <cstdint>
 

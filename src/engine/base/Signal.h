@@ -78,8 +78,9 @@ public:
     void Raise(Args... args) {
         // Keep the core alive even if the owner is destroyed by a handler.
         auto core = _core;
-        // Slots stay sorted by id (appended, erased in place), so "the next one" is the first id above the last
-        // called one: removals during the raise never skip a handler, additions are reached in the same raise.
+        // Slots stay sorted by id (appended, erased in place), so "the next one" is the first id above the
+        // last called one: removals during the raise never skip a handler, additions are reached in the same
+        // raise.
         std::uint64_t last = 0;
         for (;;) {
             auto next = std::upper_bound(core->slots.begin(), core->slots.end(), last,

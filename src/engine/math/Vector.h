@@ -57,7 +57,9 @@ struct Vector3 {
     static constexpr Vector3 Zero() { return {0, 0, 0}; }
 };
 
-inline bool ApproxEqual(float a, float b, float eps = 1e-4f) { return std::fabs(a - b) <= eps; }
+inline bool ApproxEqual(float a, float b, float eps = 1e-4f) {
+    return std::fabs(a - b) <= eps;
+}
 inline bool ApproxEqual(Vector3 a, Vector3 b, float eps = 1e-4f) {
     return ApproxEqual(a.x, b.x, eps) && ApproxEqual(a.y, b.y, eps) && ApproxEqual(a.z, b.z, eps);
 }

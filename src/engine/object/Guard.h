@@ -1,6 +1,6 @@
 #pragma once
-// The dispatch guard: every hook, routine step, callback and listener runs inside it, so a thrown exception is
-// logged with the object's name and the frame goes on.
+// The dispatch guard: every hook, routine step, callback and listener runs inside it, so a thrown exception
+// is logged with the object's name and the frame goes on.
 
 #include <exception>
 #include <string>

@@ -1,6 +1,7 @@
 #pragma once
 // Ref<T>: the reference a component keeps to another object. It reads as empty once its target is destroyed.
-// While a hierarchy is being cloned, copied refs are recorded so they can be pointed at the clones afterwards.
+// While a hierarchy is being cloned, copied refs are recorded so they can be pointed at the clones
+// afterwards.
 
 #include <cstddef>
 #include <type_traits>
@@ -64,7 +65,8 @@ public:
 
 private:
     void RecordForClone() {
-        if (auto* remap = detail::CloneRemap::Active(); remap && _ptr) remap->fixups.push_back({this, &ApplyRemap});
+        if (auto* remap = detail::CloneRemap::Active(); remap && _ptr)
+            remap->fixups.push_back({this, &ApplyRemap});
     }
     static void ApplyRemap(void* self, const detail::CloneRemap& remap) {
         auto* ref = static_cast<Ref*>(self);

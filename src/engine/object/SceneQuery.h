@@ -38,6 +38,8 @@ std::vector<T*> FindObjectsByType(bool includeInactive = false) {
 }
 
 // Moves the object's root into the persistent scene.
-inline void KeepAcrossScenes(GameObject& go) { Engine::Current().Scenes().KeepAcrossScenes(go); }
+inline void KeepAcrossScenes(GameObject& go) {
+    Engine::Current().Scenes().KeepAcrossScenes(go);
+}
 
 }  // namespace vk

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/physics/LayerMask.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 
 namespace vk {

@@ -15,8 +15,8 @@
 #include <limits>
 #include <vector>
 
-#include "engine/physics/LayerMask.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit2D.h"
 
 namespace vk {

@@ -34,7 +34,9 @@ detail::WaitAwaiter WaitRealSeconds(float seconds) {
     return {std::move(s)};
 }
 
-detail::WaitAwaiter NextFrame() { return {WaitState{}}; }
+detail::WaitAwaiter NextFrame() {
+    return {WaitState{}};
+}
 
 detail::WaitAwaiter WaitFrames(int frames) {
     WaitState s;

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/math/Vector.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Vector.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace vk {

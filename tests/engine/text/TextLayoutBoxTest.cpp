@@ -167,7 +167,10 @@ TEST_F(TextTest, LayingOutAfterOtherTextsGivesWhatAFreshLayoutGives) {
         bool autoSize;
     };
     const Case cases[] = {
-        {"بازرس گذرنامه را با دقت بررسی می‌کند و ۱۲ مهر دارد؛ امروز 300 نفر "
+        {"بازرس گذرنامه را با دقت بررسی می‌کند و ۱۲ مهر دارد؛ "
+         "امروز "
+         "300 "
+         "نفر "
          "منتظرند.",
          260, false},
         {"Short", 0, false},

@@ -64,7 +64,9 @@ public:
 
 using RoutineTest = test::EngineTest;
 
-Host* MakeHost() { return GameObject::Create("host")->AddComponent<Host>(); }
+Host* MakeHost() {
+    return GameObject::Create("host")->AddComponent<Host>();
+}
 
 TEST_F(RoutineTest, FirstStepRunsInsideStartAndAZeroWaitYieldsOneFrame) {
     auto* h = MakeHost();
