@@ -1,7 +1,9 @@
 # Fails when a folder of the game library includes a folder above it. Order, lowest first:
 #   engine < core < booth < desk < story < economy < interrogation < editor < minigames < online < shell < app
-# A folder includes only itself and folders below it; src/backend_sdl only the engine. Tests follow the rule of
-# the folder they test and may also include the test support (tests/support, which may include any game folder).
+# A folder includes only itself and folders below it; src/backend_sdl only the engine. src/testscenes (the
+# program's built-in test scenes and their demo components) includes only the engine and is included only by
+# src/app and by tests, never by the game. Tests follow the rule of the folder they test and may also include
+# the test support (tests/support, which may include any game folder).
 # Known old breaches are listed in EXCEPTIONS ("path -> included header", one a line); the list only shrinks.
 # usage: cmake -DSOURCE_DIR=<tree with src/ and tests/> [-DEXCEPTIONS=<file>] -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -29,7 +31,7 @@ foreach(f IN LISTS files)
   if(tree STREQUAL "tests" AND folder STREQUAL "support")
     # test support: fakes of any game folder up to the online services
     list(FIND order online rank)
-  elseif(folder STREQUAL "backend_sdl")
+  elseif(folder STREQUAL "backend_sdl" OR folder STREQUAL "testscenes")
     set(rank 0)
   else()
     list(FIND order "${folder}" rank)
@@ -48,6 +50,10 @@ foreach(f IN LISTS files)
       endif()
     elseif(target STREQUAL "backend_sdl")
       if(NOT folder STREQUAL "backend_sdl" AND NOT folder STREQUAL "app")
+        set(breach TRUE)
+      endif()
+    elseif(target STREQUAL "testscenes")
+      if(NOT tree STREQUAL "tests" AND NOT folder STREQUAL "app" AND NOT folder STREQUAL "testscenes")
         set(breach TRUE)
       endif()
     else()
@@ -75,6 +81,7 @@ endforeach()
 if(bad)
   list(JOIN bad "\n  " msg)
   list(JOIN order " < " order_text)
-  message(FATAL_ERROR "A folder includes a folder above it (${order_text}):\n  ${msg}\n"
-                      "Move the shared record down, or declare an interface in the lower folder.")
+  message(FATAL_ERROR "A folder includes a folder above it (${order_text}; testscenes only for app and "
+                      "tests):\n  ${msg}\nMove the shared record down, or declare an interface in the lower "
+                      "folder.")
 endif()

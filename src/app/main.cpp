@@ -22,11 +22,11 @@
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTestScene.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/UiTestScene.h"
 #include "engine/time/Time.h"
 #include "shell/Autoplay.h"
+#include "testscenes/RenderTestScene.h"
+#include "testscenes/UiTestScene.h"
 
 namespace {
 
@@ -68,8 +68,9 @@ int main(int argc, char** argv) {
                           ->expected(0, 1)
                           ->check(CLI::IsMember({"render", "ui"}));
     app.add_option(
-        "--scene", opt.scene,
-        "Open this scene instead of the first one: a scene JSON file, or a name from resources/scenes");
+           "--scene", opt.scene,
+           "Open this scene instead of the first one: a scene JSON file, or a name from resources/scenes")
+        ->excludes(testScene);
     app.add_option("--capture", opt.capture, "Write a PNG of the last drawn frame here before quitting");
 
     app.add_option("--print-text", opt.printText, "Print the general text of this key and quit");
@@ -129,10 +130,12 @@ int main(int argc, char** argv) {
         autoplay = vk::Autoplay::Begin(opt.autoplayDays, opt.stallSeconds);
     }
     // The game starts in its first scene (or the one asked for by name); it is built in the first frame's
-    // scene-activation pass. A scene file is built below, once the input system exists.
+    // scene-activation pass and would replace a test scene. A scene file or a test scene is built below, once
+    // the input system exists.
     std::error_code ec;
     bool sceneFile = !opt.scene.empty() && std::filesystem::is_regular_file(opt.scene, ec);
-    if (!sceneFile) engine.Scenes().LoadSceneAsync(opt.scene.empty() ? "FirstScene" : opt.scene);
+    if (!sceneFile && opt.testScene.empty())
+        engine.Scenes().LoadSceneAsync(opt.scene.empty() ? "FirstScene" : opt.scene);
 
     std::unique_ptr<vk::GlRenderer> gl;
     if (window) {

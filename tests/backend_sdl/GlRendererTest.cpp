@@ -17,15 +17,15 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTestScene.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "engine/text/TextFonts.h"
+#include "testscenes/RenderTestScene.h"
 
 #include "engine/assets/SceneRegistry.h"
-#include "engine/render/UiTestScene.h"
 #include "fixtures/scenes/TweenOnStart.h"
+#include "testscenes/UiTestScene.h"
 
 namespace vk::test {
 namespace {

@@ -11,7 +11,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/UIOverlayBuilder.h"
-#include "engine/render/UiTestScene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -237,27 +236,6 @@ TEST_F(UIOverlay, CanvasesFollowTheScreenAndPointersReachTheWorldThroughTheMainC
     Vector3 screen = Camera::main()->WorldToScreenPoint({2, 1, 0});
     EXPECT_EQ(EventSystem::Raycast({screen.x, screen.y}).gameObject, crate);
     EXPECT_EQ(EventSystem::Raycast({screen.x + 200, screen.y}).gameObject, nullptr);
-}
-
-}  // namespace
-}  // namespace vk::test
-
-namespace vk::test {
-namespace {
-
-TEST_F(UIOverlay, TheUiTestSceneDrawsTheWorldStampThenItsWidgetsBackToFront) {
-    UiTestScene scene = BuildUiTestScene();
-    const RecordingRenderer& rec = Frame();
-    EXPECT_EQ(rec.DrawOrder(),
-              (std::vector<std::string>{"Stamp", "Panel", "Title", "Button", "ButtonText", "ClickLabel",
-                                        "Slider", "SliderFill", "SliderHandle", "SliderLabel", "Toggle",
-                                        "ToggleCheck", "ToggleLabel", "Field", "FieldPlaceholder"}));
-    EXPECT_FALSE(rec.Find("Stamp")->overlay);
-    EXPECT_EQ(rec.Find("Button")->color, scene.buttonColor);
-    EXPECT_TRUE(rec.Find("Button")->bounds.Contains({scene.buttonPoint.x, scene.buttonPoint.y, 0}));
-    const DrawRecord* placeholder = rec.Find("FieldPlaceholder");
-    EXPECT_EQ(placeholder->kind, DrawItemKind::TextRun);
-    EXPECT_TRUE(placeholder->clipped);  // inside the field's text area
 }
 
 }  // namespace

@@ -16,12 +16,12 @@
 #include "engine/render/SpriteDragger.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/UIRenderBridge.h"
-#include "engine/render/UiTestScene.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
 #include "support/EngineFixture.h"
+#include "testscenes/UiTestScene.h"
 
 namespace vk::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/ClickCounter.h"
+#include "testscenes/ClickCounter.h"
 
 #include <fmt/format.h>
 

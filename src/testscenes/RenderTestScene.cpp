@@ -1,4 +1,4 @@
-#include "engine/render/RenderTestScene.h"
+#include "testscenes/RenderTestScene.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"

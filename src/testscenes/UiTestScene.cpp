@@ -1,4 +1,4 @@
-#include "engine/render/UiTestScene.h"
+#include "testscenes/UiTestScene.h"
 
 #include <string>
 
@@ -7,10 +7,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ClickCounter.h"
 #include "engine/render/SpriteDragger.h"
 #include "engine/render/SpriteLibrary.h"
-#include "engine/render/ValueLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,6 +18,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
+#include "testscenes/ClickCounter.h"
+#include "testscenes/ValueLabel.h"
 
 namespace vk {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/ValueLabel.h"
+#include "testscenes/ValueLabel.h"
 
 #include <fmt/format.h>
 
