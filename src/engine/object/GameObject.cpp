@@ -13,6 +13,43 @@
 
 namespace vk {
 
+namespace {
+// The children of an object being activated, deactivated or destroyed, taken before its hooks run (a hook may
+// reparent or destroy a child). The lists of every level of the walk share one stack of handles, so walking
+// a big subtree allocates nothing per object; handles, not Refs, since growing the stack must not be taken
+// for a copy of references while Instantiate is recording them.
+class ChildWalk {
+public:
+    explicit ChildWalk(const GameObject& parent) : _first(Stack().size()) {
+        for (Transform* t : parent.transform().children()) Stack().push_back(t->gameObject().Handle());
+        _count = Stack().size() - _first;
+    }
+    ~ChildWalk() { Stack().resize(_first); }
+    ChildWalk(const ChildWalk&) = delete;
+    ChildWalk& operator=(const ChildWalk&) = delete;
+
+    std::size_t size() const { return _count; }
+    // Null once that child has gone.
+    GameObject* operator[](std::size_t i) const {
+        return static_cast<GameObject*>(ResolveHandle(Stack()[_first + i]));
+    }
+
+private:
+    // Kept for the whole run: objects are destroyed by static destructors too.
+    union Lasting {
+        std::vector<ObjectHandle> stack;
+        constexpr Lasting() : stack() {}
+        ~Lasting() {}
+    };
+    static std::vector<ObjectHandle>& Stack() {
+        static constinit Lasting lasting;
+        return lasting.stack;
+    }
+    std::size_t _first;
+    std::size_t _count;
+};
+}  // namespace
+
 GameObject::GameObject(CreateKey, std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() {
@@ -28,6 +65,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     transform->_gameObject = go;
     transform->_transform = transform.get();
     go->_transform = transform.get();
+    go->_components.reserve(4);  // most objects have a few; one allocation instead of three
     go->_components.push_back(std::move(transform));
 
     Scene* scene = parent ? parent->gameObject().scene() : engine.Scenes().ActiveScene();
@@ -109,11 +147,9 @@ void GameObject::PropagateActive(bool nowActive) {
             _components[i]->RunDisable();
         }
     }
-    std::vector<Ref<GameObject>> children;
-    children.reserve(_transform->_children.size());
-    for (Transform* t : _transform->_children) children.emplace_back(&t->gameObject());
-    for (auto& ref : children) {
-        GameObject* child = ref.Get();
+    ChildWalk children(*this);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        GameObject* child = children[i];
         if (!child || !child->_activeSelf || child->_inBatch) continue;
         if (child->ParentObject() != this) continue;
         bool childNow = _activeInHierarchy;
@@ -158,11 +194,9 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
 
 void GameObject::RunDestroyHooks() {
     // Children last-to-first, each subtree before its parent; a parent's components last-to-first.
-    std::vector<Ref<GameObject>> children;
-    children.reserve(_transform->_children.size());
-    for (Transform* t : _transform->_children) children.emplace_back(&t->gameObject());
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (GameObject* child = it->Get()) child->RunDestroyHooks();
+    ChildWalk children(*this);
+    for (std::size_t i = children.size(); i-- > 0;)
+        if (GameObject* child = children[i]) child->RunDestroyHooks();
     Engine& engine = Engine::Current();
     for (std::size_t i = _components.size(); i-- > 0;) {
         Component& c = *_components[i];

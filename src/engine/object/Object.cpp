@@ -1,6 +1,9 @@
 #include "engine/object/Object.h"
 
+#include <new>
 #include <vector>
+
+#include "engine/object/ObjectStorage.h"
 
 namespace vk {
 
@@ -26,6 +29,24 @@ ObjectHandle Allocate(Object* obj) {
     return {slot, r.slots[slot].id};
 }
 }  // namespace
+
+// Sanitizer builds give each object its own block from the general allocator, so a use after free or a
+// leaked object is still reported against the object itself.
+void* Object::operator new(std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    return ::operator new(size);
+#else
+    return ObjectStorage::Shared().Allocate(size);
+#endif
+}
+
+void Object::operator delete(void* block, std::size_t size) noexcept {
+#if defined(__SANITIZE_ADDRESS__)
+    ::operator delete(block, size);
+#else
+    ObjectStorage::Shared().Release(block, size);
+#endif
+}
 
 Object::Object() : _handle(Allocate(this)) {}
 Object::Object(std::string name) : _handle(Allocate(this)), _name(std::move(name)) {}

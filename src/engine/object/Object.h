@@ -2,6 +2,7 @@
 // Base of everything with an identity: scene objects, components and data assets. Every object holds a slot
 // in one process-wide table; handles to it go stale the moment it is destroyed, so Ref<T> never dangles.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,6 +49,10 @@ inline bool ObjectHandle::Alive() const {
 class Object {
 public:
     virtual ~Object();
+    // Objects and components live in the engine's object storage (see ObjectStorage.h); the destructor is
+    // virtual, so a delete always passes the size of the object's own class.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
     Object& operator=(const Object&) = delete;
 
     const std::string& name() const { return _name; }

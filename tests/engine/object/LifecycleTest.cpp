@@ -22,6 +22,7 @@ std::vector<std::string> g_events;
 class Recorder : public Component {
 public:
     std::function<void(Recorder&)> OnUpdateDo;
+    std::function<void(Recorder&)> OnDisableDo;
     int Updates = 0;
 
 protected:
@@ -33,7 +34,10 @@ protected:
         Note("Update");
         if (OnUpdateDo) OnUpdateDo(*this);
     }
-    void OnDisable() override { Note("OnDisable"); }
+    void OnDisable() override {
+        Note("OnDisable");
+        if (OnDisableDo) OnDisableDo(*this);
+    }
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:
@@ -99,6 +103,53 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndTakesTheSubtreeChildrenLastToFirst) {
     EXPECT_FALSE(ref);
     EXPECT_EQ(Take(), (Events{"p.OnDisable", "a.OnDisable", "b.OnDisable", "b1.OnDisable", "b1.OnDestroy",
                               "b.OnDestroy", "a.OnDestroy", "p.OnDestroy"}));
+}
+
+// While a parent goes inactive or is destroyed, a child's hook destroys a later sibling at once and switches
+// off another subtree (a walk inside the walk). Going inactive, the destroyed sibling goes with all its hooks
+// and the walk skips it; being destroyed already, it is left to the parent's destroy. Either way every object
+// is reached once and each hook runs once.
+TEST_F(LifecycleTest, HooksThatDestroyASiblingOrWalkAnotherSubtreeLeaveTheWalkWhole) {
+    struct Case {
+        const char* name;
+        bool destroyParent;
+        Events expected;
+    };
+    const Case cases[] = {
+        {"deactivate",
+         false,
+         {"p.OnDisable", "a.OnDisable", "c.OnDisable", "c.OnDestroy", "o.OnDisable", "o1.OnDisable",
+          "b.OnDisable"}},
+        {"destroy",
+         true,
+         {"p.OnDisable", "a.OnDisable", "o.OnDisable", "o1.OnDisable", "b.OnDisable", "c.OnDisable",
+          "c.OnDestroy", "b.OnDestroy", "a.OnDestroy", "p.OnDestroy"}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        auto* p = Make("p");
+        auto* a = Make("a", &p->transform());
+        Make("b", &p->transform());
+        auto* c = Make("c", &p->transform());
+        auto* o = Make("o");
+        Make("o1", &o->transform());
+        Ref<GameObject> cRef(&c->gameObject());
+        a->OnDisableDo = [&](Recorder&) {
+            if (GameObject* doomed = cRef.Get()) Object::DestroyImmediate(doomed);
+            o->gameObject().SetActive(false);
+        };
+        engine.RunFrames(1);
+        Take();
+        if (tc.destroyParent)
+            Object::DestroyImmediate(&p->gameObject());
+        else
+            p->gameObject().SetActive(false);
+        EXPECT_EQ(Take(), tc.expected);
+        EXPECT_FALSE(cRef);
+        if (!tc.destroyParent) Object::DestroyImmediate(&p->gameObject());
+        Object::DestroyImmediate(&o->gameObject());
+        Take();
+    }
 }
 
 TEST_F(LifecycleTest, DestroyingTwiceRunsTheHooksOnce) {

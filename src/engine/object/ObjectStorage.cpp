@@ -1,0 +1,49 @@
+#include "engine/object/ObjectStorage.h"
+
+#include <new>
+
+namespace vk {
+
+namespace {
+union LastingStorage {
+    ObjectStorage storage;
+    constexpr LastingStorage() : storage() {}
+    ~LastingStorage() {}
+};
+constinit LastingStorage g_storage;
+}  // namespace
+
+ObjectStorage& ObjectStorage::Shared() {
+    return g_storage.storage;
+}
+
+void* ObjectStorage::Allocate(std::size_t size) {
+    if (size > kLargestPooled) return ::operator new(size);
+    const std::size_t index = ClassOf(size == 0 ? 1 : size);
+    SizeClass& c = _classes[index];
+    if (FreeBlock* block = c.free) {
+        c.free = block->next;
+        return block;
+    }
+    const std::size_t blockBytes = (index + 1) * kGrain;
+    if (static_cast<std::size_t>(c.end - c.next) < blockBytes) {
+        _slabs.push_back(std::make_unique_for_overwrite<std::byte[]>(kSlabBytes));
+        c.next = _slabs.back().get();
+        c.end = c.next + kSlabBytes;
+    }
+    void* block = c.next;
+    c.next += blockBytes;
+    return block;
+}
+
+void ObjectStorage::Release(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size > kLargestPooled) {
+        ::operator delete(block);
+        return;
+    }
+    SizeClass& c = _classes[ClassOf(size == 0 ? 1 : size)];
+    c.free = std::construct_at(static_cast<FreeBlock*>(block), FreeBlock{c.free});
+}
+
+}  // namespace vk
