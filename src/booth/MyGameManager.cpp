@@ -30,6 +30,7 @@
 #include "booth/ISessionTimeManager.h"
 #include "booth/ISideViewController.h"
 #include "booth/IWarningMessageController.h"
+#include "booth/IXRaySystem.h"
 #include "booth/IYSRegulationsLoader.h"
 #include "booth/LookTemplateGroups.h"
 #include "booth/PassportTemplateObjList.h"
@@ -47,6 +48,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/EnumRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "engine/time/Time.h"
@@ -862,9 +864,15 @@ bool MyGameManager::IsPassportModifierDay() const {
 }
 
 void MyGameManager::InitializeSystems() {
-    // The body and chip scanners take the entrant through their own seams once they are in the booth.
+    const Entrant& e = *_curEntrantData;
     if (IFingerprintSystem* fingerprints = Fingerprints())
-        fingerprints->Initialize(_curEntrantData->TrivialDiscrepancyTypes, Rules());
+        fingerprints->Initialize(e.TrivialDiscrepancyTypes, Rules());
+    // Both scanners forget the last entrant here and stay unarmed until his papers are on the desk.
+    if (IXRaySystem* body = IXRaySystem::Find())
+        body->Initialize(e.TrivialDiscrepancyTypes, e.CaringCustomThing, e.CustumThing, e.DiscrepancyType,
+                         static_cast<int>(e.AppearanceGroup), Rules());
+    if (IXRaySystemForChip* chip = IXRaySystemForChip::Find())
+        chip->Initialize(e.EquippedByChip, static_cast<int>(e.AppearanceGroup));
     IPassportModifierSystem* modifier = PassportModifier();
     if (!modifier) return;
     if (_isTestingYourStory) {
@@ -935,16 +943,28 @@ void MyGameManager::OnEntrantEntered() {
 void MyGameManager::OnPapersPut() {
     PapersPuted = true;
     for (IDiscrepancyDetector* detector : IDiscrepancyDetector::FindAll()) detector->ActivateDetector();
-    if (IFingerprintSystem* fingerprints = Fingerprints(); fingerprints && _curEntrantData) {
+    IFingerprintSystem* fingerprints = Fingerprints();
+    if (fingerprints && _curEntrantData) {
         fingerprints->Activate();
         fingerprints->SetCurEntrantName(_curEntrantData->Name);
         fingerprints->SetThumbDiscrepancy(_curEntrantData->DiscrepancyType ==
                                           DiscrepancyType::NameAndFingerprint);
-        // The first days of the base story show the tool's button to the entrants it is meant for.
+    }
+    IXRaySystem* body = IXRaySystem::Find();
+    if (body) body->Activate();
+    if (IXRaySystemForChip* chip = IXRaySystemForChip::Find()) chip->Activate();
+    // The first days of the base story bring a tool's button by itself to the entrants it is meant for.
+    if (_curEntrantData && _mainStoryName == MainStoryName::Ristova && !_isCasualMode &&
+        !_isTestingYourStory) {
+        using Foreign = Countries::ForeignCountriesName;
+        const std::string& country = _curEntrantData->CountryName;
         const CountryInfo* home = Countries::GetMainCountry();
-        if (_mainStoryName == MainStoryName::Ristova && !_isCasualMode && !_isTestingYourStory &&
-            DayNumber() == 5 && home && _curEntrantData->CountryName == "Bost")
+        const int day = DayNumber();
+        if (fingerprints && day == 5 && country == EnumName(Foreign::Bost))
             fingerprints->ShowFingerPrintBtn();
+        if (body && ((day == 7 && home && country != home->CountryName) ||
+                     ((day == 10 || day == 11) && country == EnumName(Foreign::Denber))))
+            body->ShowXRayBtn();
     }
     if (IsTestMode()) {
         IBot* bot = IBot::Find();
@@ -994,6 +1014,8 @@ void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedE
     PapersPuted = false;
     for (IDiscrepancyDetector* detector : IDiscrepancyDetector::FindAll()) detector->DeactivateDetector();
     if (IFingerprintSystem* fingerprints = Fingerprints()) fingerprints->Deactivate();
+    if (IXRaySystem* body = IXRaySystem::Find()) body->Deactivate();
+    if (IXRaySystemForChip* chip = IXRaySystemForChip::Find()) chip->Deactivate();
     if (ArrestSystem* arrest = _arrestSystem ? _arrestSystem.Get() : ArrestSystem::GetInstance())
         arrest->DeactiveArrestBtn();
     SetWeightLabels("");
