@@ -262,23 +262,23 @@ FontId FontLibrary::FontFor(FontId primary, char32_t character) {
     const LoadedFace& face = _impl->faces[static_cast<size_t>(entry.face)];
     bool bold = entry.syntheticBold || (face.ft->style_flags & FT_STYLE_FLAG_BOLD) != 0;
     bool italic = entry.syntheticItalic || (face.ft->style_flags & FT_STYLE_FLAG_ITALIC) != 0;
-    FontId chosen = primary;
-    bool found = false;
-    for (const std::string& family : _settings.FallbackFamilies) {
+    // The default family first: the Latin letters and digits of a Persian or Arabic label belong to it, and
+    // the CJK family, which has Latin glyphs of its own in another design, would take them otherwise.
+    auto showing = [&](const std::string& family) {
         FontId candidate = Find(family, bold, italic);
-        if (IsValid(candidate) && HasGlyph(candidate, character)) {
-            chosen = candidate;
-            found = true;
-            break;
-        }
-    }
-    if (!found) {
+        return IsValid(candidate) && HasGlyph(candidate, character) ? candidate : NoFont;
+    };
+    FontId chosen = showing(_settings.DefaultFamily);
+    for (size_t i = 0; chosen == NoFont && i < _settings.FallbackFamilies.size(); ++i)
+        chosen = showing(_settings.FallbackFamilies[i]);
+    if (chosen == NoFont) {
         std::optional<Match> match = _impl->QueryCharacter(character, bold, italic);
         if (match) {
             FontId candidate = _impl->Load(*match, bold, italic);
             if (IsValid(candidate) && HasGlyph(candidate, character)) chosen = candidate;
         }
     }
+    if (chosen == NoFont) chosen = primary;
     // Loading a fallback may have grown the tables: find the place again.
     _impl->fallbackByEntry[static_cast<size_t>(primary)][block]->font[character & 0xFF] = chosen;
     return chosen;

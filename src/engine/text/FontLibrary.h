@@ -41,8 +41,8 @@ public:
     FontId Find(std::string_view family, bool bold = false, bool italic = false);
 
     // The font that shows `character` when `primary` should: `primary` itself when it has the glyph,
-    // otherwise the first fallback family that has it, otherwise any installed font that has it, otherwise
-    // `primary`.
+    // otherwise the default family when it has it, otherwise the first fallback family that has it,
+    // otherwise any installed font that has it, otherwise `primary`.
     FontId FontFor(FontId primary, char32_t character);
 
     bool HasGlyph(FontId font, char32_t character) const;

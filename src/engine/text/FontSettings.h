@@ -11,7 +11,8 @@ namespace vk {
 struct FontSettings {
     // Used when a request names no family, and in place of a family that is not installed.
     std::string DefaultFamily = "Noto Sans";
-    // Tried in order for a character the requested font has no glyph for (Arabic and Persian, then Japanese).
+    // Tried in order, after the default family, for a character the requested font has no glyph for (Arabic
+    // and Persian, then Japanese).
     std::vector<std::string> FallbackFamilies = {"Noto Naskh Arabic", "Noto Sans Arabic", "Noto Sans CJK JP"};
 };
 

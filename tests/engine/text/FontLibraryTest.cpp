@@ -70,6 +70,53 @@ TEST(FontLibraryLookup, SettingsChooseTheDefaultAndFallbackFamilies) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No Such Fallback"));
 }
 
+// A label's own font draws what it has; a letter of another script goes to the family of that script:
+// Latin and Cyrillic to the default family (never to the CJK family, which also has Latin glyphs), Arabic
+// script to Naskh, Japanese to CJK.
+struct FallbackCase {
+    const char* name;
+    const char* labelFamily;
+    const char* text;
+    char32_t character;
+    const char* family;
+    friend void PrintTo(const FallbackCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScriptFallback : public TextTest, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(ScriptFallback, EachScriptOfALabelIsDrawnByAFamilyThatHasIt) {
+    const FallbackCase& c = GetParam();
+    TextLayoutResult result = Lay(c.text, 32, TextDirection::Auto, c.labelFamily);
+    const size_t at = result.VisibleText.find(c.character);
+    ASSERT_NE(at, std::u32string::npos);
+    const GlyphRun* holder = nullptr;
+    for (const TextLine& line : result.Lines) {
+        for (const GlyphRun& run : line.Runs) {
+            for (const PositionedGlyph& g : run.Glyphs) {
+                EXPECT_NE(g.GlyphId, 0u) << "a character drawn as the missing glyph";
+                if (g.Character == static_cast<int>(at)) holder = &run;
+            }
+        }
+    }
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(fonts->FamilyName(holder->Font), c.family);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, ScriptFallback,
+    ::testing::Values(
+        FallbackCase{"EnglishWordInPersian", "Noto Naskh Arabic", "گذرنامه Passport معتبر", U'P',
+                     "Noto Sans"},
+        FallbackCase{"DigitsAfterEnglishInPersian", "Noto Naskh Arabic", "شماره ABC 1234", U'4', "Noto Sans"},
+        FallbackCase{"DigitsInArabicKeepTheLabelsFont", "Noto Naskh Arabic", "رقم 1234", U'1',
+                     "Noto Naskh Arabic"},
+        FallbackCase{"RussianWordInArabic", "Noto Naskh Arabic", "جواز Паспорт", U'П', "Noto Sans"},
+        FallbackCase{"JapaneseInPersian", "Noto Naskh Arabic", "گذرنامه 日本", U'日', "Noto Sans CJK JP"},
+        FallbackCase{"PersianInEnglish", "Noto Sans", "Passport گذرنامه", U'گ', "Noto Naskh Arabic"},
+        FallbackCase{"EnglishInJapaneseKeepsItsFont", "Noto Sans CJK JP", "パスポート Passport", U'P',
+                     "Noto Sans CJK JP"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TextTest, GlyphsRasterizeToCoverageBitmaps) {
     FontId font = fonts->Find("Noto Sans");
     GlyphBitmap a = RasterizeGlyph(*fonts, font, fonts->GlyphIndex(font, U'A'), 32);
