@@ -64,6 +64,11 @@ void ResolveBidi(std::u32string_view paragraph, TextDirection direction, BidiPar
     result.Levels.assign(scratch.levels.begin(), scratch.levels.end());
 }
 
+bool TakesParagraphLevelAtLineEnd(char32_t c) {
+    FriBidiCharType type = fribidi_get_bidi_type(static_cast<FriBidiChar>(c));
+    return FRIBIDI_IS_EXPLICIT_OR_SEPARATOR_OR_BN_OR_WS(type) || FRIBIDI_IS_ISOLATE(type);
+}
+
 void BidiCache::Resolve(std::u32string_view paragraph, TextDirection direction, BidiParagraph& out) {
     // Paragraphs without right-to-left letters or controls resolve at once; only the others are kept.
     if (direction != TextDirection::RightToLeft &&

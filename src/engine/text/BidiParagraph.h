@@ -19,6 +19,10 @@ struct BidiParagraph {
 };
 
 BidiParagraph ResolveBidi(std::u32string_view paragraph, TextDirection direction);
+// Whether the character, in the run of such characters that ends a line, takes the paragraph's level
+// whatever level the paragraph gave it: white space, tabs and format controls (isolates, embeddings, zero
+// widths). The paragraph's own end is settled by ResolveBidi; a line that wraps inside it is the layout's.
+bool TakesParagraphLevelAtLineEnd(char32_t c);
 // The same into `out`, whose room is kept.
 void ResolveBidi(std::u32string_view paragraph, TextDirection direction, BidiParagraph& out);
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <span>
 
+#include "engine/text/BidiParagraph.h"
 #include "engine/text/LineBreaker.h"
 #include "engine/text/PreparedText.h"
 #include "engine/text/UnicodeInfo.h"
@@ -227,23 +228,31 @@ private:
         d.ContentEnd = range.End;
         while (d.ContentEnd > d.Start && unicode::IsSpace(text[static_cast<size_t>(d.ContentEnd - 1)]))
             --d.ContentEnd;
+        // The white space and format controls that end a line read in the paragraph's direction, whatever
+        // run they belong to: the spaces that hang past the line's end and those that cannot hang (a figure
+        // space before a forced break). Every hanging space is one of them.
+        int paragraphLevelFrom = d.ContentEnd;
+        while (paragraphLevelFrom > d.Start &&
+               TakesParagraphLevelAtLineEnd(text[static_cast<size_t>(paragraphLevelFrom - 1)]))
+            --paragraphLevelFrom;
         d.FirstPiece = all.size();
         for (const TextItem& item : p.Items) {
             int a = std::max(item.Start, range.Start);
             int b = std::min(item.End, range.End);
             if (a >= b) continue;
-            // The content and the trailing spaces become separate pieces.
-            int cuts[3] = {a, std::clamp(d.ContentEnd, a, b), b};
-            for (int k = 0; k < 2; ++k) {
-                if (cuts[k] < cuts[k + 1])
-                    MakePiece(item, cuts[k], cuts[k + 1], range, p, baseSize, all.emplace_back());
+            // The content, the line-end white space it cannot hang and the hanging spaces become separate
+            // pieces.
+            int cuts[4] = {a, std::clamp(paragraphLevelFrom, a, b), std::clamp(d.ContentEnd, a, b), b};
+            for (int k = 0; k < 3; ++k) {
+                if (cuts[k] >= cuts[k + 1]) continue;
+                uint8_t level = cuts[k] >= paragraphLevelFrom ? p.Bidi.BaseLevel() : item.Level;
+                MakePiece(item, cuts[k], cuts[k + 1], level, range, p, baseSize, all.emplace_back());
             }
         }
         d.PieceCount = all.size() - d.FirstPiece;
         const auto pieces = std::span<Piece>(all).subspan(d.FirstPiece, d.PieceCount);
         for (Piece& piece : pieces) {
             if (piece.Start >= d.ContentEnd) {
-                piece.Level = p.Bidi.BaseLevel();
                 d.TrailingWidth += piece.Width;
             } else {
                 d.ContentWidth += piece.Width;
@@ -260,19 +269,22 @@ private:
         d.Height = std::max(static_cast<float>(m.LineHeight) * scale, d.Ascent - d.Descent);
     }
 
-    void MakePiece(const TextItem& item, int a, int b, const LineRange& line, const TextParagraph& p,
-                   float baseSize, Piece& piece) const {
+    void MakePiece(const TextItem& item, int a, int b, uint8_t level, const LineRange& line,
+                   const TextParagraph& p, float baseSize, Piece& piece) const {
         piece.Item = &item;
         piece.Start = a;
         piece.End = b;
-        piece.Level = item.Level;
+        piece.Level = level;
+        // Line-end white space of a run against the paragraph's direction is shaped again the other way,
+        // so its characters run in the paragraph's order.
+        const bool turned = ((level & 1) != 0) != item.RightToLeft();
         piece.Size = SizeOf(item.Style, baseSize);
         piece.Scale = ScaleOf(item.Font, piece.Size);
         const std::vector<ShapedGlyph>& shaped = item.Shaped->Glyphs;
-        if (a == item.Start && b == item.End) {
+        if (!turned && a == item.Start && b == item.End) {
             piece.Glyphs = shaped.data();
             piece.GlyphCount = shaped.size();
-        } else if (SafeCut(item, a) && SafeCut(item, b)) {
+        } else if (!turned && SafeCut(item, a) && SafeCut(item, b)) {
             // Clusters run one way through a shaped run (up, or down for right-to-left), so the glyphs of
             // [from, to) stand together.
             int from = a - item.Start;
@@ -300,7 +312,7 @@ private:
                                        static_cast<size_t>(a - std::max(line.Start, p.Start)));
             shape.After = text.substr(static_cast<size_t>(b), static_cast<size_t>(std::max(0, line.End - b)));
             shape.Font = item.Font;
-            shape.RightToLeft = item.RightToLeft();
+            shape.RightToLeft = (level & 1) != 0;
             shape.Script = item.Script;
             shape.Language = _t.Language;
             piece.Reshaped = _shaper.Shape(shape);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TextTestFonts.h"
 #include "engine/text/Utf8.h"
 
@@ -92,6 +95,71 @@ TEST_F(TextTest, EnglishWordInsidePersianKeepsItsLetterOrder) {
     EXPECT_GT(result.Characters[0].BottomLeft.x, result.Characters[e + 6].TopRight.x);
     EXPECT_LT(result.Characters[text.size() - 1].TopRight.x, result.Characters[e].BottomLeft.x);
 }
+
+// A line that wraps inside a paragraph ends with white space that reads in the paragraph's direction,
+// whatever run it belongs to: the spaces after a Latin word ending a Persian line lie left of the line, the
+// first of them rightmost; a figure space where a long word is broken lies on the paragraph's end side of
+// the word too. The same mirrored in an English paragraph.
+struct LineEndCase {
+    const char* name;
+    std::string firstLine;  // what the box is made to hold
+    std::string text;
+    char32_t lastContent;  // the last character before the line-end white space
+    bool rightToLeft;      // the paragraph's direction
+    friend void PrintTo(const LineEndCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LineEndWhiteSpace : public TextTest, public ::testing::WithParamInterface<LineEndCase> {};
+
+TEST_P(LineEndWhiteSpace, TakesTheParagraphsDirection) {
+    const LineEndCase& c = GetParam();
+    TextLayoutRequest r;
+    r.Text = c.text;
+    r.FontSize = 20;
+    r.BoxSize = {Lay(c.firstLine, 20).Size.x + 1, 0};
+    TextLayoutResult result = layout->Layout(r);
+    ASSERT_EQ(result.RightToLeft, c.rightToLeft);
+    ASSERT_GT(result.Lines.size(), 1u);
+    const std::u32string& text = result.VisibleText;
+    const size_t last = text.find(c.lastContent);
+    ASSERT_NE(last, std::u32string::npos);
+    const int line = result.Characters[last].Line;
+    std::vector<size_t> content;
+    std::vector<size_t> ending;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (result.Characters[i].Line != line || text[i] == U'\n') continue;
+        (i > last ? ending : content).push_back(i);
+    }
+    ASSERT_FALSE(ending.empty()) << "the line ends without white space";
+    ASSERT_EQ(ending.back() + 1, static_cast<size_t>(result.Lines[static_cast<size_t>(line)].FirstCharacter +
+                                                     result.Lines[static_cast<size_t>(line)].CharacterCount));
+    constexpr float eps = 0.01f;
+    for (size_t k = 0; k < ending.size(); ++k) {
+        const CharacterBox& box = result.Characters[ending[k]];
+        if (k > 0) {
+            const CharacterBox& before = result.Characters[ending[k - 1]];
+            if (c.rightToLeft)
+                EXPECT_LE(box.TopRight.x, before.BottomLeft.x + eps) << "white space " << k << " in order";
+            else
+                EXPECT_GE(box.BottomLeft.x, before.TopRight.x - eps) << "white space " << k << " in order";
+        }
+        for (size_t i : content) {
+            const CharacterBox& ink = result.Characters[i];
+            if (c.rightToLeft)
+                EXPECT_LE(box.TopRight.x, ink.BottomLeft.x + eps) << "white space " << k << " / " << i;
+            else
+                EXPECT_GE(box.BottomLeft.x, ink.TopRight.x - eps) << "white space " << k << " / " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wrapped, LineEndWhiteSpace,
+    ::testing::Values(LineEndCase{"SpacesAfterEnglishInPersian", "سلام abc", "سلام abc   def", U'c', true},
+                      LineEndCase{"SpacesAfterPersianInEnglish", "go سلام", "go سلام   دنیا", U'م', false},
+                      LineEndCase{"FigureSpacesWhereAWordBreaksInPersian", "abc\u2007\u2007",
+                                  "س abc\u2007\u2007\u2007\u2007\u2007\u2007def", U'c', true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextTest, DirectionOfTheRequestOverridesTheText) {
     TextLayoutResult ltr = Lay("abc", 32, TextDirection::RightToLeft);
