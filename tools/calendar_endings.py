@@ -12,6 +12,7 @@ COMMON_ENDINGS = {
     "PlayerKilledEntrant": [("player_killed_entrant/page1", "sprites/screens#status_dead")],
     "BombExplodedOnBooth": [("bomb_exploded_on_booth/page1", "sprites/screens#news_picture_3")],
     "PlayerIsFiredForMaxWrongVerificationCount": [("fired/page1", "sprites/screens#result_paper")],
+    "WesternKilledThePlayer": [("western_killed_the_player/page1", "sprites/screens#status_dead")],
 }
 
 ENDING_TEXTS = texts({
@@ -106,6 +107,19 @@ ENDING_TEXTS = texts({
         "Terlalu banyak kesalahan. Kementerian memecatmu dari pos perbatasan.",
         "Quá nhiều sai sót. Bộ đã sa thải bạn khỏi trạm kiểm soát.",
         "اشتباه‌ها بیش از حد شد. وزارت تو را از پاسگاه اخراج کرد."],
+    "ending/western_killed_the_player/page1": [
+        "The gunman at your window fired first. Your family waited for you that evening, but you never came home.",
+        "أطلق المسلح عند نافذتك النار أولًا. انتظرتك عائلتك ذلك المساء، لكنك لم تعد إلى البيت أبدًا.",
+        "Стрелок у окна выстрелил первым. Семья ждала тебя в тот вечер, но ты так и не вернулся домой.",
+        "Der Bewaffnete am Schalterfenster schoss zuerst. Deine Familie wartete an jenem Abend, doch du kamst nie nach Hause.",
+        "El pistolero de la ventanilla disparó primero. Tu familia te esperó aquella noche, pero nunca volviste a casa.",
+        "窓口の男が先に撃った。その夜、家族はあなたの帰りを待ったが、あなたが家に戻ることはなかった。",
+        "Uzbrojony mężczyzna przy okienku strzelił pierwszy. Rodzina czekała na ciebie tego wieczoru, ale nigdy nie wróciłeś.",
+        "L'homme armé au guichet a tiré le premier. Ta famille t'a attendu ce soir-là, mais tu n'es jamais rentré.",
+        "O pistoleiro à janela disparou primeiro. A tua família esperou por ti nessa noite, mas nunca voltaste a casa.",
+        "Pria bersenjata di jendela loket menembak lebih dulu. Keluargamu menunggu malam itu, tetapi kau tak pernah pulang.",
+        "Gã cầm súng trước ô cửa đã bắn trước. Tối hôm ấy gia đình chờ bạn, nhưng bạn không bao giờ về nhà nữa.",
+        "مرد مسلح پشت باجه زودتر شلیک کرد. آن شب خانواده‌ات منتظرت ماندند، اما تو هرگز به خانه برنگشتی."],
     "UI/ending/finish": [
         "FINISH", "إنهاء", "ЗАВЕРШИТЬ", "BEENDEN", "TERMINAR", "終わる", "ZAKOŃCZ", "TERMINER", "TERMINAR", "SELESAI",
         "KẾT THÚC", "پایان"],

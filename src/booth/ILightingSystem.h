@@ -1,6 +1,6 @@
 #pragma once
-// The booth's lamps as scene events and animations switch them: on, off (the picture darkens) or flickering.
-// The booth's LightingSystem implements it.
+// The booth's lamps as the booth's events switch them: on, off (the picture darkens) or flickering. The
+// booth's LightingSystem implements it; callers find it in the scene.
 
 namespace vk {
 

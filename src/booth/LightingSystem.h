@@ -1,7 +1,8 @@
 #pragma once
 // The booth's lamps: on, off, or flickering in short bursts. With the lamps off their objects are hidden and
 // the main camera's colour grading darkens the picture; the camera gets the booth's darkened look when it has
-// none of its own. Scene events and animations call the three operations.
+// none of its own. The gunman's visit drives it (flicker while his gun comes up, dark at his shot, lit again
+// when he is hit) and the day manager sets it flickering when a terrorist attack ends the day.
 
 #include <vector>
 

@@ -24,6 +24,7 @@
 #include "booth/IDocumentController.h"
 #include "booth/IEndlessResultPopup.h"
 #include "booth/IFingerprintSystem.h"
+#include "booth/ILightingSystem.h"
 #include "booth/IOutsideLocationController.h"
 #include "booth/IPassportModifierSystem.h"
 #include "booth/IPlayerAssetManager.h"
@@ -44,6 +45,7 @@
 #include "core/ISettingController.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "core/StringNumberConvertor.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -1167,6 +1169,8 @@ void MyGameManager::ProcessGameByDayEndStatus(DayEndStatus status, float finishN
         case DayEndStatus::FinishedWithTerrorist:
             Time::SetTimeScale(1);
             _dayEnded = true;
+            // The attack shakes the booth: its lamps flicker until the day is over.
+            if (ILightingSystem* lights = FindSceneService<ILightingSystem>()) lights->Blink();
             if (outside)
                 outside->StartTerroristAttack();
             else

@@ -2,8 +2,10 @@
 
 #include "booth/BaseEntrantController.h"
 #include "booth/IConversationSystem.h"
+#include "booth/ILightingSystem.h"
 #include "booth/WesternInteraction.h"
 #include "core/ISectionManager.h"
+#include "core/SceneService.h"
 #include "engine/object/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -42,6 +44,8 @@ void Western::DoTakeDamage() {
     if (auto* controller = gameObject().GetComponentInParent<BaseEntrantController>())
         if (auto* interaction = controller->FindInteraction<WesternInteraction>())
             interaction->StopGunRaise();
+    // The lamps he set flickering burn steadily again.
+    if (ILightingSystem* lights = FindSceneService<ILightingSystem>()) lights->TurnOn();
     if (IConversationSystem* conversations = IConversationSystem::Find()) conversations->StopConversation();
     if (ISectionManager* sections = ISectionManager::Find())
         sections->ChangeSection(SectionType::ResultSection);

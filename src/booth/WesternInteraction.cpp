@@ -1,7 +1,9 @@
 #include "booth/WesternInteraction.h"
 
 #include "booth/IConversationSystem.h"
+#include "booth/ILightingSystem.h"
 #include "booth/MyGameManager.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,6 +36,8 @@ void WesternInteraction::OnMessageShown(bool /*interrupted*/, int messageIdx) {
     GameObject* hands = _handsWithWeapon.Get();
     if (!hands) return;
     Log::Info("raise gun");
+    // The booth's lamps flicker while his gun comes up, and go out with his shot.
+    if (ILightingSystem* lights = FindSceneService<ILightingSystem>()) lights->Blink();
     for (SpriteRenderer* sprite : hands->GetComponentsInChildren<SpriteRenderer>(true))
         sprite->SetColor(Color{1, 1, 1, 1});
     _handsTween = Tweens::LocalMoveY(hands->transform(), HandsUpY, HandsRaiseTime).SetEase(Ease::Linear);
@@ -56,6 +60,7 @@ Routine WesternInteraction::IEGunRaised() {
     co_await WaitSeconds(2);
     _fired = true;
     if (SoundObject* shot = _shotSound.Get()) shot->Play();
+    if (ILightingSystem* lights = FindSceneService<ILightingSystem>()) lights->TurnOff();
     if (MyGameManager* manager = MyGameManager::GetInstance()) manager->ShowBlood();
     if (Camera* camera = Camera::main()) Tweens::ShakePosition(camera->transform(), 0.5f, {1, 1, 0});
     co_await WaitSeconds(3.5f);

@@ -254,6 +254,21 @@ TEST_F(MyGameManagerTest, TheDayEndsByItsRule) {
     manager->SetDayContainer(nullptr);
 }
 
+// A day closed by a terrorist attack sets the booth's lamps flickering; an ordinary close leaves them lit.
+TEST_F(MyGameManagerTest, ATerroristAttackAtTheDaysEndSetsTheLampsFlickering) {
+    auto* lights = engine.Assets()
+                       .Load<Prefab>("prefabs/booth/BoothLighting")
+                       ->Instantiate()
+                       ->GetComponentInChildren<LightingSystem>();
+    ASSERT_NE(lights, nullptr);
+    MyGameManager* manager = OpenBooth(true, 0);
+    ASSERT_NE(manager, nullptr);
+    manager->ProcessGameByDayEndStatus(DayEndStatus::FinishedNormally, 0);
+    EXPECT_EQ(lights->LightingSystemState(), LightingSystemState::On);
+    manager->ProcessGameByDayEndStatus(DayEndStatus::FinishedWithTerrorist, 0);
+    EXPECT_EQ(lights->LightingSystemState(), LightingSystemState::Blink);
+}
+
 TEST_F(MyGameManagerTest, AfterHoursTheEntrantReturnsByTheRuleAndASoldierCreatorMakesTheNextEntrantASoldier) {
     MyGameManager* manager = OpenBooth(true, 0);
     ASSERT_NE(manager, nullptr);

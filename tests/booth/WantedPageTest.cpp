@@ -1,11 +1,13 @@
 // The wanted bulletin of the regulation letter, as shipped: the day's wanted faces, or the designer's custom
-// looks with their names, one per slot; showing it lets wanted entrants come that day.
+// looks with their names, one per slot; showing it lets wanted entrants come that day, each wearing one of
+// its faces, until the three are used up.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "booth/Entrant.h"
 #include "booth/MyGameManager.h"
 #include "booth/WantedPage.h"
 #include "core/Variables.h"
@@ -97,6 +99,42 @@ TEST_F(WantedPageTest, CustomLooksShowWithTheirNamesAndExtraLooksBeyondTheSlotsA
     page->RenderWantedPersons(true, &many, &manyNames);
     EXPECT_EQ(ShownSlots(), 3);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "The wanted page has 3 slots for 4 wanted persons"));
+}
+
+// The random row of the gunman's day called again and again: nobody is wanted before the letter has shown
+// its wanted page; afterwards a wanted entrant now and then takes the last face left on it, until none is.
+TEST_F(WantedPageTest, OnceThePageIsShownWantedEntrantsComeWithItsFacesUntilTheyAreUsedUp) {
+    Open(6);
+    std::vector<AppearanceInfo> left = manager->GetWantedEntrantList();
+    ASSERT_EQ(left.size(), 3u);
+    const auto callTheFirstRow = [&] {
+        manager->SetCurrentEntrantIdx(0);
+        manager->CallNextEntrant(false);
+        std::shared_ptr<Entrant> entrant = manager->CurrentEntrantData();
+        manager->DestroyCurrentEntrant();
+        return entrant;
+    };
+    for (int call = 0; call < 30; ++call) {
+        const std::shared_ptr<Entrant> entrant = callTheFirstRow();
+        ASSERT_NE(entrant, nullptr);
+        EXPECT_FALSE(entrant->IsWanted) << "nobody is wanted before the page is shown";
+    }
+    page->RenderWantedPersons(false, nullptr, nullptr);
+    int calls = 0, wanted = 0;
+    for (; calls < 300 && !left.empty(); ++calls) {
+        const std::shared_ptr<Entrant> entrant = callTheFirstRow();
+        ASSERT_NE(entrant, nullptr);
+        if (!entrant->IsWanted) continue;
+        ++wanted;
+        EXPECT_EQ(entrant->DiscrepancyType, DiscrepancyType::IsWanted);
+        EXPECT_EQ(static_cast<int>(entrant->AppearanceGroup), left.back().GroupId);
+        EXPECT_EQ(entrant->AppearanceId, left.back().EntrantId) << "he wears the last face left on the page";
+        left.pop_back();
+        ASSERT_EQ(manager->GetWantedEntrantList().size(), left.size());
+    }
+    EXPECT_EQ(wanted, 3) << "chosen one time in five, the three come well within " << calls << " calls";
+    EXPECT_FALSE(manager->WantedEntrantCanExist());
+    for (int call = 0; call < 20; ++call) EXPECT_FALSE(callTheFirstRow()->IsWanted) << "no face is left";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The gunman's visit on the shipped template: he talks, raises his gun at his third line, fires 2 s after his
-// hands are up (blood, the kill-player response 3.5 s later); shot first, he falls, the day ends with the
-// result screen and his raised gun never fires.
+// The gunman's visit on the shipped template: he talks, raises his gun at his third line while the booth's
+// lamps flicker, fires 2 s after his hands are up (the lamps go out, blood, the kill-player response 3.5 s
+// later); shot first, he falls, the lamps burn steadily again, the day ends with the result screen and his
+// raised gun never fires.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,10 @@
 
 #include "booth/BaseEntrantController.h"
 #include "booth/BoothEventChannels.h"
+#include "booth/ColorGradingEffect.h"
 #include "booth/ExitAction.h"
 #include "booth/IConversationSystem.h"
+#include "booth/LightingSystem.h"
 #include "booth/MyGameManager.h"
 #include "booth/Western.h"
 #include "booth/WesternInteraction.h"
@@ -77,6 +80,10 @@ protected:
         chat = GameObject::Create("Chat")->AddComponent<ScriptedChat>();
         sections = GameObject::Create("Sections")->AddComponent<FakeSectionManager>();
         booth = engine.Assets().Load<Prefab>("prefabs/booth/BoothDayManager")->Instantiate();
+        lights = engine.Assets()
+                     .Load<Prefab>("prefabs/booth/BoothLighting")
+                     ->Instantiate()
+                     ->GetComponentInChildren<LightingSystem>();
         gunman = engine.Assets().Load<Prefab>("prefabs/booth/entrants/Western")->Instantiate();
         // His look, as the day manager builds it for the gunman's custom look.
         GameObject* appearance = &gunman->transform().Find("Appearance")->gameObject();
@@ -105,6 +112,7 @@ protected:
     ScriptedChat* chat = nullptr;
     FakeSectionManager* sections = nullptr;
     GameObject* booth = nullptr;
+    LightingSystem* lights = nullptr;
     GameObject* gunman = nullptr;
     GameObject* hands = nullptr;
     WesternInteraction* interaction = nullptr;
@@ -115,22 +123,27 @@ protected:
 };
 
 TEST_F(WesternInteractionTest, TheGunmanRaisesHisGunAtHisThirdLineAndFiresTwoSecondsAfterItIsUp) {
-    ASSERT_TRUE(interaction && western);
+    ASSERT_TRUE(interaction && western && lights);
     interaction->StartInteraction();
     ASSERT_NE(chat->started, nullptr);
     chat->ShowLines(1);
     RunSeconds(1);
     EXPECT_LT(HandsY(), 0) << "no gun before his third line";
+    EXPECT_EQ(lights->LightingSystemState(), LightingSystemState::On);
     chat->ShowLines(2);
     EXPECT_EQ(hands->GetComponent<SpriteRenderer>()->color().a, 1);
+    EXPECT_EQ(lights->LightingSystemState(), LightingSystemState::Blink);
     RunSeconds(1.8f);
     EXPECT_NEAR(HandsY(), 1.72f, 1e-3f);
     RunSeconds(1.8f);
     EXPECT_FALSE(interaction->HasFired());
     EXPECT_FALSE(BloodShown());
+    EXPECT_EQ(lights->LightingSystemState(), LightingSystemState::Blink);
     RunSeconds(0.4f);
     EXPECT_TRUE(interaction->HasFired());
     EXPECT_TRUE(BloodShown());
+    EXPECT_EQ(lights->LightingSystemState(), LightingSystemState::Off);
+    EXPECT_TRUE(lights->ColorGrading() && lights->ColorGrading()->enabled()) << "the booth goes dark";
     EXPECT_EQ(reports, 0);
     RunSeconds(3.6f);
     EXPECT_EQ(reports, 1) << "the kill-player response ends his visit";
@@ -155,6 +168,7 @@ TEST_F(WesternInteractionTest, AGunmanShotBeforeHeFiresNeverFires) {
         EXPECT_TRUE(western->IsDead());
         EXPECT_FALSE(western->FindBody()->GetComponent<SpriteRenderer>()->enabled());
         EXPECT_EQ(chat->stops, stops + 1);
+        EXPECT_EQ(lights->LightingSystemState(), LightingSystemState::On) << shotAfter;
         ASSERT_FALSE(sections->asked.empty());
         EXPECT_EQ(sections->asked.back(), SectionType::ResultSection);
         const float handsY = HandsY();
@@ -163,6 +177,7 @@ TEST_F(WesternInteractionTest, AGunmanShotBeforeHeFiresNeverFires) {
         EXPECT_FALSE(BloodShown()) << shotAfter;
         EXPECT_EQ(reports, 0) << shotAfter;
         EXPECT_NEAR(HandsY(), handsY, 1e-4f) << "the hands stop where they were";
+        EXPECT_EQ(lights->LightingSystemState(), LightingSystemState::On) << "no shot puts the lamps out";
         // The next visit of the same figure starts alive.
         western->gameObject().SetActive(false);
         western->gameObject().SetActive(true);
