@@ -102,6 +102,12 @@ void RegulationPaper::Set1PageTutorial(ITutorial* tutorial) {
     SetActive(_fullPaperButton, true);
 }
 
+void RegulationPaper::End1PageTutorial(const ITutorial* tutorial) {
+    if (!tutorial || _1Pagetutorial.Get() != tutorial) return;
+    _1Pagetutorial.Reset();
+    SetActive(_fullPaperButton, false);
+}
+
 void RegulationPaper::OnRegulationPaperClicked() {
     ITutorial* tutorial = _1Pagetutorial.Get();
     if (!tutorial) return;

@@ -33,6 +33,8 @@ public:
     void SetTutorial(ITutorial* tutorial) { _tutorial.Reset(tutorial); }
     // A one-page step: finishes when the player touches the full-paper button.
     void Set1PageTutorial(ITutorial* tutorial);
+    // The one-page step ended some other way (the skip button): the full-paper button goes with it.
+    void End1PageTutorial(const ITutorial* tutorial);
     void OnRegulationPaperClicked();
 
     int CurrentPageIdx() const { return _currentPageIdx; }

@@ -14,8 +14,7 @@ void RegulationPaperTutorial::LiftAndRegister(const TutorialObjects& record, Gam
     _tutorialObjects = record;
     _dailyLetter = dailyLetter;
     if (DragManager* drag = DragManager::GetInstance(); drag && dailyLetter) drag->BringToTop(dailyLetter);
-    RegulationPaper* letter = dailyLetter ? dailyLetter->GetComponent<RegulationPaper>() : nullptr;
-    if (!letter) letter = RegulationPaper::GetInstance();
+    RegulationPaper* letter = Letter();
     if (!letter)
         Log::Error("[Tutorial] no regulation letter on the desk: its step waits for the skip button");
     else if (onePage)
@@ -23,6 +22,12 @@ void RegulationPaperTutorial::LiftAndRegister(const TutorialObjects& record, Gam
     else
         letter->SetTutorial(this);
     Tutorial::Init();
+}
+
+RegulationPaper* RegulationPaperTutorial::Letter() const {
+    GameObject* dailyLetter = _dailyLetter.Get();
+    RegulationPaper* letter = dailyLetter ? dailyLetter->GetComponent<RegulationPaper>() : nullptr;
+    return letter ? letter : RegulationPaper::GetInstance();
 }
 
 void RegulationPaperTutorial::Init(const TutorialObjects& record, GameObject* dailyLetter,
@@ -45,6 +50,12 @@ void RegulationPaperTutorial::FinishTutorial() {
     Finish();
     HideRecordParent();
     MarkFinishedAndDestroy();
+}
+
+void RegulationPaper1PageCasual::FinishTutorial() {
+    if (IsFinished()) return;
+    if (RegulationPaper* letter = Letter()) letter->End1PageTutorial(this);
+    RegulationPaperTutorial::FinishTutorial();
 }
 
 }  // namespace vk

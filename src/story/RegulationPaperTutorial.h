@@ -7,6 +7,8 @@
 
 namespace vk {
 
+class RegulationPaper;
+
 class RegulationPaperTutorial : public Tutorial {
     VK_REFLECTABLE;
 
@@ -22,6 +24,7 @@ public:
 protected:
     // Lifts the letter and hands this step to it.
     void LiftAndRegister(const TutorialObjects& record, GameObject* dailyLetter, bool onePage);
+    RegulationPaper* Letter() const;
 
     Ref<GameObject> _dailyLetter;
 };
@@ -34,6 +37,8 @@ public:
     RegulationPaper1PageCasual(const RegulationPaper1PageCasual&) = default;
 
     void Init(const TutorialObjects& record, GameObject* dailyLetter, Vector3 tutorialPoint);
+    // Also when the skip button ends the step: the letter's full-paper button belongs to it.
+    void FinishTutorial() override;
 };
 
 }  // namespace vk

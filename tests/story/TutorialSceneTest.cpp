@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "booth/ITutorialController.h"
 #include "booth/MyGameManager.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
@@ -169,6 +171,32 @@ TEST_F(TutorialSceneTest, TheFirstCasualDayLeadsThePlayerFromTheLetterToTheStamp
     EXPECT_FALSE(dim.OpacityLeftSide->activeSelf());
     EXPECT_TRUE(drag->DragActivation());
     EXPECT_FALSE(skip.activeSelf());
+}
+
+// What the booth draws, by object and colour (places left out: the outside view moves on its own).
+std::multiset<std::string> DrawnLook(const RecordingRenderer& recorder) {
+    std::multiset<std::string> look;
+    for (const DrawRecord& r : recorder.records())
+        look.insert(r.object + " " + std::to_string(r.color.r) + " " + std::to_string(r.color.g) + " " +
+                    std::to_string(r.color.b) + " " + std::to_string(r.color.a));
+    return look;
+}
+
+TEST_F(TutorialSceneTest, SkippingTheFirstStepBringsThePlainBoothBackAtOnce) {
+    Open(0);
+    engine.RunFrames(1);
+    const std::multiset<std::string> plain = DrawnLook(recorder);  // the chain starts a second later
+    ASSERT_TRUE(RunUntilStep(TutorialType::RegulationPaper1PageCasual));
+    engine.RunGameSeconds(0.3f);
+    ASSERT_NE(DrawnLook(recorder), plain);
+    ClickUI("BoothControls/Canvas/SkipTutorial");
+    EXPECT_EQ(ITutorialController::RunningTutorialType(), TutorialType::None);
+    EXPECT_EQ(DrawnLook(recorder), plain);
+    EXPECT_FALSE(At("RegulationLetter/DeskSpot/RegulationLetter_opened/FullPaperButton").activeSelf());
+    EXPECT_TRUE(drag->DragActivation());
+    // The microphone answers the player again.
+    Tap(At("DeclarationPanel/Microphone"));
+    EXPECT_TRUE(panel->DiscrepancyMenuIsOpen());
 }
 
 // The steps one by one on a day without a chain of its own (casual day index 1), built as the chain builds
