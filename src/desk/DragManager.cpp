@@ -258,6 +258,8 @@ void DragManager::ManagePaperOnHit(GameObject* hitObj) {
         return;
     }
     twin->transform().SetAsLastSibling();
+    StopPlacing(*picked);
+    StopPlacing(*twin);
     paper = picked;
     pair_paper = twin;
     prev_sorting_state = SortingState::None;
@@ -368,9 +370,11 @@ void DragManager::ManagePaperOnRelease(Vector3 mouse) {
                 Transform& t = paper->transform();
                 if (IsRefBook(*paper) && _refBookInitialPoint) {
                     Vector3 rest = _refBookInitialPoint->position();
-                    Tweens::Move(t, {rest.x, rest.y, t.position().z}, duration).SetEase(Ease::InCubic);
+                    _placingTweens[paper.Get()] =
+                        Tweens::Move(t, {rest.x, rest.y, t.position().z}, duration).SetEase(Ease::InCubic);
                 } else {
-                    Tweens::MoveY(t, CounterFloorY, duration).SetEase(Ease::InCubic);
+                    _placingTweens[paper.Get()] =
+                        Tweens::MoveY(t, CounterFloorY, duration).SetEase(Ease::InCubic);
                 }
             }
             HandlePassportModifier(_curMouseWorldPoint, true);
@@ -523,12 +527,14 @@ void DragManager::AddOrRemovePaper(GameObject* /*sender*/, std::vector<ItemChang
                 Vector3 from = start_animate_point->position();
                 SetXY(t, from.x, from.y);
                 Vector3 end = end_animate_point->position();
-                Tweens::Move(t, {end.x + Random::Range(-1.3f, 1.3f), end.y, t.position().z}, 0.2f)
-                    .SetEase(Ease::Linear);
+                _placingTweens[form] =
+                    Tweens::Move(t, {end.x + Random::Range(-1.3f, 1.3f), end.y, t.position().z}, 0.2f)
+                        .SetEase(Ease::Linear);
             }
             continue;
         }
         if (change.ItemChangeType != ItemChangeType::Removed) continue;
+        StopPlacing(*form);  // a form leaving mid-slide falls from where it is
         Ref<GameObject> ref(form);
         bool destroy = change.DestroyAfterRemoving;
         if (change.HasAnimation) {
@@ -555,9 +561,17 @@ void DragManager::AddOrRemovePaper(GameObject* /*sender*/, std::vector<ItemChang
     }
 }
 
+void DragManager::StopPlacing(const GameObject& form) {
+    auto it = _placingTweens.find(&form);
+    if (it == _placingTweens.end()) return;
+    it->second.Kill();
+    _placingTweens.erase(it);
+}
+
 void DragManager::DestroyItem(GameObject* form) {
     if (!form) return;
     _prevParentBeforeDropingAnimation.erase(form);
+    _placingTweens.erase(form);
     Object::Destroy(form);
 }
 

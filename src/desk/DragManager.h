@@ -27,6 +27,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace vk {
 
@@ -97,6 +98,7 @@ private:
     void RemoveFirstSpawnItems();
     void PutFirstSpawnItems();
     void ManagePaperOnHit(GameObject* hitObj);
+    void StopPlacing(const GameObject& form);
     void ManagePaperOnDragging(Vector3 mouse);
     void ManagePaperOnRelease(Vector3 mouse);
     void Receive(GameObject* entrant, ItemComponent* item);
@@ -167,6 +169,9 @@ private:
     bool _draggingPaperSoundPlayed = false;
     // Each form that falls off the counter keeps the parent it had, so falls that overlap restore their own.
     std::map<const GameObject*, Ref<Transform>> _prevParentBeforeDropingAnimation;
+    // The slide onto the counter and the fall after a release: a form picked meanwhile stops moving by
+    // itself, or the tween would carry a parked form back into view.
+    std::map<const GameObject*, TweenHandle> _placingTweens;
     Ref<ITutorial> _dragDocToTheEntrantTutorial;
     DocumentType _dragDocToTheEntrantTutorialDocType = DocumentType::Passport;
     bool _dragDocToTheEntrantIsItem = false;

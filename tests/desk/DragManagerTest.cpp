@@ -13,6 +13,7 @@
 #include "desk/PassportModifierSystem.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/tween/Tweens.h"
 #include "support/DeskFixture.h"
 
 namespace vk::test {
@@ -281,6 +282,37 @@ TEST_F(DragManagerTest, AFormArrivingOnTheCounterSlidesInAndALeavingOneFallsOffA
     EXPECT_LT(Pos(small.Get()).y, y);
     engine.RunGameSeconds(0.3);
     EXPECT_FALSE(small);
+}
+
+// A form taken while it still slides onto the counter, or while it falls back onto it after a release, is
+// the player's from then on: carried across the line it stays parked, and only its desk form shows.
+TEST_F(DragManagerTest, AFormTakenWhileItSlidesOrFallsOntoTheCounterStaysParkedOnceCarriedToTheDesk) {
+    Build();
+    ItemGroupData note = inventory->AddItem("Money100", true);
+    GameObject* small = note.SmallItemObj.Get();
+    GameObject* large = note.ItemObj.Get();
+    const Vector2 desk{800, 300};
+    for (const char* moment : {"sliding in", "falling after a release"}) {
+        SCOPED_TRACE(moment);
+        if (std::string(moment) == "falling after a release") {
+            Press(desk);
+            MoveTo({300, 650});
+            Release({300, 650});
+        } else {
+            engine.RunGameSeconds(0.08);
+        }
+        ASSERT_TRUE(Tweens::IsTweening(small->transform()));
+        Vector2 start = ScreenOf(small);
+        Press(start);
+        ASSERT_EQ(drag->HeldPaper(), small);
+        MoveTo({start.x + 20, start.y});
+        MoveTo(desk);
+        ASSERT_EQ(drag->HeldPaper(), large);
+        Release(desk);
+        engine.RunGameSeconds(0.5);
+        ExpectXY(Pos(small), Parked());
+        ExpectXY(Pos(large), World(desk));
+    }
 }
 
 TEST_F(DragManagerTest, OverlappingCounterFallsEachGiveBackTheirOwnParent) {
