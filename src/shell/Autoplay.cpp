@@ -69,9 +69,9 @@ int Autoplay::ExitCode() const {
 }
 
 void Autoplay::WriteSummary(std::ostream& out) const {
-    out << "autoplay: " << _tally.days << " of " << _daysToPlay << " days, " << _tally.entrants
-        << " entrants, " << _tally.approved << " approved, " << _tally.denied << " denied, " << _tally.errors
-        << " errors logged";
+    out << "autoplay: " << _tally.days << " of " << _daysToPlay << " days, " << _tally.endings
+        << " stories ended, " << _tally.entrants << " entrants, " << _tally.approved << " approved, "
+        << _tally.denied << " denied, " << _tally.errors << " errors logged";
     if (_tally.stalled) out << "; stalled waiting for " << _tally.waitingFor;
     if (_tally.errors > 0) out << "; first error: " << _tally.firstError;
     out << "\n";
@@ -122,6 +122,9 @@ void Autoplay::Update() {
     if (std::string screen = DescribeScreen(); screen != _screen) {
         _screen = screen;
         Moved(screen);
+        if (ISectionManager* sections = ISectionManager::Find())
+            if (const Section* current = sections->CurrentSection()) SectionShown(current->SectionType);
+        if (_finished) return;
     }
     if (now < _nextLook) return;
     _nextLook = now + kLookEvery;
@@ -151,27 +154,43 @@ bool Autoplay::ActInGameScene() {
         case SectionType::FirstMenuSection:
             return ClickButtonCalling("PlayCasualyMode");
         case SectionType::DaySelectionSection:
-            for (DaySelectionButton* day : FindObjectsByType<DaySelectionButton>())
-                if (day->IsCurrentDay())
-                    if (auto* button = day->GetComponent<Button>())
-                        return Click(*button, "today on the calendar");
-            return false;
+            return ActOnCalendar();
         case SectionType::IntroductionSection:
             return ClickButtonCalling("ShowNextPage");
-        case SectionType::MainSection: {
-            const int today = TodayIndex();
-            if (_boothDays.insert(today).second) {
-                _tally.days = static_cast<int>(_boothDays.size()) - 1;
-                Moved(_screen);
-                if (_tally.days >= _daysToPlay) Finish();
-            }
+        case SectionType::MainSection:
             return false;  // the automatic player works the day
-        }
         case SectionType::ResultSection:
             return ClickButtonCalling("OnSleepButtonClicked");
+        case SectionType::EndOfStorySection:
+            // The ending's pages one by one; the last one holds the way back to the menu.
+            return ClickButtonCalling("BackToMenu") || ClickButtonCalling("ShowNextPage");
         default:
             return false;
     }
+}
+
+bool Autoplay::ActOnCalendar() {
+    for (DaySelectionButton* day : FindObjectsByType<DaySelectionButton>()) {
+        if (!day->IsCurrentDay()) continue;
+        // After an ending the game starts over from its first day: the reset, then its question's yes.
+        if (_newGameDue && day->DayNumber() != 0) return ClickButtonCalling("ResetDays");
+        _newGameDue = false;
+        if (auto* button = day->GetComponent<Button>()) return Click(*button, "today on the calendar");
+    }
+    return false;
+}
+
+void Autoplay::SectionShown(SectionType section) {
+    if (_section == SectionType::ResultSection && section != SectionType::ResultSection) _slept = true;
+    _section = section;
+    const bool ending = section == SectionType::EndOfStorySection;
+    if (ending) {
+        ++_tally.endings;
+        _newGameDue = true;
+    }
+    if (!_slept || (section != SectionType::MainSection && !ending)) return;
+    _slept = false;
+    if (++_tally.days >= _daysToPlay) Finish();
 }
 
 bool Autoplay::ClickDialogue() {

@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "booth/PassportVerificationData.h"
+#include "core/ISectionManager.h"
 #include "engine/base/Log.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -26,7 +28,8 @@ class Autoplay : public Component {
 
 public:
     struct Tally {
-        int days = 0;  // days slept through into the next one
+        int days = 0;     // days slept through, into the next one or into an ending
+        int endings = 0;  // nights that ended the story; each is followed by a new game
         int entrants = 0;
         int approved = 0;
         int denied = 0;
@@ -64,6 +67,9 @@ private:
     bool ActInFirstScene();
     bool ActInGameScene();
     bool ClickDialogue();
+    bool ActOnCalendar();
+    // Counts the day played when the night after it leads on, to the next booth or an ending.
+    void SectionShown(SectionType section);
     // A shown, interactable button that calls this method (as wired in the scene), clicked for real.
     bool ClickButtonCalling(std::string_view method);
     bool Click(Button& button, std::string what);
@@ -78,7 +84,9 @@ private:
     double _nextLook = 0;
     std::string _lastStep = "the first scene";
     std::string _screen;
-    std::set<int> _boothDays;  // day indices whose booth has opened
+    std::optional<SectionType> _section;
+    bool _slept = false;       // the result screen was left since the last booth opened
+    bool _newGameDue = false;  // an ending was shown: the calendar is reset before the next day
     std::set<std::uint32_t> _entrants;
     Tally _tally;
     bool _finished = false;

@@ -17,6 +17,7 @@ VK_TYPE(DaySelectionButton, Component, _rTLText, _activeSprite, _inactiveSprite,
 void DaySelectionButton::Initialize(int dayNumber, bool activeStatus, bool isCurrentDay,
                                     ClickedAction clicked, bool currentDayPart1IsFinished) {
     _isCurrentDay = activeStatus && isCurrentDay;
+    _dayNumber = dayNumber;
     Image* image = gameObject().GetComponent<Image>();
     Button* button = gameObject().GetComponent<Button>();
     if (!image || !button)

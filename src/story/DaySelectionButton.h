@@ -32,6 +32,8 @@ public:
                     bool currentDayPart1IsFinished);
     // The day to play now (the automatic run presses it).
     bool IsCurrentDay() const { return _isCurrentDay; }
+    // The 0-based day index it was last given.
+    int DayNumber() const { return _dayNumber; }
 
     Ref<UIText> _rTLText;
     std::string _activeSprite;
@@ -40,6 +42,7 @@ public:
 
 private:
     bool _isCurrentDay = false;
+    int _dayNumber = 0;
 };
 
 }  // namespace vk

@@ -1,16 +1,21 @@
 // The automatic run of the real game, headless: from the first scene it picks casual mode, pages through the
 // introduction, lets the booth's automatic player judge the day's entrants, sleeps on the result screen and
-// reaches the next day's booth with nothing logged as an error; a run that goes nowhere stops and names what
-// it waited for, and an error logged fails it.
+// reaches the next day's booth with nothing logged as an error; a night without money ends the story and the
+// run starts a new game; a run that goes nowhere stops and names what it waited for, and an error logged
+// fails it.
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "core/GameConfig.h"
+#include "core/ISectionManager.h"
+#include "core/Variables.h"
 #include "engine/base/Log.h"
 #include "engine/render/UIRenderBridge.h"
 #include "shell/Autoplay.h"
+#include "shell/TestModeCrossingUI.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {
@@ -46,6 +51,46 @@ TEST_F(AutoplayTest, ACasualDayIsPlayedFromTheMenuThroughSleepIntoTheNextDay) {
     EXPECT_GT(tally.entrants, 3);
     EXPECT_EQ(tally.approved + tally.denied, tally.entrants);  // one drawn verdict per entrant
     EXPECT_EQ(run->ExitCode(), 0) << Summary(*run);
+}
+
+TEST_F(AutoplayTest, ANightWithoutMoneyEndsTheStoryAndTheRunStartsANewGame) {
+    SwitchTheAutomaticPlayerOn();
+    Autoplay* run = Autoplay::Begin(3, 120);
+    engine.Scenes().LoadSceneAsync("FirstScene");
+    auto section = [] {
+        ISectionManager* sections = ISectionManager::Find();
+        const Section* current = sections ? sections->CurrentSection() : nullptr;
+        return current ? std::optional<SectionType>(current->SectionType) : std::nullopt;
+    };
+    auto today = [&] {
+        auto* day = dynamic_cast<IntVariable*>(engine.Assets().Load("data/core/DayNumber"));
+        return day ? day->Value : -1;
+    };
+    auto boothOfDay = [&](int day) {
+        return engine.RunUntil([&] { return today() == day && TestModeCrossingUI::GetInstance() != nullptr; },
+                               20000);
+    };
+    // A tester ends the first day at once with the booth overlay's button; the run sleeps into the second.
+    ASSERT_TRUE(boothOfDay(0)) << Summary(*run);
+    TestModeCrossingUI::GetInstance()->FinishBtnClicked();
+    ASSERT_TRUE(boothOfDay(1)) << Summary(*run);
+    EXPECT_EQ(run->Result().days, 1);
+    // On the second day the tester takes the savings away too: that night ends the story.
+    TestModeCrossingUI::GetInstance()->RemoveMoney(1'000'000);
+    TestModeCrossingUI::GetInstance()->FinishBtnClicked();
+    ASSERT_TRUE(engine.RunUntil([&] { return run->Result().endings == 1; }, 20000)) << Summary(*run);
+    EXPECT_EQ(section(), SectionType::EndOfStorySection);
+    EXPECT_EQ(run->Result().days, 2);  // the night that ended the story closed a day played
+    // Pages, menu, casual mode, the calendar's reset (the second day's record stays until then): the new
+    // game opens its first day's booth.
+    ASSERT_TRUE(engine.RunUntil([&] { return section() == SectionType::MainSection; }, 20000))
+        << Summary(*run);
+    EXPECT_EQ(today(), 0);
+    EXPECT_FALSE(run->Finished());
+    const Autoplay::Tally& tally = run->Result();
+    EXPECT_FALSE(tally.stalled) << tally.waitingFor;
+    EXPECT_EQ(tally.errors, 0) << tally.firstError;
+    EXPECT_EQ(tally.days, 2);
 }
 
 TEST_F(AutoplayTest, ARunThatGoesNowhereStopsAndNamesWhatItWaitedFor) {
