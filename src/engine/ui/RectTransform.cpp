@@ -59,7 +59,14 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!p) return nullptr;
+    // Still valid while it lives on the same parent (reparenting and a removed rect are seen here).
+    if (RectTransform* cached = _parentRectCache.rect.Get();
+        cached && !cached->IsDestroyRequested() && &cached->transform() == p)
+        return cached;
+    RectTransform* found = p->gameObject().GetComponent<RectTransform>();
+    _parentRectCache.rect.Reset(found);
+    return found;
 }
 
 Vector2 RectTransform::ParentSize() const {

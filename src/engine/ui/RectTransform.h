@@ -10,6 +10,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Rect.h"
 
@@ -72,6 +73,16 @@ private:
     Vector2 _pivot{0.5f, 0.5f};
     Vector2 _anchoredPosition;
     Vector2 _sizeDelta{100, 100};
+
+    // The parent's rect as last found: every rect depends on its parents' rects, and the canvases ask for
+    // them many times a frame. A copy starts without it (its parent is another object).
+    struct ParentRectCache {
+        ParentRectCache() = default;
+        ParentRectCache(const ParentRectCache&) {}
+        ParentRectCache& operator=(const ParentRectCache&) { return *this; }
+        Ref<RectTransform> rect;
+    };
+    mutable ParentRectCache _parentRectCache;
 };
 
 // The rect transform of an object, added when it has none (UI objects built in code).

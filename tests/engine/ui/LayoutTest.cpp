@@ -66,6 +66,29 @@ TEST_F(LayoutTest, RectOffsetsAndSizeWithCurrentAnchorsAgree) {
     EXPECT_NEAR(corners[2].x - corners[0].x, 100, 1e-3f);
 }
 
+TEST_F(LayoutTest, AStretchedRectFollowsTheParentItIsMovedToAndAParentRectTakenAway) {
+    RectTransform& wide = Child("Wide", *canvasObject, {0, 0, 400, 100});
+    RectTransform& narrow = Child("Narrow", *canvasObject, {0, 0, 60, 30});
+    RectTransform& fill = Child("Fill", wide.gameObject(), {0, 0, 0, 0});
+    fill.SetAnchorMin({0, 0});
+    fill.SetAnchorMax({1, 1});
+    fill.SetSizeDelta({0, 0});
+    EXPECT_NEAR(fill.rect().width, 400, 1e-3f);
+    fill.transform().SetParent(&narrow.transform(), false);
+    EXPECT_EQ(fill.parentRect(), &narrow);
+    EXPECT_NEAR(fill.rect().width, 60, 1e-3f);
+    EXPECT_NEAR(fill.rect().height, 30, 1e-3f);
+    // The parent's rect removed: no parent rect, so the stretch spans nothing.
+    Object::Destroy(&narrow);
+    EXPECT_EQ(fill.parentRect(), nullptr);
+    EXPECT_NEAR(fill.rect().width, 0, 1e-3f);
+    engine.RunFrames(1);
+    EXPECT_EQ(fill.parentRect(), nullptr);
+    // A rect given to the parent again is found.
+    RectTransform& again = EnsureRectTransform(fill.transform().parent()->gameObject());
+    EXPECT_EQ(fill.parentRect(), &again);
+}
+
 TEST_F(LayoutTest, AVerticalGroupStacksControlledChildrenAndAFitterGrowsWithThem) {
     RectTransform& list = Child("List", *canvasObject, {0, 0, 300, 10});
     list.SetAnchorMin({0, 1});
