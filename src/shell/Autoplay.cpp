@@ -196,6 +196,18 @@ void Autoplay::SectionShown(SectionType section) {
 bool Autoplay::ClickDialogue() {
     DialogueBox* box = DialogueBox::GetInstance();
     if (!box || !box->DialogueBoxIsActive() || box->ButtonCount() == 0) return false;
+    // After the last casual day the result screen offers only the way back to the menu: the run goes on
+    // with a new game from there.
+    if (_section == SectionType::ResultSection) {
+        const std::vector<ButtonData>& buttons = box->CurButtonDataList();
+        for (std::size_t i = 0; i < buttons.size() && i < box->ButtonCount(); ++i) {
+            if (buttons[i].TextKey != IDialogueBox::CommonText::MainMenuKey) continue;
+            Button* menu = box->ButtonAt(i);
+            if (!menu || !menu->IsInteractable()) return false;
+            _newGameDue = true;
+            return Click(*menu, "the dialogue's way to the menu");
+        }
+    }
     // The first button says yes: to sleep, to go on.
     Button* yes = box->ButtonAt(0);
     return yes && yes->IsInteractable() && Click(*yes, "the dialogue's first button");

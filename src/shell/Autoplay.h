@@ -2,9 +2,12 @@
 // A whole run of casual days played by the program itself (test mode with the automatic player): from the
 // first menu it picks casual mode and today's day, pages through the introduction, lets the booth's automatic
 // player work the day, sleeps on the result screen and goes on into the next day, until the asked number of
-// days is behind it. Every step is a real click of BotPointer on a control a player would press. It keeps
-// the run's tally (days, entrants, verdicts, errors logged) and stops the run when nothing has moved on for
-// too long, naming what it waited for.
+// days is behind it. A night that ends the story (the savings gone, the family lost) is a day played too: the
+// run pages through the ending, goes back to the menu, starts a new game (the calendar's reset) and goes on;
+// so it does after the last casual day, whose result screen leads back to the menu. Every step is a real
+// click of BotPointer on a control a player would press. It keeps the run's tally (days, stories ended,
+// entrants, verdicts, errors logged) and stops the run when nothing has moved on for too long, naming what it
+// waited for.
 
 #include <cstdint>
 #include <iosfwd>
@@ -86,7 +89,7 @@ private:
     std::string _screen;
     std::optional<SectionType> _section;
     bool _slept = false;       // the result screen was left since the last booth opened
-    bool _newGameDue = false;  // an ending was shown: the calendar is reset before the next day
+    bool _newGameDue = false;  // an ending or the last day: the calendar is reset before the next day
     std::set<std::uint32_t> _entrants;
     Tally _tally;
     bool _finished = false;

@@ -31,6 +31,24 @@ protected:
         config->IsTestMode = true;
         config->SetIsBot(true);
     }
+    static std::optional<SectionType> CurrentSection() {
+        ISectionManager* sections = ISectionManager::Find();
+        const Section* current = sections ? sections->CurrentSection() : nullptr;
+        return current ? std::optional<SectionType>(current->SectionType) : std::nullopt;
+    }
+    int Today() {
+        auto* day = dynamic_cast<IntVariable*>(engine.Assets().Load("data/core/DayNumber"));
+        return day ? day->Value : -1;
+    }
+    // Until the booth of that day (0-based) is open, with its testers' overlay.
+    bool RunToBoothOfDay(int day) {
+        return engine.RunUntil(
+            [&] {
+                return Today() == day && CurrentSection() == SectionType::MainSection &&
+                       TestModeCrossingUI::GetInstance() != nullptr;
+            },
+            20000);
+    }
     static std::string Summary(const Autoplay& run) {
         std::ostringstream out;
         run.WriteSummary(out);
@@ -57,35 +75,22 @@ TEST_F(AutoplayTest, ANightWithoutMoneyEndsTheStoryAndTheRunStartsANewGame) {
     SwitchTheAutomaticPlayerOn();
     Autoplay* run = Autoplay::Begin(3, 120);
     engine.Scenes().LoadSceneAsync("FirstScene");
-    auto section = [] {
-        ISectionManager* sections = ISectionManager::Find();
-        const Section* current = sections ? sections->CurrentSection() : nullptr;
-        return current ? std::optional<SectionType>(current->SectionType) : std::nullopt;
-    };
-    auto today = [&] {
-        auto* day = dynamic_cast<IntVariable*>(engine.Assets().Load("data/core/DayNumber"));
-        return day ? day->Value : -1;
-    };
-    auto boothOfDay = [&](int day) {
-        return engine.RunUntil([&] { return today() == day && TestModeCrossingUI::GetInstance() != nullptr; },
-                               20000);
-    };
     // A tester ends the first day at once with the booth overlay's button; the run sleeps into the second.
-    ASSERT_TRUE(boothOfDay(0)) << Summary(*run);
+    ASSERT_TRUE(RunToBoothOfDay(0)) << Summary(*run);
     TestModeCrossingUI::GetInstance()->FinishBtnClicked();
-    ASSERT_TRUE(boothOfDay(1)) << Summary(*run);
+    ASSERT_TRUE(RunToBoothOfDay(1)) << Summary(*run);
     EXPECT_EQ(run->Result().days, 1);
     // On the second day the tester takes the savings away too: that night ends the story.
     TestModeCrossingUI::GetInstance()->RemoveMoney(1'000'000);
     TestModeCrossingUI::GetInstance()->FinishBtnClicked();
     ASSERT_TRUE(engine.RunUntil([&] { return run->Result().endings == 1; }, 20000)) << Summary(*run);
-    EXPECT_EQ(section(), SectionType::EndOfStorySection);
+    EXPECT_EQ(CurrentSection(), SectionType::EndOfStorySection);
     EXPECT_EQ(run->Result().days, 2);  // the night that ended the story closed a day played
     // Pages, menu, casual mode, the calendar's reset (the second day's record stays until then): the new
     // game opens its first day's booth.
-    ASSERT_TRUE(engine.RunUntil([&] { return section() == SectionType::MainSection; }, 20000))
+    ASSERT_TRUE(engine.RunUntil([&] { return CurrentSection() == SectionType::MainSection; }, 20000))
         << Summary(*run);
-    EXPECT_EQ(today(), 0);
+    EXPECT_EQ(Today(), 0);
     EXPECT_FALSE(run->Finished());
     const Autoplay::Tally& tally = run->Result();
     EXPECT_FALSE(tally.stalled) << tally.waitingFor;
