@@ -48,7 +48,13 @@ TEST_F(RulesContent, TenThousandCasualEntrantsAreJudgedByTheirDaysRules) {
     ASSERT_EQ(list->List.size(), required->RequiredDocuments.size());
     auto creator = MakeRandomCreator(MainStoryName::Casual);
 
-    Log::SetEnabled(false);  // every judgement logs its tests
+    // Every judgement logs its tests; only errors are kept: the rows must fit every entrant the creator
+    // makes, so none says the day's data is wrong.
+    int errors = 0;
+    std::string firstError;
+    Log::Sink previous = Log::SetSink([&](const LogLine& line) {
+        if (line.Level == LogLevel::Error && errors++ == 0) firstError = line.Text;
+    });
     int keptOut = 0, withDiscrepancy = 0, failures = 0;
     for (int i = 0; i < kEntrants && failures < 5; ++i) {
         const int day = Random::Range(0, static_cast<int>(list->List.size()));
@@ -84,7 +90,8 @@ TEST_F(RulesContent, TenThousandCasualEntrantsAreJudgedByTheirDaysRules) {
                           << ", approval texts " << approved.size() << ", denial texts " << denied.size();
         }
     }
-    Log::SetEnabled(true);
+    Log::SetSink(std::move(previous));
+    EXPECT_EQ(errors, 0) << firstError;
     // The days keep a good share out, and the creator plants enough trouble to test both verdicts.
     EXPECT_GT(keptOut, kEntrants / 20);
     EXPECT_GT(withDiscrepancy, kEntrants / 10);
