@@ -10,6 +10,8 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Guard.h"
 #include "engine/object/Transform.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Paths.h"
 
 namespace vk {
 namespace {
@@ -59,6 +61,8 @@ Engine::Engine(EngineConfig config) : _config(std::move(config)), _assets(std::m
         Random::SeedEnumSource(_config.seed ^ 0x9e3779b97f4a7c15ULL);
     }
     RunResetHooks();
+    // Saves and preferences of a run that was killed mid-write may have left temporaries beside them.
+    Files::RemoveLeftoverTemporaries(Paths::PersistentFolderIfAny());
     LayerSettings::Read(LayerSettings::DefaultFile()).Apply();
     _scenes.CreateAndActivate(_config.firstSceneName);
 }

@@ -1,14 +1,19 @@
 #include "core/TextFileDatabaseSystem.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <random>
 
 #include "core/PersistentData.h"
 #include "core/PlayerPrefsDatabaseSystem.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/TempDataDir.h"
 #include "support/EngineFixture.h"
 
 namespace vk {
@@ -232,6 +237,61 @@ TEST_F(SaveStoreTest, TheInertStoreKeepsNothing) {
     EXPECT_EQ(db.GetDayPath(1, 0), "");
     EXPECT_EQ(db.FindLastDayPlayedPart1(), 0);
     EXPECT_TRUE(Files::ListFolder(dataDir).empty());
+}
+
+// A game killed at any moment of a day end: the day file must be the old whole or the new whole.
+class SaveStoreKillTest : public test::TempDataDirTest {
+protected:
+    SaveStoreKillTest() { GameObject::Create("PersistentData")->AddComponent<PersistentData>(); }
+    TextFileDatabaseSystem store;
+};
+
+// The record of round n, large enough that a kill often lands inside the write.
+std::string Payload(int round) {
+    return std::string(60000, static_cast<char>('a' + round % 26)) + std::to_string(round);
+}
+
+TEST_F(SaveStoreKillTest, ADayFileKilledMidWriteIsOldOrNewAndTheNextStartLeavesNoTemporary) {
+    const std::filesystem::path path = store.GetDayPath(1, 99);
+    std::mt19937 random(7);
+    int lastRound = -1;
+    int roundsSeen = 0;
+    for (int kill = 0; kill < 25; ++kill) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int round = lastRound + 1;; ++round)
+                store.Write({{"Round", std::to_string(round)}, {"Payload", Payload(round)}}, 1, 99);
+        }
+        ::usleep(5000 + random() % 60000);
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        if (!Files::Exists(path)) {
+            ASSERT_EQ(lastRound, -1) << "a written day file disappeared";
+            continue;
+        }
+        // A torn file fails to decode (and the test with it).
+        DecodedValue decoded = JsonConverter::Deserialize(Files::ReadAllText(path).value(), path.string());
+        ASSERT_NE(decoded.table(), nullptr);
+        const StringTable& table = *decoded.table();
+        ASSERT_EQ(table.size(), 2u);
+        int round = std::stoi(table.at("Round"));
+        ASSERT_EQ(table.at("Payload"), Payload(round)) << "a torn file after kill " << kill;
+        ASSERT_GE(round, lastRound);
+        if (round > lastRound) ++roundsSeen;
+        lastRound = round;
+    }
+    EXPECT_GE(roundsSeen, 3) << "the writer hardly ever finished a write; the loop proves little";
+
+    StartEngine();
+    GameObject::Create("PersistentData")->AddComponent<PersistentData>();
+    EXPECT_EQ(Files::ListFolder(dataDir), std::vector<std::filesystem::path>{path});
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
+    EXPECT_EQ(std::stoi(store.Read("Round", 1, 99)), lastRound);
 }
 
 }  // namespace

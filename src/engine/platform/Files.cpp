@@ -1,6 +1,7 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +72,29 @@ void SyncFolder(const fs::path& folder) {
 bool IsLeftoverTemporary(const fs::path& path) {
     std::string name = path.filename().string();
     return name.size() > 5 && name.front() == '.' && name.ends_with(".tmp");
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The writing process of one of our temporaries (".<file>.<pid>.<n>.tmp"), or 0 for any other name.
+pid_t TemporaryWriter(const fs::path& path) {
+    std::string name = path.filename().string();
+    if (!IsLeftoverTemporary(path)) return 0;
+    std::string_view stem = std::string_view(name).substr(1, name.size() - 5);  // "<file>.<pid>.<n>"
+    std::size_t counterDot = stem.rfind('.');
+    if (counterDot == std::string_view::npos || !AllDigits(stem.substr(counterDot + 1))) return 0;
+    std::size_t pidDot = stem.rfind('.', counterDot - 1);
+    if (pidDot == std::string_view::npos || pidDot == 0 || counterDot == 0) return 0;
+    std::string_view pid = stem.substr(pidDot + 1, counterDot - pidDot - 1);
+    if (!AllDigits(pid) || pid.size() > 9) return 0;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool ProcessIsRunning(pid_t pid) {
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 fs::path FolderOf(const fs::path& path) {
@@ -159,6 +183,28 @@ std::vector<fs::path> Files::ListFolder(const fs::path& folder) {
     if (ec) Log::Error("Cannot list the folder {}: {}", folder.string(), ec.message());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+int Files::RemoveLeftoverTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return 0;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeEc;
+        if (!it->is_regular_file(typeEc)) continue;
+        pid_t writer = TemporaryWriter(it->path());
+        if (writer <= 0 || ProcessIsRunning(writer)) continue;
+        std::error_code removeEc;
+        if (fs::remove(it->path(), removeEc))
+            ++removed;
+        else if (removeEc)
+            Log::Warning("Cannot remove the leftover temporary {}: {}", it->path().string(),
+                         removeEc.message());
+    }
+    if (ec) Log::Error("Cannot list the folder {}: {}", folder.string(), ec.message());
+    if (removed > 0)
+        Log::Info("Removed {} temporary files left by interrupted writes in {}", removed, folder.string());
+    return removed;
 }
 
 }  // namespace vk

@@ -25,6 +25,10 @@ public:
     static bool CreateFolder(const std::filesystem::path& folder);
     // The regular files directly inside the folder, sorted by name; a missing folder gives none.
     static std::vector<std::filesystem::path> ListFolder(const std::filesystem::path& folder);
+    // Removes the temporaries that writes cut short by a crash or a kill left in the folder: only files named
+    // as WriteAllText names its own (".<file>.<process>.<n>.tmp"), and only those of processes that are no
+    // longer running, so a write in flight in another running game is never touched. Returns how many went.
+    static int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
     // Test seam: while set, the rename that publishes a write fails as a full or read-only disk would.
     static void SimulateRenameFailure(bool fail);

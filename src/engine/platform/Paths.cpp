@@ -46,9 +46,13 @@ fs::path Ensure(fs::path folder) {
 }  // namespace
 
 fs::path Paths::PersistentFolder() {
+    return Ensure(PersistentFolderIfAny());
+}
+
+fs::path Paths::PersistentFolderIfAny() {
     std::string dataDir = DataDirOverride();
-    if (!dataDir.empty()) return Ensure(fs::absolute(dataDir));
-    return Ensure(XdgFolder("XDG_DATA_HOME", ".local/share"));
+    if (!dataDir.empty()) return fs::absolute(dataDir);
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
 fs::path Paths::CacheFolder() {

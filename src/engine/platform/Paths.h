@@ -11,6 +11,8 @@ class Paths {
 public:
     // dataDir of the running engine, else $XDG_DATA_HOME/varkona, else ~/.local/share/varkona.
     static std::filesystem::path PersistentFolder();
+    // The same folder without making it (for start-up work that has nothing to do when it is missing).
+    static std::filesystem::path PersistentFolderIfAny();
     // <dataDir>/cache when dataDir is set, else $XDG_CACHE_HOME/varkona, else ~/.cache/varkona.
     static std::filesystem::path CacheFolder();
 };

@@ -3,6 +3,8 @@
 #include "engine/platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -81,6 +83,43 @@ TEST_F(FilesTest, ListFolderGivesTheFilesSortedWithoutSubfoldersOrLeftoverTempor
 
     EXPECT_EQ(Files::ListFolder(folder), (std::vector<fs::path>{folder / "a.txt", folder / "b.txt"}));
     EXPECT_TRUE(Files::ListFolder(folder / "none").empty());
+}
+
+// The id of a process that has ended (and been reaped), as a write killed mid-way leaves in its temporary.
+pid_t EndedProcess() {
+    pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+TEST_F(FilesTest, TheNextStartRemovesOnlyTheTemporariesOfWritesWhoseProcessEnded) {
+    fs::path folder = Paths::PersistentFolder();
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(::getppid());
+    struct Case {
+        std::string name;
+        bool removed;
+    };
+    const std::vector<Case> cases = {
+        {".day1_sl99.txt." + ended + ".0.tmp", true},
+        {".prefs.json." + ended + ".17.tmp", true},
+        {".Ristova_day2_sl0.txt." + ended + ".3.tmp", true},
+        {".day1_sl99.txt." + running + ".0.tmp", false},  // a write in flight in another game
+        {".day1_sl99.txt." + std::to_string(::getpid()) + ".0.tmp", false},  // one of this run's own
+        {".notes.tmp", false},
+        {".day1_sl99.txt.x" + ended + ".0.tmp", false},
+        {".day1_sl99.txt." + ended + ".tmp", false},
+        {"day1_sl99.txt." + ended + ".0.tmp", false},
+        {"day1_sl99.txt", false},
+    };
+    for (const Case& c : cases) std::ofstream(folder / c.name) << "half";
+
+    StartEngine();
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(folder / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Removed 3 temporary files"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 }  // namespace
