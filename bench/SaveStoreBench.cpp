@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,5 +100,19 @@ void BM_FinalBytesOnceWithFsync(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_FinalBytesOnceWithFsync)->Unit(benchmark::kMillisecond);
+
+// One keyed write into a day file that already holds state.range(0) keys: the cost grows with the size of
+// the file (read, decode, encode, replace), not with its square.
+void BM_KeyedWriteIntoALargeDay(benchmark::State& state) {
+    DayEnd day;
+    std::map<std::string, std::string> entries;
+    for (int i = 0; i < state.range(0); ++i) entries["Key" + std::to_string(i)] = std::to_string(i);
+    day.store.Write(entries, 3, 0);
+    int round = 0;
+    for (auto _ : state) day.store.Write("DayPartFinished", std::to_string(++round), 3, 0);
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(day.path));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_KeyedWriteIntoALargeDay)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -2,25 +2,52 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/reflect/JsonNesting.h"
+
 namespace vk {
 namespace {
 
+using OrderedJson = nlohmann::ordered_json;
+// The insertion-ordered object's storage: members appended here skip the lookup for a member of the same
+// name, which is linear in the object's size (the source object's names are already unique).
+using OrderedMembers = std::vector<std::pair<const std::string, OrderedJson>>;
+
 // nlohmann's default object sorts its members; the file format wants "$type" first in every object, so the
-// tree is copied into an insertion-ordered one with "$type" moved to the front.
-nlohmann::ordered_json TypeFirst(const nlohmann::json& in) {
-    if (in.is_object()) {
-        nlohmann::ordered_json out = nlohmann::ordered_json::object();
-        if (auto type = in.find("$type"); type != in.end()) out["$type"] = TypeFirst(*type);
-        for (auto it = in.begin(); it != in.end(); ++it)
-            if (it.key() != "$type") out[it.key()] = TypeFirst(it.value());
-        return out;
+// tree is copied into an insertion-ordered one with "$type" moved to the front. The copy walks the tree with
+// a work list, and each container gets its whole size before its children are filled in, so the places of
+// the children handed to the work list stay put.
+OrderedJson TypeFirst(const nlohmann::json& root) {
+    OrderedJson out;
+    std::vector<std::pair<const nlohmann::json*, OrderedJson*>> pending{{&root, &out}};
+    while (!pending.empty()) {
+        auto [in, target] = pending.back();
+        pending.pop_back();
+        if (in->is_object()) {
+            *target = OrderedJson::object();
+            auto& members = static_cast<OrderedMembers&>(target->get_ref<OrderedJson::object_t&>());
+            members.reserve(in->size());
+            if (auto type = in->find("$type"); type != in->end()) {
+                members.emplace_back("$type", OrderedJson());
+                pending.emplace_back(&*type, &members.back().second);
+            }
+            for (auto it = in->begin(); it != in->end(); ++it) {
+                if (it.key() == "$type") continue;
+                members.emplace_back(it.key(), OrderedJson());
+                pending.emplace_back(&it.value(), &members.back().second);
+            }
+        } else if (in->is_array()) {
+            *target = OrderedJson::array();
+            auto& elements = target->get_ref<OrderedJson::array_t&>();
+            elements.resize(in->size());
+            for (std::size_t i = 0; i < in->size(); ++i) pending.emplace_back(&(*in)[i], &elements[i]);
+        } else {
+            *target = OrderedJson(*in);
+        }
     }
-    if (in.is_array()) {
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const auto& e : in) out.push_back(TypeFirst(e));
-        return out;
-    }
-    return nlohmann::ordered_json(in);
+    return out;
 }
 
 }  // namespace
@@ -33,7 +60,12 @@ const std::string& JsonConverter::StringTableTypeName() {
 nlohmann::json JsonConverter::Parse(std::string_view text, std::string_view source) {
     // The messages name the place, never the text: a save file may hold anything.
     try {
-        return nlohmann::json::parse(text);
+        nlohmann::json doc = nlohmann::json::parse(text);
+        // Reading records walks the tree recursively; a hostile nesting would exhaust the stack first.
+        if (JsonNestingDepth(doc) > kMaxJsonNesting)
+            throw JsonDecodeError(
+                fmt::format("{}: nested more than {} levels deep", source, kMaxJsonNesting));
+        return doc;
     } catch (const nlohmann::json::parse_error& e) {
         throw JsonDecodeError(fmt::format("{}: not valid JSON (at byte {})", source, e.byte));
     } catch (const nlohmann::json::out_of_range&) {
