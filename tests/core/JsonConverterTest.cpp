@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "engine/base/Log.h"
 
@@ -198,6 +200,84 @@ TEST(JsonConverterTest, NumbersOutOfRangeAndBrokenTextFailAsDecodeErrorsThatShow
             }
         }
     }
+}
+
+// The text of the decode error, or "" when the value was read and equals `want`.
+template <typename T>
+std::string ReadAs(const char* text, T want) {
+    try {
+        T got = JsonConverter::Deserialize<T>(text, "day.txt");
+        return got == want ? std::string() : "read a different value";
+    } catch (const JsonDecodeError& e) {
+        return e.what();
+    }
+}
+
+TEST(JsonConverterTest, ValuesAtAndJustBeyondTheEdgesOfTheirMembersAreReadOrRefused) {
+    constexpr auto i64 = std::numeric_limits<std::int64_t>::min();
+    constexpr auto u64 = std::numeric_limits<std::uint64_t>::max();
+    const struct {
+        const char* text;
+        std::function<std::string(const char*)> read;
+        const char* error;  // null when the value is read
+    } cases[] = {
+        // 2^63 and 2^64 written as reals: the limits of the types round up to exactly these.
+        {"9223372036854775808.0", [](const char* t) { return ReadAs<std::int64_t>(t, 0); }, "does not fit"},
+        {"-9223372036854775808.0", [=](const char* t) { return ReadAs<std::int64_t>(t, i64); }, nullptr},
+        {"-9.3e18", [](const char* t) { return ReadAs<std::int64_t>(t, 0); }, "does not fit"},
+        {"18446744073709551616", [](const char* t) { return ReadAs<std::uint64_t>(t, 0); }, "does not fit"},
+        {"18446744073709551615", [=](const char* t) { return ReadAs<std::uint64_t>(t, u64); }, nullptr},
+        {"2147483648.0", [](const char* t) { return ReadAs<int>(t, 0); }, "does not fit"},
+        {"-2147483648.0", [](const char* t) { return ReadAs<int>(t, INT32_MIN); }, nullptr},
+        {"-1", [](const char* t) { return ReadAs<unsigned>(t, 0u); }, "does not fit"},
+        {"1e300", [](const char* t) { return ReadAs<float>(t, 0.0f); }, "beyond the range"},
+        {"-3.4e38", [](const char* t) { return ReadAs<float>(t, -3.4e38f); }, nullptr},
+        {"1e300", [](const char* t) { return ReadAs<double>(t, 1e300); }, nullptr},
+        {"12345", [](const char* t) { return ReadAs(t, SaveTestMood::None); },
+         "12345 is not a value of SaveTestMood"},
+        {"2", [](const char* t) { return ReadAs(t, SaveTestMood::None); },
+         "2 is not a value of SaveTestMood"},
+        {"-1", [](const char* t) { return ReadAs(t, SaveTestMood::None); }, nullptr},
+        {"\"Angry\"", [](const char* t) { return ReadAs(t, SaveTestMood::Angry); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error = c.read(c.text);
+        if (!c.error) {
+            EXPECT_EQ(error, "");
+        } else {
+            EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        }
+    }
+    // Inside a record the whole record is refused, as for any member of the wrong kind.
+    EXPECT_THROW(JsonConverter::Deserialize<SaveTestAssets>(
+                     R"({"$type": "SaveTestAssets", "Mood": 7, "Money": 3})", "day.txt"),
+                 JsonDecodeError);
+}
+
+TEST(JsonConverterTest, TextNestedTooDeepForTheReaderIsRefusedWithoutExhaustingTheStack) {
+    for (const char* open : {"[", "{\"a\":"}) {
+        std::string text;
+        for (int i = 0; i < 100000; ++i) text += open;
+        text += "1";
+        for (int i = 0; i < 100000; ++i) text += open[0] == '[' ? "]" : "}";
+        EXPECT_THROW(
+            {
+                try {
+                    JsonConverter::Deserialize(text, "day.txt");
+                } catch (const JsonDecodeError& e) {
+                    EXPECT_NE(std::string(e.what()).find("day.txt: nested more than 200 levels"),
+                              std::string::npos)
+                        << e.what();
+                    throw;
+                }
+            },
+            JsonDecodeError);
+    }
+    // Nesting that records really have is read and written back with "$type" still first.
+    SaveTestAssets assets = MakeAssets();
+    std::string text = JsonConverter::Serialize(assets);
+    EXPECT_EQ(JsonConverter::Serialize(JsonConverter::Deserialize<SaveTestAssets>(text)), text);
 }
 
 TEST(JsonConverterTest, UntypedReadsGiveTheStringTableARecordOrAPlainValue) {

@@ -8,6 +8,7 @@
 #include "engine/assets/DocumentReadContext.h"
 #include "engine/assets/Prefab.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/JsonNesting.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -20,6 +21,20 @@ const AssetDatabase::RefResolver* ResolverFor(std::string_view id) {
     for (auto& [prefix, fn] : Resolvers())
         if (id.substr(0, prefix.size()) == prefix) return &fn;
     return nullptr;
+}
+// Members are read recursively; one nested deeper than any record could be would exhaust the stack, so it
+// is reported and left out, and the member keeps its default.
+void DropOverDeepMembers(nlohmann::json& fields, ReadContext& ctx) {
+    for (auto it = fields.begin(); it != fields.end();) {
+        if (JsonNestingDepth(it.value()) <= kMaxJsonNesting) {
+            ++it;
+            continue;
+        }
+        MemberScope scope(ctx, it.key());
+        ctx.Error(
+            fmt::format("nested more than {} levels deep; the member keeps its default", kMaxJsonNesting));
+        it = fields.erase(it);
+    }
 }
 }  // namespace
 
@@ -98,15 +113,15 @@ Asset* AssetDatabase::Load(std::string_view id) {
     std::string file;
     auto doc = LoadJson(id, &file);
     if (!doc) return nullptr;
-    return LoadAsset(*Index().Find(id), *doc);
+    return LoadAsset(*Index().Find(id), std::move(*doc));
 }
 
-Asset* AssetDatabase::LoadAsset(const ResourceEntry& entry, const nlohmann::json& doc) {
+Asset* AssetDatabase::LoadAsset(const ResourceEntry& entry, nlohmann::json doc) {
     DocumentReadContext ctx(entry.file);
     std::unique_ptr<Asset> asset;
     if (doc.is_object() && doc.contains("$prefab")) {
         auto prefab = std::make_unique<Prefab>();
-        prefab->SetDocument(doc, entry.file);
+        prefab->SetDocument(std::move(doc), entry.file);
         asset = std::move(prefab);
     } else if (auto type = doc.is_object() ? doc.find("$asset") : doc.end();
                type != doc.end() && type->is_string()) {
@@ -124,9 +139,14 @@ Asset* AssetDatabase::LoadAsset(const ResourceEntry& entry, const nlohmann::json
             Asset* raw = asset.get();
             _assets.push_back(std::move(asset));
             _byPath.emplace(entry.id, raw);
-            nlohmann::json fields = doc;
-            fields.erase("$asset");
-            ReadRecordFields(*info, const_cast<void*>(dynamic_cast<const void*>(raw)), fields, ctx);
+            doc.erase("$asset");
+            DropOverDeepMembers(doc, ctx);
+            _loading.push_back(entry.id);
+            struct Loaded {
+                std::vector<std::string>& loading;
+                ~Loaded() { loading.pop_back(); }
+            } loaded{_loading};
+            ReadRecordFields(*info, const_cast<void*>(dynamic_cast<const void*>(raw)), doc, ctx);
             ctx.Finish({});
             NoteErrors(ctx.Errors());
             raw->OnEnable();
@@ -174,7 +194,10 @@ Object* AssetDatabase::ResolveReference(std::string_view id, ReadContext& ctx, b
         if (!o && !quietIfMissing) ctx.Error(fmt::format("unresolved reference '{}'", id));
         return o;
     }
-    if (Asset* a = Find(id)) return a;
+    if (Asset* a = Find(id)) {
+        ReportCycle(id);
+        return a;
+    }
     const ResourceEntry* e = Index().Find(id);
     if (!e) {
         if (!quietIfMissing) ctx.Error(fmt::format("unresolved reference '{}': no such resource", id));
@@ -184,6 +207,18 @@ Object* AssetDatabase::ResolveReference(std::string_view id, ReadContext& ctx, b
     if (!a && !quietIfMissing)
         ctx.Error(fmt::format("unresolved reference '{}': the resource does not load", id));
     return a;
+}
+
+void AssetDatabase::ReportCycle(std::string_view id) {
+    auto first = std::find(_loading.begin(), _loading.end(), id);
+    if (first == _loading.end()) return;
+    std::string chain;
+    for (auto it = first; it != _loading.end(); ++it) chain += *it + " -> ";
+    chain += id;
+    Log::Warning(
+        "Resources: the data assets refer to each other in a cycle ({}); '{}' is handed out before its "
+        "own members are read",
+        chain, id);
 }
 
 void AssetDatabase::Unload(Asset& asset) {

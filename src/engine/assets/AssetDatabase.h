@@ -87,15 +87,17 @@ public:
 
 private:
     void LoadAllOfType(std::type_index type);
-    Asset* LoadAsset(const ResourceEntry& entry, const nlohmann::json& doc);
+    Asset* LoadAsset(const ResourceEntry& entry, nlohmann::json doc);
     void NoteErrors(const std::vector<std::string>& errors);
+    // A reference to an asset whose members are still being read closes a cycle: logged with the chain.
+    void ReportCycle(std::string_view id);
 
     std::vector<std::unique_ptr<Asset>> _assets;
     std::unordered_map<std::string, Asset*> _byPath;
     std::optional<ResourceIndex> _index;
     std::optional<std::filesystem::path> _root;
     std::vector<std::string> _errors;
-    std::vector<std::string> _loading;  // ids being loaded, to report reference cycles of prefabs
+    std::vector<std::string> _loading;  // data assets whose members are being read, outermost first
 };
 
 }  // namespace vk

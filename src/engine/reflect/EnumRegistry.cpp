@@ -57,6 +57,24 @@ std::optional<std::int64_t> EnumInfo::Parse(std::string_view text) const {
     return result;
 }
 
+bool EnumInfo::Holds(std::int64_t value) const {
+    if (FindByValue(value)) return true;
+    std::int64_t bits = 0;
+    int singleBits = 0;
+    int others = 0;
+    for (const auto& e : entries) {
+        if (e.value > 0 && (e.value & (e.value - 1)) == 0) {
+            bits |= e.value;
+            ++singleBits;
+        } else if (e.value != 0) {
+            ++others;
+        }
+    }
+    // A plain list (0, 1, 2, 3, ...) has a few single bits among its values, but no combinations.
+    if (singleBits <= others) return false;
+    return value > 0 && (value & ~bits) == 0;
+}
+
 std::string EnumInfo::NameOf(std::int64_t value) const {
     if (const EnumEntry* e = FindByValue(value)) return e->name;
     // A combination of flags: the names of the single bits it holds, when they account for all of it.

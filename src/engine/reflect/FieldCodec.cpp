@@ -93,7 +93,8 @@ void ReadFloats(float* out, const char* const* names, int count, const Json& in,
             return ctx.Error(fmt::format("expected at most {} numbers, found {}", count, in.size()));
         for (std::size_t i = 0; i < in.size(); ++i) {
             if (!in[i].is_number()) return ReportKind(ctx, "a number", in[i]);
-            out[i] = in[i].get<float>();
+            MemberScope scope(ctx, fmt::format("[{}]", i));
+            ReadFiniteNumber(out[i], in[i], ctx);
         }
         return;
     }
@@ -111,7 +112,7 @@ void ReadFloats(float* out, const char* const* names, int count, const Json& in,
             ReportKind(ctx, "a number", *it);
             continue;
         }
-        out[index] = it->get<float>();
+        ReadFiniteNumber(out[index], *it, ctx);
     }
 }
 

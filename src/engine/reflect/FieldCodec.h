@@ -97,22 +97,36 @@ struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, boo
             v = static_cast<T>(i);
             return;
         }
-        if (in.is_number_float() && std::modf(d = in.get<double>(), &d) == 0.0 &&
-            d >= static_cast<double>(std::numeric_limits<T>::min()) &&
-            d <= static_cast<double>(std::numeric_limits<T>::max())) {
-            v = static_cast<T>(d);
-            return;
+        if (in.is_number_float() && std::modf(d = in.get<double>(), &d) == 0.0) {
+            // The upper bound is 2^digits, which a double holds exactly; the type's maximum would round up
+            // to it for 64-bit types, and converting 2^63 or 2^64 back is undefined.
+            if (d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                d < std::ldexp(1.0, std::numeric_limits<T>::digits)) {
+                v = static_cast<T>(d);
+                return;
+            }
+            return ctx.Error(fmt::format("{} does not fit this integer member", in.dump()));
         }
         ReportKind(ctx, "an integer", in);
     }
     static void Write(const T& v, Json& out, WriteContext&) { out = v; }
 };
 
+// A number into a float or double member, refused (the member keeps its value) when it is not finite or
+// beyond the member's range, where it would turn into infinity.
+template <typename T>
+void ReadFiniteNumber(T& v, const Json& in, ReadContext& ctx) {
+    const double d = in.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+        return ctx.Error(fmt::format("{} is beyond the range of this number member", in.dump()));
+    v = static_cast<T>(d);
+}
+
 template <typename T>
 struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(T& v, const Json& in, ReadContext& ctx) {
         if (!in.is_number()) return ReportKind(ctx, "a number", in);
-        v = in.get<T>();
+        ReadFiniteNumber(v, in, ctx);
     }
     static void Write(const T& v, Json& out, WriteContext&) { out = v; }
 };
@@ -136,12 +150,19 @@ struct Codec<Json> {
 template <typename E>
 struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(E& v, const Json& in, ReadContext& ctx) {
+        const EnumInfo* info = EnumRegistry::Instance().Find<E>();
         if (in.is_number_integer() || in.is_number_unsigned()) {
+            using U = std::underlying_type_t<E>;
+            const bool fits = in.is_number_unsigned() ? std::in_range<U>(in.get<std::uint64_t>())
+                                                      : std::in_range<U>(in.get<std::int64_t>());
+            // An unregistered enumeration has no list of values to check against: any number that fits.
+            if (!fits || (info && !info->Holds(in.get<std::int64_t>())))
+                return ctx.Error(fmt::format("{} is not a value of {}", in.dump(),
+                                             info ? info->name : std::string("this enumeration")));
             v = static_cast<E>(in.get<std::int64_t>());
             return;
         }
         if (in.is_string()) {
-            const EnumInfo* info = EnumRegistry::Instance().Find<E>();
             auto parsed = info ? info->Parse(in.get<std::string>()) : std::nullopt;
             if (!parsed)
                 return ctx.Error(fmt::format("'{}' is not a value of {}", in.get<std::string>(),

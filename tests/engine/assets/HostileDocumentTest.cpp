@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
@@ -14,6 +15,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Transform.h"
+#include "support/DataFixtures.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {
@@ -104,6 +106,81 @@ TEST_F(HostileDocumentTest, InstancesThatMultiplyStopAtTheObjectBudget) {
     EXPECT_EQ(Count(*root), 100000);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("more than 100000 objects"), std::string::npos) << errors[0];
+}
+
+// Data assets with members no loader should follow: each member is reported with the file and keeps its
+// default, and the asset's other members are read.
+class HostileDataTest : public EngineTest {
+protected:
+    HostileDataTest() {
+        std::filesystem::create_directories(root / "data");
+        engine.Assets().SetResourceRoot(root);
+    }
+    TestCounterAsset* LoadCounter(const std::string& name, const std::string& members) {
+        std::ofstream(root / "data" / (name + ".json"))
+            << R"({"$asset": "TestCounterAsset", "Value": 5, )" << members << "}";
+        engine.Assets().SetResourceRoot(root);
+        return engine.Assets().Load<TestCounterAsset>("data/" + name);
+    }
+    std::filesystem::path root = dataDir / "resources";
+};
+
+TEST_F(HostileDataTest, MembersNestedTooDeepOutOfRangeOrNotFiniteKeepTheirDefaults) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "[";
+    for (int i = 0; i < 100000; ++i) deep += "]";
+    const struct {
+        const char* name;
+        std::string members;
+        const char* error;  // with the file name, in one error line
+    } cases[] = {
+        {"deep", R"("Tags": )" + deep, "member 'Tags': nested more than 200 levels deep"},
+        {"deep_record", R"("Shapes": [{"$type": "TestSquare", "Label": )" + deep + "}]",
+         "member 'Shapes': nested more than 200 levels deep"},
+        {"colour", R"("Colour": 12345)", "12345 is not a value of TestColour"},
+        {"no_colour", R"("Colour": 8)", "8 is not a value of TestColour"},
+        {"far", R"("Offset": {"x": 1e300})", "member 'Offset.x': 1e+300 is beyond the range"},
+        {"far_list", R"("Offset": [0, -1e39])", "member 'Offset[1]': -1e+39 is beyond the range"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t before = engine.Assets().Errors().size();
+        TestCounterAsset* asset = LoadCounter(c.name, c.members);
+        ASSERT_NE(asset, nullptr);
+        EXPECT_EQ(asset->Value, 5);
+        EXPECT_TRUE(asset->Tags.empty());
+        EXPECT_TRUE(asset->Shapes.empty());
+        EXPECT_EQ(asset->Colour, TestColour::Red);
+        EXPECT_EQ(asset->Offset.x, 0.0f);
+        EXPECT_EQ(asset->Offset.y, 0.0f);
+        const auto& errors = engine.Assets().Errors();
+        ASSERT_EQ(errors.size(), before + 1);
+        EXPECT_NE(errors.back().find(std::string("data/") + c.name + ".json"), std::string::npos)
+            << errors.back();
+        EXPECT_NE(errors.back().find(c.error), std::string::npos) << errors.back();
+    }
+    // A combination of the colour flags is a value of them.
+    TestCounterAsset* mixed = LoadCounter("mixed", R"("Colour": 6)");
+    ASSERT_NE(mixed, nullptr);
+    EXPECT_EQ(static_cast<int>(mixed->Colour), 6);
+}
+
+TEST_F(HostileDataTest, DataAssetsThatReferToEachOtherLoadOnceAndTheCycleIsReported) {
+    std::ofstream(root / "data" / "Second.json")
+        << R"({"$asset": "TestCounterAsset", "Value": 2, "Next": {"$ref": "data/First"}})";
+    TestCounterAsset* first = LoadCounter("First", R"("Next": {"$ref": "data/Second"})");
+    ASSERT_NE(first, nullptr);
+    TestCounterAsset* second = first->Next.Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Value, 2);
+    EXPECT_EQ(second->Next.Get(), first);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "cycle (data/First -> data/Second -> data/First)"));
+    // A reference to an asset that has finished loading is no cycle.
+    log.Clear();
+    TestCounterAsset* third = LoadCounter("Third", R"("Next": {"$ref": "data/First"})");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->Next.Get(), first);
+    EXPECT_FALSE(log.Contains("cycle"));
 }
 
 }  // namespace
