@@ -43,12 +43,7 @@ DrawItem& DrawList::AddTextItem(const std::array<Vector3, 4>& corners) {
 
 DrawItem& DrawList::AddQuad(TextureId texture, const std::array<Vector3, 4>& corners, Vector2 uvMin,
                             Vector2 uvMax, Color color) {
-    DrawItem& it = items.emplace_back();
-    it.texture = texture;
-    it.corners = corners;
-    it.uvs = {uvMin, Vector2{uvMax.x, uvMin.y}, uvMax, Vector2{uvMin.x, uvMax.y}};
-    it.color = color;
-    return it;
+    return items.emplace_back(texture, corners, uvMin, uvMax, color);
 }
 
 DrawItem& DrawList::AddText(TextRun run, const std::array<Vector3, 4>& corners) {

@@ -54,6 +54,16 @@ struct TextRun {
 // Corners run bottom-left, bottom-right, top-right, top-left of the unflipped picture, each with its own
 // texture coordinate, so flips and rotations need nothing special downstream.
 struct DrawItem {
+    DrawItem() = default;
+    // A quad with texture coordinates min (bottom-left) .. max (top-right). Made whole in place: a frame
+    // writes thousands, and filling a default item first cost as much again.
+    DrawItem(TextureId texture, const std::array<Vector3, 4>& corners, Vector2 uvMin, Vector2 uvMax,
+             Color color)
+        : texture(texture),
+          corners(corners),
+          uvs{uvMin, Vector2{uvMax.x, uvMin.y}, uvMax, Vector2{uvMin.x, uvMax.y}},
+          color(color) {}
+
     DrawItemKind kind = DrawItemKind::Quad;
     SpriteMaskInteraction maskInteraction = SpriteMaskInteraction::None;
     TextureId texture = 0;
