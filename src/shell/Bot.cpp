@@ -34,9 +34,17 @@ VK_TYPE(Bot, Component, _myGameManager, _stamp, _timeScale, _dragFramCount, _dis
         _trivialDiscrepancyButtonDataList, _microphone, _nextButton, _missingPassportButton,
         _stampOpenClosePoint, _stampApprovePoint, _stampDenyPoint, _giveDocPoint);
 
-void Bot::OnEnable() {
+namespace {
+
+bool AutomaticPlayerOn() {
     const GameConfig* config = GameConfig::GetInstance();
-    if (config && config->IsTestMode && config->IsBot()) Time::SetTimeScale(_timeScale);
+    return config && config->IsTestMode && config->IsBot();
+}
+
+}  // namespace
+
+void Bot::OnEnable() {
+    if (AutomaticPlayerOn()) Time::SetTimeScale(_timeScale);
 }
 
 PassportVerificationType Bot::ChooseVerificationType(PassportVerificationData& passportVerificationData) {
@@ -195,6 +203,9 @@ void Bot::CheckPressStampGiveBacDocs(GameObject* currentEntrantObj,
                                      PassportVerificationData* passportVerificationData) {
     _currentEntrantObj = currentEntrantObj;
     _passportVerificationData = passportVerificationData;
+    // The game slows to speed 1 whenever a casual entrant has stepped up (for a player's sake); the
+    // automatic player takes its own speed back for his papers.
+    if (AutomaticPlayerOn()) Time::SetTimeScale(_timeScale);
     if (Autoplay* run = FindFirstObjectByType<Autoplay>()) run->EntrantInspected(currentEntrantObj);
     // A passport put down again replaces the inspection of the papers before it.
     if (_inspection.IsRunning()) StopRoutine(_inspection);

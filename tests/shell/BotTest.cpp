@@ -119,6 +119,15 @@ TEST_F(BotTest, TheBotsSpeedAppliesOnlyWithTheAutomaticPlayerSwitched) {
     config->SetIsBot(true);
     BuildRoots(R"([{"Name": "FastBot", "Components": [{"$type": "Bot", "_timeScale": 3}]}])");
     EXPECT_EQ(Time::TimeScale(), 3);
+    // The day manager slows the game when an entrant has stepped up; his inspection runs at the bot's speed.
+    auto* fast = GameObject::Find("FastBot")->GetComponent<Bot>();
+    PassportVerificationData verdict;
+    for (bool switched : {false, true}) {
+        config->SetIsBot(switched);
+        Time::SetTimeScale(1);
+        fast->CheckPressStampGiveBacDocs(GameObject::Create("Stranger"), &verdict);
+        EXPECT_EQ(Time::TimeScale(), switched ? 3 : 1) << "automatic player " << switched;
+    }
 }
 
 }  // namespace
