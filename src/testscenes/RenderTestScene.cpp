@@ -24,14 +24,19 @@ SpriteRenderer* AddSprite(const char* name, const char* sprite, Vector3 pos, flo
 
 }  // namespace
 
+Camera* CreateRenderTestCamera() {
+    GameObject* go = GameObject::Create("Main Camera");
+    go->SetTag("MainCamera");
+    go->transform().SetPosition({0, 0, -10});
+    auto* camera = go->AddComponent<Camera>();
+    camera->SetOrthographicSize(5);
+    camera->SetAspect(16.f / 9.f);
+    return camera;
+}
+
 RenderTestScene BuildRenderTestScene() {
     RenderTestScene scene;
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
-    scene.camera = cam->AddComponent<Camera>();
-    scene.camera->SetOrthographicSize(5);
-    scene.camera->SetAspect(16.f / 9.f);
+    scene.camera = CreateRenderTestCamera();
 
     // The desk: 10 x 5 units across the bottom.
     AddSprite("Desk", "sprites/test#desk", {0, -3, 0}, 5, "Desk");

@@ -24,5 +24,7 @@ struct RenderTestScene {
 
 // Builds into the active scene.
 RenderTestScene BuildRenderTestScene();
+// The scene's main camera alone: 10 units high, 16:9, looking at the origin.
+Camera* CreateRenderTestCamera();
 
 }  // namespace vk

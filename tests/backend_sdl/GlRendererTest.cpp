@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "backend_sdl/GlRenderer.h"
 #include "backend_sdl/GlyphAtlas.h"
@@ -256,6 +258,67 @@ TEST_F(GlWindow, UiButtonDrawsOverTheWorldInItsOwnColour) {
         {static_cast<int>(ui.buttonColor.r * 255 + 0.5f), static_cast<int>(ui.buttonColor.g * 255 + 0.5f),
          static_cast<int>(ui.buttonColor.b * 255 + 0.5f)},
         "the button");
+}
+
+// Three copies of one Persian label with an English word, differing only in the label's family: Naskh (the
+// Persian font, which has no Latin), the default Latin family and the CJK family. The Latin word of the
+// Persian label must come out as the Latin family draws it, column for column, and not as the CJK family
+// does (which also has Latin glyphs, of other widths).
+class GlScriptFallback : public GlWindow {
+protected:
+    void Build() override {
+        scene.camera = CreateRenderTestCamera();
+        persian = Label("InNaskh", "Noto Naskh Arabic", 3);
+        latin = Label("InLatin", "Noto Sans", 0);
+        cjk = Label("InCjk", "Noto Sans CJK JP", -3);
+    }
+    Bounds Label(const char* name, const char* family, float y) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition({0, y, 0});
+        auto* t = go->AddComponent<WorldTextRenderer>();
+        t->SetText("\u06AF\u0630\u0631\u0646\u0627\u0645\u0647 Passport and entry permit");
+        t->SetLanguage("fa");
+        t->SetFontFamily(family);
+        t->SetFontSize(0.8f);
+        t->SetColor({1, 1, 1, 1});
+        t->SetSize({14, 1.6f});
+        return Bounds({0, y, 0}, {14, 1.6f, 0});
+    }
+    // For each screen column across the band, whether any pixel in it differs from the background.
+    std::vector<bool> InkColumns(const PixelImage& img, const Bounds& band) {
+        Color bg = scene.camera->backgroundColor();
+        Vector3 lo = scene.camera->WorldToScreenPoint(band.min()),
+                hi = scene.camera->WorldToScreenPoint(band.max());
+        std::vector<bool> columns;
+        for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
+            bool ink = false;
+            for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y) && !ink; ++y) {
+                std::uint32_t p = img.PixelRgba(x, img.height - 1 - y);
+                int d = std::abs(static_cast<int>(p >> 24) - static_cast<int>(bg.r * 255 + 0.5f)) +
+                        std::abs(static_cast<int>((p >> 16) & 255) - static_cast<int>(bg.g * 255 + 0.5f)) +
+                        std::abs(static_cast<int>((p >> 8) & 255) - static_cast<int>(bg.b * 255 + 0.5f));
+                ink = d > 12;
+            }
+            columns.push_back(ink);
+        }
+        return columns;
+    }
+    static int Differing(const std::vector<bool>& a, const std::vector<bool>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i] ? 1 : 0;
+        return n;
+    }
+    Bounds persian, latin, cjk;
+};
+
+TEST_F(GlScriptFallback, AnEnglishWordInAPersianLabelIsDrawnInTheLatinFamily) {
+    PixelImage img = DrawAndCapture();
+    std::vector<bool> inNaskh = InkColumns(img, persian);
+    std::vector<bool> inLatin = InkColumns(img, latin);
+    std::vector<bool> inCjk = InkColumns(img, cjk);
+    ASSERT_GT(std::count(inNaskh.begin(), inNaskh.end(), true), 100) << "the Persian label drew nothing";
+    EXPECT_LE(Differing(inNaskh, inLatin), 2);
+    EXPECT_GT(Differing(inNaskh, inCjk), 30) << "the CJK family draws the word as the Latin one does";
 }
 
 }  // namespace
