@@ -1,5 +1,5 @@
-# Fails when a C++ file under src/, tests/, bench/ or tools/ differs from what clang-format (.clang-format) makes
-# of it. Fixture trees are data and are not checked.
+# Fails when a C++ file under src/, tests/, bench/, tools/ or fuzz/ differs from what clang-format makes of it
+# (.clang-format). Fixture trees are data and are not checked.
 # usage: cmake -DSOURCE_DIR=<repository> [-DCLANG_FORMAT=clang-format] -P CheckFormat.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED CLANG_FORMAT)
@@ -7,7 +7,7 @@ if(NOT DEFINED CLANG_FORMAT)
 endif()
 file(GLOB_RECURSE files "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/tests/*.h"
      "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/bench/*.h" "${SOURCE_DIR}/bench/*.cpp" "${SOURCE_DIR}/tools/*.h"
-     "${SOURCE_DIR}/tools/*.cpp")
+     "${SOURCE_DIR}/tools/*.cpp" "${SOURCE_DIR}/fuzz/*.h" "${SOURCE_DIR}/fuzz/*.cpp")
 list(FILTER files EXCLUDE REGEX "/tests/fixtures/")
 execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
                 WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE rc ERROR_VARIABLE out)

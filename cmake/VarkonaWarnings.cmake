@@ -9,3 +9,7 @@ if(VK_SANITIZE)
                                                    -fno-sanitize-recover=undefined)
   target_link_options(varkona_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VK_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzz targets link its driver (-fsanitize=fuzzer).
+  target_compile_options(varkona_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

@@ -17,7 +17,7 @@ void RegisterAxes(std::unordered_map<std::string, AnimationBindings::Binding>& t
     for (auto [suffix, axis] : {std::pair{".x", &Vector3::x}, {".y", &Vector3::y}, {".z", &Vector3::z}}) {
         auto& b = table[Key("Transform", std::string(name) + suffix)];
         b.find = [](GameObject& go) -> Component* { return &go.transform(); };
-        b.setFloat = [axis](Component& c, float v) {
+        b.setFloat = [axis = axis](Component& c, float v) {
             auto& t = static_cast<Transform&>(c);
             Vector3 p = (t.*Get)();
             p.*axis = v;

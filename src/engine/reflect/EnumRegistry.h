@@ -33,8 +33,9 @@ struct EnumInfo {
     const EnumEntry* FindByName(std::string_view name) const;  // case-insensitive
     // A name, a number, or "A, B" (the values or-ed together); nullopt when any part is unknown.
     std::optional<std::int64_t> Parse(std::string_view text) const;
-    // Whether data may hold the number: the value of an entry, or for a set of flags (every entry is 0, a
-    // single bit, or all of the single bits at once) a combination of its bits.
+    // Whether data may hold the number: the value of an entry, or for a set of flags (most entries are
+    // single bits; others, such as kinds numbered past the bits, may sit beside them) a combination of the
+    // single-bit entries.
     bool Holds(std::int64_t value) const;
     // The entry's name; for a value no entry has, the or-ed names of its flags, or the number.
     std::string NameOf(std::int64_t value) const;
