@@ -344,11 +344,25 @@ PRESENTER = f"{END}/Presenter"
 ENDING_STORIES = ["Ristova", "TessuqeVirus", "StraitofKelvora"]
 
 
+def ending_pages(scope):
+    """The endings a story (or casual mode) can show: the common ones and those of its own script."""
+    return {**COMMON_ENDINGS, **STORY_ENDINGS.get(scope, {})}
+
+
 def ending_list(scope):
     return [{"GameEndingType": ending,
              "StoryDataList": [{"Key": f"ending/{suffix}", "MainStoryName": scope, "Picture": picture}
                                for suffix, picture in pages]}
-            for ending, pages in COMMON_ENDINGS.items()]
+            for ending, pages in ending_pages(scope).items()]
+
+
+def ending_texts(scope):
+    """language -> key -> text of the pages of the scope's endings."""
+    keys = {f"ending/{suffix}" for pages in ending_pages(scope).values() for suffix, _ in pages}
+    every = {language: {**ENDING_TEXTS[language], **STORY_ENDING_TEXTS[language]} for language in ENDING_TEXTS}
+    missing = keys - set(every["en"])
+    assert not missing, f"ending pages without texts: {sorted(missing)}"
+    return {language: {k: v for k, v in pairs.items() if k in keys} for language, pairs in every.items()}
 
 
 def end_of_story():
@@ -394,13 +408,14 @@ def main():
         merge_texts(story, texts)
     write("EndOfStorySection", end_of_story())
     for story in ENDING_STORIES:
-        merge_texts(story, {language: {k: v for k, v in pairs.items() if k.startswith("ending/")}
-                            for language, pairs in ENDING_TEXTS.items()})
-    merge_texts("General", ENDING_TEXTS)  # casual mode's endings and the finish button
+        merge_texts(story, ending_texts(story))
+    merge_texts("General", ending_texts("Casual"))  # casual mode's endings
+    merge_texts("General", {language: {k: v for k, v in pairs.items() if not k.startswith("ending/")}
+                            for language, pairs in ENDING_TEXTS.items()})  # the finish button
 
 
 from calendar_newspapers import NEWSPAPERS, NEWSPAPER_TEXTS  # noqa: E402  (content, kept apart)
-from calendar_endings import COMMON_ENDINGS, ENDING_TEXTS  # noqa: E402
+from calendar_endings import COMMON_ENDINGS, ENDING_TEXTS, STORY_ENDINGS, STORY_ENDING_TEXTS  # noqa: E402
 
 if __name__ == "__main__":
     main()

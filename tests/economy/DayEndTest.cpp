@@ -292,7 +292,8 @@ TEST_F(DayEndTest, TheVirusStoryRaisesOneEarlyEndingAndShowsNoResultOverIt) {
     EXPECT_FLOAT_EQ(recorder.endings[0].DelayTime, 0);
     EXPECT_TRUE(c->HasEndStory());
     EXPECT_FALSE(c->_resultCanvas->activeSelf());
-    EXPECT_TRUE(analytics->values.empty());  // the day was not shown
+    // The day was not shown: the only report is the ending's own, once its screen opens.
+    for (const auto& [name, value] : analytics->values) EXPECT_EQ(name.rfind("Ending_", 0), 0u) << name;
 }
 
 TEST_F(DayEndTest, TheLastVirusDayOffersOneMigrationAndTheChoiceEndsTheStory) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "booth/BoothEventChannels.h"
 #include "core/GameConfig.h"
@@ -16,6 +17,7 @@
 #include "core/Variables.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/EnumRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
@@ -155,13 +157,67 @@ TEST_F(EndOfStoryTest, ArrowsWalkAThreePageEnding) {
 TEST_F(EndOfStoryTest, AnEndingWithoutPagesIsReportedAndStillLetsThePlayerLeave) {
     OpenGameScene();
     ChooseMainStory(MainStoryName::StraitofKelvora);
-    ShowEnding(GameEndingType::Kelvora_War8WinEnding);
+    ShowEnding(GameEndingType::ApprovedTwoScientists);  // the virus story's own ending
     EXPECT_EQ(ending->ShownEnding(), nullptr);
     EXPECT_GE(log.Count(LogLevel::Error), 1);
     ExpectControls(false, false, true);
     EXPECT_TRUE(analytics->values.empty());
     ClickPath("Canvas/Presenter/Finish");
     EXPECT_EQ(Current(), SectionType::FirstMenuSection);
+}
+
+// Every ending that a story's own script raises (its gunman, its wanted lists, its island passages, its sea
+// battles) has its page in that story: raised there, the story's own text shows.
+TEST_F(EndOfStoryTest, EveryEndingAStorysScriptRaisesShowsThatStorysPage) {
+    OpenGameScene();
+    using E = GameEndingType;
+    const struct {
+        MainStoryName story;
+        std::vector<GameEndingType> endings;
+    } table[] = {
+        {MainStoryName::Casual, {E::WesternKilledThePlayer}},
+        {MainStoryName::Ristova,
+         {E::WesternKilledThePlayer, E::ApprovedOrganizationPeople, E::BossPromotedPlayer, E::WarRestarted,
+          E::ThreeList1WantedAreAccepted, E::SecretDocsNotDelivered}},
+        {MainStoryName::TessuqeVirus,
+         {E::NoMoneyDuringKidnappingYourDaughter, E::ApprovedTwoScientists, E::RejectedOrisFaros,
+          E::NoMoneyToSendYourSonToTheIsland, E::NoMoneyToSendYourMotherAndDaughterToTheIsland,
+          E::NoMonyToSendYourselfOrYourWifeToTheIsland, E::YouChooseYourWifeToMigrate,
+          E::YouChooseYourselfToMigrate, E::BothWantedlist2PersonsApproved,
+          E::BothWhitelist2PersonsRejected}},
+        {MainStoryName::StraitofKelvora,
+         {E::Kelvora_LowPeopleParamValueEnding, E::Kelvora_USAColonizeIranAtDay4Ending,
+          E::Kelvora_War4LoosEnding, E::Kelvora_SoudiStartInternalWarInIranDay4Ending,
+          E::Kelvora_USAGreaterThan90AndColonizeIranEnding,
+          E::Kelvora_ChinaGreaterThan90AndColonizeIranEnding,
+          E::Kelvora_SoudiGreaterThan90AndColonizeIranEnding, E::Kelvora_War8LoosEnding,
+          E::Kelvora_War8WinEnding, E::Kelvora_QuickBattleLoosEnding}},
+    };
+    for (const auto& row : table) {
+        if (row.story == MainStoryName::Casual) {
+            ChooseCasual(true);
+            SceneData().FisrtsceneSceneData.MainStoryName = MainStoryName::Casual;
+        } else {
+            ChooseMainStory(row.story);
+        }
+        for (GameEndingType type : row.endings) {
+            SCOPED_TRACE(std::string(EnumName(row.story)) + " " + EnumName(type));
+            ShowEnding(type);
+            const EndOfStoryData* shown = ending->ShownEnding();
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->GameEndingType, type);
+            ASSERT_FALSE(shown->StoryDataList.empty());
+            const EndingPageData& page = shown->StoryDataList.front();
+            EXPECT_EQ(page.MainStoryName, row.story);
+            EXPECT_FALSE(page.Picture.empty());
+            EXPECT_EQ(PageText(), Text(row.story, page.Key));
+            EXPECT_FALSE(PageText().empty());
+            EXPECT_NE(PageText(), page.Key);
+            sections->ChangeSection(SectionType::DaySelectionSection);
+            engine.RunGameSeconds(1.0);
+        }
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(EndOfStoryTest, TriggersRaiseTheirEndingAndTheTaskFormOnlyOnItsStatus) {
