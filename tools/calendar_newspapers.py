@@ -354,5 +354,406 @@ STRAIT_OF_KELVORA = {
         "Đêm nay dự báo có sóng lớn dọc bờ biển.", "امشب در طول ساحل موج‌های بلند پیش‌بینی می‌شود."],
 }
 
+# ---- Later days -------------------------------------------------------------------------------------------
+# Each: main title, main text, side title, side text; twelve languages in LANGUAGES order.
+
+def day_rows(day, main_title, main_text, side_title, side_text):
+    return {f"newspaper/day{day}/main_title": main_title, f"newspaper/day{day}/main_description": main_text,
+            f"newspaper/day{day}/side1_title": side_title, f"newspaper/day{day}/side1_description": side_text}
+
+
+RISTOVA.update(day_rows(
+    5,
+    ["WORK PASSES FOR FOREIGN WORKERS", "تصاريح عمل للعمال الأجانب", "РАЗРЕШЕНИЯ НА РАБОТУ ДЛЯ ИНОСТРАНЦЕВ",
+     "ARBEITSPÄSSE FÜR AUSLÄNDISCHE ARBEITER", "PERMISOS DE TRABAJO PARA EXTRANJEROS", "外国人労働者に就労許可証",
+     "PRZEPUSTKI PRACY DLA CUDZOZIEMCÓW", "DES PERMIS DE TRAVAIL POUR LES ÉTRANGERS",
+     "AUTORIZAÇÕES DE TRABALHO PARA ESTRANGEIROS", "IZIN KERJA UNTUK PEKERJA ASING",
+     "GIẤY PHÉP LAO ĐỘNG CHO NGƯỜI NƯỚC NGOÀI", "کارت کار برای کارگران خارجی"],
+    ["The factories need hands. Foreigners who come to work must now show a work pass at the border.",
+     "المصانع بحاجة إلى أيدٍ عاملة. وعلى الأجانب القادمين للعمل أن يُبرزوا تصريح عمل عند الحدود.",
+     "Заводам нужны рабочие руки. Иностранцы, едущие на работу, теперь должны предъявлять разрешение на границе.",
+     "Die Fabriken brauchen Hände. Wer zum Arbeiten kommt, muss an der Grenze jetzt einen Arbeitspass zeigen.",
+     "Las fábricas necesitan manos. Los extranjeros que vienen a trabajar deben mostrar un permiso en la frontera.",
+     "工場は人手を求めている。働きに来る外国人は、国境で就労許可証を示さなければならない。",
+     "Fabryki potrzebują rąk do pracy. Cudzoziemcy jadący do pracy muszą teraz okazać na granicy przepustkę.",
+     "Les usines manquent de bras. Les étrangers qui viennent travailler doivent présenter un permis à la "
+     "frontière.",
+     "As fábricas precisam de mãos. Os estrangeiros que vêm trabalhar têm agora de mostrar uma autorização na "
+     "fronteira.",
+     "Pabrik-pabrik butuh tenaga. Orang asing yang datang untuk bekerja kini wajib menunjukkan izin kerja di "
+     "perbatasan.",
+     "Các nhà máy cần nhân công. Người nước ngoài đến làm việc nay phải trình giấy phép lao động ở biên giới.",
+     "کارخانه‌ها به کارگر نیاز دارند. خارجی‌هایی که برای کار می‌آیند حالا باید در مرز کارت کار نشان دهند."],
+    ["Rent goes up in the city", "الإيجارات ترتفع في المدينة", "В городе дорожает жильё",
+     "Mieten in der Stadt steigen", "Sube el alquiler en la ciudad", "市内の家賃が上昇",
+     "Czynsze w mieście rosną", "Les loyers augmentent en ville", "As rendas sobem na cidade",
+     "Sewa rumah di kota naik", "Giá thuê nhà trong thành phố tăng", "اجاره‌بها در شهر بالا رفت"],
+    ["Landlords blame the newcomers; tenants blame the landlords.",
+     "الملاك يلومون القادمين الجدد، والمستأجرون يلومون الملاك.",
+     "Хозяева винят приезжих, жильцы винят хозяев.",
+     "Vermieter geben den Zugezogenen die Schuld, Mieter den Vermietern.",
+     "Los caseros culpan a los recién llegados; los inquilinos, a los caseros.",
+     "家主は新参者のせいにし、借り手は家主のせいにする。",
+     "Właściciele winią przybyszów, lokatorzy winią właścicieli.",
+     "Les propriétaires accusent les nouveaux venus ; les locataires accusent les propriétaires.",
+     "Os senhorios culpam os recém-chegados; os inquilinos culpam os senhorios.",
+     "Pemilik rumah menyalahkan pendatang; penyewa menyalahkan pemilik rumah.",
+     "Chủ nhà đổ lỗi cho người mới đến; người thuê đổ lỗi cho chủ nhà.",
+     "صاحبخانه‌ها تازه‌واردها را مقصر می‌دانند و مستأجرها صاحبخانه‌ها را."]))
+
+RISTOVA.update(day_rows(
+    6,
+    ["BOMB FOUND NEAR THE STATION", "العثور على قنبلة قرب المحطة", "У ВОКЗАЛА НАЙДЕНА БОМБА",
+     "BOMBE AM BAHNHOF GEFUNDEN", "HALLAN UNA BOMBA CERCA DE LA ESTACIÓN", "駅の近くで爆弾発見",
+     "BOMBA ZNALEZIONA PRZY DWORCU", "UNE BOMBE DÉCOUVERTE PRÈS DE LA GARE", "BOMBA ENCONTRADA JUNTO À ESTAÇÃO",
+     "BOM DITEMUKAN DEKAT STASIUN", "PHÁT HIỆN BOM GẦN NHÀ GA", "کشف بمب در نزدیکی ایستگاه"],
+    ["Soldiers defused a bomb left in a suitcase. Guards at the border are told to watch the queue closely.",
+     "أبطل الجنود قنبلة تُركت في حقيبة. وطُلب من حرّاس الحدود مراقبة الطابور عن كثب.",
+     "Солдаты обезвредили бомбу, оставленную в чемодане. Охране границы велено внимательно следить за очередью.",
+     "Soldaten entschärften eine Bombe in einem Koffer. Die Grenzwachen sollen die Schlange genau beobachten.",
+     "Los soldados desactivaron una bomba dejada en una maleta. Se pide a los guardias vigilar de cerca la cola.",
+     "兵士がスーツケースに仕掛けられた爆弾を処理した。国境の警備兵は列を注意深く見張るよう命じられた。",
+     "Żołnierze rozbroili bombę zostawioną w walizce. Straż graniczna ma uważnie pilnować kolejki.",
+     "Des soldats ont désamorcé une bombe laissée dans une valise. Les gardes doivent surveiller la file de "
+     "près.",
+     "Soldados desativaram uma bomba deixada numa mala. Os guardas da fronteira devem vigiar a fila de perto.",
+     "Tentara menjinakkan bom yang ditinggalkan dalam koper. Penjaga perbatasan diminta mengawasi antrean dengan "
+     "ketat.",
+     "Binh lính đã tháo gỡ một quả bom để trong vali. Lính gác biên giới được lệnh theo dõi sát hàng người.",
+     "سربازها بمبی را که در چمدانی جا گذاشته شده بود خنثی کردند. به نگهبانان مرز گفته شده صف را دقیق زیر نظر "
+     "بگیرند."],
+    ["Football match cancelled", "إلغاء مباراة كرة القدم", "Футбольный матч отменён", "Fußballspiel abgesagt",
+     "Se suspende el partido de fútbol", "サッカーの試合が中止に", "Mecz piłkarski odwołany",
+     "Match de football annulé", "Jogo de futebol cancelado", "Pertandingan sepak bola dibatalkan",
+     "Trận bóng đá bị hủy", "مسابقهٔ فوتبال لغو شد"],
+    ["The stadium stays closed until the police have searched it.",
+     "يبقى الملعب مغلقًا حتى تنتهي الشرطة من تفتيشه.",
+     "Стадион закрыт, пока его не обыщет полиция.",
+     "Das Stadion bleibt zu, bis die Polizei es durchsucht hat.",
+     "El estadio seguirá cerrado hasta que la policía lo registre.",
+     "警察の捜索が終わるまで、スタジアムは閉鎖される。",
+     "Stadion pozostanie zamknięty, dopóki policja go nie przeszuka.",
+     "Le stade reste fermé jusqu'à ce que la police l'ait fouillé.",
+     "O estádio fica fechado até a polícia o revistar.",
+     "Stadion tetap ditutup sampai polisi selesai menggeledahnya.",
+     "Sân vận động đóng cửa cho đến khi cảnh sát khám xét xong.",
+     "ورزشگاه تا وقتی پلیس بازرسی‌اش نکرده بسته می‌ماند."]))
+
+RISTOVA.update(day_rows(
+    7,
+    ["WANTED: A FORGER OF PASSPORTS", "مطلوب: مزوّر جوازات سفر", "РАЗЫСКИВАЕТСЯ ПОДДЕЛЬЩИК ПАСПОРТОВ",
+     "GESUCHT: EIN PASSFÄLSCHER", "SE BUSCA A UN FALSIFICADOR DE PASAPORTES", "旅券偽造犯を指名手配",
+     "POSZUKIWANY FAŁSZERZ PASZPORTÓW", "AVIS DE RECHERCHE : UN FAUSSAIRE DE PASSEPORTS",
+     "PROCURA-SE FALSIFICADOR DE PASSAPORTES", "DICARI: PEMALSU PASPOR", "TRUY NÃ KẺ LÀM GIẢ HỘ CHIẾU",
+     "تحت تعقیب: جاعل گذرنامه"],
+    ["The police believe he will try to leave the country. His face is on the wanted page at every booth.",
+     "تعتقد الشرطة أنه سيحاول مغادرة البلاد. وصورته على صفحة المطلوبين في كل كشك.",
+     "Полиция считает, что он попытается покинуть страну. Его лицо есть на листе розыска в каждой будке.",
+     "Die Polizei glaubt, dass er das Land verlassen will. Sein Gesicht hängt an jedem Schalter.",
+     "La policía cree que intentará salir del país. Su cara está en la hoja de buscados de cada caseta.",
+     "警察は彼が出国を図るとみている。その顔写真はすべてのブースの手配書に載っている。",
+     "Policja sądzi, że spróbuje opuścić kraj. Jego twarz jest na liście poszukiwanych w każdej budce.",
+     "La police pense qu'il tentera de quitter le pays. Son visage figure sur l'avis de recherche de chaque "
+     "guichet.",
+     "A polícia acredita que ele tentará sair do país. A cara dele está na folha de procurados de cada cabine.",
+     "Polisi yakin ia akan mencoba keluar negeri. Wajahnya ada di lembar buronan di setiap loket.",
+     "Cảnh sát tin rằng hắn sẽ tìm cách rời khỏi đất nước. Mặt hắn có trên tờ truy nã ở mọi quầy.",
+     "پلیس گمان می‌کند او می‌کوشد از کشور خارج شود. چهره‌اش روی برگهٔ تحت تعقیب‌های همهٔ باجه‌ها هست."],
+    ["Tram fares frozen", "تجميد أسعار الترام", "Цены на трамвай заморожены", "Straßenbahnpreise eingefroren",
+     "Congelan el precio del tranvía", "路面電車の運賃を据え置き", "Ceny biletów tramwajowych zamrożone",
+     "Le prix du tramway gelé", "Preço do elétrico congelado", "Tarif trem dibekukan",
+     "Giá vé tàu điện được giữ nguyên", "کرایهٔ تراموا ثابت ماند"],
+    ["The city council promises not to raise them before spring.",
+     "يعد مجلس المدينة بعدم رفعها قبل الربيع.",
+     "Горсовет обещает не повышать их до весны.",
+     "Der Stadtrat verspricht, sie vor dem Frühling nicht zu erhöhen.",
+     "El ayuntamiento promete no subirlo antes de la primavera.",
+     "市議会は春まで値上げしないと約束した。",
+     "Rada miasta obiecuje nie podnosić ich przed wiosną.",
+     "Le conseil municipal promet de ne pas l'augmenter avant le printemps.",
+     "A câmara promete não o aumentar antes da primavera.",
+     "Dewan kota berjanji tidak menaikkannya sebelum musim semi.",
+     "Hội đồng thành phố hứa không tăng giá trước mùa xuân.",
+     "شورای شهر قول داده تا بهار آن را بالا نبرد."]))
+
+RISTOVA.update(day_rows(
+    8,
+    ["TALKS WITH THE NEIGHBOURS", "محادثات مع الجيران", "ПЕРЕГОВОРЫ С СОСЕДЯМИ", "GESPRÄCHE MIT DEN NACHBARN",
+     "CONVERSACIONES CON LOS VECINOS", "隣国との協議", "ROZMOWY Z SĄSIADAMI", "POURPARLERS AVEC LES VOISINS",
+     "CONVERSAÇÕES COM OS VIZINHOS", "PERUNDINGAN DENGAN NEGARA TETANGGA", "ĐÀM PHÁN VỚI CÁC NƯỚC LÁNG GIỀNG",
+     "گفت‌وگو با همسایگان"],
+    ["Diplomats meet to keep the truce. Until they agree, diplomats' papers must carry the ministry's seal.",
+     "يلتقي الدبلوماسيون للحفاظ على الهدنة. وحتى يتفقوا، يجب أن تحمل أوراق الدبلوماسيين ختم الوزارة.",
+     "Дипломаты встречаются, чтобы сохранить перемирие. Пока они не договорятся, их бумаги должны нести печать "
+     "министерства.",
+     "Diplomaten treffen sich, um den Waffenstillstand zu halten. Bis zur Einigung brauchen Diplomatenpapiere "
+     "das Siegel des Ministeriums.",
+     "Los diplomáticos se reúnen para mantener la tregua. Hasta que haya acuerdo, sus papeles deben llevar el "
+     "sello del ministerio.",
+     "停戦を守るため外交官が会談する。合意に至るまで、外交官の書類には省の印が必要だ。",
+     "Dyplomaci spotykają się, by utrzymać rozejm. Do czasu porozumienia ich dokumenty muszą mieć pieczęć "
+     "ministerstwa.",
+     "Les diplomates se réunissent pour préserver la trêve. D'ici un accord, leurs papiers doivent porter le "
+     "sceau du ministère.",
+     "Os diplomatas reúnem-se para manter a trégua. Até haver acordo, os seus papéis têm de levar o selo do "
+     "ministério.",
+     "Para diplomat bertemu untuk menjaga gencatan senjata. Sampai ada kesepakatan, dokumen diplomat wajib "
+     "bercap kementerian.",
+     "Các nhà ngoại giao họp để giữ lệnh ngừng bắn. Cho đến khi thỏa thuận, giấy tờ ngoại giao phải có dấu của "
+     "Bộ.",
+     "دیپلمات‌ها برای حفظ آتش‌بس دیدار می‌کنند. تا به توافق نرسند، مدارک دیپلمات‌ها باید مهر وزارت را داشته "
+     "باشد."],
+    ["Coal arrives at last", "وصول الفحم أخيرًا", "Уголь наконец привезли", "Endlich kommt Kohle",
+     "Por fin llega el carbón", "ようやく石炭が到着", "Węgiel wreszcie dotarł", "Le charbon arrive enfin",
+     "O carvão chega finalmente", "Batu bara akhirnya tiba", "Than cuối cùng cũng về", "زغال‌سنگ بالاخره رسید"],
+    ["The first trains with coal for the winter crossed the border last night.",
+     "عبرت أولى قطارات الفحم للشتاء الحدود الليلة الماضية.",
+     "Первые поезда с углём на зиму пересекли границу прошлой ночью.",
+     "Die ersten Kohlezüge für den Winter haben letzte Nacht die Grenze passiert.",
+     "Los primeros trenes con carbón para el invierno cruzaron anoche la frontera.",
+     "冬に備えた石炭を積む最初の列車が、昨夜国境を越えた。",
+     "Pierwsze pociągi z węglem na zimę przekroczyły granicę zeszłej nocy.",
+     "Les premiers trains de charbon pour l'hiver ont passé la frontière cette nuit.",
+     "Os primeiros comboios com carvão para o inverno passaram a fronteira ontem à noite.",
+     "Kereta pertama pengangkut batu bara untuk musim dingin melintasi perbatasan tadi malam.",
+     "Những chuyến tàu than đầu tiên cho mùa đông đã qua biên giới đêm qua.",
+     "نخستین قطارهای زغال‌سنگ برای زمستان دیشب از مرز گذشتند."]))
+
+TESSUQE_VIRUS.update(day_rows(
+    3,
+    ["HOSPITALS FULL", "المستشفيات ممتلئة", "БОЛЬНИЦЫ ПЕРЕПОЛНЕНЫ", "KRANKENHÄUSER ÜBERFÜLLT",
+     "HOSPITALES LLENOS", "病院は満床", "SZPITALE PRZEPEŁNIONE", "LES HÔPITAUX SONT PLEINS",
+     "HOSPITAIS CHEIOS", "RUMAH SAKIT PENUH", "BỆNH VIỆN QUÁ TẢI", "بیمارستان‌ها پر شدند"],
+    ["Doctors work day and night. Travellers with a fever are to be turned back at the border.",
+     "يعمل الأطباء ليلًا ونهارًا. ويجب ردّ المسافرين المصابين بالحمّى عند الحدود.",
+     "Врачи работают днём и ночью. Путников с жаром велено разворачивать на границе.",
+     "Die Ärzte arbeiten Tag und Nacht. Reisende mit Fieber sollen an der Grenze zurückgewiesen werden.",
+     "Los médicos trabajan día y noche. Los viajeros con fiebre deben ser devueltos en la frontera.",
+     "医師たちは昼夜を問わず働いている。発熱のある旅行者は国境で引き返させることになった。",
+     "Lekarze pracują dniem i nocą. Podróżnych z gorączką należy zawracać na granicy.",
+     "Les médecins travaillent jour et nuit. Les voyageurs fiévreux doivent être refoulés à la frontière.",
+     "Os médicos trabalham dia e noite. Os viajantes com febre devem ser mandados para trás na fronteira.",
+     "Para dokter bekerja siang dan malam. Pelancong yang demam harus ditolak di perbatasan.",
+     "Các bác sĩ làm việc ngày đêm. Người đi đường bị sốt sẽ bị trả lại ở biên giới.",
+     "پزشکان شب و روز کار می‌کنند. مسافران تب‌دار باید در مرز برگردانده شوند."],
+    ["Markets open only in the morning", "الأسواق تفتح صباحًا فقط", "Рынки работают только утром",
+     "Märkte nur noch morgens offen", "Los mercados abren solo por la mañana", "市場は午前中のみ営業",
+     "Targi czynne tylko rano", "Les marchés n'ouvrent que le matin", "Os mercados só abrem de manhã",
+     "Pasar hanya buka pagi hari", "Chợ chỉ mở cửa buổi sáng", "بازارها فقط صبح‌ها باز هستند"],
+    ["Sellers wear masks and take coins in a bowl of vinegar.",
+     "يرتدي الباعة الكمامات ويأخذون النقود في وعاء من الخل.",
+     "Продавцы носят маски и принимают монеты в миску с уксусом.",
+     "Die Händler tragen Masken und nehmen Münzen in einer Schale mit Essig entgegen.",
+     "Los vendedores llevan mascarilla y cogen las monedas en un cuenco con vinagre.",
+     "売り手はマスクをつけ、硬貨を酢の入った器で受け取る。",
+     "Sprzedawcy noszą maski i przyjmują monety do miski z octem.",
+     "Les vendeurs portent un masque et prennent les pièces dans un bol de vinaigre.",
+     "Os vendedores usam máscara e recebem as moedas numa tigela com vinagre.",
+     "Para pedagang memakai masker dan menerima uang logam di mangkuk berisi cuka.",
+     "Người bán đeo khẩu trang và nhận tiền xu trong bát giấm.",
+     "فروشنده‌ها ماسک می‌زنند و سکه‌ها را در کاسه‌ای سرکه می‌گیرند."]))
+
+TESSUQE_VIRUS.update(day_rows(
+    4,
+    ["BOATS TO THE ISLAND", "قوارب إلى الجزيرة", "ЛОДКИ НА ОСТРОВ", "BOOTE ZUR INSEL", "BARCOS A LA ISLA",
+     "島へ向かう船", "ŁODZIE NA WYSPĘ", "DES BATEAUX POUR L'ÎLE", "BARCOS PARA A ILHA", "KAPAL MENUJU PULAU",
+     "THUYỀN RA ĐẢO", "قایق‌هایی به سوی جزیره"],
+    ["The island has no fever yet. Boats leave every week, but a seat costs more than a month's wages.",
+     "لم تصل الحمّى إلى الجزيرة بعد. تبحر القوارب كل أسبوع، لكن المقعد يكلّف أكثر من أجر شهر.",
+     "На острове лихорадки пока нет. Лодки уходят каждую неделю, но место стоит дороже месячного жалованья.",
+     "Auf der Insel gibt es noch kein Fieber. Jede Woche legen Boote ab, doch ein Platz kostet mehr als ein "
+     "Monatslohn.",
+     "En la isla aún no hay fiebre. Salen barcos cada semana, pero un asiento cuesta más que el sueldo de un "
+     "mes.",
+     "島にはまだ熱病がない。船は毎週出るが、席一つがひと月分の給料より高い。",
+     "Na wyspie nie ma jeszcze gorączki. Łodzie odpływają co tydzień, ale miejsce kosztuje więcej niż miesięczna "
+     "pensja.",
+     "L'île n'a pas encore de fièvre. Des bateaux partent chaque semaine, mais une place coûte plus d'un mois de "
+     "salaire.",
+     "A ilha ainda não tem febre. Partem barcos todas as semanas, mas um lugar custa mais do que um mês de "
+     "salário.",
+     "Pulau itu belum terjangkit demam. Kapal berangkat tiap minggu, tetapi satu kursi lebih mahal dari gaji "
+     "sebulan.",
+     "Hòn đảo chưa có dịch sốt. Thuyền rời bến mỗi tuần, nhưng một chỗ ngồi đắt hơn một tháng lương.",
+     "جزیره هنوز تب ندارد. قایق‌ها هر هفته می‌روند، اما یک جا گران‌تر از مزد یک ماه است."],
+    ["Bread queue turns violent", "شجار في طابور الخبز", "Драка в очереди за хлебом",
+     "Streit in der Brotschlange", "Pelea en la cola del pan", "パンの行列で乱闘", "Bójka w kolejce po chleb",
+     "Bagarre dans la file du pain", "Briga na fila do pão", "Antrean roti berujung ricuh",
+     "Ẩu đả trong hàng mua bánh mì", "درگیری در صف نان"],
+    ["Soldiers now stand guard outside the bakeries.",
+     "يقف الجنود الآن حراسًا أمام المخابز.",
+     "Теперь у пекарен дежурят солдаты.",
+     "Vor den Bäckereien stehen jetzt Soldaten Wache.",
+     "Ahora hay soldados de guardia ante las panaderías.",
+     "パン屋の前には今、兵士が見張りに立っている。",
+     "Przed piekarniami stoją teraz żołnierze.",
+     "Des soldats montent désormais la garde devant les boulangeries.",
+     "Há agora soldados de guarda à porta das padarias.",
+     "Kini tentara berjaga di depan toko-toko roti.",
+     "Giờ đây binh lính đứng gác trước các tiệm bánh.",
+     "حالا سربازها جلوی نانوایی‌ها نگهبانی می‌دهند."]))
+
+TESSUQE_VIRUS.update(day_rows(
+    5,
+    ["SCIENTISTS SEARCH FOR A CURE", "العلماء يبحثون عن علاج", "УЧЁНЫЕ ИЩУТ ЛЕКАРСТВО", "FORSCHER SUCHEN EIN HEILMITTEL",
+     "LOS CIENTÍFICOS BUSCAN UNA CURA", "科学者が治療法を探る", "NAUKOWCY SZUKAJĄ LEKARSTWA",
+     "LES SCIENTIFIQUES CHERCHENT UN REMÈDE", "CIENTISTAS PROCURAM UMA CURA", "ILMUWAN MENCARI OBAT",
+     "CÁC NHÀ KHOA HỌC TÌM THUỐC CHỮA", "دانشمندان در جست‌وجوی درمان"],
+    ["A laboratory abroad says it is close. Its researchers may need to cross our border to reach it.",
+     "يقول مختبر في الخارج إنه اقترب من العلاج. وقد يحتاج باحثوه إلى عبور حدودنا للوصول إليه.",
+     "Лаборатория за границей говорит, что близка к цели. Её исследователям, возможно, придётся пересечь нашу "
+     "границу.",
+     "Ein Labor im Ausland meldet, es sei nah dran. Seine Forscher müssen dafür womöglich unsere Grenze "
+     "überqueren.",
+     "Un laboratorio extranjero dice estar cerca. Sus investigadores quizá deban cruzar nuestra frontera para "
+     "llegar.",
+     "国外の研究所は完成が近いという。研究者たちはそこへ行くため、この国境を越える必要があるかもしれない。",
+     "Laboratorium za granicą twierdzi, że jest blisko. Jego badacze mogą musieć przekroczyć naszą granicę.",
+     "Un laboratoire étranger se dit tout proche. Ses chercheurs pourraient devoir passer notre frontière pour "
+     "l'atteindre.",
+     "Um laboratório no estrangeiro diz estar perto. Os seus investigadores podem ter de atravessar a nossa "
+     "fronteira.",
+     "Sebuah laboratorium di luar negeri mengaku sudah dekat. Para penelitinya mungkin harus melintasi "
+     "perbatasan kita.",
+     "Một phòng thí nghiệm ở nước ngoài nói đã gần thành công. Các nhà nghiên cứu có thể phải qua biên giới của "
+     "ta.",
+     "آزمایشگاهی در خارج می‌گوید به درمان نزدیک است. شاید پژوهشگرانش برای رسیدن به آن از مرز ما بگذرند."],
+    ["Children kidnapped for ransom", "خطف أطفال مقابل فدية", "Похищают детей ради выкупа",
+     "Kinder für Lösegeld entführt", "Secuestran niños para pedir rescate", "身代金目的の子どもの誘拐",
+     "Porwania dzieci dla okupu", "Des enfants enlevés contre rançon", "Crianças raptadas por resgate",
+     "Anak-anak diculik demi tebusan", "Trẻ em bị bắt cóc đòi tiền chuộc", "ربودن کودکان برای باج"],
+    ["Gangs take advantage of the chaos. Parents are asked to keep their children at home.",
+     "تستغل العصابات الفوضى. ويُطلب من الأهل إبقاء أطفالهم في البيوت.",
+     "Банды пользуются хаосом. Родителей просят не выпускать детей из дома.",
+     "Banden nutzen das Chaos. Eltern sollen ihre Kinder zu Hause lassen.",
+     "Las bandas aprovechan el caos. Se pide a los padres que dejen a los niños en casa.",
+     "ギャングが混乱に乗じている。親は子どもを家から出さないよう求められている。",
+     "Gangi wykorzystują chaos. Rodzice mają trzymać dzieci w domu.",
+     "Des bandes profitent du chaos. Les parents sont priés de garder leurs enfants à la maison.",
+     "Os gangues aproveitam o caos. Pede-se aos pais que mantenham os filhos em casa.",
+     "Geng memanfaatkan kekacauan. Orang tua diminta menjaga anak-anak tetap di rumah.",
+     "Các băng nhóm lợi dụng hỗn loạn. Cha mẹ được khuyên giữ con ở nhà.",
+     "باندها از آشوب سوءاستفاده می‌کنند. از والدین خواسته شده بچه‌ها را در خانه نگه دارند."]))
+
+STRAIT_OF_KELVORA.update(day_rows(
+    3,
+    ["WEAPONS FOUND IN A CARGO OF RICE", "العثور على أسلحة في شحنة أرز", "В ГРУЗЕ РИСА НАЙДЕНО ОРУЖИЕ",
+     "WAFFEN IN EINER REISLADUNG", "ARMAS EN UN CARGAMENTO DE ARROZ", "米の積み荷から武器", "BROŃ W ŁADUNKU RYŻU",
+     "DES ARMES DANS UNE CARGAISON DE RIZ", "ARMAS NUMA CARGA DE ARROZ", "SENJATA DI DALAM MUATAN BERAS",
+     "PHÁT HIỆN VŨ KHÍ TRONG HÀNG GẠO", "کشف سلاح در محمولهٔ برنج"],
+    ["Customs found rifles under sacks of rice. Every ship's cargo list must now match what is in its hold.",
+     "عثرت الجمارك على بنادق تحت أكياس الأرز. ويجب الآن أن تطابق قائمة حمولة كل سفينة ما في عنبرها.",
+     "Таможня нашла винтовки под мешками риса. Теперь список груза каждого судна должен совпадать с тем, что в "
+     "трюме.",
+     "Der Zoll fand Gewehre unter Reissäcken. Die Ladeliste jedes Schiffs muss jetzt zu seinem Laderaum passen.",
+     "La aduana halló fusiles bajo sacos de arroz. La lista de carga de cada barco debe coincidir con su bodega.",
+     "税関は米袋の下からライフルを見つけた。今後、各船の積荷目録は船倉の中身と一致していなければならない。",
+     "Celnicy znaleźli karabiny pod workami ryżu. Lista ładunku każdego statku musi teraz zgadzać się z ładownią.",
+     "La douane a trouvé des fusils sous des sacs de riz. La liste de cargaison de chaque navire doit "
+     "correspondre à sa cale.",
+     "A alfândega encontrou espingardas sob sacos de arroz. A lista de carga de cada navio tem de bater com o "
+     "porão.",
+     "Bea cukai menemukan senapan di bawah karung beras. Daftar muatan setiap kapal kini harus sesuai dengan "
+     "isi palkanya.",
+     "Hải quan tìm thấy súng trường dưới các bao gạo. Nay danh sách hàng của mỗi tàu phải khớp với hàng trong "
+     "khoang.",
+     "گمرک زیر کیسه‌های برنج تفنگ پیدا کرد. حالا فهرست بار هر کشتی باید با آنچه در انبارش است بخواند."],
+    ["Fish prices fall", "انخفاض أسعار السمك", "Рыба дешевеет", "Fischpreise fallen", "Baja el precio del pescado",
+     "魚の値段が下落", "Ryby tanieją", "Le prix du poisson baisse", "O preço do peixe desce",
+     "Harga ikan turun", "Giá cá giảm", "قیمت ماهی پایین آمد"],
+    ["With the ships held at anchor, the market is full of unsold catch.",
+     "مع احتجاز السفن عند المرسى، امتلأت السوق بصيد لم يُبع.",
+     "Пока суда стоят на якоре, рынок завален непроданным уловом.",
+     "Weil die Schiffe vor Anker liegen, ist der Markt voller unverkaufter Fänge.",
+     "Con los barcos retenidos en el fondeadero, el mercado está lleno de capturas sin vender.",
+     "船が停泊したままなので、市場は売れ残りの魚であふれている。",
+     "Statki stoją na kotwicy, więc targ pełen jest niesprzedanych ryb.",
+     "Les navires restant au mouillage, le marché déborde de poisson invendu.",
+     "Com os navios retidos ao largo, o mercado está cheio de peixe por vender.",
+     "Karena kapal-kapal tertahan di jangkar, pasar penuh ikan yang tak terjual.",
+     "Tàu bị giữ lại ngoài khơi nên chợ đầy cá không bán được.",
+     "با لنگر ماندن کشتی‌ها، بازار پر از صید فروش‌نرفته است."]))
+
+STRAIT_OF_KELVORA.update(day_rows(
+    4,
+    ["FOREIGN WARSHIPS NEAR THE COAST", "سفن حربية أجنبية قرب الساحل", "ЧУЖИЕ ВОЕННЫЕ КОРАБЛИ У БЕРЕГА",
+     "FREMDE KRIEGSSCHIFFE VOR DER KÜSTE", "BUQUES DE GUERRA EXTRANJEROS CERCA DE LA COSTA", "沿岸に外国の軍艦",
+     "OBCE OKRĘTY WOJENNE U WYBRZEŻA", "DES NAVIRES DE GUERRE ÉTRANGERS PRÈS DES CÔTES",
+     "NAVIOS DE GUERRA ESTRANGEIROS JUNTO À COSTA", "KAPAL PERANG ASING DEKAT PANTAI",
+     "TÀU CHIẾN NƯỚC NGOÀI GẦN BỜ BIỂN", "ناوهای جنگی بیگانه نزدیک ساحل"],
+    ["Three powers send ships to watch the strait. Each wants the port to favour its own trade.",
+     "ترسل ثلاث قوى سفنًا لمراقبة المضيق. وكل منها تريد أن يميل الميناء إلى تجارتها.",
+     "Три державы прислали корабли следить за проливом. Каждая хочет, чтобы порт благоволил её торговле.",
+     "Drei Mächte schicken Schiffe, um die Meerenge zu beobachten. Jede will, dass der Hafen ihren Handel "
+     "bevorzugt.",
+     "Tres potencias envían barcos a vigilar el estrecho. Cada una quiere que el puerto favorezca su comercio.",
+     "三つの大国が海峡を監視するため艦船を送った。どの国も港が自国の貿易を優遇することを望んでいる。",
+     "Trzy mocarstwa wysyłają okręty, by pilnować cieśniny. Każde chce, by port sprzyjał jego handlowi.",
+     "Trois puissances envoient des navires surveiller le détroit. Chacune veut que le port favorise son "
+     "commerce.",
+     "Três potências enviam navios para vigiar o estreito. Cada uma quer que o porto favoreça o seu comércio.",
+     "Tiga kekuatan mengirim kapal untuk mengawasi selat. Masing-masing ingin pelabuhan mengutamakan "
+     "perdagangannya.",
+     "Ba cường quốc gửi tàu đến canh eo biển. Nước nào cũng muốn cảng ưu ái việc buôn bán của mình.",
+     "سه قدرت برای زیر نظر گرفتن تنگه کشتی فرستاده‌اند. هر کدام می‌خواهد بندر به سود تجارت خودش کار کند."],
+    ["Navy calls for volunteers", "البحرية تدعو إلى التطوع", "Флот призывает добровольцев",
+     "Marine sucht Freiwillige", "La armada pide voluntarios", "海軍が志願兵を募集",
+     "Marynarka wzywa ochotników", "La marine appelle des volontaires", "A marinha pede voluntários",
+     "Angkatan laut memanggil sukarelawan", "Hải quân kêu gọi tình nguyện viên", "نیروی دریایی داوطلب می‌خواهد"],
+    ["Young men queue at the harbour office to sign up.",
+     "يصطف الشبان أمام مكتب الميناء للتسجيل.",
+     "Молодые люди выстраиваются у портовой конторы, чтобы записаться.",
+     "Junge Männer stehen am Hafenamt Schlange, um sich zu melden.",
+     "Los jóvenes hacen cola en la oficina del puerto para alistarse.",
+     "若者たちが入隊のため港湾事務所に列を作っている。",
+     "Młodzi mężczyźni ustawiają się w kolejce w biurze portu, by się zaciągnąć.",
+     "Des jeunes gens font la queue au bureau du port pour s'engager.",
+     "Os jovens fazem fila no escritório do porto para se alistarem.",
+     "Para pemuda mengantre di kantor pelabuhan untuk mendaftar.",
+     "Thanh niên xếp hàng ở văn phòng cảng để đăng ký.",
+     "مردان جوان برای نام‌نویسی جلوی ادارهٔ بندر صف کشیده‌اند."]))
+
+STRAIT_OF_KELVORA.update(day_rows(
+    5,
+    ["SMUGGLERS' BOAT SUNK IN THE STORM", "غرق قارب المهربين في العاصفة", "ЛОДКА КОНТРАБАНДИСТОВ ЗАТОНУЛА В ШТОРМ",
+     "SCHMUGGLERBOOT IM STURM GESUNKEN", "SE HUNDE EN LA TORMENTA UNA LANCHA DE CONTRABANDISTAS",
+     "密輸船が嵐で沈没", "ŁÓDŹ PRZEMYTNIKÓW ZATONĘŁA W SZTORMIE", "UN BATEAU DE CONTREBANDIERS COULE DANS LA TEMPÊTE",
+     "BARCO DE CONTRABANDISTAS AFUNDA NA TEMPESTADE", "KAPAL PENYELUNDUP TENGGELAM DIHANTAM BADAI",
+     "THUYỀN BUÔN LẬU CHÌM TRONG BÃO", "قایق قاچاقچیان در طوفان غرق شد"],
+    ["The crew had tried to pass the strait at night to avoid the customs post. Two men were rescued.",
+     "حاول الطاقم عبور المضيق ليلًا لتفادي مركز الجمارك. وأُنقذ رجلان.",
+     "Команда пыталась пройти пролив ночью, чтобы миновать таможню. Двоих спасли.",
+     "Die Besatzung wollte die Meerenge nachts passieren, um den Zoll zu umgehen. Zwei Männer wurden gerettet.",
+     "La tripulación intentó cruzar el estrecho de noche para evitar la aduana. Se rescató a dos hombres.",
+     "乗組員は税関を避けるため夜に海峡を抜けようとした。二人が救助された。",
+     "Załoga próbowała przepłynąć cieśninę nocą, by ominąć posterunek celny. Uratowano dwóch mężczyzn.",
+     "L'équipage avait tenté de passer le détroit de nuit pour éviter la douane. Deux hommes ont été sauvés.",
+     "A tripulação tentou passar o estreito de noite para fugir à alfândega. Dois homens foram salvos.",
+     "Awak kapal mencoba melintasi selat pada malam hari untuk menghindari pos bea cukai. Dua orang "
+     "diselamatkan.",
+     "Thủy thủ đoàn định vượt eo biển ban đêm để tránh trạm hải quan. Hai người đã được cứu.",
+     "خدمه کوشیده بودند شبانه از تنگه بگذرند تا از پست گمرک دور بمانند. دو مرد نجات یافتند."],
+    ["Lighthouse repaired", "إصلاح المنارة", "Маяк отремонтирован", "Leuchtturm repariert", "Reparan el faro",
+     "灯台の修理完了", "Latarnia naprawiona", "Le phare réparé", "Farol reparado", "Mercusuar diperbaiki",
+     "Ngọn hải đăng được sửa xong", "فانوس دریایی تعمیر شد"],
+    ["Its light shines over the strait again after ten dark nights.",
+     "عاد ضوؤها يسطع فوق المضيق بعد عشر ليالٍ مظلمة.",
+     "После десяти тёмных ночей его свет снова горит над проливом.",
+     "Nach zehn dunklen Nächten leuchtet sein Licht wieder über der Meerenge.",
+     "Su luz vuelve a brillar sobre el estrecho tras diez noches a oscuras.",
+     "十夜の暗闇の後、その光が再び海峡を照らしている。",
+     "Po dziesięciu ciemnych nocach jej światło znów świeci nad cieśniną.",
+     "Sa lumière brille de nouveau sur le détroit après dix nuits noires.",
+     "A sua luz volta a brilhar sobre o estreito depois de dez noites às escuras.",
+     "Cahayanya kembali menyinari selat setelah sepuluh malam gelap.",
+     "Ánh sáng của nó lại chiếu trên eo biển sau mười đêm tối.",
+     "نورش پس از ده شب تاریک دوباره بر تنگه می‌تابد."]))
+
+
+NEWSPAPERS["Ristova"] += [[(NO_CONDITION, paper(day))] for day in range(5, 9)]
+NEWSPAPERS["TessuqeVirus"] += [[(NO_CONDITION, paper(day))] for day in range(3, 6)]
+NEWSPAPERS["StraitofKelvora"] += [[(NO_CONDITION, paper(day))] for day in range(3, 6)]
+
+
 NEWSPAPER_TEXTS = {"Ristova": texts(RISTOVA), "TessuqeVirus": texts(TESSUQE_VIRUS),
                    "StraitofKelvora": texts(STRAIT_OF_KELVORA)}

@@ -19,6 +19,7 @@
 #include "core/Variables.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/EnumRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
@@ -220,6 +221,37 @@ TEST_F(NewspaperControllerTest, EveryStoryPrintsItsOwnNameAndTheFillerTextFollow
     EXPECT_TRUE(Shown("Canvas/FillerTextPersian"));
     EXPECT_FALSE(Shown("Canvas/FillerText"));
     EXPECT_EQ(Text("Canvas/Page/Name"), "اخبار کلوورا");
+}
+
+// The later days of each story print their own main and side articles in the story's texts.
+TEST_F(NewspaperControllerTest, TheLaterDaysOfEveryStoryPrintTheirOwnArticles) {
+    OpenGameScene();
+    newspaper->gameObject().SetActive(true);
+    const struct {
+        MainStoryName story;
+        int firstDay, lastDay;  // day indices
+    } table[] = {{MainStoryName::Ristova, 4, 7},
+                 {MainStoryName::TessuqeVirus, 2, 4},
+                 {MainStoryName::StraitofKelvora, 2, 4}};
+    for (const auto& row : table) {
+        ChooseMainStory(row.story);
+        for (int day = row.firstDay; day <= row.lastDay; ++day) {
+            SCOPED_TRACE(std::string(EnumName(row.story)) + " day index " + std::to_string(day));
+            Day().Value = day;
+            Reprint();
+            const std::string prefix = "newspaper/day" + std::to_string(day + 1) + "/";
+            for (auto [path, key] : {std::pair{"Canvas/Page/Main/Title", "main_title"},
+                                     std::pair{"Canvas/Page/Main/Description", "main_description"},
+                                     std::pair{"Canvas/Page/Side1/Title", "side1_title"}}) {
+                const std::string text =
+                    LocalizationSystem::GetInstance()->GetTextByKey(row.story, prefix + key);
+                EXPECT_FALSE(text.empty()) << key;
+                EXPECT_NE(text, prefix + key);
+                EXPECT_EQ(Text(path), text) << path;
+            }
+        }
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 TEST_F(NewspaperControllerTest, TheFirstCandidateWhoseConditionHoldsIsPrinted) {
