@@ -755,5 +755,249 @@ NEWSPAPERS["TessuqeVirus"] += [[(NO_CONDITION, paper(day))] for day in range(3, 
 NEWSPAPERS["StraitofKelvora"] += [[(NO_CONDITION, paper(day))] for day in range(3, 6)]
 
 
+RISTOVA.update(day_rows(
+    9,
+    ["CHECKPOINT HOURS EXTENDED", "تمديد ساعات عمل نقطة التفتيش", "ПУНКТ РАБОТАЕТ ДОЛЬШЕ",
+     "LÄNGERE ÖFFNUNGSZEITEN AM GRENZPOSTEN", "EL PUESTO AMPLÍA SU HORARIO", "検問所の受付時間を延長",
+     "PRZEJŚCIE CZYNNE DŁUŻEJ", "LE POSTE PROLONGE SES HORAIRES", "POSTO ALARGA O HORÁRIO",
+     "JAM BUKA POS DIPERPANJANG", "TRẠM KIỂM SOÁT KÉO DÀI GIỜ LÀM VIỆC", "ساعت کار پاسگاه تمدید شد"],
+    ["The queue at the border grows every morning. The ministry asks inspectors to work faster, not less "
+     "carefully.",
+     "يطول الطابور عند الحدود كل صباح. وتطلب الوزارة من المفتشين العمل بسرعة أكبر، لا بحرص أقل.",
+     "Очередь на границе растёт каждое утро. Министерство просит инспекторов работать быстрее, но не менее "
+     "внимательно.",
+     "Die Schlange an der Grenze wird jeden Morgen länger. Das Ministerium bittet um schnellere, nicht "
+     "nachlässigere Arbeit.",
+     "La cola en la frontera crece cada mañana. El ministerio pide a los inspectores trabajar más rápido, no con "
+     "menos cuidado.",
+     "国境の列は毎朝長くなる。省は検査官に、慎重さを保ったまま仕事を速めるよう求めている。",
+     "Kolejka na granicy rośnie każdego ranka. Ministerstwo prosi inspektorów o szybszą, a nie mniej staranną "
+     "pracę.",
+     "La file à la frontière s'allonge chaque matin. Le ministère demande aux inspecteurs d'aller plus vite, "
+     "sans moins de soin.",
+     "A fila na fronteira cresce todas as manhãs. O ministério pede aos inspetores que trabalhem mais depressa, "
+     "sem menos cuidado.",
+     "Antrean di perbatasan makin panjang setiap pagi. Kementerian meminta inspektur bekerja lebih cepat, "
+     "tanpa mengurangi ketelitian.",
+     "Hàng người ở biên giới dài thêm mỗi sáng. Bộ yêu cầu thanh tra làm nhanh hơn mà không kém cẩn thận.",
+     "صف مرز هر صبح بلندتر می‌شود. وزارت از بازرسان می‌خواهد سریع‌تر کار کنند، نه با دقت کمتر."],
+    ["Theatre reopens", "إعادة افتتاح المسرح", "Театр снова открыт", "Theater öffnet wieder",
+     "Reabre el teatro", "劇場が再開", "Teatr znów otwarty", "Le théâtre rouvre", "O teatro reabre",
+     "Teater dibuka kembali", "Nhà hát mở cửa trở lại", "تئاتر دوباره باز شد"],
+    ["The first play sold out in an hour, though tickets cost twice as much as before.",
+     "نفدت تذاكر العرض الأول خلال ساعة، مع أن ثمنها ضعف ما كان عليه.",
+     "Билеты на первый спектакль раскупили за час, хотя они вдвое дороже прежнего.",
+     "Die erste Vorstellung war in einer Stunde ausverkauft, obwohl die Karten doppelt so viel kosten.",
+     "La primera función se agotó en una hora, aunque las entradas cuestan el doble.",
+     "入場券は以前の倍の値段だが、最初の公演は一時間で売り切れた。",
+     "Bilety na pierwszy spektakl rozeszły się w godzinę, choć są dwa razy droższe.",
+     "La première pièce a affiché complet en une heure, malgré des billets deux fois plus chers.",
+     "A primeira peça esgotou numa hora, embora os bilhetes custem o dobro.",
+     "Tiket pertunjukan pertama habis dalam sejam, meski harganya dua kali lipat.",
+     "Vé vở diễn đầu tiên bán hết trong một giờ dù giá đắt gấp đôi trước đây.",
+     "بلیت‌های نخستین نمایش در یک ساعت تمام شد، با اینکه دو برابر قبل قیمت دارد."]))
+
+RISTOVA.update(day_rows(
+    10,
+    ["A SECRET LETTER IN THE PRESS", "رسالة سرية في الصحافة", "СЕКРЕТНОЕ ПИСЬМО В ГАЗЕТАХ",
+     "EIN GEHEIMER BRIEF IN DER PRESSE", "UNA CARTA SECRETA EN LA PRENSA", "秘密の手紙が報道される",
+     "TAJNY LIST W PRASIE", "UNE LETTRE SECRÈTE DANS LA PRESSE", "UMA CARTA SECRETA NA IMPRENSA",
+     "SURAT RAHASIA BOCOR KE MEDIA", "MỘT BỨC THƯ MẬT LÊN BÁO", "نامه‌ای محرمانه در مطبوعات"],
+    ["A letter from an underground group asks border guards to help its people cross. The ministry calls it "
+     "treason.",
+     "تطلب رسالة من جماعة سرية من حرّاس الحدود مساعدة أفرادها على العبور. وتصفها الوزارة بالخيانة.",
+     "Письмо подпольной группы просит пограничников помочь её людям пройти. Министерство называет это "
+     "изменой.",
+     "Ein Brief einer Untergrundgruppe bittet die Grenzwachen, ihren Leuten über die Grenze zu helfen. Das "
+     "Ministerium nennt das Verrat.",
+     "Una carta de un grupo clandestino pide a los guardias que ayuden a cruzar a su gente. El ministerio lo "
+     "llama traición.",
+     "地下組織の手紙が、仲間の越境を手助けするよう国境警備員に求めている。省はこれを反逆と呼んだ。",
+     "List podziemnej grupy prosi strażników o pomoc w przeprowadzeniu jej ludzi. Ministerstwo nazywa to "
+     "zdradą.",
+     "Une lettre d'un groupe clandestin demande aux gardes d'aider ses membres à passer. Le ministère parle de "
+     "trahison.",
+     "Uma carta de um grupo clandestino pede aos guardas que ajudem a sua gente a passar. O ministério chama-lhe "
+     "traição.",
+     "Surat dari kelompok bawah tanah meminta penjaga perbatasan membantu orang-orangnya menyeberang. "
+     "Kementerian menyebutnya pengkhianatan.",
+     "Một bức thư của nhóm bí mật kêu gọi lính biên phòng giúp người của họ qua biên giới. Bộ gọi đó là phản "
+     "quốc.",
+     "نامهٔ گروهی زیرزمینی از مرزبانان می‌خواهد به افرادش برای عبور کمک کنند. وزارت آن را خیانت می‌نامد."],
+    ["Snow closes the mountain road", "الثلج يغلق طريق الجبل", "Снег закрыл горную дорогу",
+     "Schnee sperrt die Bergstraße", "La nieve cierra la carretera de montaña", "雪で山道が通行止め",
+     "Śnieg zamknął górską drogę", "La neige ferme la route de montagne", "A neve fecha a estrada da montanha",
+     "Salju menutup jalan gunung", "Tuyết chặn đường núi", "برف جادهٔ کوهستانی را بست"],
+    ["Every traveller now comes through the northern checkpoint.",
+     "كل المسافرين يمرّون الآن عبر نقطة التفتيش الشمالية.",
+     "Теперь все путники идут через северный пункт.",
+     "Alle Reisenden kommen jetzt über den Nordposten.",
+     "Ahora todos los viajeros pasan por el puesto del norte.",
+     "今はすべての旅行者が北の検問所を通る。",
+     "Wszyscy podróżni przechodzą teraz przez północne przejście.",
+     "Tous les voyageurs passent désormais par le poste du nord.",
+     "Todos os viajantes passam agora pelo posto do norte.",
+     "Kini semua pelancong melewati pos utara.",
+     "Giờ mọi người đi đường đều qua trạm phía bắc.",
+     "حالا همهٔ مسافران از پاسگاه شمالی می‌گذرند."]))
+
+TESSUQE_VIRUS.update(day_rows(
+    6,
+    ["FEVER REACHES THE CAPITAL", "الحمّى تصل إلى العاصمة", "ЛИХОРАДКА ДОШЛА ДО СТОЛИЦЫ",
+     "DAS FIEBER ERREICHT DIE HAUPTSTADT", "LA FIEBRE LLEGA A LA CAPITAL", "熱病が首都に到達",
+     "GORĄCZKA DOTARŁA DO STOLICY", "LA FIÈVRE ATTEINT LA CAPITALE", "A FEBRE CHEGA À CAPITAL",
+     "DEMAM SAMPAI DI IBU KOTA", "DỊCH SỐT LAN ĐẾN THỦ ĐÔ", "تب به پایتخت رسید"],
+    ["The first cases were found near the station. Inspectors must now check a health certificate as well.",
+     "اكتُشفت أولى الحالات قرب المحطة. وعلى المفتشين الآن فحص شهادة صحية أيضًا.",
+     "Первые случаи нашли у вокзала. Теперь инспекторы проверяют ещё и медицинскую справку.",
+     "Die ersten Fälle traten am Bahnhof auf. Die Inspektoren müssen jetzt auch ein Gesundheitszeugnis prüfen.",
+     "Los primeros casos aparecieron junto a la estación. Ahora los inspectores deben revisar también un "
+     "certificado médico.",
+     "最初の感染者は駅の近くで見つかった。検査官は今後、健康証明書も確認しなければならない。",
+     "Pierwsze przypadki wykryto przy dworcu. Inspektorzy muszą teraz sprawdzać też zaświadczenie zdrowia.",
+     "Les premiers cas ont été trouvés près de la gare. Les inspecteurs doivent aussi vérifier un certificat "
+     "de santé.",
+     "Os primeiros casos surgiram junto à estação. Os inspetores têm agora de verificar também um atestado de "
+     "saúde.",
+     "Kasus pertama ditemukan di dekat stasiun. Kini inspektur juga harus memeriksa surat keterangan sehat.",
+     "Những ca đầu tiên được phát hiện gần nhà ga. Nay thanh tra phải kiểm tra cả giấy chứng nhận sức khỏe.",
+     "نخستین موارد نزدیک ایستگاه پیدا شد. بازرسان حالا باید گواهی سلامت را هم بررسی کنند."],
+    ["Prices of tickets to the island double", "تضاعف أسعار تذاكر الجزيرة", "Билеты на остров подорожали вдвое",
+     "Fahrkarten zur Insel doppelt so teuer", "Se duplica el precio del pasaje a la isla", "島行きの切符が倍に値上がり",
+     "Bilety na wyspę podrożały dwukrotnie", "Le prix des billets pour l'île double",
+     "Bilhetes para a ilha custam o dobro", "Harga tiket ke pulau naik dua kali lipat",
+     "Giá vé ra đảo tăng gấp đôi", "قیمت بلیت جزیره دو برابر شد"],
+    ["Boat owners say the sea is rough; families say they are greedy.",
+     "يقول أصحاب القوارب إن البحر هائج، وتقول العائلات إنهم جشعون.",
+     "Владельцы лодок ссылаются на шторм, семьи — на их жадность.",
+     "Die Bootsbesitzer sprechen von rauer See, die Familien von Gier.",
+     "Los dueños de los barcos hablan de mar picado; las familias, de codicia.",
+     "船主は海が荒れていると言い、家族たちは強欲だと言う。",
+     "Właściciele łodzi mówią o wzburzonym morzu, rodziny o chciwości.",
+     "Les propriétaires de bateaux parlent d'une mer agitée ; les familles, de cupidité.",
+     "Os donos dos barcos falam de mar agitado; as famílias, de ganância.",
+     "Pemilik kapal bilang laut sedang ganas; keluarga bilang mereka serakah.",
+     "Chủ thuyền nói biển động; các gia đình nói họ tham lam.",
+     "صاحبان قایق از دریای طوفانی می‌گویند و خانواده‌ها از طمع آن‌ها."]))
+
+TESSUQE_VIRUS.update(day_rows(
+    7,
+    ["TWO WANTED CARRIERS ON THE RUN", "حاملان مطلوبان للمرض فارّان", "ДВОЕ РАЗЫСКИВАЕМЫХ НОСИТЕЛЕЙ В БЕГАХ",
+     "ZWEI GESUCHTE ÜBERTRÄGER AUF DER FLUCHT", "DOS PORTADORES BUSCADOS, EN FUGA", "手配中の感染者二人が逃走中",
+     "DWÓCH POSZUKIWANYCH NOSICIELI NA WOLNOŚCI", "DEUX PORTEURS RECHERCHÉS EN FUITE",
+     "DOIS PORTADORES PROCURADOS EM FUGA", "DUA PEMBAWA PENYAKIT YANG DICARI MASIH BURON",
+     "HAI NGƯỜI MANG MẦM BỆNH BỊ TRUY NÃ ĐANG LẨN TRỐN", "دو ناقل تحت تعقیب متواری‌اند"],
+    ["They left the quarantine ward last night. Their names are on the list sent to every booth.",
+     "غادرا جناح الحجر الصحي الليلة الماضية. واسماهما على القائمة المرسلة إلى كل كشك.",
+     "Они ушли из карантинного отделения прошлой ночью. Их имена в списке, разосланном во все будки.",
+     "Sie haben letzte Nacht die Quarantänestation verlassen. Ihre Namen stehen auf der Liste an jedem Schalter.",
+     "Salieron anoche de la sala de cuarentena. Sus nombres están en la lista enviada a cada caseta.",
+     "二人は昨夜隔離病棟を抜け出した。その名前は各ブースに送られたリストに載っている。",
+     "Uciekli zeszłej nocy z oddziału kwarantanny. Ich nazwiska są na liście rozesłanej do każdej budki.",
+     "Ils ont quitté le service de quarantaine cette nuit. Leurs noms figurent sur la liste envoyée à chaque "
+     "guichet.",
+     "Saíram ontem à noite da ala de quarentena. Os nomes deles estão na lista enviada a cada cabine.",
+     "Mereka kabur dari bangsal karantina tadi malam. Nama mereka ada di daftar yang dikirim ke setiap loket.",
+     "Họ rời khu cách ly đêm qua. Tên của họ có trong danh sách gửi đến mọi quầy.",
+     "آن دو دیشب بخش قرنطینه را ترک کردند. نامشان در فهرستی است که برای همهٔ باجه‌ها فرستاده شده."],
+    ["Volunteers bring food to the old", "متطوعون يحملون الطعام إلى المسنين", "Волонтёры носят еду старикам",
+     "Freiwillige bringen Alten Essen", "Voluntarios llevan comida a los mayores", "ボランティアが高齢者に食事を届ける",
+     "Wolontariusze dostarczają jedzenie starszym", "Des bénévoles apportent à manger aux anciens",
+     "Voluntários levam comida aos idosos", "Relawan mengantar makanan untuk lansia",
+     "Tình nguyện viên mang thức ăn cho người già", "داوطلبان برای سالمندان غذا می‌برند"],
+    ["They leave the bags at the door and knock twice.",
+     "يتركون الأكياس عند الباب ويطرقون مرتين.",
+     "Они оставляют пакеты у двери и стучат дважды.",
+     "Sie stellen die Taschen vor die Tür und klopfen zweimal.",
+     "Dejan las bolsas en la puerta y llaman dos veces.",
+     "袋を戸口に置き、二度ノックしていく。",
+     "Zostawiają torby pod drzwiami i pukają dwa razy.",
+     "Ils laissent les sacs devant la porte et frappent deux fois.",
+     "Deixam os sacos à porta e batem duas vezes.",
+     "Mereka menaruh kantong di depan pintu lalu mengetuk dua kali.",
+     "Họ để túi trước cửa và gõ hai lần.",
+     "کیسه‌ها را دم در می‌گذارند و دو بار در می‌زنند."]))
+
+STRAIT_OF_KELVORA.update(day_rows(
+    6,
+    ["TRADE TALKS AT THE HARBOUR", "محادثات تجارية في الميناء", "ТОРГОВЫЕ ПЕРЕГОВОРЫ В ПОРТУ",
+     "HANDELSGESPRÄCHE IM HAFEN", "NEGOCIACIONES COMERCIALES EN EL PUERTO", "港で通商協議",
+     "ROZMOWY HANDLOWE W PORCIE", "NÉGOCIATIONS COMMERCIALES AU PORT", "CONVERSAÇÕES COMERCIAIS NO PORTO",
+     "PERUNDINGAN DAGANG DI PELABUHAN", "ĐÀM PHÁN THƯƠNG MẠI TẠI CẢNG", "مذاکرات تجاری در بندر"],
+    ["Envoys of the three powers each offer money for the right to pass the strait freely.",
+     "يعرض مبعوثو القوى الثلاث كلٌّ منهم المال مقابل حق عبور المضيق بحرية.",
+     "Посланники трёх держав предлагают деньги за право свободно проходить пролив.",
+     "Die Gesandten der drei Mächte bieten jeweils Geld für die freie Durchfahrt durch die Meerenge.",
+     "Los enviados de las tres potencias ofrecen dinero por el derecho a cruzar libremente el estrecho.",
+     "三つの大国の使節がそれぞれ、海峡の自由通航権と引き換えに金を差し出している。",
+     "Wysłannicy trzech mocarstw oferują pieniądze za prawo swobodnego przepływu przez cieśninę.",
+     "Les envoyés des trois puissances offrent chacun de l'argent pour passer librement le détroit.",
+     "Os enviados das três potências oferecem dinheiro pelo direito de passar livremente o estreito.",
+     "Utusan ketiga kekuatan masing-masing menawarkan uang demi hak melintasi selat dengan bebas.",
+     "Sứ giả của ba cường quốc đều trả tiền để được tự do qua eo biển.",
+     "فرستادگان سه قدرت هر کدام برای حق عبور آزاد از تنگه پول پیشنهاد می‌کنند."],
+    ["Dockers demand a share", "عمال الرصيف يطالبون بحصة", "Докеры требуют доли", "Hafenarbeiter wollen ihren Anteil",
+     "Los estibadores exigen su parte", "港湾労働者が分け前を要求", "Dokerzy żądają udziału",
+     "Les dockers réclament leur part", "Os estivadores exigem a sua parte", "Buruh pelabuhan menuntut bagian",
+     "Công nhân bến cảng đòi được chia phần", "باربران بندر سهم می‌خواهند"],
+    ["They say the duty collected at the strait never reaches their wages.",
+     "يقولون إن الرسوم المحصّلة في المضيق لا تصل إلى أجورهم أبدًا.",
+     "Они говорят, что пошлины пролива никогда не доходят до их зарплат.",
+     "Sie sagen, der Zoll der Meerenge komme nie bei ihren Löhnen an.",
+     "Dicen que los aranceles del estrecho nunca llegan a sus salarios.",
+     "海峡で徴収される関税は自分たちの賃金に回ってこない、と彼らは言う。",
+     "Mówią, że cło pobierane w cieśninie nigdy nie trafia do ich pensji.",
+     "Ils disent que les droits perçus au détroit n'arrivent jamais jusqu'à leurs salaires.",
+     "Dizem que as taxas cobradas no estreito nunca chegam aos seus salários.",
+     "Mereka bilang bea yang dipungut di selat tak pernah sampai ke upah mereka.",
+     "Họ nói tiền thuế thu ở eo biển chẳng bao giờ đến được tiền lương của họ.",
+     "می‌گویند عوارضی که در تنگه گرفته می‌شود هرگز به مزدشان نمی‌رسد."]))
+
+STRAIT_OF_KELVORA.update(day_rows(
+    7,
+    ["MINES FOUND IN THE CHANNEL", "العثور على ألغام في القناة", "В ФАРВАТЕРЕ НАЙДЕНЫ МИНЫ",
+     "MINEN IN DER FAHRRINNE GEFUNDEN", "HALLAN MINAS EN EL CANAL", "航路で機雷を発見", "MINY W TORZE WODNYM",
+     "DES MINES DÉCOUVERTES DANS LE CHENAL", "MINAS ENCONTRADAS NO CANAL", "RANJAU DITEMUKAN DI ALUR PELAYARAN",
+     "PHÁT HIỆN THỦY LÔI TRONG LUỒNG TÀU", "کشف مین در آبراه"],
+    ["Navy divers cleared two mines overnight. Ships may only sail in daylight until the channel is safe.",
+     "أزال غواصو البحرية لغمين خلال الليل. ولا يُسمح للسفن بالإبحار إلا نهارًا حتى تصبح القناة آمنة.",
+     "Водолазы флота за ночь обезвредили две мины. Пока фарватер не станет безопасным, суда ходят только днём.",
+     "Marinetaucher räumten über Nacht zwei Minen. Bis die Fahrrinne sicher ist, dürfen Schiffe nur bei Tag "
+     "fahren.",
+     "Los buzos de la armada retiraron dos minas durante la noche. Los barcos solo navegarán de día hasta que "
+     "el canal sea seguro.",
+     "海軍の潜水士が一晩で機雷二つを除去した。航路の安全が確認されるまで、船は日中しか航行できない。",
+     "Nurkowie marynarki usunęli w nocy dwie miny. Dopóki tor nie będzie bezpieczny, statki pływają tylko za "
+     "dnia.",
+     "Les plongeurs de la marine ont retiré deux mines cette nuit. Les navires ne naviguent qu'en plein jour "
+     "jusqu'à nouvel ordre.",
+     "Os mergulhadores da marinha retiraram duas minas durante a noite. Os navios só navegam de dia até o canal "
+     "ser seguro.",
+     "Penyelam angkatan laut menjinakkan dua ranjau semalam. Kapal hanya boleh berlayar siang hari sampai alur "
+     "aman.",
+     "Thợ lặn hải quân đã gỡ hai quả thủy lôi trong đêm. Tàu chỉ được chạy ban ngày cho đến khi luồng an toàn.",
+     "غواصان نیروی دریایی شبانه دو مین را خنثی کردند. تا امن شدن آبراه، کشتی‌ها فقط روز حرکت می‌کنند."],
+    ["Fishermen keep to the shore", "الصيادون يلزمون الشاطئ", "Рыбаки держатся у берега",
+     "Fischer bleiben in Küstennähe", "Los pescadores no se alejan de la orilla", "漁師は沿岸にとどまる",
+     "Rybacy trzymają się brzegu", "Les pêcheurs restent près du rivage", "Os pescadores ficam junto à costa",
+     "Nelayan bertahan di dekat pantai", "Ngư dân chỉ đánh bắt gần bờ", "ماهیگیران نزدیک ساحل می‌مانند"],
+    ["Nobody wants to be the first to find a third mine.",
+     "لا أحد يريد أن يكون أول من يعثر على لغم ثالث.",
+     "Никто не хочет первым найти третью мину.",
+     "Niemand will als Erster eine dritte Mine finden.",
+     "Nadie quiere ser el primero en encontrar una tercera mina.",
+     "三つ目の機雷を最初に見つける者にはなりたくない。",
+     "Nikt nie chce pierwszy natrafić na trzecią minę.",
+     "Personne ne veut être le premier à trouver une troisième mine.",
+     "Ninguém quer ser o primeiro a encontrar uma terceira mina.",
+     "Tak ada yang mau jadi orang pertama yang menemukan ranjau ketiga.",
+     "Không ai muốn là người đầu tiên tìm thấy quả thủy lôi thứ ba.",
+     "هیچ‌کس نمی‌خواهد نخستین کسی باشد که مین سوم را پیدا می‌کند."]))
+
+NEWSPAPERS["Ristova"] += [[(NO_CONDITION, paper(day))] for day in range(9, 11)]
+NEWSPAPERS["TessuqeVirus"] += [[(NO_CONDITION, paper(day))] for day in range(6, 8)]
+NEWSPAPERS["StraitofKelvora"] += [[(NO_CONDITION, paper(day))] for day in range(6, 8)]
+
+
 NEWSPAPER_TEXTS = {"Ristova": texts(RISTOVA), "TessuqeVirus": texts(TESSUQE_VIRUS),
                    "StraitofKelvora": texts(STRAIT_OF_KELVORA)}

@@ -230,9 +230,9 @@ TEST_F(NewspaperControllerTest, TheLaterDaysOfEveryStoryPrintTheirOwnArticles) {
     const struct {
         MainStoryName story;
         int firstDay, lastDay;  // day indices
-    } table[] = {{MainStoryName::Ristova, 4, 7},
-                 {MainStoryName::TessuqeVirus, 2, 4},
-                 {MainStoryName::StraitofKelvora, 2, 4}};
+    } table[] = {{MainStoryName::Ristova, 4, 9},
+                 {MainStoryName::TessuqeVirus, 2, 6},
+                 {MainStoryName::StraitofKelvora, 2, 6}};
     for (const auto& row : table) {
         ChooseMainStory(row.story);
         for (int day = row.firstDay; day <= row.lastDay; ++day) {
