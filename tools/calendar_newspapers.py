@@ -750,11 +750,6 @@ STRAIT_OF_KELVORA.update(day_rows(
      "نورش پس از ده شب تاریک دوباره بر تنگه می‌تابد."]))
 
 
-NEWSPAPERS["Ristova"] += [[(NO_CONDITION, paper(day))] for day in range(5, 9)]
-NEWSPAPERS["TessuqeVirus"] += [[(NO_CONDITION, paper(day))] for day in range(3, 6)]
-NEWSPAPERS["StraitofKelvora"] += [[(NO_CONDITION, paper(day))] for day in range(3, 6)]
-
-
 RISTOVA.update(day_rows(
     9,
     ["CHECKPOINT HOURS EXTENDED", "تمديد ساعات عمل نقطة التفتيش", "ПУНКТ РАБОТАЕТ ДОЛЬШЕ",
@@ -994,9 +989,10 @@ STRAIT_OF_KELVORA.update(day_rows(
      "Không ai muốn là người đầu tiên tìm thấy quả thủy lôi thứ ba.",
      "هیچ‌کس نمی‌خواهد نخستین کسی باشد که مین سوم را پیدا می‌کند."]))
 
-NEWSPAPERS["Ristova"] += [[(NO_CONDITION, paper(day))] for day in range(9, 11)]
-NEWSPAPERS["TessuqeVirus"] += [[(NO_CONDITION, paper(day))] for day in range(6, 8)]
-NEWSPAPERS["StraitofKelvora"] += [[(NO_CONDITION, paper(day))] for day in range(6, 8)]
+# Every later day of a story prints its main and side article (texts in the day rows above).
+NEWSPAPERS["Ristova"] += [[(NO_CONDITION, paper(day))] for day in range(5, 11)]
+NEWSPAPERS["TessuqeVirus"] += [[(NO_CONDITION, paper(day))] for day in range(3, 8)]
+NEWSPAPERS["StraitofKelvora"] += [[(NO_CONDITION, paper(day))] for day in range(3, 8)]
 
 
 NEWSPAPER_TEXTS = {"Ristova": texts(RISTOVA), "TessuqeVirus": texts(TESSUQE_VIRUS),
