@@ -1,0 +1,41 @@
+#pragma once
+// The entrant who invites the inspector to a game of nine men's morris: he talks, puts the board on the
+// counter at a set line of his talk, and his visit goes on only when the game has ended (its final words
+// call FinishInteraction) or the player skipped it.
+
+#include <string>
+
+#include "booth/EntrantInteraction.h"
+#include "booth/IPlayingBoardGameInteraction.h"
+#include "engine/reflect/ResponseList.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+class PlayingNineMensMorrisInteraction : public EntrantInteraction, public IPlayingBoardGameInteraction {
+    VK_REFLECTABLE;
+
+public:
+    PlayingNineMensMorrisInteraction() = default;
+    PlayingNineMensMorrisInteraction(const PlayingNineMensMorrisInteraction&) = default;
+
+    void StartInteraction() override;
+    void FinishInteraction() override;
+
+private:
+    void OnMessageShown(bool interrupted, int messageIdx);
+    void GiveItem();
+
+    int _itemMessageIdx = 0;
+    bool _canGiveItem = true;
+    std::string _itemName;
+    int _messageIdx = 0;
+    bool _hasMessageReceivedEvent = false;
+    ResponseList<> _messageReceivedEvent;
+
+    bool _itemGiven = false;
+    bool _eventInvoked = false;
+    bool _finished = false;
+};
+
+}  // namespace vk
