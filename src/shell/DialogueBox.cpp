@@ -63,8 +63,7 @@ std::string DialogueBox::LookUp(MainStoryName scope, const std::string& key) con
 }
 
 std::string DialogueBox::LookUpLabel(const ButtonData& data) const {
-    LocalizationSystem* texts = LocalizationSystem::GetInstance();
-    return texts ? texts->GetTextByKey(data.MainStoryName, data.TextKey) : std::string();
+    return LookUp(data.MainStoryName, data.TextKey);  // a label written as it stands is shown so too
 }
 
 void DialogueBox::Show(const std::string& titleTextKey, const std::string& bodyTextKey,

@@ -1,0 +1,9 @@
+#include "shell/testtools/EmptyTestScripts.h"
+
+namespace vk {
+
+VK_TYPE_NO_FIELDS(Test_Conversation, Component);
+VK_TYPE_NO_FIELDS(Test_AddingAndRemovingItem, Component);
+VK_TYPE_NO_FIELDS(Test_AddingRemovingTasks, Component);
+
+}  // namespace vk

@@ -1,0 +1,280 @@
+// The development scenes' tools, played headless on their real scenes with scripted clicks: the look browser
+// (groups, Prev and Next round the ends, the look at the default height inside the mask), the desk item
+// tester (the list, scrolling, adding on the counter and removing by name), the dialogue box's six forms and
+// their logs, the ending buttons' payloads, the verdict channel's two logs, the random codes' nine shapes,
+// the localized label and the two-second probe.
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "booth/BoothEventChannels.h"
+#include "core/LocalizationSystem.h"
+#include "desk/InventoryManager.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIText.h"
+#include "shell/DialogueBox.h"
+#include "shell/testtools/Test_AllCharacters.h"
+#include "shell/testtools/Test_AllItems.h"
+#include "shell/testtools/Test_DialogueBox.h"
+#include "shell/testtools/Test_Ending.h"
+#include "shell/testtools/Test_RandomGenerator.h"
+#include "shell/testtools/Test_TextWidth.h"
+#include "support/ShellFixture.h"
+
+namespace vk::test {
+namespace {
+
+class TestToolsTest : public ShellTest {
+protected:
+    void Open(const char* scene) {
+        engine.Scenes().LoadSceneAsync(scene);
+        ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10)) << scene;
+        engine.RunFrames(3);  // the tools have asked for their controls
+    }
+    // The gui button showing that text now, or null.
+    Button* GuiButton(const std::string& text) {
+        for (UIText* label : FindObjectsByType<UIText>())
+            if (label->text == text && label->gameObject().activeInHierarchy())
+                if (Transform* parent = label->transform().parent())
+                    if (auto* button = parent->gameObject().GetComponent<Button>();
+                        button && button->enabled())
+                        return button;
+        return nullptr;
+    }
+    bool Press(const std::string& text) {
+        Button* button = GuiButton(text);
+        if (!button) return false;
+        Click(*button);
+        return true;
+    }
+    bool LoggedLine(const std::string& text) const {
+        for (const LogLine& line : log.Lines())
+            if (line.Text == text) return true;
+        return false;
+    }
+    std::vector<std::string> Shown(const std::vector<std::string>& candidates) {
+        std::vector<std::string> shown;
+        for (const auto& c : candidates)
+            if (GuiButton(c)) shown.push_back(c);
+        return shown;
+    }
+};
+
+TEST_F(TestToolsTest, TheLookBrowserWrapsThroughAGroupAndSwitchesGroups) {
+    Open("TestAllCharacters");
+    auto* browser = FindFirstObjectByType<Test_AllCharacters>();
+    ASSERT_NE(browser, nullptr);
+    Transform* holder = browser->transform().Find("Holder");
+    ASSERT_NE(holder, nullptr);
+    const auto expectShown = [&](int group, int index, const std::string& name) {
+        EXPECT_EQ(browser->GroupIdx(), group);
+        EXPECT_EQ(browser->TemplateIdx(), index);
+        EXPECT_EQ(browser->CurrentName(), name);
+        ASSERT_NE(browser->CurrentLook(), nullptr);
+        EXPECT_EQ(holder->childCount(), 1) << "the previous look stays";
+        // The height marks stand at 5.5 for 150 and 8.5 for 200: the default 175 puts the top at 7.
+        EXPECT_NEAR(browser->LookTop(), 7.0f, 1e-3f);
+        for (SpriteRenderer* sprite : browser->CurrentLook()->GetComponentsInChildren<SpriteRenderer>())
+            EXPECT_EQ(sprite->maskInteraction(), SpriteMaskInteraction::VisibleInsideMask);
+    };
+    expectShown(0, 0, "YoungFemale_0");
+    EXPECT_NE(GuiButton("Group 5"), nullptr);  // one button per look group
+
+    ASSERT_TRUE(Press("Prev"));
+    expectShown(0, 9, "YoungFemale_9");
+    EXPECT_EQ(browser->IndexText(), "9 / 10");
+    ASSERT_TRUE(Press("Next"));
+    expectShown(0, 0, "YoungFemale_0");
+    ASSERT_TRUE(Press("Next"));
+    expectShown(0, 1, "YoungFemale_1");
+
+    ASSERT_TRUE(Press("Group 2"));
+    expectShown(2, 0, "YoungBlackMale_0");
+}
+
+TEST_F(TestToolsTest, TheItemTesterAddsOnTheCounterRemovesByNameAndScrollsItsList) {
+    Open("TestAllItems");
+    auto* inventory = FindFirstObjectByType<InventoryManager>();
+    ASSERT_NE(inventory, nullptr);
+    const std::vector<std::string> names{"Money100", "Money10", "Money1", "WarningLetter"};
+    EXPECT_TRUE(Shown(names).empty()) << "the list opens on Add or Remove";
+
+    ASSERT_TRUE(Press("Add"));
+    EXPECT_EQ(Shown(names), (std::vector<std::string>{"Money100", "Money10", "Money1"}));  // three rows
+    ASSERT_TRUE(Press("v"));
+    EXPECT_EQ(Shown(names), (std::vector<std::string>{"Money10", "Money1", "WarningLetter"}));
+    ASSERT_TRUE(Press("v"));  // already at the end
+    EXPECT_EQ(Shown(names), (std::vector<std::string>{"Money10", "Money1", "WarningLetter"}));
+
+    ASSERT_TRUE(Press("WarningLetter"));
+    EXPECT_TRUE(Shown(names).empty()) << "a pick closes the list";
+    ASSERT_EQ(inventory->Items().size(), 1u);
+    EXPECT_EQ(inventory->Items()[0].ItemName, "WarningLetter");
+    EXPECT_TRUE(inventory->Items()[0].SmallItemObj->activeInHierarchy()) << "added on the counter side";
+
+    ASSERT_TRUE(Press("Remove"));
+    ASSERT_TRUE(Press("^"));
+    ASSERT_TRUE(Press("Money100"));  // none on the desk: said, nothing else changes
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no desk item named 'Money100'"));
+    EXPECT_EQ(inventory->Items().size(), 1u);
+    ASSERT_TRUE(Press("Remove"));
+    ASSERT_TRUE(Press("v"));
+    ASSERT_TRUE(Press("WarningLetter"));
+    EXPECT_TRUE(inventory->Items().empty());
+    log.Clear();
+}
+
+// Builds the shared box and one form of the tool; the box is open with the form's texts and buttons.
+class DialogueFormsTest : public TestToolsTest {
+protected:
+    DialogueBox* box = nullptr;
+    void SetUp() override {
+        engine.Assets().Load<Prefab>("prefabs/shell/DialogueBox")->Instantiate();
+        box = DialogueBox::GetInstance();
+        ASSERT_NE(box, nullptr);
+    }
+    GameObject* Form(int id) {
+        return BuildRoots((R"([{"Name": "Form", "Components": [{"$type": "Test_DialogueBox", "_id": )" +
+                           std::to_string(id) + "}]}]")
+                              .c_str())
+            .front();
+    }
+    std::vector<std::string> Labels() const {
+        std::vector<std::string> labels;
+        // What the buttons show: the tool's labels are written as they stand, never looked up.
+        for (std::size_t i = 0; i < box->CurButtonDataList().size(); ++i) {
+            auto* label = box->ButtonAt(i)->GetComponentInChildren<UIText>();
+            labels.push_back(label ? label->text : "?");
+        }
+        return labels;
+    }
+    std::string Title() const {
+        GameObject* title = GameObject::Find("Title");
+        auto* label = title ? title->GetComponent<UIText>() : nullptr;
+        return label ? label->text : "?";
+    }
+};
+
+TEST_F(DialogueFormsTest, EachFormShowsItsTitleAndButtons) {
+    struct Case {
+        int id;
+        const char* title;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {0, "Exit", {}}, {1, "Exit", {"OK"}}, {2, "Exit", {"Yes", "No"}},
+        {3, "", {}},     {4, "", {"OK"}},     {5, "", {"Yes", "No"}},
+    };
+    for (const Case& c : cases) {
+        GameObject* form = Form(c.id);
+        engine.RunFrames(1);
+        EXPECT_TRUE(box->DialogueBoxIsActive()) << c.id;
+        EXPECT_EQ(Title(), c.title) << c.id;
+        EXPECT_EQ(Labels(), c.buttons) << c.id;
+        box->Close();
+        Object::Destroy(form);
+        engine.RunFrames(1);
+    }
+}
+
+TEST_F(DialogueFormsTest, TheLastFormLogsItsNoTheBoxEventsAndQuitsOnYes) {
+    GameObject* form = Form(5);
+    engine.RunFrames(1);
+    EXPECT_TRUE(log.Contains("The dialogue box is open"));
+    Click(*box->ButtonAt(1));
+    EXPECT_TRUE(LoggedLine("No"));
+    EXPECT_TRUE(log.Contains("The dialogue box is closed"));
+    EXPECT_FALSE(engine.IsQuitting());
+
+    // Disabled, the tool no longer listens to the box.
+    form->SetActive(false);
+    log.Clear();
+    box->ShowAlert("", "other");
+    EXPECT_FALSE(log.Contains("The dialogue box is open"));
+    box->Close();
+
+    form->SetActive(true);  // shows its form again
+    Click(*box->ButtonAt(0));
+    EXPECT_TRUE(LoggedLine("Yes"));
+    EXPECT_TRUE(engine.IsQuitting());
+}
+
+// Hears the story-ended channel as the ending's listeners would.
+struct EndingHeard : IGameEventListenerT<StoryEndedEventData> {
+    std::vector<StoryEndedEventData> heard;
+    void OnEventRaised(GameObject*, StoryEndedEventData& data) override { heard.push_back(data); }
+};
+
+TEST_F(TestToolsTest, TheScriptsSceneRunsItsToolsAndItsEndingButtonsRaiseTheirEndings) {
+    auto* channel = engine.Assets().Load<StoryEndedEvent>("data/story/events/StoryEnded");
+    ASSERT_NE(channel, nullptr);
+    EndingHeard ending;
+    channel->AddListener(&ending);
+    Open("TestScripts");
+
+    // The verdict channel, raised at the start: rejected first, then approved.
+    std::vector<std::string> verdicts;
+    for (const LogLine& line : log.Lines())
+        if (line.Text.rfind("The documents were", 0) == 0) verdicts.push_back(line.Text);
+    EXPECT_EQ(verdicts,
+              (std::vector<std::string>{"The documents were rejected", "The documents were approved"}));
+
+    // The localized label shows the general text of its key.
+    auto* label = GameObject::Find("LocalizedText")->GetComponent<UIText>();
+    EXPECT_EQ(label->text, LocalizationSystem::GetInstance()->GetTextByKey("UI/want_exit_game"));
+    EXPECT_FALSE(label->text.empty());
+
+    // The scene's dialogue form is open over the buttons; answer it first.
+    auto* box = DialogueBox::GetInstance();
+    ASSERT_TRUE(box && box->DialogueBoxIsActive());
+    Click(*box->ButtonAt(1));
+
+    ASSERT_TRUE(Press(Test_Ending::NoMoneyLabel));
+    ASSERT_TRUE(Press(Test_Ending::FamilyDeadLabel));
+    ASSERT_EQ(ending.heard.size(), 2u);
+    EXPECT_EQ(ending.heard[0].GameEndingType, GameEndingType::NoMoney);
+    EXPECT_EQ(ending.heard[1].GameEndingType, GameEndingType::AllFamilyMembersDied);
+    EXPECT_FLOAT_EQ(ending.heard[0].DelayTime, 2);
+    channel->RemoveListener(&ending);
+
+    // The probe ends after two seconds of game time, not before.
+    auto* probe = FindFirstObjectByType<Test_TextWidth>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_FALSE(probe->Finished());
+    engine.RunGameSeconds(2.1);
+    EXPECT_TRUE(probe->Finished());
+    log.Clear();
+}
+
+TEST_F(TestToolsTest, TheRandomCodesComeInTheirNineShapes) {
+    const std::vector<std::string> codes = Test_RandomGenerator::Generate();
+    const char* shapes[] = {
+        "[A-Z0-9]{12}",
+        "[0-9]{12}",
+        "[A-Z]{12}",
+        "[A-Z0-9]{4}_[A-Z0-9]{4}_[A-Z0-9]{4}",
+        "[0-9]{4}\\*\\*[0-9]{4}\\*\\*[0-9]{4}",
+        "[A-Z]{4}-[A-Z]{4}-[A-Z]{4}",
+        "[A-Z0-9]{15}",
+        "[A-Z]{20}",
+        "[0-9]{16}",
+    };
+    ASSERT_EQ(codes.size(), std::size(shapes));
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        EXPECT_TRUE(std::regex_match(codes[i], std::regex(shapes[i]))) << i << ": " << codes[i];
+    // Letters and digits mixed: over a few draws both kinds turn up.
+    std::string mixed;
+    for (int i = 0; i < 10; ++i) mixed += Test_RandomGenerator::Generate()[0];
+    EXPECT_TRUE(std::regex_search(mixed, std::regex("[A-Z]")) &&
+                std::regex_search(mixed, std::regex("[0-9]")));
+}
+
+}  // namespace
+}  // namespace vk::test
