@@ -2,19 +2,24 @@
 // introduction, lets the booth's automatic player judge the day's entrants, sleeps on the result screen and
 // reaches the next day's booth with nothing logged as an error; a night without money ends the story and the
 // run starts a new game; a run that goes nowhere stops and names what it waited for, and an error logged
-// fails it.
+// fails it; after the last casual day the run takes the result screen's way to the menu and starts a new
+// game.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 
+#include "booth/IPlayerAssetManager.h"
+#include "core/DatabaseSystem.h"
 #include "core/GameConfig.h"
+#include "core/IDialogueBox.h"
 #include "core/ISectionManager.h"
 #include "core/Variables.h"
 #include "engine/base/Log.h"
 #include "engine/render/UIRenderBridge.h"
 #include "shell/Autoplay.h"
+#include "shell/DialogueBox.h"
 #include "shell/TestModeCrossingUI.h"
 #include "support/ShellFixture.h"
 
@@ -48,6 +53,13 @@ protected:
                        TestModeCrossingUI::GetInstance() != nullptr;
             },
             20000);
+    }
+    int StoryLine() {
+        auto* line = dynamic_cast<IntVariable*>(engine.Assets().Load("data/core/StoryLineIndex"));
+        return line ? line->Value : -1;
+    }
+    DatabaseSystem& Store() {
+        return *engine.Assets().Load<DatabaseSystem>("data/core/TextFileDatabaseSystem");
     }
     static std::string Summary(const Autoplay& run) {
         std::ostringstream out;
@@ -96,6 +108,57 @@ TEST_F(AutoplayTest, ANightWithoutMoneyEndsTheStoryAndTheRunStartsANewGame) {
     EXPECT_FALSE(tally.stalled) << tally.waitingFor;
     EXPECT_EQ(tally.errors, 0) << tally.firstError;
     EXPECT_EQ(tally.days, 2);
+}
+
+TEST_F(AutoplayTest, AfterTheLastCasualDayTheRunTakesTheMenuAndStartsANewGame) {
+    SwitchTheAutomaticPlayerOn();
+    Autoplay* run = Autoplay::Begin(3, 120);
+    engine.Scenes().LoadSceneAsync("FirstScene");
+    ASSERT_TRUE(RunToBoothOfDay(0)) << Summary(*run);
+    // A save that has come as far as the tenth casual day: the game's own player assets write the start
+    // records of days 2 to 10 into the store's day files, so the calendar opens day 10 after tonight.
+    IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    ASSERT_NE(assets, nullptr);
+    const int line = StoryLine();
+    for (int day = 1; day <= 9; ++day) {
+        assets->Load(0, line);
+        assets->SaveDayPart1(day, line);
+    }
+    assets->Load(0, line);
+    ASSERT_EQ(Store().FindLastDayPlayedPart1(line), 9);
+    TestModeCrossingUI::GetInstance()->FinishBtnClicked();
+    ASSERT_TRUE(RunToBoothOfDay(9)) << Summary(*run);
+
+    // The automatic player judges the tenth day's first entrants by that day's rules; then the tester ends
+    // the day (a whole day would cost minutes here).
+    const int verdictsBefore = run->Result().approved + run->Result().denied;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] { return run->Result().approved + run->Result().denied >= verdictsBefore + 2; }, 20000))
+        << Summary(*run);
+    TestModeCrossingUI::GetInstance()->FinishBtnClicked();
+
+    // The result screen has no night after the last day: its dialogue offers the social page and the menu,
+    // and the run takes the menu, resets the calendar and opens the new game's first day.
+    bool sawComingSoon = false;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            DialogueBox* box = DialogueBox::GetInstance();
+            if (box && box->DialogueBoxIsActive() && CurrentSection() == SectionType::ResultSection)
+                for (const ButtonData& b : box->CurButtonDataList())
+                    if (b.TextKey == IDialogueBox::CommonText::MainMenuKey) sawComingSoon = true;
+            return Today() == 0 && CurrentSection() == SectionType::MainSection;
+        },
+        20000))
+        << Summary(*run);
+    engine.RunFrames(2);  // the run sees the new booth in its own next look
+    EXPECT_TRUE(sawComingSoon);
+    EXPECT_EQ(Store().FindLastDayPlayedPart1(line), 0) << "the new game starts without the old days";
+    const Autoplay::Tally& tally = run->Result();
+    EXPECT_FALSE(tally.stalled) << tally.waitingFor;
+    EXPECT_EQ(tally.errors, 0) << tally.firstError;
+    EXPECT_EQ(tally.endings, 0);
+    EXPECT_EQ(tally.days, 2);  // the first night and the last day
+    EXPECT_FALSE(run->Finished());
 }
 
 TEST_F(AutoplayTest, ARunThatGoesNowhereStopsAndNamesWhatItWaitedFor) {
