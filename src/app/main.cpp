@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
         if (!gl) vk::Log::Error("The OpenGL renderer cannot start; the window stays empty");
     }
     vk::RenderSystem render(engine, gl.get());
+    // A headless run shows nothing and, without a capture, draws nothing either.
+    if (!window && opt.capture.empty()) render.SetBuildsWithoutBackend(false);
     // Windowed runs read the real mouse, keyboard and touch, and play sound; headless runs use the null
     // sources.
     vk::SdlInput sdlInput;

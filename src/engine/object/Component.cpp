@@ -1,5 +1,8 @@
 #include "engine/object/Component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Guard.h"
@@ -12,6 +15,15 @@ Component::Component(const Component& other)
     : Object(other), _enabled(other._enabled), _engineRole(other._engineRole) {}
 
 Component::~Component() = default;
+
+std::uint32_t Component::AssignClassSlot() const {
+    // Slots start at 1: 0 marks a component not asked yet.
+    static std::unordered_map<std::type_index, std::uint32_t> slots;
+    auto [it, added] =
+        slots.try_emplace(std::type_index(typeid(*this)), static_cast<std::uint32_t>(slots.size() + 1));
+    _classSlot = it->second;
+    return _classSlot;
+}
 
 const std::string& Component::tag() const {
     return _gameObject->tag();

@@ -26,6 +26,8 @@ public:
     ~Component() override;
 
     EngineRole engineRole() const { return _engineRole; }
+    // A small number for the component's concrete class, given on first use (see ComponentCast.h).
+    std::uint32_t classSlot() const { return _classSlot ? _classSlot : AssignClassSlot(); }
 
     GameObject& gameObject() const { return *_gameObject; }
     Transform& transform() const { return *_transform; }
@@ -97,7 +99,9 @@ private:
     bool _noUpdate = false;  // the class has no Update of its own
     bool _noLateUpdate = false;
     EngineRole _engineRole = EngineRole::None;
+    mutable std::uint32_t _classSlot = 0;
 
+    std::uint32_t AssignClassSlot() const;
     void RunAwakeAndEnable();
     void RunDisable();
     void DestroyNow();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/object/Component.h"
+#include "engine/object/ComponentCast.h"
 #include "engine/object/Object.h"
 
 namespace vk {
@@ -55,7 +56,7 @@ public:
     T* GetComponent() const {
         for (auto& c : _components)
             if (!c->IsDestroyRequested())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
@@ -63,7 +64,7 @@ public:
         std::vector<T*> out;
         for (auto& c : _components)
             if (!c->IsDestroyRequested())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Self first, then descendants depth-first in sibling order.

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/object/Component.h"
+#include "engine/object/ComponentCast.h"
 #include "engine/object/GameObject.h"
 
 namespace vk {
@@ -17,7 +18,7 @@ T* FindFirstObjectByType(bool includeInactive = false) {
             if (go->IsDestroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
             for (auto& c : go->components()) {
                 if (c->IsDestroyRequested() || (!includeInactive && !c->enabled())) continue;
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentAs<T>(c.get())) return t;
             }
         }
     return nullptr;
@@ -31,7 +32,7 @@ std::vector<T*> FindObjectsByType(bool includeInactive = false) {
             if (go->IsDestroyRequested() || (!includeInactive && !go->activeInHierarchy())) continue;
             for (auto& c : go->components()) {
                 if (c->IsDestroyRequested() || (!includeInactive && !c->enabled())) continue;
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
             }
         }
     return out;

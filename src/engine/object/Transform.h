@@ -3,6 +3,7 @@
 // The world matrix (and its inverse) is kept until the object or one of its parents moves: a change marks the
 // subtree below it, stopping at parts already marked (below a marked transform everything is marked).
 
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -19,12 +20,16 @@ public:
     Transform() = default;
 
     Vector3 localPosition() const { return _localPosition; }
+    // Setting the value a transform already has keeps its matrices (and those below it): the UI places
+    // every rect again each frame, mostly where it already is.
     void SetLocalPosition(Vector3 p) {
+        if (SameBits(p, _localPosition)) return;
         _localPosition = p;
         MarkMoved();
     }
     Quaternion localRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion q) {
+        if (SameBits(q, _localRotation)) return;
         _localRotation = q;
         MarkMoved();
     }
@@ -32,6 +37,7 @@ public:
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     Vector3 localScale() const { return _localScale; }
     void SetLocalScale(Vector3 s) {
+        if (SameBits(s, _localScale)) return;
         _localScale = s;
         MarkMoved();
     }
@@ -79,6 +85,11 @@ protected:
 
 private:
     friend class GameObject;
+    // Bit for bit: a zero of the other sign is a change (it can give other bits in the matrix).
+    template <typename V>
+    static bool SameBits(const V& a, const V& b) {
+        return std::memcmp(&a, &b, sizeof(V)) == 0;
+    }
     void DetachFromParent();
     void MarkMoved() {
         if (_worldValid) MarkSubtreeMoved();

@@ -42,7 +42,7 @@ void DrawListBuilder::Build(DrawList& out) {
         pass.postEffects = cam->postEffects();
         for (auto& c : cam->gameObject().components()) {
             if (c->IsDestroyRequested() || !c->enabled()) continue;
-            if (auto* src = dynamic_cast<const PostEffectSource*>(c.get()))
+            if (auto* src = ComponentAs<const PostEffectSource>(c.get()))
                 src->CollectPostEffects(pass.postEffects);
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/render/UIRenderBridge.h"
+#include "engine/ui/Canvas.h"
 
 namespace vk {
 namespace {
@@ -11,6 +12,7 @@ RenderSystem* g_current = nullptr;
 
 RenderSystem::RenderSystem(Engine& engine, RenderBackend* backend) : _engine(engine), _backend(backend) {
     _drawHandler = engine.AddPhaseHandler(FramePhase::DrawList, [this] {
+        if (!_backend && !_buildsWithoutBackend) return;
         _builder.Build(_list);
         UIRenderBridge::AppendOverlay(_list);
         if (_backend) _backend->Submit(_list);
@@ -26,6 +28,11 @@ RenderSystem::~RenderSystem() {
     _engine.RemovePhaseHandler(_drawHandler);
     _engine.RemovePhaseHandler(_renderHandler);
     if (g_current == this) g_current = nullptr;
+}
+
+void RenderSystem::SetBuildsWithoutBackend(bool builds) {
+    _buildsWithoutBackend = builds;
+    Canvas::SetCollectsDrawItems(builds || _backend);
 }
 
 RenderSystem* RenderSystem::Current() {

@@ -25,6 +25,10 @@ public:
     void SetBackend(RenderBackend* backend) { _backend = backend; }
     RenderBackend* backend() const { return _backend; }
     const DrawList& drawList() const { return _list; }
+    // Whether the draw lists are built while no backend takes them: on by default (a test reads them). A
+    // headless run with nothing to show or capture turns it off; the canvases still refresh their layouts in
+    // the draw-list phase, as the game's code sees them there.
+    void SetBuildsWithoutBackend(bool builds);
 
     // Screen capture of the last drawn frame: whole when the area is empty. False with a logged reason when
     // there is no picture (headless) or the file cannot be written.
@@ -38,6 +42,7 @@ private:
     DrawList _list;
     std::uint64_t _drawHandler = 0;
     std::uint64_t _renderHandler = 0;
+    bool _buildsWithoutBackend = true;
 };
 
 }  // namespace vk

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
@@ -26,6 +27,7 @@ struct CanvasState {
     std::function<Vector2()> screenSource;
     CanvasDrawList frameList;
     std::int64_t frameListFrame = -1;  // the frame frameList was built in
+    bool collects = true;
 };
 
 CanvasState& State() {
@@ -34,6 +36,12 @@ CanvasState& State() {
 }
 
 const bool g_resetHook = (Engine::AddResetHook([] { State() = CanvasState{}; }), true);
+
+// Bit for bit: a root canvas is fitted to the screen twice a frame, and a rect's setter places its whole
+// subtree again, which the layout rebuild right after does anyway.
+bool SameBits(Vector2 a, Vector2 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 void CollectGraphics(const Transform& t, CanvasDrawList& list, UIDrawContext context) {
     const GameObject& go = t.gameObject();
@@ -73,10 +81,11 @@ void Canvas::Refresh() {
         Vector2 screen = screenSize();
         float scale = scaleFactor();
         // The canvas covers the screen: canvas units times the scale are screen pixels.
-        rt.SetAnchorMin({0.5f, 0.5f});
-        rt.SetAnchorMax({0.5f, 0.5f});
-        rt.SetPivot({0.5f, 0.5f});
-        rt.SetSizeDelta(screen / scale);
+        const Vector2 centre{0.5f, 0.5f};
+        if (!SameBits(rt.anchorMin(), centre)) rt.SetAnchorMin(centre);
+        if (!SameBits(rt.anchorMax(), centre)) rt.SetAnchorMax(centre);
+        if (!SameBits(rt.pivot(), centre)) rt.SetPivot(centre);
+        if (!SameBits(rt.sizeDelta(), screen / scale)) rt.SetSizeDelta(screen / scale);
         transform().SetLocalScale({scale, scale, 1});
         transform().SetLocalRotation({});
         transform().SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
@@ -125,6 +134,10 @@ const CanvasDrawList& Canvas::BuildFrameDrawList() {
     return s.frameList;
 }
 
+void Canvas::SetCollectsDrawItems(bool collects) {
+    State().collects = collects;
+}
+
 Vector2 Canvas::screenSize() {
     const auto& source = State().screenSource;
     return source ? source() : Vector2{1280, 720};
@@ -138,7 +151,12 @@ void Canvas::OnEnable() {
     auto& list = State().canvases;
     std::erase_if(list, [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
     list.emplace_back(this);
-    UIFrame::EnsureAttached([] { BuildFrameDrawList(); });
+    UIFrame::EnsureAttached([] {
+        if (State().collects)
+            BuildFrameDrawList();
+        else
+            ForceUpdateCanvases();
+    });
 }
 
 void Canvas::OnDisable() {

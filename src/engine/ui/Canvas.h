@@ -45,6 +45,9 @@ public:
     // Builds frameDrawList once per frame, for whichever draw-list handler asks first (the renderer runs
     // before the canvases' own pass); later calls in the same frame keep it.
     static const CanvasDrawList& BuildFrameDrawList();
+    // Whether the canvases' own draw-list pass collects draw items (on by default). Off, the pass only
+    // refreshes the canvases: a headless run that shows nothing.
+    static void SetCollectsDrawItems(bool collects);
 
     // The screen size in pixels; headless runs default to 1280x720. The window (or a test) sets the source.
     static Vector2 screenSize();

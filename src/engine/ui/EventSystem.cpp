@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/object/ComponentCast.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Canvas.h"
@@ -37,21 +38,33 @@ EventState& State() {
 }
 const bool g_resetHook = (Engine::AddResetHook([] { State() = EventState{}; }), true);
 
-// Hits of one canvas subtree in draw order (topmost last); masks and groups stop what they hide.
-void CollectHits(const Transform& t, Vector2 screen, std::vector<GameObject*>& out) {
+// Whether the object's own groups let pointers through. Below an object that takes pointers, only its own
+// groups can change that: a group ignoring its parents only matters to a parent that lets them through.
+bool OwnGroupsBlockRaycasts(const GameObject& go) {
+    for (const auto& c : go.components())
+        if (auto* g = ComponentAs<CanvasGroup>(c.get()); g && !g->IsDestroyRequested() && g->enabled())
+            if (!g->blocksRaycasts) return false;
+    return true;
+}
+
+// Hits of one canvas subtree in draw order (topmost last); masks and groups stop what they hide. `top` is
+// the canvas itself, whose groups above it count as well.
+void CollectHits(const Transform& t, Vector2 screen, std::vector<GameObject*>& out, bool top) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
-    for (RectMask2D* mask : go.GetComponents<RectMask2D>())
-        if (mask->enabled() && !EnsureRectTransform(go).ContainsScreenPoint(screen)) return;
-    if (!CanvasGroup::BlocksRaycasts(go))
+    for (const auto& c : go.components())
+        if (auto* mask = ComponentAs<RectMask2D>(c.get()); mask && !mask->IsDestroyRequested())
+            if (mask->enabled() && !EnsureRectTransform(go).ContainsScreenPoint(screen)) return;
+    if (top ? !CanvasGroup::BlocksRaycasts(go) : !OwnGroupsBlockRaycasts(go))
         return;  // a group letting pointers through covers its whole subtree
-    for (Graphic* g : go.GetComponents<Graphic>()) {
-        if (g->enabled() && g->raycastTarget && g->Raycast(screen)) {
+    for (const auto& c : go.components()) {
+        auto* g = ComponentAs<Graphic>(c.get());
+        if (g && !g->IsDestroyRequested() && g->enabled() && g->raycastTarget && g->Raycast(screen)) {
             out.push_back(&go);
             break;
         }
     }
-    for (const Transform* child : t.children()) CollectHits(*child, screen, out);
+    for (const Transform* child : t.children()) CollectHits(*child, screen, out, false);
 }
 
 std::vector<Ref<GameObject>> ChainOf(GameObject* go) {
@@ -96,7 +109,7 @@ std::vector<GameObject*> EventSystem::RaycastAllUI(Vector2 screen) {
     auto canvases = Canvas::RootCanvases();
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         std::vector<GameObject*> hits;
-        CollectHits((*it)->transform(), screen, hits);
+        CollectHits((*it)->transform(), screen, hits, true);
         out.insert(out.end(), hits.rbegin(), hits.rend());
     }
     return out;

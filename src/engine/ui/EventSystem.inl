@@ -1,6 +1,7 @@
 #pragma once
 // The templates of EventSystem.h: finding and calling handlers along an object's parents.
 
+#include "engine/object/ComponentCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Guard.h"
 #include "engine/object/Transform.h"
@@ -12,7 +13,7 @@ GameObject* EventSystem::GetEventHandler(GameObject* go) {
     for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent()) {
         GameObject& o = t->gameObject();
         for (const auto& c : o.components())
-            if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return &o;
+            if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && ComponentAs<H>(c.get())) return &o;
     }
     return nullptr;
 }
@@ -22,13 +23,13 @@ bool EventSystem::Execute(GameObject& go, F&& call) {
     bool any = false;
     std::vector<Ref<Component>> handlers;
     for (const auto& c : go.components())
-        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && ComponentAs<H>(c.get()))
             handlers.emplace_back(c.get());
     for (const Ref<Component>& ref : handlers) {
         Component* c = ref.Get();
         if (!c || !c->isActiveAndEnabled()) continue;
         any = true;
-        Guarded(c, "UI event", [&] { call(*dynamic_cast<H*>(c)); });
+        Guarded(c, "UI event", [&] { call(*ComponentAs<H>(c)); });
     }
     return any;
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/object/ComponentCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -23,7 +24,7 @@ template <typename I, typename F>
 void ForEach(GameObject& go, F&& f) {
     for (const auto& c : go.components()) {
         if (c->IsDestroyRequested() || !c->enabled()) continue;
-        if (auto* i = dynamic_cast<I*>(c.get())) f(*i);
+        if (auto* i = ComponentAs<I>(c.get())) f(*i);
     }
 }
 
@@ -31,11 +32,11 @@ void ForEach(GameObject& go, F&& f) {
 void RunControllers(GameObject& go, int axis) {
     auto run = [axis](ILayoutController& c) { axis == 0 ? c.SetLayoutHorizontal() : c.SetLayoutVertical(); };
     for (const auto& c : go.components())
-        if (!c->IsDestroyRequested() && c->enabled() && dynamic_cast<ContentSizeFitter*>(c.get()))
-            run(*dynamic_cast<ILayoutController*>(c.get()));
+        if (!c->IsDestroyRequested() && c->enabled() && ComponentAs<ContentSizeFitter>(c.get()))
+            run(*ComponentAs<ILayoutController>(c.get()));
     for (const auto& c : go.components())
-        if (!c->IsDestroyRequested() && c->enabled() && !dynamic_cast<ContentSizeFitter*>(c.get()))
-            if (auto* ctl = dynamic_cast<ILayoutController*>(c.get())) run(*ctl);
+        if (!c->IsDestroyRequested() && c->enabled() && !ComponentAs<ContentSizeFitter>(c.get()))
+            if (auto* ctl = ComponentAs<ILayoutController>(c.get())) run(*ctl);
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object/ComponentCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/LayoutElement.h"
@@ -17,7 +18,7 @@ float Property(const RectTransform& rect, float fallback, F&& get) {
     bool any = false;
     for (const auto& c : rect.gameObject().components()) {
         if (c->IsDestroyRequested() || !c->enabled()) continue;
-        auto* element = dynamic_cast<const ILayoutElement*>(c.get());
+        auto* element = ComponentAs<const ILayoutElement>(c.get());
         if (!element) continue;
         float v = get(*element);
         if (v < 0) continue;

@@ -75,7 +75,10 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 ps = ParentSize();
+    return RectIn(ParentSize());
+}
+
+Rect RectTransform::RectIn(Vector2 ps) const {
     Vector2 size{ps.x * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x,
                  ps.y * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y};
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
@@ -126,8 +129,20 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 }
 
 void RectTransform::UpdateTransform() {
-    if (RectTransform* p = parentRect()) {
-        Rect pr = p->rect();
+    RectTransform* p = parentRect();
+    if (!p) {
+        UpdateTransformIn(nullptr);
+        return;
+    }
+    const Rect pr = p->rect();
+    UpdateTransformIn(&pr);
+}
+
+void RectTransform::UpdateTransformIn(const Rect* parent) {
+    // Each rect is worked out once on the way down, from its parent's, instead of again from the root for
+    // every child.
+    if (parent) {
+        const Rect& pr = *parent;
         Vector2 anchorRef{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
                           _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
         Vector3 local = transform().localPosition();
@@ -135,8 +150,14 @@ void RectTransform::UpdateTransform() {
         local.y = pr.y + pr.height * anchorRef.y + _anchoredPosition.y;
         transform().SetLocalPosition(local);
     }
+    const Rect mine = RectIn(parent ? parent->size() : Vector2{});
     for (Transform* child : transform().children())
-        if (auto* rt = child->gameObject().GetComponent<RectTransform>()) rt->UpdateTransform();
+        if (auto* rt = child->gameObject().GetComponent<RectTransform>()) {
+            if (rt->parentRect() == this)
+                rt->UpdateTransformIn(&mine);
+            else
+                rt->UpdateTransform();
+        }
 }
 
 RectTransform& EnsureRectTransform(GameObject& go) {

@@ -66,6 +66,10 @@ public:
 private:
     VK_REFLECTABLE;
     Vector2 ParentSize() const;
+    // The rectangle for a parent of that size.
+    Rect RectIn(Vector2 parentSize) const;
+    // UpdateTransform with the parent's rect already known (null: no parent rect).
+    void UpdateTransformIn(const Rect* parent);
     void Changed() { UpdateTransform(); }
 
     Vector2 _anchorMin{0.5f, 0.5f};

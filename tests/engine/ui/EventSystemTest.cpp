@@ -100,6 +100,41 @@ TEST_F(EventSystemTest, ABlockingPanelStopsClicksOnTheButtonUnderIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(EventSystemTest, AGroupLettingPointersThroughCoversItsSubtreeAndGroupsAboveTheCanvasCount) {
+    GameObject* holder = GameObject::Create("Holder");
+    canvasObject->transform().SetParent(&holder->transform(), false);
+    auto* holderGroup = holder->AddComponent<CanvasGroup>();
+    auto* canvasGroup = canvasObject->AddComponent<CanvasGroup>();
+    Image& outer = Panel("Outer", *canvasObject, {0, 0, 400, 400});
+    Image& inner = Panel("Inner", outer.gameObject(), {0, 0, 200, 200});
+    auto* outerGroup = outer.gameObject().AddComponent<CanvasGroup>();
+    auto* innerGroup = inner.gameObject().AddComponent<CanvasGroup>();
+
+    struct Case {
+        const char* name;
+        bool holderBlocks, canvasIgnoresParents, outerBlocks, innerBlocks, innerIgnoresParents;
+        std::vector<std::string> hits;  // topmost first
+    } cases[] = {
+        {"every group blocks", true, false, true, true, false, {"Inner", "Outer"}},
+        {"the inner group lets through", true, false, true, false, false, {"Outer"}},
+        {"the outer group lets through, the inner ignores it", true, false, false, true, true, {}},
+        {"a group above the canvas lets through", false, false, true, true, false, {}},
+        {"the canvas ignores the group above it", false, true, true, true, false, {"Inner", "Outer"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        holderGroup->blocksRaycasts = c.holderBlocks;
+        canvasGroup->ignoreParentGroups = c.canvasIgnoresParents;
+        outerGroup->blocksRaycasts = c.outerBlocks;
+        innerGroup->blocksRaycasts = c.innerBlocks;
+        innerGroup->ignoreParentGroups = c.innerIgnoresParents;
+        Canvas::ForceUpdateCanvases();
+        std::vector<std::string> hits;
+        for (GameObject* go : EventSystem::RaycastAllUI({50, 50})) hits.push_back(go->name());
+        EXPECT_EQ(hits, c.hits);
+    }
+}
+
 TEST_F(EventSystemTest, AClickNeedsTheDownAndTheUpOnTheSameElement) {
     Panel("A", *canvasObject, {0, 0, 100, 100}).gameObject().AddComponent<Recorder>(&log);
     Panel("B", *canvasObject, {200, 0, 100, 100}).gameObject().AddComponent<Recorder>(&log);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -11,6 +14,16 @@ namespace vk::test {
 namespace {
 
 class LayoutTest : public UITest {};
+
+// A child rect stretched over its parent, `inset` in from every edge.
+RectTransform& StretchedChild(const std::string& name, GameObject& parent, float inset) {
+    RectTransform& rt = PlacedChild(name, parent, {0, 0, 0, 0});
+    rt.SetAnchorMin({0, 0});
+    rt.SetAnchorMax({1, 1});
+    rt.SetOffsetMin({inset, inset});
+    rt.SetOffsetMax({-inset, -inset});
+    return rt;
+}
 
 void ExpectRect(const RectTransform& rt, Rect expected) {
     Rect r = rt.worldRect();
@@ -69,10 +82,7 @@ TEST_F(LayoutTest, RectOffsetsAndSizeWithCurrentAnchorsAgree) {
 TEST_F(LayoutTest, AStretchedRectFollowsTheParentItIsMovedToAndAParentRectTakenAway) {
     RectTransform& wide = Child("Wide", *canvasObject, {0, 0, 400, 100});
     RectTransform& narrow = Child("Narrow", *canvasObject, {0, 0, 60, 30});
-    RectTransform& fill = Child("Fill", wide.gameObject(), {0, 0, 0, 0});
-    fill.SetAnchorMin({0, 0});
-    fill.SetAnchorMax({1, 1});
-    fill.SetSizeDelta({0, 0});
+    RectTransform& fill = StretchedChild("Fill", wide.gameObject(), 0);
     EXPECT_NEAR(fill.rect().width, 400, 1e-3f);
     fill.transform().SetParent(&narrow.transform(), false);
     EXPECT_EQ(fill.parentRect(), &narrow);
@@ -87,6 +97,52 @@ TEST_F(LayoutTest, AStretchedRectFollowsTheParentItIsMovedToAndAParentRectTakenA
     // A rect given to the parent again is found.
     RectTransform& again = EnsureRectTransform(fill.transform().parent()->gameObject());
     EXPECT_EQ(fill.parentRect(), &again);
+}
+
+TEST_F(LayoutTest, NestedRectsFollowEveryChangeOfTheRectsAboveThem) {
+    // Outer, a middle rect inset 10 inside it, an inner one on the middle's upper-right quarter.
+    RectTransform& outer = Child("Outer", *canvasObject, {100, 50, 400, 200});
+    RectTransform& other = Child("Other", *canvasObject, {0, 0, 200, 100});
+    RectTransform& middle = StretchedChild("Middle", outer.gameObject(), 10);
+    RectTransform& inner = Child("Inner", middle.gameObject(), {0, 0, 0, 0});
+    inner.SetAnchorMin({0.5f, 0.5f});
+    inner.SetAnchorMax({1, 1});
+    inner.SetPivot({0.5f, 0.5f});
+    inner.SetSizeDelta({0, 0});
+    inner.SetAnchoredPosition({0, 0});
+
+    auto grow = [&] { outer.SetSizeDelta({600, 300}); };
+    auto move = [&] { outer.SetAnchoredPosition({0, 0}); };
+    auto centrePivot = [&] { outer.SetPivot({0.5f, 0.5f}); };
+    auto reparent = [&] { middle.transform().SetParent(&other.transform(), false); };
+    auto stretchOther = [&] {
+        other.SetAnchorMax({1, 1});
+        other.SetSizeDelta({0, 0});
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool placedAtOnce;  // a setter places the rects below at once; a new parent waits for the canvas
+        Rect middle, inner;
+    } cases[] = {
+        {"as built", [] {}, true, {110, 60, 380, 180}, {300, 150, 190, 90}},
+        {"outer grows", grow, true, {110, 60, 580, 280}, {400, 200, 290, 140}},
+        {"outer moves", move, true, {10, 10, 580, 280}, {300, 150, 290, 140}},
+        {"outer pivot to its centre", centrePivot, true, {-290, -140, 580, 280}, {0, 0, 290, 140}},
+        {"middle moved to another rect", reparent, false, {10, 10, 180, 80}, {100, 50, 90, 40}},
+        {"other stretched over the canvas", stretchOther, true, {10, 10, 1260, 700}, {640, 360, 630, 350}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        if (c.placedAtOnce) {
+            ExpectRect(middle, c.middle);
+            ExpectRect(inner, c.inner);
+        }
+        Canvas::ForceUpdateCanvases();
+        ExpectRect(middle, c.middle);
+        ExpectRect(inner, c.inner);
+    }
 }
 
 TEST_F(LayoutTest, AVerticalGroupStacksControlledChildrenAndAFitterGrowsWithThem) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "UITestScene.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/UIText.h"
 
 namespace vk::test {
@@ -50,6 +52,42 @@ TEST_F(UIDrawItemTest, TheFrameListIsBuiltOncePerFrame) {
     EXPECT_EQ(Canvas::BuildFrameDrawList().items[0].color, Color::White());
     engine.RunFrames(1);
     EXPECT_EQ(Canvas::frameDrawList().items[0].color, Color::Black());
+}
+
+// Widens a row's spacing late in the frame, after the input pass has laid the canvas out.
+class LateSpacer : public Component {
+public:
+    HorizontalLayoutGroup* group = nullptr;
+    float spacing = 0;
+
+protected:
+    void LateUpdate() override { group->spacing = spacing; }
+};
+
+TEST_F(UIDrawItemTest, ARunThatDrawsNothingBuildsNoListsAndStillLaysTheCanvasesOutAfterTheUpdates) {
+    RenderSystem render(engine);
+    RectTransform& row = Child("Row", *canvasObject, {0, 0, 300, 50});
+    auto* group = row.gameObject().AddComponent<HorizontalLayoutGroup>();
+    group->childControlWidth = group->childForceExpandWidth = false;
+    Image& first = Panel("First", row.gameObject(), {0, 0, 50, 50});
+    Image& second = Panel("Second", row.gameObject(), {0, 0, 50, 50});
+    auto* spacer = row.gameObject().AddComponent<LateSpacer>();
+    spacer->group = group;
+
+    struct Case {
+        bool builds;
+        float spacing;
+    } cases[] = {{false, 10}, {false, 25}, {true, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.spacing);
+        render.SetBuildsWithoutBackend(c.builds);
+        spacer->spacing = c.spacing;
+        engine.RunFrames(1);
+        EXPECT_EQ(render.drawList().items.empty(), !c.builds);
+        EXPECT_EQ(Canvas::frameDrawList().items.empty(), !c.builds);
+        EXPECT_NEAR(second.rectTransform().worldRect().x - first.rectTransform().worldRect().x,
+                    50 + c.spacing, 1e-3f);
+    }
 }
 
 }  // namespace
