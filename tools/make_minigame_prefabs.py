@@ -203,7 +203,174 @@ def morris_entrant():
     write("DoozEntrant", {"$prefab": "DoozEntrant", "Root": root})
 
 
+# ---------------------------------------------------------------- racing game on the handheld console
+LANE = 0.16  # one block of the grid: the white square's width
+GREY = [0.55, 0.56, 0.6, 1]
+SCREEN = [0.12, 0.22, 0.14, 1]
+ROAD = [0.25, 0.3, 0.27, 1]
+BOARD_Y = 1.35  # the screen's top edge: lanes lie 2 to 9 blocks below it
+CAR_X = 1.0
+
+
+def lane_y(k):
+    return BOARD_Y - k * LANE
+
+
+def sound(name, clip, loop=False):
+    return obj(name, comps=[{"$type": "AudioSource", "_clip": {"$ref": "sounds/" + clip}, "_loop": loop,
+                             "_playOnAwake": False}])
+
+
+def masked(o):
+    for c in o.get("Components", []):
+        if c["$type"] == "SpriteRenderer":
+            c["_maskInteraction"] = "VisibleInsideMask"
+    return o
+
+
+def console():
+    # Dark blocks in every lane but the top one, the finish line across all lanes at the end of the strip.
+    dark = [(5, 4), (6, 6), (4, 8), (3, 10), (5, 12), (7, 14), (8, 16), (9, 11)]
+    blocks = []
+    for i, (k, n) in enumerate(dark):
+        blocks.append(masked(obj(f"block_dark_{i}", (CAR_X - n * LANE, lane_y(k), 0),
+                                 [sprite(WHITE, 4, [0.05, 0.07, 0.05, 1]),
+                                  {"$type": "BoxCollider2D", "_size": [0.14, 0.14]}])))
+    for i, n in enumerate((5, 9, 13)):
+        blocks.append(masked(obj(f"block_light_{i}", (CAR_X - n * LANE, lane_y(2), 0),
+                                 [sprite(WHITE, 3, [0.55, 0.7, 0.55, 1]),
+                                  {"$type": "BoxCollider2D", "_size": [0.14, 0.14]}])))
+    finish_h = 8 * LANE
+    blocks.append(masked(obj("WinLine", (CAR_X - 20 * LANE, lane_y(5.5), 0),
+                             [sprite(WHITE, 3, [0.9, 0.9, 0.3, 1]),
+                              {"$type": "BoxCollider2D", "_size": [0.1, finish_h / (finish_h / 0.16)]}],
+                             scale=(0.5, finish_h / 0.16, 1))))
+    screen_y = BOARD_Y - 0.9
+    letters = [
+        obj("PlayLetter", (0, screen_y, -0.02), text("item/atari/play", 0.22, (2.6, 0.4), 8, (0.7, 1, 0.7, 1))),
+        obj("GameOverLetter", (0, screen_y, -0.02),
+            text("item/atari/game_over", 0.22, (2.6, 0.4), 8, (1, 0.5, 0.4, 1)), active=False),
+        obj("SecretMessage", (0, screen_y, -0.02),
+            text("item/atari/secret_message", 0.16, (2.6, 1.2), 8, (1, 1, 0.6, 1)), active=False),
+        obj("MessageAboutBomb", (0, screen_y, -0.02),
+            text("item/atari/bomb_warning", 0.2, (2.6, 1.2), 9, (1, 0.2, 0.15, 1)), active=False),
+    ]
+
+    def button(name, pos, spr, size):
+        return obj(name, (pos[0], pos[1], 0.01), [sprite({"$ref": "sprites/ui#" + spr}, 6),
+                                                  {"$type": "BoxCollider2D", "_size": [size, size]}])
+
+    game = {
+        "$type": "RacingGameManger",
+        "PlayLetter": {"$obj": "PlayLetter"}, "GameOverLetter": {"$obj": "GameOverLetter"},
+        "secretMessage": {"$obj": "SecretMessage"}, "MessageAboutBomb": {"$obj": "MessageAboutBomb"},
+        "gameBorad": {"$obj": "GameBorad"}, "bg_tiled": {"$obj": "Road"}, "mainCar": {"$obj": "MainCar"},
+        "carsObstacle": {"$obj": "CarsObstacle"},
+        "block_for_calculate_bounds": {"$obj": "CarsObstacle/block_dark_0#SpriteRenderer"},
+        "CircleBtn": {"$obj": "CircleBtn"}, "LeftBtn": {"$obj": "LeftBtn"}, "RightBtn": {"$obj": "RightBtn"},
+        "UpBtn": {"$obj": "UpBtn"}, "DownBtn": {"$obj": "DownBtn"},
+        "repeat_time": 0.2,
+        "start_game_audio": {"$obj": "Sounds/Start#AudioSource"},
+        "bg_game_audio": {"$obj": "Sounds/Music#AudioSource"},
+        "gameover_game_audio": {"$obj": "Sounds/GameOver#AudioSource"},
+        "win_game_audio": {"$obj": "Sounds/Win#AudioSource"},
+        "move_game_audio": {"$obj": "Sounds/Move#AudioSource"},
+        "message_alarm_audio": {"$obj": "Sounds/Alarm#AudioSource"},
+    }
+    root = obj("Atari_opened", comps=[
+        {"$type": "SortingGroup", "_sortingLayerName": "Papers"},
+        {"$type": "BoxCollider2D", "_size": [4.6, 3.4]},
+        {"$type": "ItemComponent", "ItemName": "Atari", "Type": "None", "PersistentType": "Persistent"},
+        {"$type": "DraggableSound", "SoundType": "Metal"},
+        game,
+    ], children=[
+        bar("Body", 0, 0, 4.6, 3.4, 0, GREY),
+        bar("Screen", 0, screen_y, 2.8, 1.8, 1, SCREEN),
+        obj("ScreenMask", (0, screen_y, 0), [{"$type": "SpriteMask", "_size": [2.8, 1.8]}]),
+        obj("GameBorad", (0, BOARD_Y, 0)),
+        masked(bar("Road", 0, lane_y(5.5), 2.8, 8 * LANE + 0.04, 2, ROAD)),
+        obj("MainCar", (CAR_X, lane_y(5), -0.01),
+            [sprite(WHITE, 5, [0.85, 0.15, 0.1, 1]),
+             {"$type": "BoxCollider2D", "_size": [0.12, 0.1], "_isTrigger": True},
+             {"$type": "MainCar", "racingGameManger": {"$obj": "#RacingGameManger"},
+              "winLine": {"$obj": "CarsObstacle/WinLine"}}], scale=(0.9, 0.75, 1)),
+        obj("CarsObstacle", children=blocks),
+        *letters,
+        button("CircleBtn", (1.5, -1.1), "button_round", 0.96),
+        button("UpBtn", (-1.5, -0.72), "icon_arrow_up", 0.4),
+        button("DownBtn", (-1.5, -1.48), "icon_arrow_down", 0.4),
+        button("LeftBtn", (-1.88, -1.1), "icon_arrow_left", 0.4),
+        button("RightBtn", (-1.12, -1.1), "icon_arrow_right", 0.4),
+        obj("Sounds", children=[sound("Start", "success"), sound("Music", "music_room_finished", True),
+                                sound("GameOver", "fail"), sound("Win", "success"), sound("Move", "click"),
+                                sound("Alarm", "alarm", True)]),
+    ], tag="draggable")
+    del root["Transform"]
+    write("Atari_opened", {"$prefab": "Atari_opened", "Root": root})
+
+    small = obj("Atari_closed", comps=[
+        {"$type": "SortingGroup", "_sortingLayerName": "Papers"},
+        {"$type": "BoxCollider2D", "_size": [1.3, 1.0]},
+        {"$type": "ItemComponent", "ItemName": "Atari", "Type": "None", "PersistentType": "Persistent"},
+        {"$type": "DraggableSound", "SoundType": "Metal"},
+        {"$type": "SmallAtari", "GuideBorder": {"$obj": "Border"}},
+    ], children=[
+        bar("Border", 0, 0, 1.42, 1.12, 0, [1, 0.15, 0.1, 1]),
+        bar("Body", 0, 0, 1.3, 1.0, 1, GREY),
+        bar("Screen", 0, 0.12, 0.8, 0.5, 2, SCREEN),
+    ], tag="draggable")
+    del small["Transform"]
+    write("Atari_closed", {"$prefab": "Atari_closed", "Root": small})
+
+
+# ---------------------------------------------------------------- colour-code game
+PEG_COLORS = {1: [0.95, 0.95, 0.95, 1], 2: [0.95, 0.85, 0.15, 1], 3: [0.2, 0.7, 0.25, 1],
+              4: [0.85, 0.15, 0.1, 1], 5: [0.15, 0.35, 0.85, 1], 6: [0.08, 0.08, 0.08, 1]}
+PEG_NAMES = {1: "white", 2: "yellow", 3: "green", 4: "red", 5: "blue", 6: "black"}
+HOLE_Y = [2.692, 4.21292, 5.73345, 7.25145]
+
+
+def colour_code():
+    board = [bar("Wood", 12, 5.5, 24, 11, 0, WOOD, z=0.5)]
+    holes = []
+    for r in range(7):
+        for k in range(4):
+            holes.append(obj(f"Hole{r}{k}", (22.22 - 2 * r, HOLE_Y[k], 0.4), [sprite(DOT, 1, DARK)],
+                             scale=(2, 2, 1)))
+    keys_b, keys_w = [], []
+    for r in range(7):
+        for s in range(4):
+            pos = (22.2 - 2 * r + (0.3 if s % 2 else -0.3), 1.3 + (-0.3 if s // 2 else 0.3), 0.3)
+            keys_b.append(obj(f"b{r}{s}", pos, [sprite(DOT, 3, [0.05, 0.05, 0.05, 1])], active=True))
+            keys_w.append(obj(f"w{r}{s}", pos, [sprite(DOT, 3, [1, 1, 1, 1])], active=True))
+    supply = []
+    for c in range(1, 7):
+        for i in range(7):
+            supply.append(obj(f"Peg{c}_{i}", (21 - 1.5 * (c - 1), 9, -0.5),
+                              [sprite(DOT, 5, PEG_COLORS[c]), {"$type": "BoxCollider", "_size": [0.36, 0.36, 0.2]}],
+                              scale=(2.8, 2.8, 3), tag=str(c)))
+    code = [obj(f"Code{c}", (1.55, 1.0, -0.5), [sprite(DOT, 5, PEG_COLORS[c])], scale=(2.8, 2.8, 1))
+            for c in range(1, 7)]
+    game = {"$type": "Mange", "parent": {"$obj": ""}, "camera_for_raycasting": {"$obj": "Camera#Camera"},
+            "blackHelpers": [{"$obj": f"Keys/b{r}{s}"} for r in range(7) for s in range(4)],
+            "whiteHelpers": [{"$obj": f"Keys/w{r}{s}"} for r in range(7) for s in range(4)]}
+    for c in range(1, 7):
+        game[PEG_NAMES[c]] = {"$obj": f"Code/Code{c}"}
+    root = obj("ColourCodeGame", comps=[game], children=[
+        obj("Camera", (12, 5.5, -10), [{"$type": "Camera", "_orthographicSize": 6.8}], tag="MainCamera"),
+        obj("Board", children=board + holes),
+        obj("Keys", children=keys_b + keys_w),
+        obj("Supply", children=supply),
+        obj("Code", children=code),
+        bar("CodeCover", 1.55, 5.0, 1.4, 6.4, 20, DARK, z=-1.5),
+    ])
+    del root["Transform"]
+    write("ColourCodeGame", {"$prefab": "ColourCodeGame", "Root": root})
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     morris_board()
     morris_entrant()
+    console()
+    colour_code()

@@ -1,0 +1,14 @@
+#include "booth/BombTransfererExitAction.h"
+
+#include "booth/IRacingGameManger.h"
+
+namespace vk {
+
+VK_TYPE_NO_FIELDS(BombTransfererExitAction, ExitAction);
+
+void BombTransfererExitAction::Act(GameObject* /*sender*/, std::function<void()> completedCallback) {
+    if (IRacingGameManger* console = IRacingGameManger::Find()) console->ShowMessageAboutBomb();
+    if (completedCallback) completedCallback();
+}
+
+}  // namespace vk
