@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -146,17 +147,27 @@ void Physics2D::Unregister(Collider2D& collider, bool notify) {
 void Physics2D::UpdateTriggers() {
     World& w = TheWorld();
     std::vector<Collider2D*> all = Candidates(LayerMask::Everything);
-    std::vector<Shape2D> shapes;
-    shapes.reserve(all.size());
-    for (Collider2D* c : all) shapes.push_back(c->WorldShape());
+    // Only pairs with a trigger are tested: a shape is made when a pair first needs it (most colliders are
+    // solid, and most frames have few triggers or none).
+    std::vector<std::optional<Shape2D>> shapes(all.size());
+    auto shape = [&](std::size_t i) -> const Shape2D& {
+        if (!shapes[i]) shapes[i] = all[i]->WorldShape();
+        return *shapes[i];
+    };
+
+    std::vector<std::size_t> triggers;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i]->isTrigger()) triggers.push_back(i);
 
     std::map<PairKey, TouchingPair> now;
-    for (std::size_t i = 0; i < all.size(); ++i)
-        for (std::size_t j = i + 1; j < all.size(); ++j) {
+    for (std::size_t t : triggers)
+        for (std::size_t k = 0; k < all.size(); ++k) {
+            // A pair of two triggers is tested once, from the earlier one.
+            if (k == t || (k < t && all[k]->isTrigger())) continue;
+            const std::size_t i = std::min(t, k), j = std::max(t, k);
             Collider2D *a = all[i], *b = all[j];
-            if (!a->isTrigger() && !b->isTrigger()) continue;
             if (&a->gameObject() == &b->gameObject()) continue;
-            if (!shapes[i].Overlaps(shapes[j])) continue;
+            if (!shape(i).Overlaps(shape(j))) continue;
             if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
             now.emplace(PairKey{a->GetInstanceID(), b->GetInstanceID()}, TouchingPair{a, b});
         }

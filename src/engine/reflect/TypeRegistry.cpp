@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <cstdlib>
+#include <new>
 
 #include "engine/base/Log.h"
 
@@ -71,8 +72,11 @@ void* TypeInfo::UpcastTo(void* ptr, const TypeInfo& ancestor) const {
 }
 
 TypeRegistry& TypeRegistry::Instance() {
-    static TypeRegistry registry;
-    return registry;
+    // Left standing at exit: freeing every type's record one by one after main returns is work an exiting
+    // program does not need. The storage is static, so leak checks still reach everything it holds.
+    alignas(TypeRegistry) static unsigned char storage[sizeof(TypeRegistry)];
+    static TypeRegistry* const registry = ::new (static_cast<void*>(storage)) TypeRegistry();
+    return *registry;
 }
 
 TypeInfo& TypeRegistry::Register(std::string name, std::type_index type, std::type_index baseType) {

@@ -14,9 +14,17 @@
 namespace vk {
 
 namespace {
+bool TakesPartInLayout(const GameObject& go) {
+    for (const auto& c : go.components())
+        if (ComponentAs<ILayoutElement>(c.get()) || ComponentAs<ILayoutController>(c.get())) return true;
+    return false;
+}
+
+// The active objects below `t` that have a layout element or controller, parents first (most UI objects
+// have neither, and each is visited four times per rebuild).
 void CollectPreOrder(Transform& t, std::vector<GameObject*>& out) {
     if (!t.gameObject().activeInHierarchy()) return;
-    out.push_back(&t.gameObject());
+    if (TakesPartInLayout(t.gameObject())) out.push_back(&t.gameObject());
     for (Transform* c : t.children()) CollectPreOrder(*c, out);
 }
 

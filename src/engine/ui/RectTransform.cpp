@@ -151,9 +151,11 @@ void RectTransform::UpdateTransformIn(const Rect* parent) {
         transform().SetLocalPosition(local);
     }
     const Rect mine = RectIn(parent ? parent->size() : Vector2{});
+    // The children's parent rect is this one unless this object has another rect before it.
+    const bool childrenSeeThis = gameObject().GetComponent<RectTransform>() == this;
     for (Transform* child : transform().children())
         if (auto* rt = child->gameObject().GetComponent<RectTransform>()) {
-            if (rt->parentRect() == this)
+            if (childrenSeeThis)
                 rt->UpdateTransformIn(&mine);
             else
                 rt->UpdateTransform();

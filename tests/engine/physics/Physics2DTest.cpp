@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,32 @@ TEST_F(Physics2DTest, TriggersReportEnterOnceAndExitWhenApartOrDisabled) {
     events.clear();
     engine.RunFrames(2);
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(Physics2DTest, EveryTouchingPairWithATriggerIsReportedOnceWhicheverWasMadeFirst) {
+    std::vector<std::string> events;
+    auto listen = [&](BoxCollider2D* box, bool trigger) {
+        box->SetIsTrigger(trigger);
+        box->gameObject().AddComponent<Recorder>()->events = &events;
+        return box;
+    };
+    // Groups far apart: a solid made before its trigger, a trigger made before its solid, two triggers, and
+    // a trigger and a solid on one object.
+    listen(Box("desk", {0, 0, 0}), false);
+    listen(Box("stamp", {0.5f, 0, 0}), true);
+    listen(Box("zone", {20, 0, 0}), true);
+    listen(Box("paper", {20.5f, 0, 0}), false);
+    listen(Box("left", {40, 0, 0}), true);
+    listen(Box("right", {40.5f, 0, 0}), true);
+    BoxCollider2D* self = listen(Box("self", {60, 0, 0}), true);
+    self->gameObject().AddComponent<BoxCollider2D>()->SetSize({2, 2});
+    Box("plain-a", {80, 0, 0});
+    Box("plain-b", {80.5f, 0, 0});
+
+    engine.RunFrames(2);
+    std::sort(events.begin(), events.end());
+    EXPECT_EQ(events, (std::vector<std::string>{"desk enter stamp", "left enter right", "paper enter zone",
+                                                "right enter left", "stamp enter desk", "zone enter paper"}));
 }
 
 TEST_F(Physics2DTest, ClonedCollidersKeepTheirShape) {
