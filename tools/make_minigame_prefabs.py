@@ -368,9 +368,69 @@ def colour_code():
     write("ColourCodeGame", {"$prefab": "ColourCodeGame", "Root": root})
 
 
+# ---------------------------------------------------------------- slide-maze prototype level
+def cell(name, x, y, color, tag=None, trigger=False, size=1.0):
+    # The collider is scaled with the square sprite (0.16 units wide) up to one cell.
+    box = {"$type": "BoxCollider", "_size": [size * 0.16, size * 0.16, 1]}
+    if trigger:
+        box["_isTrigger"] = True
+    return obj(name, (x, y, 0), [sprite(WHITE, 1, color, layer="Default"), box], scale=(1 / 0.16, 1 / 0.16, 1),
+               tag=tag)
+
+
+def slide_maze():
+    stone = [0.4, 0.4, 0.45, 1]
+    walls = []
+    for x in range(10):
+        walls += [cell(f"Wall{x}_0", x, 0, stone), cell(f"Wall{x}_6", x, 6, stone)]
+    for y in range(1, 6):
+        walls += [cell(f"Wall0_{y}", 0, y, stone), cell(f"Wall9_{y}", 9, y, stone)]
+    level = obj("Level", children=walls + [
+        cell("Exit", 8, 5, [0.3, 0.8, 0.3, 1], tag="Finish"),
+        cell("Spikes", 8, 1, [0.8, 0.2, 0.2, 1], tag="sharp"),
+    ])
+    charactor = obj("Charactor", (1, 1, 0), [
+        sprite(DOT, 3, [0.95, 0.8, 0.2, 1], layer="Default"),
+        {"$type": "BoxCollider", "_size": [0.9 / 2.8, 0.9 / 2.8, 0.9], "_isTrigger": True},
+        {"$type": "Manage", "gameBoard": {"$obj": "GameBoard"}, "Level": {"$obj": "Level"},
+         "myCamera": {"$obj": "Camera"}, "charactor": {"$obj": "Charactor"}},
+    ], scale=(2.8, 2.8, 1))
+    parts = ["up", "down", "right", "left", "ul", "ur", "dl", "dr"]
+    bubble = obj("Bubble", (14, 3, 0), [dict({"$type": "Bubble"}, **{p: {"$obj": f"Bubble/{p}"} for p in parts})],
+                 [obj(p, (0, 0, 0), [sprite(DOT, 2, [0.5, 0.8, 1, 1], layer="Default")]) for p in parts])
+    trap = obj("Trap", (5, 3, 0), [
+        {"$type": "BoxCollider", "_size": [3, 3, 0.5], "_isTrigger": True},
+        {"$type": "HitSlowSharp", "manage": {"$obj": "Charactor#Manage"}, "slowKnife": {"$obj": "Trap/Knife"},
+         "slowSharp": {"$obj": "Trap/Sharp"}},
+    ], [cell("Sharp", 0, 0, [0.6, 0.1, 0.1, 1], tag="sharp", size=0.5),
+        obj("Knife", (0, 0, 0), [sprite(WHITE, 2, [0.8, 0.8, 0.85, 1], layer="Default")], scale=(4, 1.5, 1))])
+    thrower = obj("Thrower", (12, 5, 0), [
+        sprite(WHITE, 1, [0.3, 0.2, 0.1, 1], layer="Default"),
+        {"$type": "KnifeThrow", "manage": {"$obj": "Charactor#Manage"}, "knifeT": {"$obj": "ThrownKnife"},
+         "left": True},
+    ], scale=(1 / 0.16, 1 / 0.16, 1), tag="gun")
+    root = obj("SlideMaze", children=[
+        obj("Camera", (8, 3, -10), [{"$type": "Camera", "_orthographicSize": 6}], tag="MainCamera"),
+        obj("GameBoard", (0, 0, 0)),
+        level, charactor, bubble, trap, thrower,
+        obj("ThrownKnife", (12, 5, 0), [sprite(WHITE, 2, [0.8, 0.8, 0.85, 1], layer="Default")],
+            scale=(4, 1.5, 1), active=False),
+        cell("Block", 16, 0, stone, tag=None),
+        obj("Hitter", (30, -3, 0), [sprite(WHITE, 1, [0.7, 0.3, 0.1, 1], layer="Default"),
+                                    {"$type": "BoxCollider", "_size": [0.16, 0.16, 1], "_isTrigger": True},
+                                    {"$type": "MoveHitter", "speed": 0.25}], scale=(1 / 0.16, 1 / 0.16, 1)),
+    ])
+    for c in root["Children"]:
+        if c["Name"] == "Block":
+            c["Components"].append({"$type": "BlockMover", "speed": 0.5, "up": True})
+    del root["Transform"]
+    write("SlideMaze", {"$prefab": "SlideMaze", "Root": root})
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     morris_board()
     morris_entrant()
     console()
     colour_code()
+    slide_maze()
