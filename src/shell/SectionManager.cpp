@@ -15,6 +15,7 @@
 #include "shell/DialogueBox.h"
 #include "shell/FirstMenu.h"
 #include "shell/SettingController.h"
+#include "story/StoryBranchController.h"
 
 namespace vk {
 
@@ -190,8 +191,8 @@ void SectionManager::ChooseFirstSection() {
     if (previousScene.empty()) {
         first = vk::SectionType::DaySelectionSection;
     } else if (cameFrom(_yourStoryScene)) {
-        Log::Error(
-            "[SectionManager] a story day under test cannot be played: the game scene has no day selection");
+        // The day under test opens at once, without a menu section.
+        _playTestDayOnStart = true;
         return;
     } else if (cameFrom(_fisrtScene)) {
         switch (choice.ChosenSection()) {
@@ -254,6 +255,21 @@ void SectionManager::ShowFirstSection(int index) {
 void SectionManager::Start() {
     if (_initFirstMenuOnStart) InitFirstMenuIfShown();
     _initFirstMenuOnStart = false;
+    if (_playTestDayOnStart) PlayTestDay();
+    _playTestDayOnStart = false;
+}
+
+void SectionManager::PlayTestDay() {
+    // The calendar plays the day; it lives in the day selection, which is never shown for a test day.
+    const Section* days = FindSection(vk::SectionType::DaySelectionSection);
+    GameObject* daysObj = days ? days->SectionObj.Get() : nullptr;
+    StoryBranchController* calendar =
+        daysObj ? daysObj->GetComponentInChildren<StoryBranchController>(true) : nullptr;
+    if (!calendar) {
+        Log::Error("[SectionManager] a story day under test cannot be played: the scene has no calendar");
+        return;
+    }
+    calendar->PlayStoryDay();
 }
 
 }  // namespace vk

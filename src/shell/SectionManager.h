@@ -92,6 +92,9 @@ private:
     int _shownSection = -1;
     RoutineHandle _fade;
     bool _initFirstMenuOnStart = false;
+    // Entered from the story editor: the day under test is played once every part of the scene is awake.
+    bool _playTestDayOnStart = false;
+    void PlayTestDay();
 };
 
 }  // namespace vk

@@ -376,6 +376,8 @@ void StoryBranchController::PlayStoryDay() {
     _isCasualMode = mode.IsCasual;
     if (mode.TestMode == YourStorySceneData::TestingMode::OnlyOneDay && _dayNumber)
         _dayNumber->Value = mode.TestDayNumber;
+    // A story under test plays on its own line even when the calendar was never shown.
+    if (_isTestingYourStory) SetStoryLine(PlayerStoryLine);
     LoadData();
     PlayDay();
 }

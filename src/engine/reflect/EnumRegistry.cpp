@@ -72,7 +72,8 @@ bool EnumInfo::Holds(std::int64_t value) const {
     }
     // A plain list (0, 1, 2, 3, ...) has a few single bits among its values, but no combinations.
     if (singleBits <= others) return false;
-    return value > 0 && (value & ~bits) == 0;
+    // No flag at all is a value of every set of flags (a day that requires no paper).
+    return value >= 0 && (value & ~bits) == 0;
 }
 
 std::string EnumInfo::NameOf(std::int64_t value) const {

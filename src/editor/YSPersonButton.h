@@ -1,0 +1,50 @@
+#pragma once
+// One pooled row of the persons list: the person's label, colour and note, the random-person and has-papers
+// toggles, removal (confirmed) and reordering.
+
+#include <vector>
+
+#include "booth/StorySaveData.h"
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UIText.h"
+
+namespace vk {
+
+class YSPersonButton : public Component {
+    VK_REFLECTABLE;
+
+public:
+    PersonSaveData* PersonData = nullptr;  // null while the button is a spare
+
+    // A new person: random colour, empty note, a random entrant who hands over papers.
+    static PersonSaveData NewPerson();
+
+    void Bind(PersonSaveData* record, int position);
+    void UpdateUI();
+    void SaveInputFields();
+    void UpdateRandomPerson();
+    void UpdateHasDoc();
+
+    void RandomPersonBtnClicked();
+    void HasDocBtnClicked();
+    void RemoveBtnClicked();
+    void MoveToPrevBtnClicked();
+    void MoveToNextBtnClicked();
+
+private:
+    Ref<UIText> _personNumberText;
+    Ref<Image> _colorImage;
+    Ref<InputField> _descriptionInputText;
+    std::vector<Ref<GameObject>> _noneRandomButtons;
+    std::string _tickedCheckBox;  // sprite ids of a toggle's two states
+    std::string _emptyCheckBox;
+    Ref<Image> _toggleImage;
+    Ref<Image> _hasDocToggleImage;
+};
+
+}  // namespace vk

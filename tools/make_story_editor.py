@@ -1,0 +1,510 @@
+#!/usr/bin/env python3
+"""Writes the story editor: resources/scenes/YourStoryScene.json and its pooled rows under
+resources/prefabs/editor/ (StoryButton, DayButton, PersonButton, FirstStoryPage).
+
+The scene has one always-active "Managers" object holding every panel's component, and a canvas with one
+panel per editor screen (only one shown at a time). Run it again after changing the layout here; the output
+is committed.
+"""
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), "..", "resources")
+
+INK = [0.12, 0.11, 0.1, 1]
+PAPER = [0.92, 0.89, 0.8, 1]
+PANEL = [0.23, 0.25, 0.24, 1]
+ROW = [0.85, 0.82, 0.74, 1]
+BUTTON = [0.36, 0.42, 0.38, 1]
+WHITE = [1, 1, 1, 1]
+GREY = [0.45, 0.45, 0.45, 1]
+
+# The most entries each list holds (the pools are made once per scene).
+MAX_STORIES = 8
+MAX_DAYS = 30
+MAX_PERSONS = 20
+MAX_PAGES = 4
+
+
+def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
+    r = {"$type": "RectTransform", "_anchorMin": list(amin), "_anchorMax": list(amax),
+         "_anchoredPosition": list(pos), "_sizeDelta": list(size)}
+    if pivot:
+        r["_pivot"] = list(pivot)
+    return r
+
+
+def node(name, components, children=None, active=True):
+    n = {"Name": name, "Components": components}
+    if not active:
+        n["Active"] = False
+    if children:
+        n["Children"] = children
+    return n
+
+
+def ref(path, comp=None):
+    return {"$obj": path + ("#" + comp if comp else "")}
+
+
+def call(path, comp, method):
+    return [{"$obj": path + "#" + comp, "Method": method}]
+
+
+def text(value="", size=22, align="Center", color=INK):
+    return {"$type": "UIText", "text": value, "fontSize": size, "horizontalAlignment": align,
+            "verticalAlignment": "Middle", "wordWrap": True, "color": color, "raycastTarget": False}
+
+
+def label(name, amin, amax, key=None, value="", size=22, align="Center", color=INK):
+    comps = [rect(amin, amax), text(value, size, align, color)]
+    if key:
+        comps.append({"$type": "TextView", "_key": key})
+    return node(name, comps)
+
+
+def button(name, amin, amax, on_click, key=None, value="", color=BUTTON, size=20, active=True):
+    return node(name, [rect(amin, amax, size=(-6, -6)), {"$type": "Image", "color": color},
+                       {"$type": "Button", "onClick": on_click}],
+                [label("Label", (0, 0), (1, 1), key, value, size, color=WHITE)], active)
+
+
+def input_field(name, amin, amax, path, placeholder_key, size=20):
+    return node(name, [rect(amin, amax, size=(-6, -6)), {"$type": "Image", "color": WHITE},
+                       {"$type": "InputField", "textComponent": ref(f"{path}/Area/Text", "UIText"),
+                        "placeholder": ref(f"{path}/Area/Placeholder", "UIText")}],
+                [node("Area", [rect((0, 0), (1, 1), size=(-12, -8)), {"$type": "RectMask2D"}],
+                      [node("Text", [rect((0, 0), (1, 1)), dict(text("", size, "Left"), wordWrap=False)]),
+                       label("Placeholder", (0, 0), (1, 1), placeholder_key, "", size, "Left", GREY)])])
+
+
+def layout_row(height):
+    return {"$type": "LayoutElement", "preferredHeight": height, "minHeight": height}
+
+
+def scroll_list(name, path, rows_height_hint=60, extra_children=()):
+    """A vertical list that scrolls: ScrollRect / Viewport (mask) / Content (layout group)."""
+    content = node("Content", [rect((0, 1), (1, 1), size=(0, 0), pivot=(0.5, 1)),
+                               {"$type": "VerticalLayoutGroup", "spacing": 6, "childControlWidth": True,
+                                "childControlHeight": True, "childForceExpandWidth": True,
+                                "childForceExpandHeight": False, "padding": {"left": 6, "right": 6, "top": 6, "bottom": 6}},
+                               {"$type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
+                   list(extra_children))
+    viewport = node("Viewport", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0, 0, 0, 0.15]},
+                                 {"$type": "RectMask2D"}], [content])
+    return node(name, [rect((0.03, 0.14), (0.97, 0.86)),
+                       {"$type": "ScrollRect", "content": ref(f"{path}/{name}/Viewport/Content", "RectTransform"),
+                        "viewport": ref(f"{path}/{name}/Viewport", "RectTransform"), "horizontal": False,
+                        "vertical": True, "movementType": "Clamped"}], [viewport])
+
+
+def panel(name, title_key, children):
+    return node(name, [rect((0, 0), (1, 1)), {"$type": "Image", "color": PANEL}],
+                [label("Title", (0.05, 0.88), (0.95, 0.98), title_key, "", 32, color=PAPER)] + children,
+                active=False)
+
+
+def loading_cover(name="Loading"):
+    return node(name, [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0.1, 0.1, 0.1, 0.85]}],
+                [label("Label", (0, 0.4), (1, 0.6), "UI/your_story/loading", "", 30, color=PAPER)], active=False)
+
+
+def select_row(name, path, enum, init, caption_key, display, on_change, illegal=()):
+    return node(name, [rect((0, 1), (1, 1), size=(0, 56), pivot=(0.5, 1)), layout_row(56),
+                       {"$type": "Image", "color": ROW},
+                       {"$type": "SelectRow", "_enumName": enum, "_initValueName": init,
+                        "_enumDisplayNamesDic": display, "_illegalValueNames": list(illegal),
+                        "_ignoreOnValueChangedWhenEnabled": True,
+                        "OnValueChangEvent": on_change, "_valueText": ref(f"{path}/Value", "UIText")}],
+                [label("Caption", (0.02, 0), (0.5, 1), caption_key, "", 20, "Left"),
+                 button("Prev", (0.52, 0.1), (0.6, 0.9), call(path, "SelectRow", "PrevValue"), value="<"),
+                 label("Value", (0.6, 0), (0.88, 1), None, "", 20),
+                 button("Next", (0.88, 0.1), (0.96, 0.9), call(path, "SelectRow", "NextValue"), value=">")])
+
+
+def number_row(name, path, caption_key, lo, hi, step, init, on_change, caption=""):
+    return node(name, [rect((0, 1), (1, 1), size=(0, 56), pivot=(0.5, 1)), layout_row(56),
+                       {"$type": "Image", "color": ROW},
+                       {"$type": "NumberSelectRow", "_minValue": lo, "_maxValue": hi, "_plusValue": step,
+                        "_initValue": init, "_valueText": ref(f"{path}/Value", "UIText"),
+                        "OnValueChangEvent": on_change}],
+                [label("Caption", (0.02, 0), (0.5, 1), caption_key, caption, 20, "Left"),
+                 button("Minus", (0.52, 0.1), (0.6, 0.9), call(path, "NumberSelectRow", "MinusBtnClicked"),
+                        value="-"),
+                 label("Value", (0.6, 0), (0.88, 1), None, "", 20),
+                 button("Plus", (0.88, 0.1), (0.96, 0.9), call(path, "NumberSelectRow", "PlusBtnClicked"),
+                        value="+")])
+
+
+# ---- pooled rows -------------------------------------------------------------------------------------------
+
+def story_button():
+    me = "#YSStoryBtn"
+    return {"Name": "StoryButton", "Components": [
+        rect((0, 1), (1, 1), size=(0, 64), pivot=(0.5, 1)), layout_row(64), {"$type": "Image", "color": ROW},
+        {"$type": "YSStoryBtn", "_name": ref("Name", "UIText")}],
+        "Children": [
+            label("Name", (0.02, 0), (0.22, 1), None, "", 24, "Left"),
+            button("IntroPagesButton", (0.24, 0.1), (0.42, 0.9), [{"$obj": me, "Method": "FirstStoryBtnClicked"}],
+                   "UI/your_story/stories/intro_pages"),
+            button("DaysButton", (0.42, 0.1), (0.6, 0.9), [{"$obj": me, "Method": "DaysBtnClicked"}],
+                   "UI/your_story/stories/days"),
+            button("SettingsButton", (0.6, 0.1), (0.78, 0.9), [{"$obj": me, "Method": "AdvancedBtnClicked"}],
+                   "UI/your_story/stories/settings"),
+            button("RemoveButton", (0.8, 0.1), (0.98, 0.9), [{"$obj": me, "Method": "RemoveBtnClicked"}],
+                   "UI/your_story/remove", color=[0.55, 0.25, 0.22, 1]),
+        ]}
+
+
+def day_button():
+    me = "#YSDayButton"
+    return {"Name": "DayButton", "Components": [
+        rect((0, 1), (1, 1), size=(0, 64), pivot=(0.5, 1)), layout_row(64), {"$type": "Image", "color": ROW},
+        {"$type": "YSDayButton", "_name": ref("Name", "UIText"), "_colorImage": ref("Color", "Image"),
+         "_descriptionInputText": ref("Description", "InputField"),
+         "_main2Scene": {"$ref": "data/core/GameSceneData"}}],
+        "Children": [
+            node("Color", [rect((0.005, 0.15), (0.02, 0.85)), {"$type": "Image", "color": WHITE,
+                                                                 "raycastTarget": False}]),
+            label("Name", (0.025, 0), (0.11, 1), None, "", 22, "Left"),
+            input_field("Description", (0.11, 0.1), (0.4, 0.9), "Description", "UI/your_story/description"),
+            button("PersonsButton", (0.4, 0.1), (0.52, 0.9), [{"$obj": me, "Method": "PersonsBtnClicked"}],
+                   "UI/your_story/days/persons"),
+            button("SettingsButton", (0.52, 0.1), (0.64, 0.9), [{"$obj": me, "Method": "AdvancedBtnClicked"}],
+                   "UI/your_story/days/settings"),
+            button("TestButton", (0.64, 0.1), (0.74, 0.9), [{"$obj": me, "Method": "TestBtnClicked"}],
+                   "UI/your_story/days/test", color=[0.25, 0.45, 0.3, 1]),
+            button("UpButton", (0.74, 0.1), (0.8, 0.9), [{"$obj": me, "Method": "MoveToPrevBtnClicked"}],
+                   value="^"),
+            button("DownButton", (0.8, 0.1), (0.86, 0.9), [{"$obj": me, "Method": "MoveToNextBtnClicked"}],
+                   value="v"),
+            button("RemoveButton", (0.86, 0.1), (0.995, 0.9), [{"$obj": me, "Method": "RemoveBtnClicked"}],
+                   "UI/your_story/remove", color=[0.55, 0.25, 0.22, 1]),
+        ]}
+
+
+TICKED = "sprites/screens#day_done"
+EMPTY = "sprites/screens#day_locked"
+
+
+def person_button():
+    me = "#YSPersonButton"
+    return {"Name": "PersonButton", "Components": [
+        rect((0, 1), (1, 1), size=(0, 64), pivot=(0.5, 1)), layout_row(64), {"$type": "Image", "color": ROW},
+        {"$type": "YSPersonButton", "_personNumberText": ref("Name", "UIText"), "_colorImage": ref("Color", "Image"),
+         "_descriptionInputText": ref("Description", "InputField"), "_noneRandomButtons": [],
+         "_tickedCheckBox": TICKED, "_emptyCheckBox": EMPTY,
+         "_toggleImage": ref("RandomButton/Box", "Image"), "_hasDocToggleImage": ref("HasDocButton/Box", "Image")}],
+        "Children": [
+            node("Color", [rect((0.005, 0.15), (0.02, 0.85)), {"$type": "Image", "color": WHITE,
+                                                                 "raycastTarget": False}]),
+            label("Name", (0.025, 0), (0.09, 1), None, "", 22, "Left"),
+            input_field("Description", (0.09, 0.1), (0.42, 0.9), "Description", "UI/your_story/description"),
+            toggle_button("RandomButton", (0.42, 0.1), (0.6, 0.9), [{"$obj": me, "Method": "RandomPersonBtnClicked"}],
+                          "UI/your_story/persons/random"),
+            toggle_button("HasDocButton", (0.6, 0.1), (0.78, 0.9), [{"$obj": me, "Method": "HasDocBtnClicked"}],
+                          "UI/your_story/persons/has_document"),
+            button("UpButton", (0.78, 0.1), (0.84, 0.9), [{"$obj": me, "Method": "MoveToPrevBtnClicked"}],
+                   value="^"),
+            button("DownButton", (0.84, 0.1), (0.9, 0.9), [{"$obj": me, "Method": "MoveToNextBtnClicked"}],
+                   value="v"),
+            button("RemoveButton", (0.9, 0.1), (0.995, 0.9), [{"$obj": me, "Method": "RemoveBtnClicked"}],
+                   "UI/your_story/remove", color=[0.55, 0.25, 0.22, 1]),
+        ]}
+
+
+def toggle_button(name, amin, amax, on_click, key):
+    return node(name, [rect(amin, amax, size=(-6, -6)), {"$type": "Image", "color": BUTTON},
+                       {"$type": "Button", "onClick": on_click}],
+                [node("Box", [rect((0.02, 0.15), (0.22, 0.85)), {"$type": "Image", "sprite": EMPTY,
+                                                                   "raycastTarget": False}]),
+                 label("Label", (0.24, 0), (1, 1), key, "", 18, "Left", WHITE)])
+
+
+def first_story_page():
+    me = "#YSFirstStoryPage"
+    return {"Name": "FirstStoryPage", "Components": [
+        rect((0, 1), (1, 1), size=(0, 150), pivot=(0.5, 1)), layout_row(150), {"$type": "Image", "color": ROW},
+        {"$type": "YSFirstStoryPage", "PageNumberText": ref("PageNumberText", "UIText"),
+         "ImageNumberText": ref("ImageNumberText", "UIText"), "InputText": ref("Text", "InputField"),
+         "Image": ref("Picture", "Image"), "_pageImageDatabase": {"$ref": "data/shell/IntroPageImages"}}],
+        "Children": [
+            label("PageNumberText", (0.02, 0.78), (0.5, 1), None, "", 20, "Left"),
+            input_field("Text", (0.02, 0.05), (0.55, 0.78), "Text", "UI/your_story/intro_pages/page_text"),
+            label("ImageNumberText", (0.57, 0.78), (0.85, 1), None, "", 20, "Left"),
+            button("PrevButton", (0.57, 0.3), (0.63, 0.6), [{"$obj": me, "Method": "PrevBtnClicked"}], value="<"),
+            node("Picture", [rect((0.64, 0.05), (0.8, 0.78)), {"$type": "Image", "color": WHITE,
+                                                                 "raycastTarget": False}]),
+            button("NextButton", (0.81, 0.3), (0.87, 0.6), [{"$obj": me, "Method": "NextBtnClicked"}], value=">"),
+            button("RemoveButton", (0.88, 0.3), (0.99, 0.7), [{"$obj": me, "Method": "RemoveBtnClicked"}],
+                   "UI/your_story/remove", color=[0.55, 0.25, 0.22, 1]),
+        ]}
+
+
+# ---- the scene ---------------------------------------------------------------------------------------------
+
+C = "Canvas"
+M = "Managers"
+
+
+def add_button_row(name, manager, method, key):
+    return node(name, [rect((0, 1), (1, 1), size=(0, 56), pivot=(0.5, 1)), layout_row(56)],
+                [button("Button", (0.3, 0), (0.7, 1), call(M, manager, method), key)])
+
+
+def stories_panel():
+    p = f"{C}/StoriesPanel"
+    return panel("StoriesPanel", "UI/your_story/stories/title", [
+        scroll_list("List", p, extra_children=[add_button_row("AddStoryButton", "YSStoriesManager", "AddStoryBtn",
+                                                              "UI/your_story/stories/add_story")]),
+    ])
+
+
+def bottom_button(name, amin, amax, manager, method, key, color=BUTTON):
+    return button(name, amin, amax, call(M, manager, method), key, color=color, size=24)
+
+
+def days_panel():
+    p = f"{C}/DaysPanel"
+    return panel("DaysPanel", "UI/your_story/days/title", [
+        scroll_list("List", p, extra_children=[add_button_row("AddDayButton", "YSDaysManager", "AddDay",
+                                                              "UI/your_story/days/add_day")]),
+        bottom_button("SaveButton", (0.55, 0.02), (0.75, 0.12), "YSDaysManager", "SaveBtnClicked",
+                      "UI/your_story/days/save", [0.25, 0.45, 0.3, 1]),
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSDaysManager", "BackBtnClicked",
+                      "UI/your_story/back"),
+    ])
+
+
+def persons_panel():
+    p = f"{C}/PersonsPanel"
+    return panel("PersonsPanel", "UI/your_story/persons/title", [
+        scroll_list("List", p, extra_children=[add_button_row("AddPersonButton", "YSPersonsManager", "AddPerson",
+                                                              "UI/your_story/persons/add_person")]),
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSPersonsManager", "BackBtnClicked",
+                      "UI/your_story/back"),
+    ])
+
+
+WORKING_TIME_NAMES = {"Clock": "Clock", "AllEntrantsUpToPerson": "Up to a person", "EntrantCount": "Entrant count",
+                      "None": "None"}
+YES_NO = {"No": "No", "Yes": "Yes"}
+
+
+def day_settings_panel():
+    p = f"{C}/DaySettingsPanel"
+    rows_path = f"{p}/Rows"
+    changed = call(M, "YSDaysAdvanced", "SRValueChanged")
+    rows = [
+        select_row("WorkingTime", f"{rows_path}/WorkingTime", "WorkingTimeType", "Clock",
+                   "UI/your_story/day_settings/working_time", WORKING_TIME_NAMES, changed),
+        number_row("ClockTime", f"{rows_path}/ClockTime", "UI/your_story/day_settings/clock_time", 1, 20, 0.5, 5,
+                   changed),
+        number_row("MinEntrant", f"{rows_path}/MinEntrant", "UI/your_story/day_settings/min_entrant", 1, 30, 1, 5,
+                   changed),
+        select_row("TerroristAttack", f"{rows_path}/TerroristAttack", "YesNo", "No",
+                   "UI/your_story/day_settings/terrorist_attack", YES_NO, changed),
+        number_row("SalaryPerPerson", f"{rows_path}/SalaryPerPerson", "UI/your_story/day_settings/salary", 0, 100, 5,
+                   10, changed),
+        number_row("MistakeWithoutFine", f"{rows_path}/MistakeWithoutFine",
+                   "UI/your_story/day_settings/mistakes_without_fine", 0, 10, 1, 2, changed),
+        number_row("Fine", f"{rows_path}/Fine", "UI/your_story/day_settings/fine", 0, 100, 5, 5, changed),
+    ]
+    return panel("DaySettingsPanel", "UI/your_story/day_settings/title", [
+        node("Rows", [rect((0.1, 0.14), (0.9, 0.86)),
+                      {"$type": "VerticalLayoutGroup", "spacing": 8, "childControlWidth": True,
+                       "childControlHeight": True, "childForceExpandWidth": True, "childForceExpandHeight": False}],
+             rows),
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSDaysAdvanced", "BackBtnClicked",
+                      "UI/your_story/back"),
+        loading_cover(),
+    ])
+
+
+def countries_tab(path):
+    fields = []
+    names = ["_mainCountry", "_country2", "_country3", "_country4", "_country5", "_country65"]
+    refs = {}
+    for i in range(6):
+        row_path = f"{path}/Country{i + 1}"
+        country_field = f"{names[i]}IF"
+        city_prefix = "_mainCountry" if i == 0 else f"_country{i + 1}"
+        caption = "UI/your_story/story_settings/home_country" if i == 0 else "UI/your_story/story_settings/country"
+        children = [label("Caption", (0.01, 0), (0.16, 1), caption, "", 18, "Left"),
+                    input_field("Name", (0.16, 0.05), (0.4, 0.95), f"{row_path}/Name", None)]
+        refs[country_field] = ref(f"{row_path}/Name", "InputField")
+        for c in range(3):
+            children.append(input_field(f"City{c + 1}", (0.4 + 0.2 * c, 0.05), (0.6 + 0.2 * c, 0.95),
+                                        f"{row_path}/City{c + 1}", None))
+            refs[f"{city_prefix}City{c + 1}IF"] = ref(f"{row_path}/City{c + 1}", "InputField")
+        fields.append(node(f"Country{i + 1}", [rect((0, 1), (1, 1), size=(0, 52), pivot=(0.5, 1)), layout_row(52)],
+                           children))
+    # Edits reach the story once the tab has loaded.
+    for f in fields:
+        for ch in f["Children"][1:]:
+            ch["Components"][2]["onEndEdit"] = call(M, "YSStoryAdvancedCountries", "SRValueChanged")
+    return node("CountriesTab", [rect((0, 1), (1, 1), size=(0, 6 * 58), pivot=(0.5, 1)),
+                                 {"$type": "VerticalLayoutGroup", "spacing": 6, "childControlWidth": True,
+                                  "childControlHeight": True, "childForceExpandWidth": True,
+                                  "childForceExpandHeight": False}], fields, active=False), refs
+
+
+COST_FIELDS = [("Price", "price"), ("RefundValue", "refund_value"), ("SuggestionDay", "suggestion_day"),
+               ("Rent", "rent"), ("Heat", "heat"), ("Food", "food"), ("Medicine", "medicine")]
+
+
+def cost_tab(path):
+    rows = []
+    refs = {}
+    changed = call(M, "YSStoryAdvancedCostOfLiving", "SRValueChanged")
+    for cls in (4, 3, 2, 1):
+        rows.append(node(f"Class{cls}Header", [rect((0, 1), (1, 1), size=(0, 40), pivot=(0.5, 1)), layout_row(40)],
+                         [label("Label", (0, 0), (1, 1), f"UI/your_story/story_settings/class{cls}", "", 22, "Left",
+                                PAPER)]))
+        for field, key in COST_FIELDS:
+            if cls == 4 and field in ("Price", "RefundValue", "SuggestionDay"):
+                continue
+            name = f"Class{cls}{field}"
+            lo, hi, step, init = (0, 5000, 10, 0)
+            if field == "SuggestionDay":
+                lo, hi, step, init = (0, 60, 1, 5 * (5 - cls))
+            elif field == "Price":
+                init = 300 * (5 - cls)
+            elif field == "Rent":
+                init = 20 * (5 - cls)
+            elif field in ("Heat", "Food", "Medicine"):
+                init = {"Heat": 10, "Food": 15, "Medicine": 20}[field]
+            rows.append(number_row(name, f"{path}/{name}", f"UI/your_story/story_settings/{key}", lo, hi, step, init,
+                                   changed))
+            refs[f"_aClass{cls}{field}NSR"] = ref(f"{path}/{name}", "NumberSelectRow")
+    height = sum(40 if r["Name"].endswith("Header") else 56 for r in rows) + 4 * len(rows)
+    return node("CostOfLivingTab", [rect((0, 1), (1, 1), size=(0, height), pivot=(0.5, 1)),
+                                    {"$type": "VerticalLayoutGroup", "spacing": 4, "childControlWidth": True,
+                                     "childControlHeight": True, "childForceExpandWidth": True,
+                                     "childForceExpandHeight": False}], rows, active=False), refs
+
+
+def story_settings_panel():
+    p = f"{C}/StorySettingsPanel"
+    content = f"{p}/Scroll/Viewport/Content"
+    countries, country_refs = countries_tab(f"{content}/CountriesTab")
+    cost, cost_refs = cost_tab(f"{content}/CostOfLivingTab")
+    scroll = node("Scroll", [rect((0.03, 0.14), (0.97, 0.76)),
+                             {"$type": "ScrollRect", "content": ref(content, "RectTransform"),
+                              "viewport": ref(f"{p}/Scroll/Viewport", "RectTransform"), "horizontal": False,
+                              "vertical": True, "movementType": "Clamped"}],
+                  [node("Viewport", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0, 0, 0, 0.15]},
+                                     {"$type": "RectMask2D"}],
+                        [node("Content", [rect((0, 1), (1, 1), size=(0, 400), pivot=(0.5, 1))], [countries, cost])])])
+
+    def tab(name, amin, amax, method, key, highlight):
+        return node(name, [rect(amin, amax, size=(-6, -6)), {"$type": "Image", "color": BUTTON},
+                           {"$type": "Button", "onClick": call(M, "YSStoryAdvanced", method)}],
+                    [node(highlight, [rect((0, 0), (1, 0.12)), {"$type": "Image", "color": PAPER,
+                                                                 "raycastTarget": False}], active=False),
+                     label("Label", (0, 0), (1, 1), key, "", 22, color=WHITE)])
+
+    return panel("StorySettingsPanel", "UI/your_story/story_settings/title", [
+        tab("CountriesTabButton", (0.1, 0.77), (0.45, 0.86), "CountriesTabClicked",
+            "UI/your_story/story_settings/countries", "Selected"),
+        tab("CostOfLivingTabButton", (0.55, 0.77), (0.9, 0.86), "CostOfLivingTabClicked",
+            "UI/your_story/story_settings/cost_of_living", "Selected"),
+        scroll,
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSStoryAdvanced", "BackBtnClicked",
+                      "UI/your_story/back"),
+        loading_cover("CountriesLoading"),
+        loading_cover("CostOfLivingLoading"),
+    ]), country_refs, cost_refs
+
+
+def intro_pages_panel():
+    p = f"{C}/IntroPagesPanel"
+    return panel("IntroPagesPanel", "UI/your_story/intro_pages/title", [
+        scroll_list("List", p, extra_children=[add_button_row("AddPageButton", "YSFirstStoryManager", "AddFSPage",
+                                                              "UI/your_story/intro_pages/add_page")]),
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSFirstStoryManager", "BackBtnClicked",
+                      "UI/your_story/back"),
+    ])
+
+
+def scene():
+    settings, country_refs, cost_refs = story_settings_panel()
+    sp = f"{C}/StorySettingsPanel"
+    canvas = node(C, [rect((0, 0), (0, 0), size=(1280, 720)), {"$type": "Canvas"},
+                      {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
+                       "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5}],
+                  [node("Background", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0.17, 0.16, 0.14, 1]}],
+                        active=False),
+                   stories_panel(), days_panel(), persons_panel(), day_settings_panel(), settings,
+                   intro_pages_panel()])
+    panels = ["StoriesPanel", "DaysPanel", "PersonsPanel", "DaySettingsPanel", "StorySettingsPanel",
+              "IntroPagesPanel"]
+    dsp = f"{C}/DaySettingsPanel/Rows"
+    content = f"{sp}/Scroll/Viewport/Content"
+    managers = node(M, [
+        {"$type": "YSSaveDataManager"},
+        {"$type": "YSStoriesManager", "_panel": ref(f"{C}/StoriesPanel"),
+         "_storyBtnYSTemplate": {"$ref": "prefabs/editor/StoryButton"},
+         "_storiesBtnParent": ref(f"{C}/StoriesPanel/List/Viewport/Content", "Transform"),
+         "_addStoryBtn": ref(f"{C}/StoriesPanel/List/Viewport/Content/AddStoryButton"),
+         "_maxAllowedStoryBtnCount": MAX_STORIES},
+        {"$type": "YSDaysManager", "_panel": ref(f"{C}/DaysPanel"),
+         "_dayButtonTemplate": {"$ref": "prefabs/editor/DayButton"},
+         "_daysParent": ref(f"{C}/DaysPanel/List/Viewport/Content", "Transform"),
+         "_addDayBtn": ref(f"{C}/DaysPanel/List/Viewport/Content/AddDayButton"), "_maxAllowedDaysCount": MAX_DAYS},
+        {"$type": "YSPersonsManager", "_panel": ref(f"{C}/PersonsPanel"),
+         "_personButtonTemplate": {"$ref": "prefabs/editor/PersonButton"},
+         "_personsParent": ref(f"{C}/PersonsPanel/List/Viewport/Content", "Transform"),
+         "_addPersonBtn": ref(f"{C}/PersonsPanel/List/Viewport/Content/AddPersonButton"),
+         "_maxAllowedPersonsCount": MAX_PERSONS},
+        {"$type": "YSDaysAdvanced", "_panel": ref(f"{C}/DaySettingsPanel"),
+         "_loadingPanel": ref(f"{C}/DaySettingsPanel/Loading"),
+         "_workingTimeTypeSR": ref(f"{dsp}/WorkingTime", "SelectRow"),
+         "_timeNSR": ref(f"{dsp}/ClockTime", "NumberSelectRow"),
+         "_minEntrantNSR": ref(f"{dsp}/MinEntrant", "NumberSelectRow"),
+         "_hasTerroristAttak": ref(f"{dsp}/TerroristAttack", "SelectRow"),
+         "_salaryPerPersonNSR": ref(f"{dsp}/SalaryPerPerson", "NumberSelectRow"),
+         "_mistakeWithoutFineNSR": ref(f"{dsp}/MistakeWithoutFine", "NumberSelectRow"),
+         "_fineNSR": ref(f"{dsp}/Fine", "NumberSelectRow")},
+        {"$type": "YSStoryAdvanced", "_panel": ref(sp), "_contentRT": ref(content, "RectTransform"),
+         "_storyAdvancedCountries": ref(M, "YSStoryAdvancedCountries"),
+         "_countriesBgSelected": ref(f"{sp}/CountriesTabButton/Selected"),
+         "_storyAdvancedCostOfLiving": ref(M, "YSStoryAdvancedCostOfLiving"),
+         "_costOfLivingBgSelected": ref(f"{sp}/CostOfLivingTabButton/Selected")},
+        dict({"$type": "YSStoryAdvancedCountries", "_panel": ref(f"{content}/CountriesTab"),
+              "_loadingPanel": ref(f"{sp}/CountriesLoading")}, **country_refs),
+        dict({"$type": "YSStoryAdvancedCostOfLiving", "_panel": ref(f"{content}/CostOfLivingTab"),
+              "_loadingPanel": ref(f"{sp}/CostOfLivingLoading")}, **cost_refs),
+        {"$type": "YSFirstStoryManager", "_panel": ref(f"{C}/IntroPagesPanel"),
+         "_fSPageParent": ref(f"{C}/IntroPagesPanel/List/Viewport/Content", "Transform"),
+         "_fSPageYSTemplate": {"$ref": "prefabs/editor/FirstStoryPage"},
+         "_addfSPageBtn": ref(f"{C}/IntroPagesPanel/List/Viewport/Content/AddPageButton"),
+         "_maxAllowedFSPageCount": MAX_PAGES},
+        # Last, so every panel it opens is built and wired when the scene starts.
+        {"$type": "YourStoryManager", "_panels": [ref(f"{C}/{name}") for name in panels],
+         "_bgImage": ref(f"{C}/Background"), "_persistentDataTemplate": {"$ref": "prefabs/shell/PersistentData"},
+         "_dialogueBoxTemplate": {"$ref": "prefabs/shell/DialogueBox"},
+         "_localizationSystem": {"$ref": "data/core/LocalizationSystem"}},
+    ])
+    return {"$scene": "YourStoryScene", "Roots": [
+        node("SceneLoader", [{"$type": "SceneLoader"}]),
+        canvas,
+        managers,
+    ]}
+
+
+def write(path, doc):
+    with open(os.path.join(ROOT, path), "w", encoding="utf-8") as out:
+        json.dump(doc, out, indent=1, ensure_ascii=False)
+        out.write("\n")
+
+
+def main():
+    write("scenes/YourStoryScene.json", scene())
+    for make in (story_button, day_button, person_button, first_story_page):
+        root = make()
+        write(f"prefabs/editor/{root['Name']}.json", {"$prefab": root["Name"], "Root": root})
+
+
+if __name__ == "__main__":
+    main()
