@@ -1,0 +1,10 @@
+#include "shell/qa/QAUtility.h"
+
+namespace vk {
+
+VK_TYPE(QAUtility, Asset, _localizationSystem, AllInterrogationProjectData, CharacterSpriteDataContainer,
+        EntrantAppearanceObjGroupList);
+VK_METHODS(QAUtility, AnyQuestionWithNullChatButtonClicked, AnyPrefabWithNullSpriteButtonClicked,
+           AssignLocalizationToAllTextViewClicked, ChackAnyWrongKeyAssigned);
+
+}  // namespace vk

@@ -1,0 +1,28 @@
+#pragma once
+// A testers' component: two seconds after it is enabled, gives an entrant creator every value of a random
+// creator, so a test scene's fixed entrant turns into a random one without editing the data.
+
+#include "booth/EntrantCreator.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Routine.h"
+
+namespace vk {
+
+class TestSetAllFieldValue : public Component {
+    VK_REFLECTABLE;
+
+public:
+    static constexpr float Delay = 2.0f;
+    Ref<EntrantCreator> _entrantCreator;
+    Ref<EntrantCreator> _randomEntrantCreator;
+
+protected:
+    void OnEnable() override;
+
+private:
+    Routine ResetAfterDelay();
+};
+
+}  // namespace vk
