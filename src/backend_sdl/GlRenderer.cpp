@@ -10,6 +10,7 @@
 #include "backend_sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShaderGlobals.h"
 #include "engine/text/TextFonts.h"
 
 namespace vk {
@@ -325,6 +326,11 @@ void GlRenderer::DrawFullScreen(unsigned sourceTexture, int sourceW, int sourceH
     glUniform1i(glGetUniformLocation(program, "uSource"), 0);
     glUniform2f(glGetUniformLocation(program, "uTexelSize"), 1.f / static_cast<float>(sourceW),
                 1.f / static_cast<float>(sourceH));
+    const Vector4 time = ShaderGlobals::TimeVector();
+    glUniform4f(glGetUniformLocation(program, "_Time"), time.x, time.y, time.z, time.w);
+    for (const auto& [name, values] : ShaderGlobals::FloatArrays())
+        glUniform1fv(glGetUniformLocation(program, name.c_str()), static_cast<GLsizei>(values.size()),
+                     values.data());
     if (defaults) SetUniforms(program, *defaults);
     if (params) SetUniforms(program, *params);
     glActiveTexture(GL_TEXTURE0);
@@ -348,6 +354,10 @@ void GlRenderer::ApplyPostEffects(const std::vector<PostEffect>& effects) {
         float scale = std::clamp(e.targetScale, 0.01f, 1.f);
         int w = std::max(1, static_cast<int>(static_cast<float>(_scene.width) * scale));
         int h = std::max(1, static_cast<int>(static_cast<float>(_scene.height) * scale));
+        if (e.targetWidth > 0 && e.targetHeight > 0) {
+            w = std::min(e.targetWidth, _scene.width);
+            h = std::min(e.targetHeight, _scene.height);
+        }
         Target* out = AcquireTarget(w, h);
         glViewport(0, 0, w, h);
         DrawFullScreen(source, sw, sh, out, prog->id, &prog->defaults, &e.params);

@@ -54,6 +54,16 @@ uniform vec2 uTexelSize;
 out vec4 fragColor;
 )";
 
+// The centre and two bilinear taps a side of a 9-tap Gaussian along `d`, from `weights` and `offsets`.
+#define VK_NINE_TAPS                                                      \
+    "    vec4 c = texture(uSource, vUv) * weights[0];\n"                  \
+    "    for (int i = 1; i < 3; ++i) {\n"                                 \
+    "        c += texture(uSource, vUv + d * offsets[i]) * weights[i];\n" \
+    "        c += texture(uSource, vUv - d * offsets[i]) * weights[i];\n" \
+    "    }\n"                                                             \
+    "    fragColor = c;\n"                                                \
+    "}\n"
+
 struct PostSource {
     const char* name;
     const char* body;
@@ -100,14 +110,78 @@ void main() {
     const float weights[3] = float[](0.22702703, 0.31621623, 0.07027027);
     const float offsets[3] = float[](0.0, 1.3846154, 3.2307692);
     vec2 d = _Direction.xy * uTexelSize;
-    vec4 c = texture(uSource, vUv) * weights[0];
-    for (int i = 1; i < 3; ++i) {
-        c += texture(uSource, vUv + d * offsets[i]) * weights[i];
-        c += texture(uSource, vUv - d * offsets[i]) * weights[i];
-    }
-    fragColor = c;
-})",
+)" VK_NINE_TAPS,
      {.vectors = {{"_Direction", Vector4{1, 0, 0, 0}}}}},
+    // Eyelids closing from the top and the bottom and opening again, one blink per 2 pi / _Speed seconds
+    // from _InitialTime, while _BlinkFlag is 1; with the flag down the eyes stay shut (the effect is on
+    // without a blink running: a sequence holding them closed).
+    {"BlinkEye",
+     R"(uniform float _Speed;
+uniform int _BlinkFlag;
+uniform float _InitialTime;
+uniform vec4 _Time;
+void main() {
+    vec4 c = texture(uSource, vUv);
+    if (_BlinkFlag == 0) { fragColor = vec4(0.0, 0.0, 0.0, c.a); return; }
+    float shut = 0.5 - 0.5 * cos((_Time.y - _InitialTime) * _Speed);
+    float fromMiddle = abs(vUv.y - 0.5) * 2.0;
+    float lid = smoothstep(1.0 - shut * 1.1, 1.0 - shut * 1.1 + 0.08, fromMiddle);
+    fragColor = vec4(mix(c.rgb, vec3(0.0), lid), c.a);
+})",
+     {.floats = {{"_Speed", 15.f}}}},
+    // The picture sways: _Displacement.xy are the sway in pixels, .zw the waves across the screen;
+    // _Speed.xy their speeds.
+    {"Dizziness",
+     R"(uniform vec4 _Speed;
+uniform vec4 _Displacement;
+uniform vec4 _Time;
+void main() {
+    float t = _Time.y;
+    vec2 sway = vec2(sin(t * _Speed.x + vUv.y * _Displacement.z), cos(t * _Speed.y + vUv.x * _Displacement.w));
+    fragColor = texture(uSource, vUv + sway * _Displacement.xy * uTexelSize);
+})",
+     {}},
+    // The sway and a second, slower picture over it (_Speed.zw), as double vision.
+    {"ComplexDizziness",
+     R"(uniform vec4 _Speed;
+uniform vec4 _Displacement;
+uniform vec4 _Time;
+void main() {
+    float t = _Time.y;
+    vec2 sway = vec2(sin(t * _Speed.x + vUv.y * _Displacement.z), cos(t * _Speed.y + vUv.x * _Displacement.w));
+    vec2 ghost = vec2(sin(t * _Speed.z), cos(t * _Speed.w)) * _Displacement.xy;
+    vec4 a = texture(uSource, vUv + sway * _Displacement.xy * uTexelSize);
+    vec4 b = texture(uSource, vUv + ghost * uTexelSize);
+    fragColor = mix(a, b, 0.35);
+})",
+     {}},
+    // A slow wobble with a faint second picture.
+    {"Drunk",
+     R"(uniform vec4 _Time;
+void main() {
+    float t = _Time.y;
+    vec2 wobble = vec2(sin(t * 1.3 + vUv.y * 4.0), cos(t * 0.9 + vUv.x * 3.0)) * 6.0 * uTexelSize;
+    vec4 a = texture(uSource, vUv + wobble);
+    vec4 b = texture(uSource, vUv - wobble * 2.0);
+    fragColor = mix(a, b, 0.3);
+})",
+     {}},
+    // The two halves of a blur step: across into a smaller picture, then down back to full size. The
+    // kernel comes from the global arrays "weights" and "offsets" (centre and two bilinear taps a side).
+    {"FastBlurDown",
+     R"(uniform float weights[3];
+uniform float offsets[3];
+void main() {
+    vec2 d = vec2(uTexelSize.x, 0.0);
+)" VK_NINE_TAPS,
+     {}},
+    {"FastBlurUp",
+     R"(uniform float weights[3];
+uniform float offsets[3];
+void main() {
+    vec2 d = vec2(0.0, uTexelSize.y);
+)" VK_NINE_TAPS,
+     {}},
 };
 
 unsigned Compile(GLenum kind, const std::string& source, const char* what) {

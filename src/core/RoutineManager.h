@@ -10,6 +10,8 @@ class RoutineManager : public Component {
 public:
     // Never looks anything up: null until a host has woken.
     static RoutineManager* GetInstance() { return _instance.Get(); }
+    // The host, made (kept across scenes) when none has woken yet: for data assets that must run a routine.
+    static RoutineManager& Host();
     // StartRoutine and StopRoutine are the component's own; a handle the host is not running is ignored.
 
 protected:

@@ -20,6 +20,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ShaderGlobals.h"
+#include "engine/render/ShaderPrograms.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "engine/text/TextFonts.h"
@@ -128,6 +130,38 @@ TEST_F(GlWindow, PostEffectsGreyThenDarkenThePicture) {
     EXPECT_EQ(black.width, Screen::width());
     ExpectNear(At(black, scene.deskPoint), {0, 0, 0}, "faded to black");
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchEffect"));
+}
+
+TEST_F(GlWindow, EveryNamedProgramBuildsAndTheScreenEffectsActAsTheySay) {
+    for (std::string_view name : ShaderPrograms::Names()) {
+        log.Clear();
+        scene.camera->postEffects() = {PostEffect(std::string(name))};
+        PixelImage img = DrawAndCapture();
+        EXPECT_EQ(img.width, Screen::width()) << name;
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "has no shader program")) << name;
+        EXPECT_EQ(log.Count(LogLevel::Error), 0) << name;
+    }
+
+    // Half way through a blink the lids are shut: the desk goes black; at its start it shows; held
+    // without a blink (flag down) the eyes stay shut.
+    const float speed = 15;
+    PostEffect blink("BlinkEye");
+    blink.params.floats["_Speed"] = speed;
+    blink.params.ints["_BlinkFlag"] = 1;
+    blink.params.floats["_InitialTime"] = ShaderGlobals::Seconds() - 3.14159265f / speed;
+    scene.camera->postEffects() = {blink};
+    ExpectNear(At(DrawAndCapture(), scene.deskPoint), {0, 0, 0}, "eyes shut");
+    scene.camera->postEffects()[0].params.floats["_InitialTime"] = ShaderGlobals::Seconds();
+    ExpectNear(At(DrawAndCapture(), scene.deskPoint), {139, 90, 43}, "eyes open");
+    scene.camera->postEffects()[0].params.ints["_BlinkFlag"] = 0;
+    ExpectNear(At(DrawAndCapture(), scene.deskPoint), {0, 0, 0}, "eyes held shut");
+
+    // A blur step down to a small picture and back keeps the colour of a wide flat area.
+    ShaderGlobals::SetGlobalFloatArray("weights", {0.22702703f, 0.31621623f, 0.07027027f});
+    ShaderGlobals::SetGlobalFloatArray("offsets", {0.f, 1.3846154f, 3.2307692f});
+    Material down("FastBlurDown"), up("FastBlurUp");
+    scene.camera->postEffects() = {PostEffect(down, 100, 56), PostEffect(up)};
+    ExpectNear(At(DrawAndCapture(), scene.deskPoint), {139, 90, 43}, "blurred desk");
 }
 
 // Pixels of the capture inside a world box that differ from the background by more than a little.

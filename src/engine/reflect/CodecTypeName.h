@@ -17,6 +17,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/math/Vector4.h"
 #include "engine/object/Ref.h"
 
 namespace vk {
@@ -71,6 +72,10 @@ struct CodecTypeName<Vector2> {
 template <>
 struct CodecTypeName<Vector3> {
     static std::string Get() { return "Vector3"; }
+};
+template <>
+struct CodecTypeName<Vector4> {
+    static std::string Get() { return "Vector4"; }
 };
 template <>
 struct CodecTypeName<Color> {

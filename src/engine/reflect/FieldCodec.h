@@ -25,6 +25,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "engine/math/Vector4.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/CodecContext.h"
@@ -192,6 +193,12 @@ struct Codec<Vector3> {
     static constexpr const char* kNames[] = {"x", "y", "z"};
     static void Read(Vector3& v, const Json& in, ReadContext& ctx) { ReadFloats(&v.x, kNames, 3, in, ctx); }
     static void Write(const Vector3& v, Json& out, WriteContext&) { WriteFloats(&v.x, kNames, 3, out); }
+};
+template <>
+struct Codec<Vector4> {
+    static constexpr const char* kNames[] = {"x", "y", "z", "w"};
+    static void Read(Vector4& v, const Json& in, ReadContext& ctx) { ReadFloats(&v.x, kNames, 4, in, ctx); }
+    static void Write(const Vector4& v, Json& out, WriteContext&) { WriteFloats(&v.x, kNames, 4, out); }
 };
 template <>
 struct Codec<Color> {

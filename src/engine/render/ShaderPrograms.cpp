@@ -1,0 +1,23 @@
+#include "engine/render/ShaderPrograms.h"
+
+#include <algorithm>
+#include <array>
+
+namespace vk {
+namespace {
+
+constexpr std::array<std::string_view, 11> kNames = {
+    "Copy",      "Greyscale",        "ColorGrade", "FadeToBlack",  "Blur",      "BlinkEye",
+    "Dizziness", "ComplexDizziness", "Drunk",      "FastBlurDown", "FastBlurUp"};
+
+}  // namespace
+
+std::span<const std::string_view> ShaderPrograms::Names() {
+    return kNames;
+}
+
+bool ShaderPrograms::Exists(std::string_view name) {
+    return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+}
+
+}  // namespace vk

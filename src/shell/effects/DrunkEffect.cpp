@@ -1,0 +1,8 @@
+#include "shell/effects/DrunkEffect.h"
+
+namespace vk {
+
+VK_TYPE_NO_FIELDS(DrunkEffect, BasePostProcessingEffect);
+VK_TYPE_NO_FIELDS(DrunkPostProcessingEffect, DrunkEffect);
+
+}  // namespace vk
