@@ -37,7 +37,7 @@
 #include "engine/render/UIRenderBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
-#include "support/GameSceneTest.h"
+#include "support/BoothDayFixture.h"
 
 namespace vk::test {
 namespace {
@@ -45,71 +45,12 @@ namespace {
 constexpr int kGunmansDay = 6;    // the seventh casual day, the first with the gun
 constexpr int kGunmansVisit = 4;  // he is the fifth entrant of the day
 
-class GunmanDayTest : public GameSceneTest {
+class GunmanDayTest : public BoothDayTest {
 protected:
-    // World controls (the microphone, the gun) take the pointer as they do in the program.
-    GunmanDayTest() { UIRenderBridge::Attach(); }
-
     void OpenTheGunmansDay() {
-        LoadGameScene();
-        FisrtsceneSceneData& choice = PersistentData::GetInstance()->FisrtsceneSceneData;
-        choice.SetChosenSection(FirstMenuChosenSection::Casual);
-        choice.MainStoryName = MainStoryName::Casual;
-        engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = kGunmansDay;
-        engine.Assets().Load<IntVariable>("data/core/StoryLineIndex")->Value = 99;
-        IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
-        ASSERT_NE(assets, nullptr);
-        assets->Load(kGunmansDay, 99);
-        sections->ChangeSection(SectionType::MainSection);
-        ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
-        manager = MyGameManager::GetInstance();
-        ASSERT_TRUE(manager->IsDaySetUp());
-        panel = IDiscrepancyDeclarationActivator::Find();
+        OpenCasualBooth(kGunmansDay);
         lights = FindFirstObjectByType<LightingSystem>();
-        weapon = FindFirstObjectByType<Weapon>();
-        camera = Camera::main();
-        ASSERT_TRUE(panel && lights && weapon && camera);
-        ASSERT_TRUE(engine.RunUntil([&] { return panel->CanShow(); }, 1800))
-            << "the day's opening never ends";
-        engine.RunGameSeconds(2);
-    }
-
-    // The microphone opens the panel; its next-person button calls the next entrant in.
-    void CallTheNextEntrant() {
-        auto* panelObj = dynamic_cast<Component*>(panel);
-        ASSERT_NE(panelObj, nullptr);
-        Transform* mic = panelObj->transform().Find("Microphone");
-        ASSERT_NE(mic, nullptr);
-        ASSERT_TRUE(
-            engine.RunUntil([&] { return panel->CanShow() && !panel->DiscrepancyMenuIsOpen(); }, 600));
-        Tap(mic->position());
-        ASSERT_TRUE(panel->DiscrepancyMenuIsOpen());
-        Button* next = nullptr;
-        for (Button* b : panelObj->gameObject().GetComponentsInChildren<Button>())
-            if (b->gameObject().name() == "NextButton" && b->gameObject().activeInHierarchy()) next = b;
-        ASSERT_NE(next, nullptr) << "the open panel shows no next-person button";
-        Click(*next);
-        ASSERT_TRUE(manager->CurrentEntrantAtOffice);
-    }
-
-    void Tap(Vector3 world) {
-        const Vector3 screen = camera->WorldToScreenPoint(world);
-        script.ClickAt(Time::FrameCount() + 1, {screen.x, screen.y});
-        engine.RunFrames(3);
-    }
-
-    // Runs frames at four times the game's speed until `done` holds (the booth sets its own speed as
-    // entrants come and go, so it is set again every frame).
-    template <typename F>
-    bool FastUntil(F done, int frames) {
-        const bool reached = engine.RunUntil(
-            [&] {
-                Time::SetTimeScale(4);
-                return done();
-            },
-            frames);
-        Time::SetTimeScale(1);
-        return reached;
+        ASSERT_NE(lights, nullptr);
     }
 
     // The random entrants before the gunman: each hands his papers over and is sent on, played fast. Returns
@@ -151,11 +92,7 @@ protected:
         return true;
     }
 
-    MyGameManager* manager = nullptr;
-    IDiscrepancyDeclarationActivator* panel = nullptr;
     LightingSystem* lights = nullptr;
-    Weapon* weapon = nullptr;
-    Camera* camera = nullptr;
 };
 
 TEST_F(GunmanDayTest, TheWantedPageLiesOnTheDeskAndTheGunmanShootsAnInspectorWhoDoesNotShootFirst) {

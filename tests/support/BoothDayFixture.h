@@ -1,0 +1,97 @@
+#pragma once
+// A casual booth day in the real game scene headless, for tests that play it: the day opened through the
+// sections as the calendar opens it, entrants called with the microphone and the panel's next-person
+// button, world taps through the camera, and frames run fast while the booth keeps setting its own speed.
+
+#include <gtest/gtest.h>
+
+#include "booth/IDiscrepancyDeclarationActivator.h"
+#include "booth/IPlayerAssetManager.h"
+#include "booth/MyGameManager.h"
+#include "booth/Weapon.h"
+#include "core/PersistentData.h"
+#include "core/SceneService.h"
+#include "core/Variables.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/object/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/UIRenderBridge.h"
+#include "engine/ui/Button.h"
+#include "support/GameSceneTest.h"
+
+namespace vk::test {
+
+class BoothDayTest : public GameSceneTest {
+protected:
+    // World controls (the microphone, the gun) take the pointer as they do in the program.
+    BoothDayTest() { UIRenderBridge::Attach(); }
+
+    // The casual booth of that day index opened from the game scene, its opening played out.
+    void OpenCasualBooth(int day) {
+        LoadGameScene();
+        FisrtsceneSceneData& choice = PersistentData::GetInstance()->FisrtsceneSceneData;
+        choice.SetChosenSection(FirstMenuChosenSection::Casual);
+        choice.MainStoryName = MainStoryName::Casual;
+        engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = day;
+        engine.Assets().Load<IntVariable>("data/core/StoryLineIndex")->Value = 99;
+        IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
+        ASSERT_NE(assets, nullptr);
+        assets->Load(day, 99);
+        sections->ChangeSection(SectionType::MainSection);
+        ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
+        manager = MyGameManager::GetInstance();
+        ASSERT_TRUE(manager->IsDaySetUp());
+        panel = IDiscrepancyDeclarationActivator::Find();
+        weapon = FindFirstObjectByType<Weapon>();
+        camera = Camera::main();
+        ASSERT_TRUE(panel && weapon && camera);
+        ASSERT_TRUE(engine.RunUntil([&] { return panel->CanShow(); }, 1800))
+            << "the day's opening never ends";
+        engine.RunGameSeconds(2);
+    }
+
+    // The microphone opens the panel; its next-person button calls the next entrant in.
+    void CallTheNextEntrant() {
+        auto* panelObj = dynamic_cast<Component*>(panel);
+        ASSERT_NE(panelObj, nullptr);
+        Transform* mic = panelObj->transform().Find("Microphone");
+        ASSERT_NE(mic, nullptr);
+        ASSERT_TRUE(
+            engine.RunUntil([&] { return panel->CanShow() && !panel->DiscrepancyMenuIsOpen(); }, 600));
+        Tap(mic->position());
+        ASSERT_TRUE(panel->DiscrepancyMenuIsOpen());
+        Button* next = nullptr;
+        for (Button* b : panelObj->gameObject().GetComponentsInChildren<Button>())
+            if (b->gameObject().name() == "NextButton" && b->gameObject().activeInHierarchy()) next = b;
+        ASSERT_NE(next, nullptr) << "the open panel shows no next-person button";
+        Click(*next);
+        ASSERT_TRUE(manager->CurrentEntrantAtOffice);
+    }
+
+    void Tap(Vector3 world) {
+        const Vector3 screen = camera->WorldToScreenPoint(world);
+        script.ClickAt(Time::FrameCount() + 1, {screen.x, screen.y});
+        engine.RunFrames(3);
+    }
+
+    // Runs frames at four times the game's speed until `done` holds (the booth sets its own speed as
+    // entrants come and go, so it is set again every frame).
+    template <typename F>
+    bool FastUntil(F done, int frames) {
+        const bool reached = engine.RunUntil(
+            [&] {
+                Time::SetTimeScale(4);
+                return done();
+            },
+            frames);
+        Time::SetTimeScale(1);
+        return reached;
+    }
+
+    MyGameManager* manager = nullptr;
+    IDiscrepancyDeclarationActivator* panel = nullptr;
+    Weapon* weapon = nullptr;
+    Camera* camera = nullptr;
+};
+
+}  // namespace vk::test
