@@ -1,4 +1,5 @@
 #include "booth/MyGameManager.h"
+#include "booth/IReviewManager.h"
 
 #include <fmt/format.h>
 #include <algorithm>
@@ -1008,6 +1009,16 @@ void MyGameManager::SetWeightLabels(const std::string& text) {
 
 // ---- Verdicts and day end ----
 
+void MyGameManager::AskForReviewEarlyOnTheFirstDay() const {
+    if (DayNumber() != 0) return;
+    const RunningMode mode = RunningMode::Current();
+    const bool reached =
+        (mode.IsMainStories() && !mode.IsPlayerStoryUnderTest() && _currentEntrantIdx >= 5) ||
+        (mode.IsCasual && _currentEntrantIdx >= 3);
+    if (!reached) return;
+    if (IReviewManager* review = IReviewManager::Find()) review->LaunchReviewPopup();
+}
+
 void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedEventData& data) {
     Log::Info("MyGameManager OnEntrantExited");
     if (IDiscrepancyDeclarationActivator* menu =
@@ -1025,6 +1036,7 @@ void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedE
     const BaseEntrantController* controller =
         exitedObj ? exitedObj->GetComponentInChildren<BaseEntrantController>() : nullptr;
     const std::string mistake = HandleWarningSystem(controller);
+    AskForReviewEarlyOnTheFirstDay();
     if (_isEndlessMode) {
         CheckGameFinishedAtEndlessMode(mistake);
         return;

@@ -219,6 +219,8 @@ private:
     void SetWeightLabels(const std::string& text);
     BaseEntrantController* CurrentController() const;
     IDailyRegulationSystem* Rules() const;
+    // The review question once the first day's fifth (main story) or third (casual) entrant has left.
+    void AskForReviewEarlyOnTheFirstDay() const;
     IClock* FindClock() const;
     IFingerprintSystem* Fingerprints() const;
     IPassportModifierSystem* PassportModifier() const;

@@ -16,8 +16,9 @@ namespace {
 std::string g_lastOpened;
 const bool kResetHook = (Engine::AddResetHook([] { g_lastOpened.clear(); }), true);
 
-bool IsWebAddress(const std::string& url) {
-    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+// Web pages and mails only: nothing else (files, other schemes) is handed to the desktop's opener.
+bool IsOpenableAddress(const std::string& url) {
+    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
 }
 }  // namespace
 
@@ -26,8 +27,8 @@ const std::string& LinkOpener::LastOpened() {
 }
 
 bool LinkOpener::Open(const std::string& url) {
-    if (!IsWebAddress(url)) {
-        Log::Warning("[Link] only web addresses are opened; refused '{}'", url);
+    if (!IsOpenableAddress(url)) {
+        Log::Warning("[Link] only web and mail addresses are opened; refused '{}'", url);
         return false;
     }
     g_lastOpened = url;

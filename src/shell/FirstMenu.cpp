@@ -1,4 +1,5 @@
 #include "shell/FirstMenu.h"
+#include "shell/MyReviewManager.h"
 
 #include "booth/ISessionTimeManager.h"
 #include "core/GameConfig.h"
@@ -30,8 +31,9 @@ VK_TYPE(FirstMenu, Component, _panels, _testModeObjs, _hiddenTestButtons, _iconR
 VK_METHODS(FirstMenu, Init, YourStoryBtnClicked, CharacterDesignBtnClicked, DecorationBtnClicked,
            PlayCasualyMode, PlayStoryMode, PlayEndlessMode, ShowSelectLanguagePopup, HideSelectLanguagePopup,
            ShowGDPRBlockOpacity, HideGDPRBlockOpacity, EditPrivacySettingClicked, OnFaceBookIconClicked,
-           OnMicroblogIconClicked, OnChatServerIconClicked, OnWebiteIconClicked, OtherGamesClicked,
-           TryActiveTestMode, DeactiveTestMode, TryToShowChristmasPopup, CloseChristmasPopup);
+           OnMicroblogIconClicked, OnChatServerIconClicked, OnWebiteIconClicked, OnRateUsIconClicked,
+           OnSupportIconClicked, OtherGamesClicked, TryActiveTestMode, DeactiveTestMode,
+           TryToShowChristmasPopup, CloseChristmasPopup);
 VK_ENUM(FirstMenu::PanelType, Main, Setting, Language, Achivement, Collection, Loading, Stories, GDPR,
         OtherGames);
 
@@ -258,6 +260,13 @@ void FirstMenu::OnChatServerIconClicked() {
 void FirstMenu::OnWebiteIconClicked() {
     const GameConfig* config = GameConfig::GetInstance();
     OpenConfiguredLink(config && config->ForPerFaMarket ? "links/publisher_site" : "links/product_site");
+}
+
+void FirstMenu::OnRateUsIconClicked() {
+    if (MyReviewManager* review = MyReviewManager::GetInstance()) review->OpenReviewPage();
+}
+void FirstMenu::OnSupportIconClicked() {
+    if (MyReviewManager* review = MyReviewManager::GetInstance()) review->OpenEmailSupport(-1, -1);
 }
 
 void FirstMenu::OtherGamesClicked() {

@@ -66,6 +66,8 @@ public:
     void OnMicroblogIconClicked();
     void OnChatServerIconClicked();
     void OnWebiteIconClicked();
+    void OnRateUsIconClicked();
+    void OnSupportIconClicked();
     void OtherGamesClicked();
     void TryActiveTestMode();
     void DeactiveTestMode();

@@ -17,9 +17,11 @@
 #include "core/ISectionManager.h"
 #include "core/Variables.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/UIRenderBridge.h"
 #include "shell/Autoplay.h"
 #include "shell/DialogueBox.h"
+#include "shell/MyReviewManager.h"
 #include "shell/TestModeCrossingUI.h"
 #include "support/ShellFixture.h"
 
@@ -80,6 +82,8 @@ TEST_F(AutoplayTest, ACasualDayIsPlayedFromTheMenuThroughSleepIntoTheNextDay) {
     EXPECT_EQ(tally.days, 1);
     EXPECT_GT(tally.entrants, 3);
     EXPECT_EQ(tally.approved + tally.denied, tally.entrants);  // one drawn verdict per entrant
+    // The first day asked the review question once its fourth entrant had left, and the run answered it.
+    EXPECT_EQ(Preferences::GetInt(MyReviewManager::AskedPreference), 1);
     EXPECT_EQ(run->ExitCode(), 0) << Summary(*run);
 }
 
