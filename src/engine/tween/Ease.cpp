@@ -5,8 +5,15 @@
 #include <numbers>
 
 #include "engine/base/Log.h"
+#include "engine/reflect/EnumRegistry.h"
 
 namespace vk {
+
+// Eases by name in data ("_easeType": "InBack").
+VK_ENUM(Ease, Unset, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
+        InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
+        InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic, InBack, OutBack, InOutBack, InBounce,
+        OutBounce, InOutBounce, Flash, InFlash, OutFlash, InOutFlash);
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;

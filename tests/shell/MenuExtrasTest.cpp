@@ -1,0 +1,110 @@
+// The main menu's small pieces from its prefab: the mailing-list tab (open, sign up, the shakes while it
+// waits closed), the share picture written on a desktop with no share sheet, and the other-games page.
+
+#include <gtest/gtest.h>
+
+#include "core/IAndroidBackBtnManager.h"
+#include "engine/object/GameObject.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "online/LinkOpener.h"
+#include "shell/OtherGamePage.h"
+#include "shell/ShareAppInterface.h"
+#include "shell/SubscribeMailingList.h"
+#include "support/ShellFixture.h"
+
+namespace vk::test {
+namespace {
+
+class MenuExtrasTest : public ShellTest {
+protected:
+    void SetUp() override {
+        menu = Build("prefabs/shell/MainMenu");
+        ASSERT_NE(menu, nullptr);
+        engine.RunFrames(2);
+        tab = menu->GetComponentInChildren<SubscribeMailingList>(true);
+        ASSERT_NE(tab, nullptr);
+        rect = tab->_rect.Get();
+        ASSERT_NE(rect, nullptr);
+    }
+    // True when the tab left its place at some frame within `seconds`.
+    bool MovesWithin(double seconds, Vector2 at) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            engine.RunFrames(1);
+            if (!(rect->anchoredPosition() == at)) return true;
+        }
+        return false;
+    }
+    GameObject* menu = nullptr;
+    SubscribeMailingList* tab = nullptr;
+    RectTransform* rect = nullptr;
+};
+
+TEST_F(MenuExtrasTest, TheClosedTabShakesNowAndThenAndTheFirstTapOnlyOpensIt) {
+    EXPECT_EQ(rect->anchoredPosition(), (Vector2{SubscribeMailingList::ClosedX, 0}));
+    EXPECT_FALSE(MovesWithin(1.9, {SubscribeMailingList::ClosedX, 0}));  // at least 2 s before a shake
+    EXPECT_TRUE(MovesWithin(6, {SubscribeMailingList::ClosedX, 0}));     // at most 7 s
+    engine.RunGameSeconds(1.5);
+    EXPECT_EQ(rect->anchoredPosition(), (Vector2{SubscribeMailingList::ClosedX, 0}));  // back in place
+
+    Click(*rect);
+    EXPECT_TRUE(tab->IsOpen());
+    engine.RunGameSeconds(0.6);
+    EXPECT_EQ(rect->anchoredPosition(), (Vector2{SubscribeMailingList::OpenX, 0}));
+    EXPECT_EQ(LinkOpener::LastOpened(), "");
+    // Open but never signed up: no shake while it is out.
+    EXPECT_FALSE(MovesWithin(8, {SubscribeMailingList::OpenX, 0}));
+}
+
+TEST_F(MenuExtrasTest, SigningUpOpensTheFormAndTheTabNeverShakesAgain) {
+    tab->Open();
+    engine.RunGameSeconds(0.6);
+    Click(*rect);
+    EXPECT_EQ(LinkOpener::LastOpened(), "https://varkona.example/newsletter");
+    EXPECT_EQ(Preferences::GetInt(SubscribeMailingList::ClickedPreference), 1);
+    EXPECT_TRUE(tab->IsOpen());
+    tab->Init();  // a later run of the menu
+    EXPECT_TRUE(tab->PlayerClickedBtn());
+    EXPECT_FALSE(MovesWithin(8, {SubscribeMailingList::ClosedX, 0}));
+}
+
+TEST_F(MenuExtrasTest, SharingOnTheDesktopWritesThePictureAndOpensNothing) {
+    auto* share = menu->GetComponentInChildren<ShareAppInterface>(true);
+    ASSERT_NE(share, nullptr);
+    share->Share();
+    engine.RunFrames(2);
+    PixelImage picture;
+    std::string error;
+    ASSERT_TRUE(ReadPng(ShareAppInterface::SharedImagePath(), picture, error)) << error;
+    const Sprite* sprite = SpriteLibrary::Get(share->_sharePicture);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(picture.width, static_cast<int>(sprite->rect.width));
+    EXPECT_EQ(picture.height, static_cast<int>(sprite->rect.height));
+    EXPECT_NE(picture.PixelRgba(picture.width / 2, picture.height / 2) & 0xFF, 0u);  // not transparent
+    EXPECT_EQ(share->Subject(), "Varkona");
+    EXPECT_EQ(share->AndroidText(), share->_androidShareText);
+    EXPECT_EQ(LinkOpener::LastOpened(), "");
+}
+
+TEST_F(MenuExtrasTest, TheOtherGamesPageOpensTheMakersSiteAndClosesWithItsBackButton) {
+    auto* page = menu->GetComponent<OtherGamePage>();
+    ASSERT_NE(page, nullptr);
+    GameObject* root = page->_pageRoot.Get();
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->activeSelf());
+    page->Show();
+    EXPECT_TRUE(root->activeSelf());
+    GameObject* frame = GameObject::Find("Varkona3Frame");
+    ASSERT_NE(frame, nullptr);
+    Click(*frame->GetComponent<RectTransform>());
+    EXPECT_EQ(LinkOpener::LastOpened(), "https://varkona.example/fa/");
+    page->GameClicked(7);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no promoted game 7"));
+    page->BackBtnClicked();
+    EXPECT_FALSE(root->activeSelf());
+}
+
+}  // namespace
+}  // namespace vk::test
