@@ -22,9 +22,8 @@ bool ReadFloats(const nlohmann::json& j, std::size_t count, float* out) {
 }  // namespace
 
 Sprite* SpriteAtlas::Find(std::string_view name) const {
-    for (auto& s : _sprites)
-        if (s->name() == name) return s.get();
-    return nullptr;
+    auto it = _byName.find(name);
+    return it == _byName.end() ? nullptr : it->second;
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std::string reference) {
@@ -105,6 +104,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std:
             else
                 Log::Error("Sprite sheet {}: \"{}\" pixelsPerUnit must be positive", jsonPath, name);
         }
+        atlas->_byName.try_emplace(name, s.get());
         atlas->_sprites.push_back(std::move(s));
     }
     return atlas;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -35,6 +36,12 @@ private:
     TextureId _texture = 0;
     bool _imageLoaded = false;
     std::vector<std::unique_ptr<Sprite>> _sprites;
+    // Sprites by name, the first of a name winning: animations set sprites by name every frame.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, Sprite*, NameHash, std::equal_to<>> _byName;
 };
 
 }  // namespace vk

@@ -26,15 +26,17 @@ protected:
 
 TEST_F(SpriteAtlasLoading, MissingImageKeepsRectSizesAsPlaceholders) {
     auto atlas = SpriteAtlas::Load(
-        Write(
-            "a.json",
-            R"({"image": "none.png", "pixelsPerUnit": 10, "sprites": [{"name": "s", "rect": [0,0,20,30]}]})"),
+        Write("a.json",
+              R"({"image": "none.png", "pixelsPerUnit": 10, "sprites": [{"name": "s", "rect": [0,0,20,30]},
+                {"name": "s", "rect": [0,0,50,50]}]})"),
         "sprites/a");
     ASSERT_NE(atlas, nullptr);
     EXPECT_FALSE(atlas->imageLoaded());
     ASSERT_NE(atlas->Find("s"), nullptr);
     EXPECT_TRUE(atlas->Find("s")->placeholder);
+    // Of two entries of one name, the first is found.
     EXPECT_TRUE(ApproxEqual(Vector3(atlas->Find("s")->size()), {2, 3, 0}));
+    EXPECT_EQ(atlas->Find("s"), atlas->sprites().front().get());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "none.png"));
 }
 
