@@ -23,6 +23,9 @@ VK_METHODS(MyReviewManager, LaunchReviewPopup, OpenReviewPage, WillingToLeaveARe
 
 namespace {
 
+// The questions have no title (an empty key shows an empty title).
+constexpr const char* NoTitle = "";
+
 // The machine's model as the firmware names it, or "Desktop".
 std::string DeviceModel() {
     std::string model = Files::ReadAllText("/sys/devices/virtual/dmi/id/product_name").value_or("");
@@ -49,7 +52,7 @@ void MyReviewManager::LaunchReviewPopup() {
     Time::SetTimeScale(0);
     if (IDialogueBox* box = IDialogueBox::Find())
         box->Show(
-            "Strings/empty", IDialogueBox::Message::DoYouLoveGameKey,
+            NoTitle, IDialogueBox::Message::DoYouLoveGameKey,
             {ButtonData(IDialogueBox::CommonText::NoKey, [this] { HaveAnyFeedbackDelayed(); }),
              ButtonData(IDialogueBox::CommonText::YesLove, [this] { WillingToLeaveAReviewDelayed(); })});
     _isTryingToAskForReview = 1;
@@ -69,7 +72,7 @@ Routine MyReviewManager::IEWillingToLeaveAReview() {
     // Real time: the game stays paused until the player has answered the second question.
     co_await WaitRealSeconds(_delayBetweenDialogues);
     if (IDialogueBox* box = IDialogueBox::Find())
-        box->Show("Strings/empty", IDialogueBox::Message::WillingToLeaveAReviewKey,
+        box->Show(NoTitle, IDialogueBox::Message::WillingToLeaveAReviewKey,
                   {ButtonData(IDialogueBox::CommonText::NoKey, [] { Time::SetTimeScale(1); }),
                    ButtonData(IDialogueBox::CommonText::YesLove, [this] {
                        Time::SetTimeScale(1);
@@ -80,7 +83,7 @@ Routine MyReviewManager::IEWillingToLeaveAReview() {
 Routine MyReviewManager::IEHaveAnyFeedback() {
     co_await WaitRealSeconds(_delayBetweenDialogues);
     if (IDialogueBox* box = IDialogueBox::Find())
-        box->Show("Strings/empty", IDialogueBox::Message::DoYouHaveFeedbackKey,
+        box->Show(NoTitle, IDialogueBox::Message::DoYouHaveFeedbackKey,
                   {ButtonData(IDialogueBox::CommonText::NoKey, [] { Time::SetTimeScale(1); }),
                    ButtonData(IDialogueBox::CommonText::YesKey, [this] {
                        Time::SetTimeScale(1);

@@ -32,7 +32,7 @@ TEST_F(ReviewManagerTest, TheQuestionPausesTheGameIsAskedOnceAndTwoNosOpenNothin
     ASSERT_NE(Make(), nullptr);
     review->LaunchReviewPopup();
     ASSERT_EQ(box->shown.size(), 1u);
-    EXPECT_EQ(box->shown[0].title, "Strings/empty");
+    EXPECT_EQ(box->shown[0].title, "");
     EXPECT_EQ(box->LastBody(), IDialogueBox::Message::DoYouLoveGameKey);
     ASSERT_EQ(box->shown[0].buttons.size(), 2u);
     EXPECT_EQ(box->shown[0].buttons[0].TextKey, "UI/no");
