@@ -10,14 +10,16 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
+#include "interrogation/IPauseMenu.h"
 
 namespace vk {
 
-class PauseMenu : public Component {
+class PauseMenu : public Component, public IPauseMenu {
     VK_REFLECTABLE;
 
 public:
     static inline bool IsPaused = false;
+    bool GameIsPaused() const override { return IsPaused; }
 
     void PauseMenuBtnClicked();
     void ResumeBtnClicked();

@@ -1,0 +1,40 @@
+#pragma once
+// The root of a dossier's charged-with pages: finds the question lines below it and, in the desk view with
+// the clipboard down, sends a press to the line or the title label under the pointer.
+
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "interrogation/AccusedDocPageView.h"
+
+namespace vk {
+
+class AccussedDocPageQuestion;
+
+class ChargeWithPagesEventController : public Component {
+    VK_REFLECTABLE;
+
+public:
+    ChargeWithPagesEventController() = default;
+    ChargeWithPagesEventController(const ChargeWithPagesEventController& other)
+        : Component(other), _titlePageView(other._titlePageView), PageRoot(other.PageRoot) {}
+
+    // Hover: whether the pointer is over a line that takes a question or over a title.
+    bool PointerIsOverClickable() const;
+    // The hover callback in the cursor controller's chain.
+    void CursorUpdate();
+
+    Ref<AccusedDocPageView> _titlePageView;
+    Ref<Transform> PageRoot;
+    std::vector<Ref<AccussedDocPageQuestion>> QuestionList;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+};
+
+}  // namespace vk

@@ -1,0 +1,54 @@
+#pragma once
+// Links in a dossier text: each link region of the text plays a conversation of its own when the pointer is
+// released on it (the camera rises to the accused first and the down button comes back on arrival). On
+// desktops the hand shows over a link. Entry i of the list is the conversation of the text's link i.
+
+#include <string>
+#include <vector>
+
+#include "booth/ConversationMessageList.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+class WorldTextRenderer;
+
+class DocTextLinkHandler : public Component {
+    VK_REFLECTABLE;
+
+public:
+    DocTextLinkHandler() = default;
+    DocTextLinkHandler(const DocTextLinkHandler& other)
+        : Component(other),
+          _handCursorTexture(other._handCursorTexture),
+          _conversationList(other._conversationList) {}
+
+    void InitConversations(std::vector<Ref<ConversationMessageList>> list) {
+        _conversationList = std::move(list);
+    }
+    void CameraUpAnimEnd();
+    // The world box of the first line of link `linkIndex`; an empty box at the origin when it shows nothing.
+    Bounds GetLinkBounds(int linkIndex) const;
+    // The link under the pointer, or -1.
+    int LinkUnderPointer() const;
+    int LinkIndexTouched() const { return _linkIndexTouched; }
+
+    std::string _handCursorTexture;
+    std::vector<Ref<ConversationMessageList>> _conversationList;
+
+protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+
+private:
+    Ref<WorldTextRenderer> _text;
+    int _linkIndexTouched = -1;
+    Vector3 _prevMousePosition;
+    bool _handShown = false;
+};
+
+}  // namespace vk

@@ -1,0 +1,27 @@
+#pragma once
+// A desk object the player can ask the accused about (a photo, a letter): touched in the desk view with the
+// clipboard down, it plays its conversation like a dossier line, without unlocks.
+
+#include "interrogation/RoomQuestion.h"
+
+namespace vk {
+
+class ItemQuestion : public RoomQuestion {
+    VK_REFLECTABLE;
+
+public:
+    ItemQuestion() = default;
+    ItemQuestion(const ItemQuestion&) = default;
+
+    void OnClicked();
+    void CameraUpAnimEnd();
+    bool PointerIsOverClickable() const;
+    void CursorUpdate();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+};
+
+}  // namespace vk

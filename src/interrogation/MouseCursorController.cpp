@@ -1,0 +1,50 @@
+#include "interrogation/MouseCursorController.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "interrogation/IPauseMenu.h"
+
+namespace vk {
+
+VK_TYPE(MouseCursorController, Component, _handCursorTexture);
+
+namespace {
+constexpr float kMovedThreshold = 9.9999994e-11f;
+}
+
+void MouseCursorController::AddHover(const void* owner, Hover hover) {
+    UpdateFuction.emplace_back(owner, std::move(hover));
+}
+
+void MouseCursorController::RemoveHover(const void* owner) {
+    auto it = std::find_if(UpdateFuction.begin(), UpdateFuction.end(),
+                           [&](const auto& h) { return h.first == owner; });
+    if (it != UpdateFuction.end()) UpdateFuction.erase(it);
+}
+
+void MouseCursorController::LateUpdate() {
+    if (IPauseMenu::IsPaused()) return;
+    const Vector3 mouse = Input::mousePosition();
+    const Vector3 moved = mouse - _prevMousePosition;
+    if (moved.x * moved.x + moved.y * moved.y < kMovedThreshold) return;
+    CursorChangedToHand = false;
+    const auto chain = UpdateFuction;  // a callback may leave the chain while it runs
+    for (const auto& [owner, hover] : chain)
+        if (hover) hover();
+    if (CursorChangedToHand) {
+        CursorImage hand;
+        hand.name = _handCursorTexture;
+        Input::SetCursor(hand, {});
+    } else {
+        Input::ResetCursor();
+    }
+    _prevMousePosition = mouse;
+}
+
+void MouseCursorController::OnDisable() {
+    UpdateFuction.clear();
+    CursorChangedToHand = false;
+}
+
+}  // namespace vk

@@ -1,0 +1,92 @@
+#include "interrogation/TrainingPaper.h"
+
+#include "core/Date.h"
+#include "core/SoundObject.h"
+#include "desk/RegulationPageData.h"
+#include "desk/RegulationPageView.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/WorldTextRenderer.h"
+#include "interrogation/Room2Pointer.h"
+
+namespace vk {
+
+VK_TYPE(TrainingPaper, Component, _pageRoot, _prevPageButton, _nextPageButton, _checkAllProgress,
+        _pageNumberTextMesh, _dateTextMesh, _nextPageSound);
+VK_TYPE(TrainingPaperController, Component, _trainingPageTemplates, _dailyOfficialRegulation, _pageRoot,
+        _trainingPaper, _dayNumber, _originDate);
+
+TrainingPaper::TrainingPaper(const TrainingPaper& other)
+    : Component(other),
+      _pageRoot(other._pageRoot),
+      _prevPageButton(other._prevPageButton),
+      _nextPageButton(other._nextPageButton),
+      _checkAllProgress(other._checkAllProgress),
+      _pageNumberTextMesh(other._pageNumberTextMesh),
+      _dateTextMesh(other._dateTextMesh),
+      _nextPageSound(other._nextPageSound) {}
+
+void TrainingPaper::Initialize(const std::string& currentDate) {
+    std::vector<Ref<Transform>> pages;
+    if (_pageRoot)
+        for (int i = 0; i < _pageRoot->childCount(); ++i) pages.emplace_back(_pageRoot->GetChild(i));
+    _paper = PagedPaper(_prevPageButton, _nextPageButton, _checkAllProgress, _pageNumberTextMesh);
+    _paper.Reset(std::move(pages));
+    if (_dateTextMesh) _dateTextMesh->SetText(currentDate);
+}
+
+void TrainingPaper::LateUpdate() {
+    const PagedPaper::Control control = _paper.ControlOf(Room2Pointer::PressedObject());
+    const int to = _paper.Current() + (control == PagedPaper::Control::Next ? 1 : -1);
+    if (control == PagedPaper::Control::None || to < 0 || to >= _paper.Count()) return;
+    _paper.Show(to);
+    if (control == PagedPaper::Control::Next) _paper.HideMarker();
+    if (_nextPageSound) _nextPageSound->Play();
+}
+
+TrainingPaperController::TrainingPaperController(const TrainingPaperController& other)
+    : Component(other),
+      _trainingPageTemplates(other._trainingPageTemplates),
+      _dailyOfficialRegulation(other._dailyOfficialRegulation),
+      _pageRoot(other._pageRoot),
+      _trainingPaper(other._trainingPaper),
+      _dayNumber(other._dayNumber),
+      _originDate(other._originDate) {}
+
+void TrainingPaperController::OnEnable() {
+    const int day = _dayNumber ? _dayNumber->Value : 0;
+    if (day < 0 || day >= static_cast<int>(_dailyOfficialRegulation.size()) ||
+        !_dailyOfficialRegulation[day]) {
+        Log::Error("[Interrogation] no official regulation for day index {} on the training paper", day);
+        return;
+    }
+    for (RegulationPageData* page : _dailyOfficialRegulation[day]->ChoosePages()) {
+        if (!page) continue;
+        const Prefab* templ =
+            _trainingPageTemplates ? _trainingPageTemplates->FindTemplate(page->RegulationPageType) : nullptr;
+        GameObject* made = templ ? templ->Instantiate(_pageRoot.Get()) : nullptr;
+        auto* view = made ? made->GetComponent<RegulationPageView>() : nullptr;
+        if (!view) {
+            Log::Error("[Interrogation] no training page template for a regulation page of day index {}",
+                       day);
+            continue;
+        }
+        _pageViewList.emplace_back(view);
+        view->Render(*page, _dayNumber.Get());
+    }
+    const Date date = Date::AddDay(_originDate ? _originDate->Date() : Date{}, day);
+    if (_trainingPaper) {
+        _trainingPaper->Initialize(date.ToString());
+        if (day > 0)
+            _trainingPaper->transform().SetLocalPosition(
+                {Random::Range(-4.f, 4.f), Random::Range(-15.f, -9.f), 0});
+    }
+}
+
+void TrainingPaperController::OnDisable() {
+    for (auto& view : _pageViewList)
+        if (view) Object::Destroy(&view->gameObject());
+    _pageViewList.clear();
+}
+
+}  // namespace vk

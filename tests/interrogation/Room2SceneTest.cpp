@@ -1,0 +1,293 @@
+// The interrogation room's scene played headless with the pointer: the dossier starts the countdown, the
+// question lines play their conversations and unlock more, the clipboard is answered, the time runs out, the
+// approval stamp brings the finish button, the final conversation plays, the board pins the day's accused and
+// picks tomorrow's, and Finish saves the day record and returns to the game scene.
+
+#include <gtest/gtest.h>
+
+#include "core/DatabaseSystem.h"
+#include "core/IDialogueBox.h"
+#include "core/JsonConverter.h"
+#include "core/SceneLoader.h"
+#include "core/Variables.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIText.h"
+#include "interrogation/AccusedDoc.h"
+#include "interrogation/AccussedDocPageQuestion.h"
+#include "interrogation/ApproveStamp.h"
+#include "interrogation/BoardController.h"
+#include "interrogation/ChargeWithPagesEventController.h"
+#include "interrogation/ChoosablePicture.h"
+#include "interrogation/DocTextLinkHandler.h"
+#include "interrogation/InterrogationProjectData.h"
+#include "interrogation/Picture.h"
+#include "interrogation/QPageView.h"
+#include "interrogation/Room2CameraController.h"
+#include "interrogation/Room2Clipboard.h"
+#include "interrogation/Room2Manager.h"
+#include "interrogation/Room2UIController.h"
+#include "interrogation/TimeController.h"
+#include "interrogation/Upside.h"
+#include "story/ConversationSystem3D.h"
+#include "support/ShellFixture.h"
+
+namespace vk::test {
+namespace {
+
+class Room2SceneTest : public ShellTest {
+protected:
+    void SetUp() override {
+        Room2CameraController::Room2State = Room2StateType::UpSide;
+        SceneLoader::PrevSceneName = "";
+    }
+
+    template <typename T>
+    T* Load(const char* id) {
+        T* asset = engine.Assets().Load<T>(id);
+        EXPECT_NE(asset, nullptr) << id;
+        return asset;
+    }
+
+    // Opens the room on a day index with the first accused's countdown shortened to `minutes`.
+    void OpenRoom(int dayIndex, float minutes) {
+        Load<IntVariable>("data/core/DayNumber")->Value = dayIndex;
+        Load<IntVariable>("data/core/StoryLineIndex")->Value = 0;
+        for (const char* id :
+             {"data/interrogation/accused/TomasVerin", "data/interrogation/accused/IlkaMorrow"})
+            Load<AccusedDocData>(id)->TimeInMinutes = minutes;
+        engine.Scenes().LoadSceneAsync("Room2Scene");
+        ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 60 * 10));
+        engine.RunFrames(2);
+        manager = Room2Manager::GetInstance();
+        ui = Room2UIController::GetInstance();
+        clock = TimeController::GetInstance();
+        doc = AccusedDoc::GetInstance();
+        clipboard = Room2Clipboard::GetInstance();
+        camera = Room2CameraController::GetInstance();
+        ASSERT_TRUE(manager && ui && clock && doc && clipboard && camera);
+        store = Load<DatabaseSystem>("data/core/TextFileDatabaseSystem");
+        // The accused's desk items land at random spots; keep them off the dossier the clicks aim at.
+        Transform* items = manager->_documentInCheckingPoint.Get();
+        for (int i = 0; items && i < items->childCount(); ++i)
+            items->GetChild(i)->SetPosition({0.5f, -14, 0});
+    }
+
+    // A click on a world object at its position, as the room's camera shows it now.
+    void ClickWorld(const GameObject& target, Vector2 offset = {}) {
+        Camera* cam = Camera::main();
+        ASSERT_NE(cam, nullptr);
+        Vector3 at = target.transform().position();
+        Vector3 screen = cam->WorldToScreenPoint({at.x + offset.x, at.y + offset.y, at.z});
+        script.ClickAt(Time::FrameCount() + 1, {screen.x, screen.y});
+        engine.RunFrames(3);
+    }
+    bool Shown(const Ref<Image>& button) const { return button && button->gameObject().activeInHierarchy(); }
+    // Until the conversation that the camera's rise starts has played to its end.
+    void WaitForChat() {
+        ASSERT_TRUE(
+            engine.RunUntil([&] { return ConversationSystem3D::GetInstance()->IsStarted(); }, 60 * 5));
+        ASSERT_TRUE(
+            engine.RunUntil([&] { return !ConversationSystem3D::GetInstance()->IsStarted(); }, 60 * 30));
+        engine.RunGameSeconds(1.5);
+    }
+    AccussedDocPageQuestion* Line(const char* name) {
+        auto* controller = doc->ChargedWithPages()->GetComponent<ChargeWithPagesEventController>();
+        for (auto& line : controller->QuestionList)
+            if (line->gameObject().name() == name) return line.Get();
+        ADD_FAILURE() << name;
+        return nullptr;
+    }
+    void ChooseAnswer(int page, int answer) {
+        ClickWorld(*clipboard->QuestionPages()[page]->AnswerRow(answer));
+    }
+
+    Room2Manager* manager = nullptr;
+    Room2UIController* ui = nullptr;
+    TimeController* clock = nullptr;
+    AccusedDoc* doc = nullptr;
+    Room2Clipboard* clipboard = nullptr;
+    Room2CameraController* camera = nullptr;
+    DatabaseSystem* store = nullptr;
+};
+
+TEST_F(Room2SceneTest, APlayedDaySavesItsRecordAndReturnsToTheGameScene) {
+    OpenRoom(0, 0.25f);
+    EXPECT_EQ(manager->CurrentAccused()->Name, "Tomas Verin");
+    EXPECT_NE(manager->_upside->Character(), nullptr) << "the accused stands under the lamp";
+    EXPECT_EQ(doc->Pages().Count(), 4);        // first page, title page, charges, evidence
+    EXPECT_EQ(clipboard->Pages().Count(), 3);  // two questions and the approval page
+    EXPECT_EQ(clock->_timeText->text, "00:15");
+
+    // Down to the desk; the countdown waits for the dossier's first page turn.
+    Click(*ui->_downButton);
+    engine.RunGameSeconds(1);
+    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::DownSidwe);
+    EXPECT_TRUE(Shown(ui->_upButton));
+    engine.RunGameSeconds(2);
+    EXPECT_FALSE(clock->IsRunning());
+    ClickWorld(*doc->_checkAllProgress);
+    EXPECT_TRUE(clock->IsRunning());
+    EXPECT_EQ(doc->Pages().Current(), 1);
+    ClickWorld(*doc->_nextPageButton);
+    ASSERT_EQ(doc->Pages().Current(), 2);
+    ClickWorld(*doc->_nextPageButton);
+    EXPECT_EQ(doc->Pages().Current(), 2) << "the evidence page is locked until its title is unlocked";
+
+    // A question line raises the camera, plays its conversation and unlocks the next line.
+    AccussedDocPageQuestion* where = Line("WhereLine");
+    AccussedDocPageQuestion* who = Line("WhoLine");
+    EXPECT_FALSE(who->gameObject().activeSelf());
+    ClickWorld(where->gameObject());
+    engine.RunGameSeconds(0.8);
+    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::UpSide);
+    EXPECT_TRUE(Room2UIController::AnyConversationIsPlaying);
+    Click(*ui->_downButton);  // refused while the question plays
+    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::UpSide);
+    WaitForChat();
+    EXPECT_TRUE(where->QuestionUsedBefor);
+    EXPECT_TRUE(who->gameObject().activeSelf());
+    EXPECT_TRUE(Shown(ui->_downButton));
+
+    // The clipboard: answer both questions; the stamp refuses before the time is over.
+    Click(*ui->_downButton);
+    engine.RunGameSeconds(0.8);
+    ClickWorld(*clipboard->_arrow);
+    EXPECT_TRUE(clipboard->IsOpen());
+    engine.RunGameSeconds(1.2);
+    ChooseAnswer(0, 0);
+    ClickWorld(*clipboard->_nextPageButton);
+    ChooseAnswer(1, 2);
+    EXPECT_TRUE(clipboard->AreAllQuestionsAnswered());
+    ClickWorld(*clipboard->_nextPageButton);
+    auto* stamp = clipboard->ApprovePage()->GetComponentInChildren<ApproveStamp>();
+    ClickWorld(*stamp->_approveButton);
+    EXPECT_TRUE(IDialogueBox::Find()->DialogueBoxIsActive()) << "the early stamp is refused with an alert";
+    IDialogueBox::Find()->Close();
+    EXPECT_FALSE(Shown(ui->_finishInterrogationButton));
+
+    // Time out: the clipboard stays open on the desk, the stamp works and brings the finish button.
+    ASSERT_TRUE(engine.RunUntil([&] { return clock->TimeIsFinished; }, 60 * 20));
+    engine.RunGameSeconds(1.5);
+    EXPECT_TRUE(clipboard->IsOpen());
+    EXPECT_FALSE(Shown(ui->_downButton));
+    ClickWorld(*stamp->_approveButton);
+    engine.RunGameSeconds(1);
+    EXPECT_TRUE(stamp->StampOnPaperShown());
+    ASSERT_TRUE(Shown(ui->_finishInterrogationButton));
+    Click(*ui->_finishInterrogationButton);
+
+    // The final conversation plays at the accused, then the board opens behind the black screen.
+    engine.RunGameSeconds(2);
+    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::UpSide);
+    EXPECT_TRUE(ConversationSystem3D::GetInstance()->IsStarted());
+    WaitForChat();
+    auto* board = manager->_boardController.Get();
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return Room2CameraController::Room2State == Room2StateType::Board; }, 60 * 10));
+    engine.RunGameSeconds(2);
+    EXPECT_TRUE(board->gameObject().activeInHierarchy());
+
+    // The board: the first press focuses on the pictures; pin the accused on a slot, pick tomorrow's.
+    auto& slot = *board->_pictureOnBoardGroupLists[0].PictureOnBoardList[1];
+    ClickWorld(*slot.Frame());
+    ASSERT_TRUE(engine.RunUntil([&] { return board->DraggingIsAllowed(); }, 60 * 5));
+    engine.RunGameSeconds(0.5);
+    ClickWorld(*slot.Frame());
+    engine.RunGameSeconds(1);
+    ASSERT_TRUE(slot.IsExpand());
+    ClickWorld(slot.ChoosablePictures()[0]->gameObject());
+    EXPECT_EQ(slot.ChoosedAccusedName.Text(), "Tomas Verin");
+    auto& next = *board->_nextAccusedPictureList[0];
+    ASSERT_TRUE(next.gameObject().activeInHierarchy());
+    ClickWorld(*next.Frame());
+    engine.RunGameSeconds(1);
+    ClickWorld(next.ChoosablePictures()[2]->gameObject());
+    EXPECT_EQ(next.ChoosedAccusedName.Text(), "Dario Slavec");
+    engine.RunGameSeconds(1);
+    ClickWorld(*next._finishButton);
+    ASSERT_TRUE(engine.RunUntil([&] { return SceneLoader::PrevSceneName == "Room2Scene"; }, 60 * 10));
+
+    // The record of the day is read when the room opens on the next day.
+    EXPECT_EQ(store->Read("DayPartFinished", 1, 0), "2");
+    auto record = JsonConverter::Deserialize<Room2SaveData>(store->Read("Room2", 1, 0));
+    ASSERT_EQ(record.BoardPictureGroupList.size(), 2u);
+    ASSERT_EQ(record.BoardPictureGroupList[0].List.size(), 3u);
+    EXPECT_FALSE(record.BoardPictureGroupList[0].List[0].ChoosedName.Value.has_value());
+    EXPECT_EQ(record.BoardPictureGroupList[0].List[1].ChoosedName.Text(), "Tomas Verin");
+    EXPECT_EQ(record.NextAccusedPersonName.Text(), "Dario Slavec");
+    EXPECT_EQ(record.CurrentProjectIndex, 0);
+    EXPECT_EQ(record.NextDayNewspaperTitleKey.Text(), "AccusedDoc/news/title_guilty");
+    EXPECT_EQ(record.NextDayNewspaperDescriptionKeyList,
+              (std::vector<std::string>{"AccusedDoc/news/motive_intro", "AccusedDoc/news/motive_fear"}));
+    EXPECT_TRUE(record.TwoDayLaterShortHeadLineKeyList.empty());
+}
+
+TEST_F(Room2SceneTest, AskedLinesUnlockTheEvidenceWhoseLinkPlaysItsOwnConversation) {
+    OpenRoom(0, 5);
+    Click(*ui->_downButton);
+    engine.RunGameSeconds(1);
+    ClickWorld(*doc->_checkAllProgress);
+    ClickWorld(*doc->_nextPageButton);
+    ASSERT_EQ(doc->Pages().Current(), 2);
+
+    // The hand shows over a question line, not over the bare paper.
+    auto* cursor = Camera::main();
+    ASSERT_NE(cursor, nullptr);
+    AccussedDocPageQuestion* where = Line("WhereLine");
+    const Vector3 over = cursor->WorldToScreenPoint(where->transform().position());
+    script.MoveAt(Time::FrameCount() + 1, {over.x, over.y});
+    engine.RunFrames(3);
+    EXPECT_EQ(Input::cursor().image.name, "sprites/ui#cursor_hand");
+    const Vector3 paper = cursor->WorldToScreenPoint(doc->transform().position() + Vector3{0, -2.2f, 0});
+    script.MoveAt(Time::FrameCount() + 1, {paper.x, paper.y});
+    engine.RunFrames(3);
+    EXPECT_TRUE(Input::cursor().image.IsDefault());
+
+    ClickWorld(where->gameObject());
+    WaitForChat();
+    Click(*ui->_downButton);
+    engine.RunGameSeconds(1);
+    ClickWorld(Line("WhoLine")->gameObject());
+    WaitForChat();
+    auto* threat = Line("ThreatLine");
+    auto* secret = Line("SecretLine");
+    EXPECT_FALSE(secret->gameObject().activeSelf());
+    Click(*ui->_downButton);
+    engine.RunGameSeconds(1);
+    ClickWorld(threat->gameObject());
+    WaitForChat();
+    EXPECT_TRUE(secret->gameObject().activeSelf())
+        << "the threat reveals the special line whose father was asked";
+    Click(*ui->_downButton);
+    engine.RunGameSeconds(1);
+    ClickWorld(threat->gameObject());
+    engine.RunGameSeconds(1);
+    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::DownSidwe) << "a threat is made once";
+
+    // The evidence title is unlocked: it leads to its page, whose text is a link with a conversation.
+    ClickWorld(*doc->_prevPageButton);
+    ASSERT_EQ(doc->Pages().Current(), 1);
+    auto* controller = doc->ChargedWithPages()->GetComponent<ChargeWithPagesEventController>();
+    const auto& evidenceTitle = controller->_titlePageView->GetTitleList()[1];
+    ASSERT_TRUE(evidenceTitle.Title->activeSelf());
+    ClickWorld(*evidenceTitle.Title);
+    ASSERT_EQ(doc->Pages().Current(), 3);
+    auto* link = doc->ChargedWithPages()->GetComponentInChildren<DocTextLinkHandler>();
+    ASSERT_NE(link, nullptr);
+    const Bounds box = link->GetLinkBounds(0);
+    ASSERT_GT(box.extents.x, 0);
+    ClickWorld(link->gameObject(), {box.center.x - link->transform().position().x,
+                                    box.center.y - link->transform().position().y});
+    EXPECT_EQ(link->LinkIndexTouched(), 0);
+    engine.RunGameSeconds(1);
+    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::UpSide);
+    EXPECT_TRUE(ConversationSystem3D::GetInstance()->IsStarted());
+    EXPECT_FALSE(Room2UIController::AnyConversationIsPlaying)
+        << "a link conversation leaves the down button usable";
+    EXPECT_TRUE(Shown(ui->_downButton));
+}
+
+}  // namespace
+}  // namespace vk::test
