@@ -14,6 +14,8 @@ Run it again after changing a layout here; the output is committed.
 import json
 import os
 
+from ui_nodes import rect, node, obj
+
 SECTIONS = os.path.join(os.path.dirname(__file__), "..", "resources", "prefabs", "sections")
 
 INK = [0.12, 0.1, 0.08, 1]
@@ -26,14 +28,6 @@ DAYS_PER_ROW = 6
 ROW_HEIGHT = 275  # the calendar's scroll rule counts 275 units to a row
 STORY_LINES = 5
 STORY_DAYS = {"Ristova": 30, "TessuqeVirus": 20, "StraitofKelvora": 12}
-
-
-def rect(amin=(0.5, 0.5), amax=None, pos=(0, 0), size=(0, 0), pivot=None):
-    r = {"$type": "RectTransform", "_anchorMin": list(amin), "_anchorMax": list(amax or amin),
-         "_anchoredPosition": list(pos), "_sizeDelta": list(size)}
-    if pivot:
-        r["_pivot"] = list(pivot)
-    return r
 
 
 def full():
@@ -52,19 +46,6 @@ def image(sprite=None, color=WHITE, raycast=False, sliced=False):
     if sliced:
         i["type"] = "Sliced"
     return i
-
-
-def node(name, components, children=None, active=True):
-    n = {"Name": name, "Components": components}
-    if not active:
-        n["Active"] = False
-    if children:
-        n["Children"] = children
-    return n
-
-
-def obj(path, comp=None):
-    return {"$obj": path + ("#" + comp if comp else "")}
 
 
 def call(path, method, arg=None):

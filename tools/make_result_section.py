@@ -8,20 +8,14 @@ after changing the layout here; the output is committed.
 import json
 import os
 
+from ui_nodes import rect, node, obj
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "resources", "prefabs", "sections", "ResultSection.json")
 
 INK = [0.16, 0.13, 0.1, 1]
 PAPER = [0.93, 0.9, 0.82, 1]
 DARK = [0.2, 0.24, 0.22, 1]
 WHITE = [1, 1, 1, 1]
-
-
-def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
-    r = {"$type": "RectTransform", "_anchorMin": list(amin), "_anchorMax": list(amax),
-         "_anchoredPosition": list(pos), "_sizeDelta": list(size)}
-    if pivot:
-        r["_pivot"] = list(pivot)
-    return r
 
 
 def text(value="", size=20, align="Left", valign="Middle", color=INK):
@@ -34,19 +28,6 @@ def label(name, key, amin, amax, size=20, align="Left", scope=None, valign="Midd
     if scope:
         tv["_mainStoryName"] = scope
     return {"Name": name, "Components": [rect(amin, amax), text("", size, align, valign, color), tv]}
-
-
-def node(name, components, children=None, active=True):
-    n = {"Name": name, "Components": components}
-    if not active:
-        n["Active"] = False
-    if children:
-        n["Children"] = children
-    return n
-
-
-def obj(path, comp=None):
-    return {"$obj": path + ("#" + comp if comp else "")}
 
 
 ROOT = "ResultCanvas/ResultPanel"

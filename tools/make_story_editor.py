@@ -9,6 +9,8 @@ is committed.
 import json
 import os
 
+from ui_nodes import rect, node, obj
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "resources")
 
 INK = [0.12, 0.11, 0.1, 1]
@@ -24,27 +26,6 @@ MAX_STORIES = 8
 MAX_DAYS = 30
 MAX_PERSONS = 20
 MAX_PAGES = 4
-
-
-def rect(amin, amax, pos=(0, 0), size=(0, 0), pivot=None):
-    r = {"$type": "RectTransform", "_anchorMin": list(amin), "_anchorMax": list(amax),
-         "_anchoredPosition": list(pos), "_sizeDelta": list(size)}
-    if pivot:
-        r["_pivot"] = list(pivot)
-    return r
-
-
-def node(name, components, children=None, active=True):
-    n = {"Name": name, "Components": components}
-    if not active:
-        n["Active"] = False
-    if children:
-        n["Children"] = children
-    return n
-
-
-def ref(path, comp=None):
-    return {"$obj": path + ("#" + comp if comp else "")}
 
 
 def call(path, comp, method):
@@ -71,8 +52,8 @@ def button(name, amin, amax, on_click, key=None, value="", color=BUTTON, size=20
 
 def input_field(name, amin, amax, path, placeholder_key, size=20):
     return node(name, [rect(amin, amax, size=(-6, -6)), {"$type": "Image", "color": WHITE},
-                       {"$type": "InputField", "textComponent": ref(f"{path}/Area/Text", "UIText"),
-                        "placeholder": ref(f"{path}/Area/Placeholder", "UIText")}],
+                       {"$type": "InputField", "textComponent": obj(f"{path}/Area/Text", "UIText"),
+                        "placeholder": obj(f"{path}/Area/Placeholder", "UIText")}],
                 [node("Area", [rect((0, 0), (1, 1), size=(-12, -8)), {"$type": "RectMask2D"}],
                       [node("Text", [rect((0, 0), (1, 1)), dict(text("", size, "Left"), wordWrap=False)]),
                        label("Placeholder", (0, 0), (1, 1), placeholder_key, "", size, "Left", GREY)])])
@@ -93,8 +74,8 @@ def scroll_list(name, path, rows_height_hint=60, extra_children=()):
     viewport = node("Viewport", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0, 0, 0, 0.15]},
                                  {"$type": "RectMask2D"}], [content])
     return node(name, [rect((0.03, 0.14), (0.97, 0.86)),
-                       {"$type": "ScrollRect", "content": ref(f"{path}/{name}/Viewport/Content", "RectTransform"),
-                        "viewport": ref(f"{path}/{name}/Viewport", "RectTransform"), "horizontal": False,
+                       {"$type": "ScrollRect", "content": obj(f"{path}/{name}/Viewport/Content", "RectTransform"),
+                        "viewport": obj(f"{path}/{name}/Viewport", "RectTransform"), "horizontal": False,
                         "vertical": True, "movementType": "Clamped"}], [viewport])
 
 
@@ -115,7 +96,7 @@ def select_row(name, path, enum, init, caption_key, display, on_change, illegal=
                        {"$type": "SelectRow", "_enumName": enum, "_initValueName": init,
                         "_enumDisplayNamesDic": display, "_illegalValueNames": list(illegal),
                         "_ignoreOnValueChangedWhenEnabled": True,
-                        "OnValueChangEvent": on_change, "_valueText": ref(f"{path}/Value", "UIText")}],
+                        "OnValueChangEvent": on_change, "_valueText": obj(f"{path}/Value", "UIText")}],
                 [label("Caption", (0.02, 0), (0.5, 1), caption_key, "", 20, "Left"),
                  button("Prev", (0.52, 0.1), (0.6, 0.9), call(path, "SelectRow", "PrevValue"), value="<"),
                  label("Value", (0.6, 0), (0.88, 1), None, "", 20),
@@ -126,7 +107,7 @@ def number_row(name, path, caption_key, lo, hi, step, init, on_change, caption="
     return node(name, [rect((0, 1), (1, 1), size=(0, 56), pivot=(0.5, 1)), layout_row(56),
                        {"$type": "Image", "color": ROW},
                        {"$type": "NumberSelectRow", "_minValue": lo, "_maxValue": hi, "_plusValue": step,
-                        "_initValue": init, "_valueText": ref(f"{path}/Value", "UIText"),
+                        "_initValue": init, "_valueText": obj(f"{path}/Value", "UIText"),
                         "OnValueChangEvent": on_change}],
                 [label("Caption", (0.02, 0), (0.5, 1), caption_key, caption, 20, "Left"),
                  button("Minus", (0.52, 0.1), (0.6, 0.9), call(path, "NumberSelectRow", "MinusBtnClicked"),
@@ -142,7 +123,7 @@ def story_button():
     me = "#YSStoryBtn"
     return {"Name": "StoryButton", "Components": [
         rect((0, 1), (1, 1), size=(0, 64), pivot=(0.5, 1)), layout_row(64), {"$type": "Image", "color": ROW},
-        {"$type": "YSStoryBtn", "_name": ref("Name", "UIText")}],
+        {"$type": "YSStoryBtn", "_name": obj("Name", "UIText")}],
         "Children": [
             label("Name", (0.02, 0), (0.22, 1), None, "", 24, "Left"),
             button("IntroPagesButton", (0.24, 0.1), (0.42, 0.9), [{"$obj": me, "Method": "FirstStoryBtnClicked"}],
@@ -160,8 +141,8 @@ def day_button():
     me = "#YSDayButton"
     return {"Name": "DayButton", "Components": [
         rect((0, 1), (1, 1), size=(0, 64), pivot=(0.5, 1)), layout_row(64), {"$type": "Image", "color": ROW},
-        {"$type": "YSDayButton", "_name": ref("Name", "UIText"), "_colorImage": ref("Color", "Image"),
-         "_descriptionInputText": ref("Description", "InputField"),
+        {"$type": "YSDayButton", "_name": obj("Name", "UIText"), "_colorImage": obj("Color", "Image"),
+         "_descriptionInputText": obj("Description", "InputField"),
          "_main2Scene": {"$ref": "data/core/GameSceneData"}}],
         "Children": [
             node("Color", [rect((0.005, 0.15), (0.02, 0.85)), {"$type": "Image", "color": WHITE,
@@ -191,10 +172,10 @@ def person_button():
     me = "#YSPersonButton"
     return {"Name": "PersonButton", "Components": [
         rect((0, 1), (1, 1), size=(0, 64), pivot=(0.5, 1)), layout_row(64), {"$type": "Image", "color": ROW},
-        {"$type": "YSPersonButton", "_personNumberText": ref("Name", "UIText"), "_colorImage": ref("Color", "Image"),
-         "_descriptionInputText": ref("Description", "InputField"), "_noneRandomButtons": [],
+        {"$type": "YSPersonButton", "_personNumberText": obj("Name", "UIText"), "_colorImage": obj("Color", "Image"),
+         "_descriptionInputText": obj("Description", "InputField"), "_noneRandomButtons": [],
          "_tickedCheckBox": TICKED, "_emptyCheckBox": EMPTY,
-         "_toggleImage": ref("RandomButton/Box", "Image"), "_hasDocToggleImage": ref("HasDocButton/Box", "Image")}],
+         "_toggleImage": obj("RandomButton/Box", "Image"), "_hasDocToggleImage": obj("HasDocButton/Box", "Image")}],
         "Children": [
             node("Color", [rect((0.005, 0.15), (0.02, 0.85)), {"$type": "Image", "color": WHITE,
                                                                  "raycastTarget": False}]),
@@ -225,9 +206,9 @@ def first_story_page():
     me = "#YSFirstStoryPage"
     return {"Name": "FirstStoryPage", "Components": [
         rect((0, 1), (1, 1), size=(0, 150), pivot=(0.5, 1)), layout_row(150), {"$type": "Image", "color": ROW},
-        {"$type": "YSFirstStoryPage", "PageNumberText": ref("PageNumberText", "UIText"),
-         "ImageNumberText": ref("ImageNumberText", "UIText"), "InputText": ref("Text", "InputField"),
-         "Image": ref("Picture", "Image"), "_pageImageDatabase": {"$ref": "data/shell/IntroPageImages"}}],
+        {"$type": "YSFirstStoryPage", "PageNumberText": obj("PageNumberText", "UIText"),
+         "ImageNumberText": obj("ImageNumberText", "UIText"), "InputText": obj("Text", "InputField"),
+         "Image": obj("Picture", "Image"), "_pageImageDatabase": {"$ref": "data/shell/IntroPageImages"}}],
         "Children": [
             label("PageNumberText", (0.02, 0.78), (0.5, 1), None, "", 20, "Left"),
             input_field("Text", (0.02, 0.05), (0.55, 0.78), "Text", "UI/your_story/intro_pages/page_text"),
@@ -332,11 +313,11 @@ def countries_tab(path):
         caption = "UI/your_story/story_settings/home_country" if i == 0 else "UI/your_story/story_settings/country"
         children = [label("Caption", (0.01, 0), (0.16, 1), caption, "", 18, "Left"),
                     input_field("Name", (0.16, 0.05), (0.4, 0.95), f"{row_path}/Name", None)]
-        refs[country_field] = ref(f"{row_path}/Name", "InputField")
+        refs[country_field] = obj(f"{row_path}/Name", "InputField")
         for c in range(3):
             children.append(input_field(f"City{c + 1}", (0.4 + 0.2 * c, 0.05), (0.6 + 0.2 * c, 0.95),
                                         f"{row_path}/City{c + 1}", None))
-            refs[f"{city_prefix}City{c + 1}IF"] = ref(f"{row_path}/City{c + 1}", "InputField")
+            refs[f"{city_prefix}City{c + 1}IF"] = obj(f"{row_path}/City{c + 1}", "InputField")
         fields.append(node(f"Country{i + 1}", [rect((0, 1), (1, 1), size=(0, 52), pivot=(0.5, 1)), layout_row(52)],
                            children))
     # Edits reach the story once the tab has loaded.
@@ -376,7 +357,7 @@ def cost_tab(path):
                 init = {"Heat": 10, "Food": 15, "Medicine": 20}[field]
             rows.append(number_row(name, f"{path}/{name}", f"UI/your_story/story_settings/{key}", lo, hi, step, init,
                                    changed))
-            refs[f"_aClass{cls}{field}NSR"] = ref(f"{path}/{name}", "NumberSelectRow")
+            refs[f"_aClass{cls}{field}NSR"] = obj(f"{path}/{name}", "NumberSelectRow")
     height = sum(40 if r["Name"].endswith("Header") else 56 for r in rows) + 4 * len(rows)
     return node("CostOfLivingTab", [rect((0, 1), (1, 1), size=(0, height), pivot=(0.5, 1)),
                                     {"$type": "VerticalLayoutGroup", "spacing": 4, "childControlWidth": True,
@@ -390,8 +371,8 @@ def story_settings_panel():
     countries, country_refs = countries_tab(f"{content}/CountriesTab")
     cost, cost_refs = cost_tab(f"{content}/CostOfLivingTab")
     scroll = node("Scroll", [rect((0.03, 0.14), (0.97, 0.76)),
-                             {"$type": "ScrollRect", "content": ref(content, "RectTransform"),
-                              "viewport": ref(f"{p}/Scroll/Viewport", "RectTransform"), "horizontal": False,
+                             {"$type": "ScrollRect", "content": obj(content, "RectTransform"),
+                              "viewport": obj(f"{p}/Scroll/Viewport", "RectTransform"), "horizontal": False,
                               "vertical": True, "movementType": "Clamped"}],
                   [node("Viewport", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0, 0, 0, 0.15]},
                                      {"$type": "RectMask2D"}],
@@ -443,46 +424,46 @@ def scene():
     content = f"{sp}/Scroll/Viewport/Content"
     managers = node(M, [
         {"$type": "YSSaveDataManager"},
-        {"$type": "YSStoriesManager", "_panel": ref(f"{C}/StoriesPanel"),
+        {"$type": "YSStoriesManager", "_panel": obj(f"{C}/StoriesPanel"),
          "_storyBtnYSTemplate": {"$ref": "prefabs/editor/StoryButton"},
-         "_storiesBtnParent": ref(f"{C}/StoriesPanel/List/Viewport/Content", "Transform"),
-         "_addStoryBtn": ref(f"{C}/StoriesPanel/List/Viewport/Content/AddStoryButton"),
+         "_storiesBtnParent": obj(f"{C}/StoriesPanel/List/Viewport/Content", "Transform"),
+         "_addStoryBtn": obj(f"{C}/StoriesPanel/List/Viewport/Content/AddStoryButton"),
          "_maxAllowedStoryBtnCount": MAX_STORIES},
-        {"$type": "YSDaysManager", "_panel": ref(f"{C}/DaysPanel"),
+        {"$type": "YSDaysManager", "_panel": obj(f"{C}/DaysPanel"),
          "_dayButtonTemplate": {"$ref": "prefabs/editor/DayButton"},
-         "_daysParent": ref(f"{C}/DaysPanel/List/Viewport/Content", "Transform"),
-         "_addDayBtn": ref(f"{C}/DaysPanel/List/Viewport/Content/AddDayButton"), "_maxAllowedDaysCount": MAX_DAYS},
-        {"$type": "YSPersonsManager", "_panel": ref(f"{C}/PersonsPanel"),
+         "_daysParent": obj(f"{C}/DaysPanel/List/Viewport/Content", "Transform"),
+         "_addDayBtn": obj(f"{C}/DaysPanel/List/Viewport/Content/AddDayButton"), "_maxAllowedDaysCount": MAX_DAYS},
+        {"$type": "YSPersonsManager", "_panel": obj(f"{C}/PersonsPanel"),
          "_personButtonTemplate": {"$ref": "prefabs/editor/PersonButton"},
-         "_personsParent": ref(f"{C}/PersonsPanel/List/Viewport/Content", "Transform"),
-         "_addPersonBtn": ref(f"{C}/PersonsPanel/List/Viewport/Content/AddPersonButton"),
+         "_personsParent": obj(f"{C}/PersonsPanel/List/Viewport/Content", "Transform"),
+         "_addPersonBtn": obj(f"{C}/PersonsPanel/List/Viewport/Content/AddPersonButton"),
          "_maxAllowedPersonsCount": MAX_PERSONS},
-        {"$type": "YSDaysAdvanced", "_panel": ref(f"{C}/DaySettingsPanel"),
-         "_loadingPanel": ref(f"{C}/DaySettingsPanel/Loading"),
-         "_workingTimeTypeSR": ref(f"{dsp}/WorkingTime", "SelectRow"),
-         "_timeNSR": ref(f"{dsp}/ClockTime", "NumberSelectRow"),
-         "_minEntrantNSR": ref(f"{dsp}/MinEntrant", "NumberSelectRow"),
-         "_hasTerroristAttak": ref(f"{dsp}/TerroristAttack", "SelectRow"),
-         "_salaryPerPersonNSR": ref(f"{dsp}/SalaryPerPerson", "NumberSelectRow"),
-         "_mistakeWithoutFineNSR": ref(f"{dsp}/MistakeWithoutFine", "NumberSelectRow"),
-         "_fineNSR": ref(f"{dsp}/Fine", "NumberSelectRow")},
-        {"$type": "YSStoryAdvanced", "_panel": ref(sp), "_contentRT": ref(content, "RectTransform"),
-         "_storyAdvancedCountries": ref(M, "YSStoryAdvancedCountries"),
-         "_countriesBgSelected": ref(f"{sp}/CountriesTabButton/Selected"),
-         "_storyAdvancedCostOfLiving": ref(M, "YSStoryAdvancedCostOfLiving"),
-         "_costOfLivingBgSelected": ref(f"{sp}/CostOfLivingTabButton/Selected")},
-        dict({"$type": "YSStoryAdvancedCountries", "_panel": ref(f"{content}/CountriesTab"),
-              "_loadingPanel": ref(f"{sp}/CountriesLoading")}, **country_refs),
-        dict({"$type": "YSStoryAdvancedCostOfLiving", "_panel": ref(f"{content}/CostOfLivingTab"),
-              "_loadingPanel": ref(f"{sp}/CostOfLivingLoading")}, **cost_refs),
-        {"$type": "YSFirstStoryManager", "_panel": ref(f"{C}/IntroPagesPanel"),
-         "_fSPageParent": ref(f"{C}/IntroPagesPanel/List/Viewport/Content", "Transform"),
+        {"$type": "YSDaysAdvanced", "_panel": obj(f"{C}/DaySettingsPanel"),
+         "_loadingPanel": obj(f"{C}/DaySettingsPanel/Loading"),
+         "_workingTimeTypeSR": obj(f"{dsp}/WorkingTime", "SelectRow"),
+         "_timeNSR": obj(f"{dsp}/ClockTime", "NumberSelectRow"),
+         "_minEntrantNSR": obj(f"{dsp}/MinEntrant", "NumberSelectRow"),
+         "_hasTerroristAttak": obj(f"{dsp}/TerroristAttack", "SelectRow"),
+         "_salaryPerPersonNSR": obj(f"{dsp}/SalaryPerPerson", "NumberSelectRow"),
+         "_mistakeWithoutFineNSR": obj(f"{dsp}/MistakeWithoutFine", "NumberSelectRow"),
+         "_fineNSR": obj(f"{dsp}/Fine", "NumberSelectRow")},
+        {"$type": "YSStoryAdvanced", "_panel": obj(sp), "_contentRT": obj(content, "RectTransform"),
+         "_storyAdvancedCountries": obj(M, "YSStoryAdvancedCountries"),
+         "_countriesBgSelected": obj(f"{sp}/CountriesTabButton/Selected"),
+         "_storyAdvancedCostOfLiving": obj(M, "YSStoryAdvancedCostOfLiving"),
+         "_costOfLivingBgSelected": obj(f"{sp}/CostOfLivingTabButton/Selected")},
+        dict({"$type": "YSStoryAdvancedCountries", "_panel": obj(f"{content}/CountriesTab"),
+              "_loadingPanel": obj(f"{sp}/CountriesLoading")}, **country_refs),
+        dict({"$type": "YSStoryAdvancedCostOfLiving", "_panel": obj(f"{content}/CostOfLivingTab"),
+              "_loadingPanel": obj(f"{sp}/CostOfLivingLoading")}, **cost_refs),
+        {"$type": "YSFirstStoryManager", "_panel": obj(f"{C}/IntroPagesPanel"),
+         "_fSPageParent": obj(f"{C}/IntroPagesPanel/List/Viewport/Content", "Transform"),
          "_fSPageYSTemplate": {"$ref": "prefabs/editor/FirstStoryPage"},
-         "_addfSPageBtn": ref(f"{C}/IntroPagesPanel/List/Viewport/Content/AddPageButton"),
+         "_addfSPageBtn": obj(f"{C}/IntroPagesPanel/List/Viewport/Content/AddPageButton"),
          "_maxAllowedFSPageCount": MAX_PAGES},
         # Last, so every panel it opens is built and wired when the scene starts.
-        {"$type": "YourStoryManager", "_panels": [ref(f"{C}/{name}") for name in panels],
-         "_bgImage": ref(f"{C}/Background"), "_persistentDataTemplate": {"$ref": "prefabs/shell/PersistentData"},
+        {"$type": "YourStoryManager", "_panels": [obj(f"{C}/{name}") for name in panels],
+         "_bgImage": obj(f"{C}/Background"), "_persistentDataTemplate": {"$ref": "prefabs/shell/PersistentData"},
          "_dialogueBoxTemplate": {"$ref": "prefabs/shell/DialogueBox"},
          "_localizationSystem": {"$ref": "data/core/LocalizationSystem"}},
     ])
