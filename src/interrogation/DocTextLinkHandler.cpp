@@ -7,6 +7,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldTextRenderer.h"
+#include "interrogation/MouseCursorController.h"
 #include "interrogation/Room2UIController.h"
 #include "story/ConversationSystem3D.h"
 
@@ -86,13 +87,7 @@ void DocTextLinkHandler::LateUpdate() {
         const bool over = LinkUnderPointer() >= 0;
         if (over != _handShown) {
             _handShown = over;
-            if (over) {
-                CursorImage hand;
-                hand.name = _handCursorTexture;
-                Input::SetCursor(hand, {});
-            } else {
-                Input::ResetCursor();
-            }
+            MouseCursorController::ShowHandCursor(over, _handCursorTexture);
         }
         _prevMousePosition = mouse;
     }

@@ -32,14 +32,18 @@ void MouseCursorController::LateUpdate() {
     const auto chain = UpdateFuction;  // a callback may leave the chain while it runs
     for (const auto& [owner, hover] : chain)
         if (hover) hover();
-    if (CursorChangedToHand) {
-        CursorImage hand;
-        hand.name = _handCursorTexture;
-        Input::SetCursor(hand, {});
-    } else {
-        Input::ResetCursor();
-    }
+    ShowHandCursor(CursorChangedToHand, _handCursorTexture);
     _prevMousePosition = mouse;
+}
+
+void MouseCursorController::ShowHandCursor(bool hand, const std::string& texture) {
+    if (!hand) {
+        Input::ResetCursor();
+        return;
+    }
+    CursorImage image;
+    image.name = texture;
+    Input::SetCursor(image, {});
 }
 
 void MouseCursorController::OnDisable() {

@@ -26,6 +26,8 @@ public:
 
     static void AddHover(const void* owner, Hover hover);
     static void RemoveHover(const void* owner);
+    // The hand picture (`texture`) over something that answers a click, else the system's arrow.
+    static void ShowHandCursor(bool hand, const std::string& texture);
 
     MouseCursorController() = default;
     MouseCursorController(const MouseCursorController& other)
