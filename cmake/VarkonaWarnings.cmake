@@ -13,3 +13,9 @@ if(VK_FUZZ)
   # Coverage for libFuzzer in every library; only the fuzz targets link its driver (-fsanitize=fuzzer).
   target_compile_options(varkona_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
+
+# lld links the sanitizer test binaries in a fraction of the time and memory of the default linker.
+find_program(VK_LLD ld.lld)
+if(VK_LLD)
+  target_link_options(varkona_options INTERFACE -fuse-ld=lld)
+endif()

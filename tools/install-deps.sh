@@ -8,7 +8,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libsodium-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri
-  clang-format clang libclang-rt-dev
+  clang-format clang libclang-rt-dev lld
 )
 missing=()
 for p in "${packages[@]}"; do
