@@ -2,12 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "booth/DocumentGenerator.h"
-#include "booth/Entrant.h"
-#include "booth/PaperCountries.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "papers/DocumentGenerator.h"
+#include "papers/Entrant.h"
+#include "papers/PaperCountries.h"
 
 namespace {
 

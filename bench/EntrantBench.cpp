@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "booth/Countries.h"
-#include "booth/EntrantCreator.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
+#include "papers/Countries.h"
+#include "papers/EntrantCreator.h"
 
 namespace {
 

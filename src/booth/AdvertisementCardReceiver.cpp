@@ -1,6 +1,6 @@
 #include "booth/AdvertisementCardReceiver.h"
 
-#include "booth/IInventoryManager.h"
+#include "contracts/IInventoryManager.h"
 #include "engine/object/GameObject.h"
 
 namespace vk {

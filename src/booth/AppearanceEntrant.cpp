@@ -4,13 +4,13 @@
 #include <limits>
 
 #include "booth/BaseEntrantController.h"
-#include "booth/Entrant.h"
 #include "booth/HeightCalculator.h"
-#include "booth/ICharParentWorld3DRenderer.h"
-#include "booth/StorySaveData.h"
+#include "contracts/ICharParentWorld3DRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/time/Time.h"
+#include "papers/Entrant.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -4,9 +4,9 @@
 
 #include "booth/ArrestingSoldiorSideView.h"
 #include "booth/EntrantVerificationInteraction.h"
-#include "booth/IConversationSystem.h"
-#include "booth/IPlayerAssetManager.h"
-#include "booth/ITutorialController.h"
+#include "contracts/IConversationSystem.h"
+#include "contracts/IPlayerAssetManager.h"
+#include "contracts/ITutorialController.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"

@@ -6,8 +6,7 @@
 
 #include <vector>
 
-#include "booth/DiscrepancyDetectedData.h"
-#include "booth/DiscrepancyType.h"
+#include "contracts/DiscrepancyDetectedData.h"
 #include "core/BaseSingleton.h"
 #include "core/EventArgs.h"
 #include "core/SoundObject.h"
@@ -18,6 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "papers/DiscrepancyType.h"
 
 namespace vk {
 

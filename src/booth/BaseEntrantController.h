@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "booth/Entrant.h"
 #include "booth/EntrantInteraction.h"
 #include "core/GameEvent.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 #include "booth/BombTransfererExitAction.h"
 
-#include "booth/IRacingGameManger.h"
+#include "contracts/IRacingGameManger.h"
 
 namespace vk {
 

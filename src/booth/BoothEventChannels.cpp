@@ -2,10 +2,12 @@
 
 #include "booth/BoothEventChannels.h"
 
+#include "booth/BaseEntrantController.h"
 #include "core/GameEventChannelTypes.h"
 
 namespace vk {
 
+VK_GAME_CHANNEL_TYPES(AllEntrantFinished, AllEntrantFinishedEventListener);
 VK_GAME_CHANNEL_TYPES(DiscrepancyDetected, DiscrepancyDetectedEventListener);
 VK_GAME_CHANNEL_TYPES(EntrantExited, EntrantExitedEventListener);
 VK_GAME_CHANNEL_TYPES(EntrantReceivedAdvItem, EntrantReceivedAdvItemEventListener);

@@ -1,19 +1,21 @@
 #pragma once
-// The booth's typed channels, beside their payloads: entrants arriving, leaving, receiving items, detected
-// discrepancies, request answers, the next day and the end of a story.
+// The booth's typed channels (their payloads are in contracts/): entrants arriving, leaving, receiving
+// items, detected discrepancies, request answers, every entrant of the day done, the next day and the end of
+// a story.
 
-#include "booth/DiscrepancyDetectedData.h"
-#include "booth/EntrantAdvItemContainer.h"
-#include "booth/EntrantExitedEventData.h"
-#include "booth/EntrantItemContainer.h"
-#include "booth/GameEndingType.h"
-#include "booth/NextEntrantEventData.h"
-#include "booth/RequestPopupBtnClickedEventData.h"
-#include "booth/StoryEndedEventData.h"
+#include "contracts/DiscrepancyDetectedData.h"
+#include "contracts/EntrantAdvItemContainer.h"
+#include "contracts/EntrantExitedEventData.h"
+#include "contracts/EntrantItemContainer.h"
+#include "contracts/GameEndingType.h"
+#include "contracts/NextEntrantEventData.h"
+#include "contracts/RequestPopupBtnClickedEventData.h"
+#include "contracts/StoryEndedEventData.h"
 #include "core/GameEventChannel.h"
 
 namespace vk {
 
+VK_GAME_CHANNEL(AllEntrantFinished, AllEntrantFinishedEventListener, int);  // the 0-based day index
 VK_GAME_CHANNEL(DiscrepancyDetected, DiscrepancyDetectedEventListener, DiscrepancyDetectedData);
 VK_GAME_CHANNEL(EntrantExited, EntrantExitedEventListener, EntrantExitedEventData);
 VK_GAME_CHANNEL(EntrantReceivedAdvItem, EntrantReceivedAdvItemEventListener, EntrantAdvItemContainer);

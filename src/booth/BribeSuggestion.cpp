@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "booth/IInventoryManager.h"
-#include "booth/IPlayerAssetManager.h"
+#include "contracts/IInventoryManager.h"
+#include "contracts/IPlayerAssetManager.h"
 #include "core/StringListContainer.h"
 #include "engine/base/Log.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "booth/CustomApearnceType.h"
 #include "core/MainStoryName.h"
 #include "engine/assets/Asset.h"
+#include "papers/CustomApearnceType.h"
 
 namespace vk {
 

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "booth/DayContainer.h"
-#include "booth/IBaseCondition.h"
+#include "contracts/DayContainer.h"
 #include "core/MainStoryName.h"
 #include "engine/object/Ref.h"
+#include "papers/IBaseCondition.h"
 
 namespace vk {
 

@@ -9,15 +9,15 @@
 #include <string>
 
 #include "booth/BribeSuggestion.h"
-#include "booth/ConversationType.h"
-#include "booth/DiscrepancyDetectedData.h"
-#include "booth/DiscrepancyType.h"
 #include "booth/EntrantInteraction.h"
+#include "contracts/DiscrepancyDetectedData.h"
 #include "core/IntRange.h"
 #include "core/MainStoryName.h"
 #include "engine/base/Signal.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/ConversationType.h"
+#include "papers/DiscrepancyType.h"
 
 namespace vk {
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "booth/ILightingSystem.h"
+#include "contracts/ILightingSystem.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -7,16 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "booth/AppearanceInfo.h"
 #include "booth/BoothEventChannels.h"
-#include "booth/DayContainer.h"
 #include "booth/DayEndStatus.h"
-#include "booth/DocumentGenerator.h"
-#include "booth/DocumentTemplatesContainer.h"
 #include "booth/EntrantCanEnterConditionData.h"
-#include "booth/EntrantCreator.h"
-#include "booth/PassportVerificationData.h"
 #include "booth/StoryContainer.h"
+#include "contracts/DayContainer.h"
+#include "contracts/PassportVerificationData.h"
 #include "core/BaseSingleton.h"
 #include "core/Date.h"
 #include "core/FisrtsceneSceneData.h"
@@ -30,6 +26,10 @@
 #include "engine/object/Transform.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/RectTransform.h"
+#include "papers/AppearanceInfo.h"
+#include "papers/DocumentGenerator.h"
+#include "papers/DocumentTemplatesContainer.h"
+#include "papers/EntrantCreator.h"
 
 namespace vk {
 

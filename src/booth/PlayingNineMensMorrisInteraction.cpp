@@ -1,7 +1,7 @@
 #include "booth/PlayingNineMensMorrisInteraction.h"
 
-#include "booth/IConversationController.h"
-#include "booth/IInventoryManager.h"
+#include "contracts/IConversationController.h"
+#include "contracts/IInventoryManager.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneQuery.h"

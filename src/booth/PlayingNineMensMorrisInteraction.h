@@ -6,7 +6,7 @@
 #include <string>
 
 #include "booth/EntrantInteraction.h"
-#include "booth/IPlayingBoardGameInteraction.h"
+#include "contracts/IPlayingBoardGameInteraction.h"
 #include "engine/reflect/ResponseList.h"
 #include "engine/reflect/TypeRegistry.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "booth/DayContainer.h"
 #include "booth/StoryDays.h"
+#include "contracts/DayContainer.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "booth/DayContainer.h"
+#include "contracts/DayContainer.h"
 #include "engine/assets/Asset.h"
 
 namespace vk {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "booth/CustomEntrantAppearanceList.h"
-#include "booth/IWantedPage.h"
+#include "contracts/IWantedPage.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"

@@ -1,10 +1,10 @@
 #include "booth/Western.h"
 
 #include "booth/BaseEntrantController.h"
-#include "booth/IConversationSystem.h"
-#include "booth/ILightingSystem.h"
 #include "booth/WesternInteraction.h"
-#include "core/ISectionManager.h"
+#include "contracts/IConversationSystem.h"
+#include "contracts/ILightingSystem.h"
+#include "contracts/ISectionManager.h"
 #include "core/SceneService.h"
 #include "engine/object/Transform.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,8 +1,8 @@
 #include "booth/WesternInteraction.h"
 
-#include "booth/IConversationSystem.h"
-#include "booth/ILightingSystem.h"
 #include "booth/MyGameManager.h"
+#include "contracts/IConversationSystem.h"
+#include "contracts/ILightingSystem.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"

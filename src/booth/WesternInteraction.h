@@ -3,8 +3,8 @@
 // hands are up (or after his talk has ended): a gunshot, blood over the booth, the camera shaken, and the
 // scene's kill-player response. Shooting him first (his Western figure) stops all of it.
 
-#include "booth/ConversationMessageList.h"
 #include "booth/EntrantInteraction.h"
+#include "contracts/ConversationMessageList.h"
 #include "core/SoundObject.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -6,7 +6,6 @@
 
 namespace vk {
 
-VK_GAME_CHANNEL_TYPES(AllEntrantFinished, AllEntrantFinishedEventListener);
 VK_GAME_CHANNEL_TYPES(Bool, BoolEventListener);
 VK_GAME_CHANNEL_TYPES(Int, IntEventListener);
 VK_GAME_CHANNEL_TYPES(Object, ObjectEventListener);

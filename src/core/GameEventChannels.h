@@ -11,7 +11,6 @@
 
 namespace vk {
 
-VK_GAME_CHANNEL(AllEntrantFinished, AllEntrantFinishedEventListener, int);  // the 0-based day index
 VK_GAME_CHANNEL(Bool, BoolEventListener, bool);
 VK_GAME_CHANNEL(Int, IntEventListener, int);
 VK_GAME_CHANNEL(Object, ObjectEventListener, GameObject*);

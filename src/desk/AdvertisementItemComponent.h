@@ -2,9 +2,9 @@
 // An advertisement card on the desk: an item whose target work field and sex (each only when its flag is set)
 // the advertisement task reads; handed to the entrant it goes to his card receiver.
 
-#include "booth/EntrantEnums.h"
-#include "desk/IItemInteractable.h"
+#include "contracts/IItemInteractable.h"
 #include "desk/ItemComponent.h"
+#include "papers/EntrantEnums.h"
 
 namespace vk {
 

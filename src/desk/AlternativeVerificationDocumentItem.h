@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "desk/IItemInteractable.h"
+#include "contracts/IItemInteractable.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"

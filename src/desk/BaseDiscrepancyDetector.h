@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "booth/IDiscrepancyDetector.h"
+#include "contracts/IDiscrepancyDetector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "booth/Entrant.h"
 #include "core/EnumHelper.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "booth/Cargo.h"
-#include "booth/StraitofKelvoraCountry.h"
 #include "core/AssetBaseSingleton.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Cargo.h"
+#include "papers/StraitofKelvoraCountry.h"
 
 namespace vk {
 

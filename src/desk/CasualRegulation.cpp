@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "booth/Entrant.h"
 #include "core/LanguageType.h"
 #include "core/LocalizationSystem.h"
 #include "core/Variables.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "booth/Countries.h"
-#include "booth/EntrantEnums.h"
 #include "desk/EntrantFilterGender.h"
+#include "papers/Countries.h"
+#include "papers/EntrantEnums.h"
 
 namespace vk {
 

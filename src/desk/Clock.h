@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "booth/IClock.h"
+#include "contracts/IClock.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"

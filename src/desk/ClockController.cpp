@@ -1,6 +1,7 @@
 #include "desk/ClockController.h"
 
-#include "booth/IClock.h"
+#include "booth/BaseEntrantController.h"
+#include "contracts/IClock.h"
 #include "core/RunningMode.h"
 #include "core/Variables.h"
 #include "engine/base/Log.h"

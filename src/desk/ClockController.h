@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "booth/EntrantExitedEventData.h"
-#include "booth/IClockController.h"
-#include "booth/NextEntrantEventData.h"
+#include "contracts/EntrantExitedEventData.h"
+#include "contracts/IClockController.h"
+#include "contracts/NextEntrantEventData.h"
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
 #include "engine/object/Ref.h"

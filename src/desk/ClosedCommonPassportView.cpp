@@ -1,6 +1,6 @@
 #include "desk/ClosedCommonPassportView.h"
 
-#include "booth/CountriesFlagData.h"
+#include "papers/CountriesFlagData.h"
 
 namespace vk {
 

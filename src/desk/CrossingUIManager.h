@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "booth/ICrossingUIManager.h"
+#include "contracts/ICrossingUIManager.h"
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
 #include "engine/object/Ref.h"

@@ -3,13 +3,13 @@
 #include <stdexcept>
 #include <utility>
 
-#include "booth/Countries.h"
-#include "booth/Entrant.h"
 #include "core/LanguageType.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Countries.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

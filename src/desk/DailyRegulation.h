@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "booth/DiscrepancyType.h"
 #include "desk/WarningMessage.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/DiscrepancyType.h"
 
 namespace vk {
 

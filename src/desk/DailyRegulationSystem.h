@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "booth/IDailyRegulationSystem.h"
+#include "contracts/IDailyRegulationSystem.h"
 #include "engine/object/Ref.h"
 
 namespace vk {

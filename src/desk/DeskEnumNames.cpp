@@ -1,6 +1,6 @@
 // Names of the desk's enumerations, so designer data may write values by name.
 
-#include "desk/ItemType.h"
+#include "contracts/ItemType.h"
 #include "engine/reflect/EnumRegistry.h"
 
 namespace vk {

@@ -3,8 +3,6 @@
 #include <cstdlib>
 
 #include "booth/MyGameManager.h"
-#include "booth/RequiredDocumentsInDay.h"
-#include "booth/StorySaveData.h"
 #include "core/RunningMode.h"
 #include "core/Variables.h"
 #include "desk/DragManager.h"
@@ -14,6 +12,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/EnumRegistry.h"
 #include "engine/ui/Image.h"
+#include "papers/RequiredDocumentsInDay.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

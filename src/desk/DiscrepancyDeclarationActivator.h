@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "booth/DiscrepancyDeclarationColumnType.h"
-#include "booth/DiscrepancyType.h"
-#include "booth/DocumentType.h"
-#include "booth/IDiscrepancyDeclarationActivator.h"
-#include "booth/ITutorialController.h"
+#include "contracts/DiscrepancyDeclarationColumnType.h"
+#include "contracts/IDiscrepancyDeclarationActivator.h"
+#include "contracts/ITutorialController.h"
 #include "core/BaseSingleton.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/DiscrepancyType.h"
+#include "papers/DocumentType.h"
 
 namespace vk {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "booth/Entrant.h"
-#include "booth/IConversationSystem.h"
-#include "booth/ITutorialController.h"
+#include "contracts/IConversationSystem.h"
+#include "contracts/ITutorialController.h"
 #include "core/GameEventChannelTypes.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "booth/BoothEventChannels.h"
-#include "booth/ConversationType.h"
-#include "booth/DiscrepancyDeclarationColumnType.h"
-#include "booth/DiscrepancyType.h"
+#include "contracts/DiscrepancyDeclarationColumnType.h"
 #include "desk/BaseDiscrepancyDetector.h"
 #include "engine/reflect/ResponseList.h"
+#include "papers/ConversationType.h"
+#include "papers/DiscrepancyType.h"
 
 namespace vk {
 

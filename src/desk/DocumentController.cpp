@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "booth/WorkPass.h"
+#include "contracts/IDocumentView.h"
 #include "core/RunningMode.h"
 #include "core/SoundObject.h"
 #include "desk/AlternativeVerificationDocumentItem.h"
 #include "desk/CameraAdjuster.h"
 #include "desk/ClosedCommonPassportView.h"
 #include "desk/DocPositionChecker.h"
-#include "desk/IDocumentView.h"
 #include "desk/InventoryManager.h"
 #include "desk/ItemChange.h"
 #include "engine/Engine.h"
@@ -18,6 +17,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "papers/WorkPass.h"
 
 namespace vk {
 

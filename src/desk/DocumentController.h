@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "booth/DocumentTemplatesContainer.h"
-#include "booth/IDocumentController.h"
-#include "booth/PassportVerificationData.h"
+#include "contracts/IDocumentController.h"
+#include "contracts/PassportVerificationData.h"
 #include "core/GameEvent.h"
 #include "core/GameEventChannels.h"
 #include "engine/object/Component.h"
@@ -18,6 +17,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/DocumentTemplatesContainer.h"
 
 namespace vk {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "contracts/IItemInteractable.h"
 #include "core/RunningMode.h"
 #include "desk/CameraAdjuster.h"
 #include "desk/DraggableSound.h"
-#include "desk/IItemInteractable.h"
 #include "desk/ItemChange.h"
 #include "desk/ItemComponent.h"
 #include "desk/MainDocumentItem.h"

@@ -10,9 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "booth/DocumentType.h"
-#include "booth/ITutorialController.h"
 #include "booth/Weapon.h"
+#include "contracts/ITutorialController.h"
 #include "core/BaseSingleton.h"
 #include "core/DraggableSoundDataBase.h"
 #include "core/GameEventChannels.h"
@@ -28,6 +27,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenHandle.h"
+#include "papers/DocumentType.h"
 
 namespace vk {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The empty fingerprint sheet: handed to the entrant, he takes it and gives his prints.
 
-#include "desk/IItemInteractable.h"
+#include "contracts/IItemInteractable.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -1,7 +1,7 @@
 #include "desk/EntrantConversation.h"
 
 #include "booth/EntrantVerificationInteraction.h"
-#include "booth/IConversationController.h"
+#include "contracts/IConversationController.h"
 #include "engine/object/Transform.h"
 
 namespace vk {

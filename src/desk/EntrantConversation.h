@@ -2,7 +2,7 @@
 // The booth tools talk with the entrant at the booth through his own conversation component (the exit
 // conversations aside); without one the booth's chat engine plays the general chat of the type.
 
-#include "booth/IConversationSystem.h"
+#include "contracts/IConversationSystem.h"
 
 namespace vk {
 

@@ -2,8 +2,8 @@
 // The sex a filter row of the casual rules or of a player story admits. The story editor's rows keep the
 // same numbers.
 
-#include "booth/EntrantEnums.h"
-#include "booth/Gender.h"
+#include "papers/EntrantEnums.h"
+#include "papers/Gender.h"
 
 namespace vk {
 

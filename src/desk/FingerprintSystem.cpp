@@ -1,7 +1,7 @@
 #include "desk/FingerprintSystem.h"
 
-#include "booth/IConversationController.h"
-#include "booth/IConversationSystem.h"
+#include "contracts/IConversationController.h"
+#include "contracts/IConversationSystem.h"
 #include "desk/CameraAdjuster.h"
 #include "desk/EntrantConversation.h"
 #include "desk/ItemChange.h"

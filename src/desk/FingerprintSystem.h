@@ -7,10 +7,9 @@
 
 #include <string>
 
-#include "booth/ConversationType.h"
-#include "booth/IDailyRegulationSystem.h"
-#include "booth/IFingerprintSystem.h"
-#include "booth/ITutorialController.h"
+#include "contracts/IDailyRegulationSystem.h"
+#include "contracts/IFingerprintSystem.h"
+#include "contracts/ITutorialController.h"
 #include "core/BaseSingleton.h"
 #include "core/GameEventChannels.h"
 #include "core/SoundObject.h"
@@ -19,6 +18,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "papers/ConversationType.h"
 
 namespace vk {
 

@@ -1,7 +1,7 @@
 #include "desk/IdCardView.h"
 
-#include "booth/IDCard.h"
 #include "core/RunningMode.h"
+#include "papers/IDCard.h"
 
 namespace vk {
 

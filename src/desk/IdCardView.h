@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "contracts/IDocumentView.h"
 #include "desk/DocumentViewParts.h"
-#include "desk/IDocumentView.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeRegistry.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "booth/IInventoryManager.h"
+#include "contracts/ICollectionDatabase.h"
+#include "contracts/IInventoryManager.h"
 #include "core/BaseSingleton.h"
 #include "core/DatabaseSystem.h"
 #include "core/GameEventChannels.h"
 #include "core/Variables.h"
-#include "desk/ICollectionDatabase.h"
 #include "desk/ItemFactory.h"
 #include "desk/ItemGroupData.h"
 #include "engine/object/Ref.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ItemType.h"
 #include "core/MainStoryName.h"
-#include "desk/ItemType.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

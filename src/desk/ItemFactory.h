@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ItemType.h"
 #include "desk/ItemGroupData.h"
-#include "desk/ItemType.h"
 #include "engine/assets/Asset.h"
 #include "engine/math/Vector.h"
 #include "engine/reflect/TypeRegistry.h"

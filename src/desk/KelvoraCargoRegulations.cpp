@@ -4,9 +4,9 @@
 #include <set>
 #include <stdexcept>
 
-#include "booth/Entrant.h"
 #include "core/EnumHelper.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

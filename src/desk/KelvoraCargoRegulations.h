@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "booth/Cargo.h"
-#include "booth/StraitofKelvoraCountry.h"
 #include "desk/DailyRegulation.h"
+#include "papers/Cargo.h"
+#include "papers/StraitofKelvoraCountry.h"
 
 namespace vk {
 

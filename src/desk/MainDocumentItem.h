@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "booth/DocumentType.h"
-#include "desk/IItemInteractable.h"
+#include "contracts/IItemInteractable.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
+#include "papers/DocumentType.h"
 
 namespace vk {
 

@@ -1,17 +1,17 @@
 #include "desk/PassportModifierSystem.h"
 
-#include "booth/DiplomaticAuthorization.h"
-#include "booth/Entrant.h"
-#include "booth/EntryPermit.h"
-#include "booth/IDCard.h"
-#include "booth/Passport.h"
-#include "booth/WorkPass.h"
-#include "core/IDialogueBox.h"
+#include "contracts/IDialogueBox.h"
+#include "contracts/IDocumentView.h"
 #include "desk/DocumentController.h"
-#include "desk/IDocumentView.h"
 #include "desk/Stamp.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "papers/DiplomaticAuthorization.h"
+#include "papers/Entrant.h"
+#include "papers/EntryPermit.h"
+#include "papers/IDCard.h"
+#include "papers/Passport.h"
+#include "papers/WorkPass.h"
 
 namespace vk {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "booth/BaseEntrantController.h"
-#include "booth/IPassportModifierSystem.h"
+#include "contracts/IPassportModifierSystem.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"

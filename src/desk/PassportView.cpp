@@ -1,13 +1,13 @@
 #include "desk/PassportView.h"
 
-#include "booth/Countries.h"
-#include "booth/CountriesFlagData.h"
-#include "booth/Passport.h"
-#include "booth/StraitofKelvoraCountry.h"
 #include "core/EnumHelper.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "papers/Countries.h"
+#include "papers/CountriesFlagData.h"
+#include "papers/Passport.h"
+#include "papers/StraitofKelvoraCountry.h"
 
 namespace vk {
 

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "booth/CountryLocation.h"
+#include "contracts/IDocumentView.h"
 #include "desk/DocumentViewParts.h"
-#include "desk/IDocumentView.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/CountryLocation.h"
 
 namespace vk {
 

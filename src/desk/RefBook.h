@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "booth/ITutorialController.h"
+#include "contracts/ITutorialController.h"
 #include "core/BaseSingleton.h"
 #include "core/SoundObject.h"
 #include "core/Variables.h"

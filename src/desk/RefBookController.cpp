@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "booth/ITutorialController.h"
+#include "contracts/ITutorialController.h"
 #include "core/RunningMode.h"
 #include "core/ScreenUtility.h"
 #include "desk/CameraAdjuster.h"

@@ -1,9 +1,9 @@
 #include "desk/RefBookCountriesInfo.h"
 
-#include "booth/Countries.h"
 #include "core/RunningMode.h"
 #include "desk/DocumentViewParts.h"
 #include "engine/base/Log.h"
+#include "papers/Countries.h"
 
 namespace vk {
 

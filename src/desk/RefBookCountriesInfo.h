@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "booth/CountryInfo.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldTextRenderer.h"
+#include "papers/CountryInfo.h"
 
 namespace vk {
 

@@ -1,10 +1,10 @@
 #include "desk/RefBookMap.h"
 
-#include "booth/Countries.h"
 #include "core/GameConfig.h"
 #include "core/RunningMode.h"
 #include "desk/DocumentViewParts.h"
 #include "desk/RefBookCountriesInfo.h"
+#include "papers/Countries.h"
 
 namespace vk {
 

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "booth/CountryInfo.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldTextRenderer.h"
+#include "papers/CountryInfo.h"
 
 namespace vk {
 

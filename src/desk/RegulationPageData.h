@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "booth/CustomApearnceType.h"
-#include "booth/IBaseCondition.h"
 #include "core/MainStoryName.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/CustomApearnceType.h"
+#include "papers/IBaseCondition.h"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 #include "desk/RegulationPageView.h"
 
-#include "booth/IWantedPage.h"
+#include "contracts/IWantedPage.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
 #include "core/Variables.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "booth/ITutorialController.h"
+#include "contracts/ITutorialController.h"
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
 #include "engine/object/Ref.h"

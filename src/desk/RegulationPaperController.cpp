@@ -1,7 +1,6 @@
 #include "desk/RegulationPaperController.h"
 
-#include "booth/ITutorialController.h"
-#include "booth/StorySaveData.h"
+#include "contracts/ITutorialController.h"
 #include "core/Date.h"
 #include "core/RunningMode.h"
 #include "core/ScreenUtility.h"
@@ -13,6 +12,7 @@
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -1,11 +1,11 @@
 #include "desk/ShippingBillView.h"
 
-#include "booth/ShippingBill.h"
 #include "core/EnumHelper.h"
 #include "core/RunningMode.h"
 #include "desk/CargoItemData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "papers/ShippingBill.h"
 
 namespace vk {
 

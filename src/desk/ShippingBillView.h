@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "booth/Cargo.h"
-#include "booth/CountriesFlagData.h"
+#include "contracts/IDocumentView.h"
 #include "desk/DocumentViewParts.h"
-#include "desk/IDocumentView.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Cargo.h"
+#include "papers/CountriesFlagData.h"
 
 namespace vk {
 

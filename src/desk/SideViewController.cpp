@@ -5,8 +5,7 @@
 
 #include "booth/AppearanceEntrant.h"
 #include "booth/BaseEntrantController.h"
-#include "booth/Entrant.h"
-#include "booth/IConversationController.h"
+#include "contracts/IConversationController.h"
 #include "core/RunningMode.h"
 #include "core/SoundObject.h"
 #include "desk/CrossingUIManager.h"
@@ -20,6 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

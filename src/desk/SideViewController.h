@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "booth/ISideViewController.h"
+#include "contracts/ISideViewController.h"
 #include "desk/SideViewData.h"
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"

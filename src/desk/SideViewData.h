@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "booth/CustomApearnceType.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/Asset.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/CustomApearnceType.h"
 
 namespace vk {
 

@@ -1,16 +1,16 @@
 #include "desk/SimplePaperViews.h"
 
-#include "booth/DiplomaticAuthorization.h"
-#include "booth/EntryPermit.h"
-#include "booth/EntryTicket.h"
-#include "booth/IdentitySupplement.h"
-#include "booth/ShipEntryPermit.h"
-#include "booth/SoldierTempVisa.h"
-#include "booth/VaccineCard.h"
-#include "booth/VesselSafety.h"
-#include "booth/WorkPass.h"
 #include "engine/base/Random.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "papers/DiplomaticAuthorization.h"
+#include "papers/EntryPermit.h"
+#include "papers/EntryTicket.h"
+#include "papers/IdentitySupplement.h"
+#include "papers/ShipEntryPermit.h"
+#include "papers/SoldierTempVisa.h"
+#include "papers/VaccineCard.h"
+#include "papers/VesselSafety.h"
+#include "papers/WorkPass.h"
 
 namespace vk {
 

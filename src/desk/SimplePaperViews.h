@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "contracts/IDocumentView.h"
 #include "desk/DocumentViewParts.h"
-#include "desk/IDocumentView.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeRegistry.h"
 

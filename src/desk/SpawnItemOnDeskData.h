@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "booth/DayContainer.h"  // Days
+#include "contracts/DayContainer.h"  // Days
 #include "core/MainStoryName.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "booth/ITutorialController.h"
-#include "booth/PassportVerificationData.h"
+#include "contracts/IPlayerInventory.h"
+#include "contracts/ITutorialController.h"
+#include "contracts/PassportVerificationData.h"
 #include "core/SoundObject.h"
-#include "desk/IPlayerInventory.h"
 #include "desk/PassportModifierSystem.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "booth/Countries.h"
-#include "booth/Entrant.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Countries.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

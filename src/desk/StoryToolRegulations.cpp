@@ -1,8 +1,8 @@
 #include "desk/StoryToolRegulations.h"
 
-#include "booth/Entrant.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

@@ -2,7 +2,7 @@
 // A story item a task asks the player to hand over: every item-receiving interaction of the entrant is
 // offered it, the plain kind first.
 
-#include "desk/IItemInteractable.h"
+#include "contracts/IItemInteractable.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"

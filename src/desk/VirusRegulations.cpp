@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "booth/Entrant.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "booth/BoothEventChannels.h"
-#include "booth/IPlayerAssetManager.h"
+#include "contracts/IPlayerAssetManager.h"
 #include "core/GraphicsUtility.h"
 #include "core/SoundObject.h"
 #include "core/Variables.h"

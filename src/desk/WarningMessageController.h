@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "booth/IWarningMessageController.h"
+#include "contracts/IWarningMessageController.h"
 #include "desk/ItemGroupData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"

@@ -2,8 +2,8 @@
 
 #include "booth/ArrestSystem.h"
 #include "booth/EntrantVerificationInteraction.h"
-#include "booth/IConversationController.h"
 #include "booth/MyGameManager.h"
+#include "contracts/IConversationController.h"
 #include "desk/EntrantConversation.h"
 #include "engine/base/Log.h"
 

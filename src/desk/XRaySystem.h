@@ -6,15 +6,15 @@
 
 #include <vector>
 
-#include "booth/ConversationType.h"
-#include "booth/DiscrepancyType.h"
-#include "booth/EntrantEnums.h"
-#include "booth/IDailyRegulationSystem.h"
-#include "booth/ITutorialController.h"
-#include "booth/IXRaySystem.h"
+#include "contracts/IDailyRegulationSystem.h"
+#include "contracts/ITutorialController.h"
+#include "contracts/IXRaySystem.h"
 #include "core/SpriteLists.h"
 #include "desk/BoothScanner.h"
 #include "engine/ui/Selectable.h"
+#include "papers/ConversationType.h"
+#include "papers/DiscrepancyType.h"
+#include "papers/EntrantEnums.h"
 
 namespace vk {
 

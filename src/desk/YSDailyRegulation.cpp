@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "booth/Countries.h"
-#include "booth/Entrant.h"
 #include "booth/MyGameManager.h"
 #include "core/Date.h"
 #include "core/Variables.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Countries.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

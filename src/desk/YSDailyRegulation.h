@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "booth/StorySaveData.h"
 #include "desk/DailyRegulation.h"
 #include "desk/EntrantFilterGender.h"
 #include "engine/object/Ref.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 #include "economy/EndOfDayEvents.h"
 
-#include "booth/IClock.h"
+#include "contracts/IClock.h"
 #include "economy/PlayerAssetManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"

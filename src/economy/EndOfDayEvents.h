@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "booth/FamilyMemberType.h"
 #include "core/BaseSingleton.h"
+#include "papers/FamilyMemberType.h"
 
 namespace vk {
 

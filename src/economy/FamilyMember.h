@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "booth/FamilyMemberType.h"
 #include "core/IntRange.h"
 #include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
 #include "engine/render/Sprite.h"
+#include "papers/FamilyMemberType.h"
 
 namespace vk {
 

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "booth/IAdManager.h"
 #include "booth/MyGameManager.h"
+#include "contracts/IAdManager.h"
+#include "contracts/IDialogueBox.h"
+#include "contracts/ISectionManager.h"
 #include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
-#include "core/IDialogueBox.h"
-#include "core/ISectionManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/PersistentMusicManager.h"

@@ -11,8 +11,7 @@
 #include <vector>
 
 #include "booth/BoothEventChannels.h"
-#include "booth/GameEndingType.h"
-#include "booth/IBaseCondition.h"
+#include "contracts/GameEndingType.h"
 #include "core/BaseSingleton.h"
 #include "core/DataLists.h"
 #include "core/MainStoryName.h"
@@ -29,6 +28,7 @@
 #include "engine/reflect/ResponseList.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/TweenHandle.h"
+#include "papers/IBaseCondition.h"
 
 namespace vk {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "booth/FamilyMemberType.h"
+#include "contracts/IGameResultView.h"
 #include "core/SoundObject.h"
 #include "economy/ResultViewModels.h"
 #include "engine/math/Color.h"
@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
-#include "story/IGameResultView.h"
+#include "papers/FamilyMemberType.h"
 
 namespace vk {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "booth/IPlayerAssetManager.h"
+#include "contracts/IPlayerAssetManager.h"
 #include "core/DatabaseSystem.h"
 #include "core/ItemChangedData.h"
 #include "core/MainStoryName.h"

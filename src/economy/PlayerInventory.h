@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/IPlayerInventory.h"
 #include "core/GameEventChannels.h"
 #include "core/PersistentBaseSingleton.h"
-#include "desk/IPlayerInventory.h"
 #include "economy/ItemsInfo.h"
 #include "engine/object/Ref.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "booth/Salary.h"
+#include "contracts/Salary.h"
 #include "engine/assets/Asset.h"
 
 namespace vk {

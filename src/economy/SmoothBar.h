@@ -5,7 +5,6 @@
 
 #include <functional>
 
-#include "booth/DecideSideEffectParameter.h"
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
 #include "engine/tween/Ease.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "papers/DecideSideEffectParameter.h"
 
 namespace vk {
 

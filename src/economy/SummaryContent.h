@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "booth/IBaseCondition.h"
+#include "contracts/ISummaryContent.h"
+#include "contracts/ISummaryResultPopupMenu.h"
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
 #include "economy/ApartmentCollection.h"
@@ -17,8 +18,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/UIText.h"
-#include "story/ISummaryContent.h"
-#include "story/ISummaryResultPopupMenu.h"
+#include "papers/IBaseCondition.h"
 
 namespace vk {
 

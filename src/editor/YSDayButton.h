@@ -2,7 +2,6 @@
 // One pooled row of the days list: the day's label, colour and note, its sub-panels, removal (confirmed),
 // reordering and Test, which hands the story held in memory to the game scene to play this one day.
 
-#include "booth/StorySaveData.h"
 #include "core/DataLists.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIText.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -3,13 +3,13 @@
 // for about a second while it loads the day's settings into its rows (or, the first time, fills the settings
 // from the rows' first values); changes and Back are taken only after that.
 
-#include "booth/StorySaveData.h"
 #include "core/BaseSingleton.h"
 #include "editor/NumberSelectRow.h"
 #include "editor/SelectRow.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "booth/StorySaveData.h"
 #include "core/BaseSingleton.h"
 #include "editor/PooledRowList.h"
 #include "editor/YSDayButton.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

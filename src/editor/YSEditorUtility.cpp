@@ -1,6 +1,6 @@
 #include "editor/YSEditorUtility.h"
 
-#include "core/IDialogueBox.h"
+#include "contracts/IDialogueBox.h"
 #include "editor/NumberSelectRow.h"
 #include "editor/SelectRow.h"
 #include "engine/base/Log.h"

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "booth/StorySaveData.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIText.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -3,13 +3,13 @@
 // remove (confirmed), reorder and Back to the days panel. The day is found again through the days panel's
 // story at every use, so the panel never keeps a day record that the days list has since moved.
 
-#include "booth/StorySaveData.h"
 #include "core/BaseSingleton.h"
 #include "editor/PooledRowList.h"
 #include "editor/YSPersonButton.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -1,11 +1,11 @@
 #include "editor/YSRegulationsLoader.h"
 
-#include "booth/StorySaveData.h"
 #include "desk/DailyRegulation.h"
 #include "desk/DailyRegulationSystem.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -2,7 +2,7 @@
 // The game scene's entry for a player story's rules: hands a test day's entrant filters to the first rule of
 // the player-story rule system and gives the booth day that system.
 
-#include "booth/IYSRegulationsLoader.h"
+#include "contracts/IYSRegulationsLoader.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "booth/StorySaveData.h"
 #include "core/BaseSingleton.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

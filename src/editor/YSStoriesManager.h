@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
-#include "booth/StorySaveData.h"
 #include "core/BaseSingleton.h"
 #include "editor/PooledRowList.h"
 #include "editor/YSStoryBtn.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

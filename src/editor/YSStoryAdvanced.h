@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "booth/StorySaveData.h"
 #include "core/BaseSingleton.h"
 #include "editor/YSStoryAdvancedCostOfLiving.h"
 #include "editor/YSStoryAdvancedCountries.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "booth/StorySaveData.h"
 #include "core/BaseSingleton.h"
 #include "editor/NumberSelectRow.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

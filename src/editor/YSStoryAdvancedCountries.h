@@ -6,12 +6,12 @@
 #include <array>
 #include <memory>
 
-#include "booth/StorySaveData.h"
 #include "core/BaseSingleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/InputField.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

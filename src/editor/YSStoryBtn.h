@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "booth/StorySaveData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UIText.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 #include "editor/YourStoryManager.h"
 
-#include "core/IDialogueBox.h"
+#include "contracts/IDialogueBox.h"
 #include "core/PersistentData.h"
 #include "editor/YSStoriesManager.h"
 #include "engine/base/Log.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "contracts/IPauseMenu.h"
 #include "engine/base/Log.h"
 #include "interrogation/ChargeWithPagesEventController.h"
-#include "interrogation/IPauseMenu.h"
 #include "interrogation/Room2UIController.h"
 
 namespace vk {

@@ -1,6 +1,6 @@
 #include "interrogation/ApproveStamp.h"
 
-#include "core/IDialogueBox.h"
+#include "contracts/IDialogueBox.h"
 #include "core/SoundObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"

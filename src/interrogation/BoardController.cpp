@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "booth/IPlayerAssetManager.h"
+#include "contracts/IPlayerAssetManager.h"
 #include "core/JsonConverter.h"
 #include "core/SceneLoader.h"
 #include "core/SoundObject.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "booth/ConversationMessageList.h"
+#include "contracts/ConversationMessageList.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "booth/ConversationMessageList.h"
+#include "contracts/ConversationMessageList.h"
 #include "core/AssetBaseSingleton.h"
 #include "core/LanguageType.h"
 #include "engine/assets/Asset.h"

@@ -1,6 +1,6 @@
 #include "interrogation/ItemQuestion.h"
 
-#include "interrogation/IPauseMenu.h"
+#include "contracts/IPauseMenu.h"
 #include "interrogation/MouseCursorController.h"
 #include "interrogation/Room2Pointer.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "contracts/IPauseMenu.h"
 #include "engine/input/Input.h"
-#include "interrogation/IPauseMenu.h"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 #include "interrogation/Room2UIController.h"
 
-#include "core/IDialogueBox.h"
+#include "contracts/IDialogueBox.h"
 #include "core/LocalizationSystem.h"
 #include "core/PersistentMusicManager.h"
 #include "core/SoundObject.h"

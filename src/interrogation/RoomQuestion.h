@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "booth/ConversationMessageList.h"
+#include "contracts/ConversationMessageList.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

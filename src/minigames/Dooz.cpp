@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "booth/IClock.h"
-#include "booth/IConversationSystem.h"
-#include "booth/IPlayerAssetManager.h"
-#include "booth/IPlayingBoardGameInteraction.h"
+#include "contracts/IClock.h"
+#include "contracts/IConversationSystem.h"
+#include "contracts/IPlayerAssetManager.h"
+#include "contracts/IPlayingBoardGameInteraction.h"
 #include "core/TextView.h"
 #include "desk/CrossingUIManager.h"
 #include "desk/DragManager.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "booth/ConversationMessageList.h"
-#include "booth/RewardData.h"
-#include "desk/IBoardGame.h"
+#include "contracts/ConversationMessageList.h"
+#include "contracts/IBoardGame.h"
+#include "contracts/RewardData.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -5,7 +5,7 @@
 // leaves, the console turns for good into a blinking bomb warning with an alarm, the small console's border
 // blinking with it.
 
-#include "booth/IRacingGameManger.h"
+#include "contracts/IRacingGameManger.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

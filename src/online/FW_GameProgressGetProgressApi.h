@@ -3,8 +3,8 @@
 // to the requester, whose send step sends nothing while no service is configured, so no reply comes back.
 // One request at a time; a second one while the first is under way is refused.
 
+#include "contracts/IFW_GameProgressGetProgressApi.h"
 #include "core/PersistentBaseSingleton.h"
-#include "story/IFW_GameProgressGetProgressApi.h"
 
 namespace vk {
 

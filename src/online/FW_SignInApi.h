@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "contracts/IFW_SignInApi.h"
 #include "core/PersistentBaseSingleton.h"
-#include "story/IFW_SignInApi.h"
 
 namespace vk {
 

@@ -5,8 +5,8 @@
 
 #include <deque>
 
+#include "contracts/IFW_SyncApi.h"
 #include "core/PersistentBaseSingleton.h"
-#include "story/IFW_SyncApi.h"
 
 namespace vk {
 

@@ -2,7 +2,7 @@
 
 #include <typeindex>
 
-#include "core/IDialogueBox.h"
+#include "contracts/IDialogueBox.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "booth/MyGameManager.h"
-#include "core/ISectionManager.h"
+#include "contracts/ISectionManager.h"
 #include "core/Variables.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"

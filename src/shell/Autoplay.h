@@ -15,8 +15,8 @@
 #include <set>
 #include <string>
 
-#include "booth/PassportVerificationData.h"
-#include "core/ISectionManager.h"
+#include "contracts/ISectionManager.h"
+#include "contracts/PassportVerificationData.h"
 #include "engine/base/Log.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/TypeRegistry.h"

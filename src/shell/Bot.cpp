@@ -5,10 +5,9 @@
 #include <utility>
 
 #include "booth/BaseEntrantController.h"
-#include "booth/Entrant.h"
 #include "booth/EntrantVerificationInteraction.h"
 #include "booth/MyGameManager.h"
-#include "booth/PassportVerificationData.h"
+#include "contracts/PassportVerificationData.h"
 #include "core/GameConfig.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/DiscrepancyDetector.h"
@@ -23,6 +22,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
+#include "papers/Entrant.h"
 #include "shell/Autoplay.h"
 #include "shell/BotPointer.h"
 

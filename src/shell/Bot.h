@@ -7,14 +7,14 @@
 #include <optional>
 #include <vector>
 
-#include "booth/DiscrepancyType.h"
-#include "booth/IBot.h"
+#include "contracts/IBot.h"
 #include "core/BaseSingleton.h"
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
+#include "papers/DiscrepancyType.h"
 
 namespace vk {
 

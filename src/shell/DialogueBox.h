@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/IDialogueBox.h"
 #include "core/ButtonData.h"
 #include "core/EventArgs.h"
-#include "core/IDialogueBox.h"
 #include "core/PersistentBaseSingleton.h"
 #include "engine/base/Signal.h"
 #include "engine/object/GameObject.h"

@@ -1,12 +1,12 @@
 #include "shell/EmptyScene.h"
 
+#include "contracts/IFW_SyncApi.h"
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "shell/UiHelpers.h"
-#include "story/IFW_SyncApi.h"
 
 namespace vk {
 

@@ -1,10 +1,10 @@
 #include "shell/FirstMenu.h"
 #include "shell/MyReviewManager.h"
 
-#include "booth/ISessionTimeManager.h"
+#include "contracts/ISectionManager.h"
+#include "contracts/ISessionTimeManager.h"
 #include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
-#include "core/ISectionManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/PersistentMusicManager.h"

@@ -1,7 +1,7 @@
 #include "shell/FirstStoryPresenter.h"
 
-#include "booth/ISessionTimeManager.h"
-#include "core/ISectionManager.h"
+#include "contracts/ISectionManager.h"
+#include "contracts/ISessionTimeManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
 #include "core/SoundObject.h"

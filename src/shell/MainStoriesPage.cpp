@@ -1,7 +1,7 @@
 #include "shell/MainStoriesPage.h"
 
+#include "contracts/IDialogueBox.h"
 #include "core/GameConfig.h"
-#include "core/IDialogueBox.h"
 #include "core/LocalizationSystem.h"
 #include "shell/AndroidBackBtnManager.h"
 #include "shell/FirstMenu.h"

@@ -4,8 +4,8 @@
 
 #include <cctype>
 
+#include "contracts/IDialogueBox.h"
 #include "core/GameConfig.h"
-#include "core/IDialogueBox.h"
 #include "core/LocalizationSystem.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "booth/IReviewManager.h"
+#include "contracts/IReviewManager.h"
 #include "core/PersistentBaseSingleton.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"

@@ -3,6 +3,7 @@
 // decoration and exit (with a question). IsPaused is shared by the run: the room's questions ignore clicks
 // while it is set, which lasts half a second past a resume.
 
+#include "contracts/IPauseMenu.h"
 #include "core/DataLists.h"
 #include "core/SceneLoader.h"
 #include "engine/object/Component.h"
@@ -10,7 +11,6 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
-#include "interrogation/IPauseMenu.h"
 
 namespace vk {
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "contracts/ISectionManager.h"
 #include "core/BaseSingleton.h"
 #include "core/DataLists.h"
 #include "core/GameEventChannels.h"
-#include "core/ISectionManager.h"
 #include "core/Variables.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Ref.h"

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "booth/ISessionTimeManager.h"
+#include "contracts/ISessionTimeManager.h"
 #include "core/PersistentBaseSingleton.h"
 #include "engine/reflect/TypeRegistry.h"
 

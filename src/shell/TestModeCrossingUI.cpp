@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "booth/DecideSideEffectParameter.h"
+#include "contracts/ISectionManager.h"
 #include "core/EnumHelper.h"
 #include "core/GameConfig.h"
-#include "core/ISectionManager.h"
 #include "core/RunningMode.h"
 #include "economy/PlayerAssetManager.h"
 #include "engine/base/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Time.h"
+#include "papers/DecideSideEffectParameter.h"
 #include "shell/TaskInfoRow.h"
 #include "shell/TestOverlay.h"
 #include "shell/UiHelpers.h"

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ITestModeCrossingUI.h"
 #include "core/BaseSingleton.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "shell/FrameRateCounter.h"
-#include "story/ITestModeCrossingUI.h"
 
 namespace vk {
 

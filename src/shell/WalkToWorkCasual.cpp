@@ -1,7 +1,7 @@
 #include "shell/WalkToWorkCasual.h"
 
-#include "booth/ISessionTimeManager.h"
-#include "core/ISectionManager.h"
+#include "contracts/ISectionManager.h"
+#include "contracts/ISessionTimeManager.h"
 
 namespace vk {
 

@@ -1,8 +1,8 @@
 #include "story/AfterEntrantCanReceiveBombCustomBehaviour.h"
 
 #include "booth/AppearanceEntrant.h"
-#include "booth/IConversationSystem.h"
 #include "booth/MyGameManager.h"
+#include "contracts/IConversationSystem.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"

@@ -4,11 +4,11 @@
 // blood covers the booth and the view shakes.
 
 #include "booth/CustomBehaviour.h"
-#include "booth/IBaseCondition.h"
 #include "core/SoundObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/ResponseList.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/IBaseCondition.h"
 
 namespace vk {
 

@@ -4,7 +4,7 @@
 // alive while it asks, and clears it (SetEntrant(nullptr)) when it is done. Booth and desk data hold
 // conditions through IBaseCondition.
 
-#include "booth/IBaseCondition.h"
+#include "papers/IBaseCondition.h"
 
 namespace vk {
 

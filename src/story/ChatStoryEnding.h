@@ -4,7 +4,7 @@
 // its own routines whenever a conversation is cut short.
 
 #include "booth/BoothEventChannels.h"
-#include "booth/GameEndingType.h"
+#include "contracts/GameEndingType.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

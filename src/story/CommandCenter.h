@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "booth/BoothEventChannels.h"
-#include "booth/ICommandCenter.h"
+#include "contracts/ICommandCenter.h"
 #include "core/FloatRange.h"
 #include "core/GameEvent.h"
 #include "core/Variables.h"

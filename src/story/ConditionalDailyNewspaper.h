@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "booth/IBaseCondition.h"
 #include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/IBaseCondition.h"
 #include "story/DailyNewspaperContent.h"
 
 namespace vk {

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "booth/BaseEntrantController.h"
-#include "booth/IPlayerAssetManager.h"
 #include "booth/MyGameManager.h"
+#include "contracts/IDialogueBox.h"
+#include "contracts/IPlayerAssetManager.h"
 #include "core/ComponentUtility.h"
-#include "core/IDialogueBox.h"
 #include "core/RunningMode.h"
 #include "desk/InventoryManager.h"
 #include "engine/base/Log.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "booth/ConversationMessageList.h"
-#include "booth/ConversationType.h"
-#include "booth/GameEndingType.h"
+#include "contracts/ConversationMessageList.h"
+#include "contracts/GameEndingType.h"
 #include "core/MainStoryName.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/ResponseList.h"
+#include "papers/ConversationType.h"
 #include "story/Boxed.h"
 
 namespace vk {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "booth/IConversationController.h"
+#include "contracts/IConversationController.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"

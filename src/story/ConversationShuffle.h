@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "booth/ConversationMessageList.h"
+#include "contracts/ConversationMessageList.h"
 #include "engine/base/Random.h"
 #include "engine/object/Ref.h"
 

@@ -6,9 +6,9 @@
 
 #include "booth/BaseEntrantController.h"
 #include "booth/MyGameManager.h"
+#include "contracts/IDialogueBox.h"
 #include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
-#include "core/IDialogueBox.h"
 #include "core/LanguageType.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "booth/ConversationMessageList.h"
-#include "booth/IClock.h"
-#include "booth/IConversationSystem.h"
+#include "contracts/ConversationMessageList.h"
+#include "contracts/IClock.h"
+#include "contracts/IConversationSystem.h"
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
 #include "engine/object/GameObject.h"

@@ -1,6 +1,6 @@
 #include "story/ConversationSystem3D.h"
 
-#include "booth/ConversationMessageList.h"
+#include "contracts/ConversationMessageList.h"
 #include "core/LocalizationSystem.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "engine/time/Time.h"

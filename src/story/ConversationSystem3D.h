@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "booth/IConversationSystem.h"
+#include "contracts/IConversationSystem.h"
 #include "core/BaseSingleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "contracts/IGameResultView.h"
+#include "contracts/ISectionManager.h"
 #include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
-#include "core/ISectionManager.h"
 #include "core/PersistentMusicManager.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
-#include "story/IGameResultView.h"
 
 namespace vk {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "booth/GameEndingType.h"
+#include "contracts/GameEndingType.h"
 #include "core/Variables.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "booth/GameEndingType.h"
+#include "contracts/GameEndingType.h"
 #include "core/MainStoryName.h"
 #include "story/EndingPageData.h"
 

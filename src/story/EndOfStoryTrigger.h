@@ -4,7 +4,7 @@
 // task status is the one that leads the story to its end.
 
 #include "booth/BoothEventChannels.h"
-#include "booth/GameEndingType.h"
+#include "contracts/GameEndingType.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

@@ -6,16 +6,16 @@
 #include <ctime>
 #include <optional>
 
-#include "booth/IPlayerAssetManager.h"
-#include "booth/ISessionTimeManager.h"
-#include "booth/StorySaveData.h"
+#include "contracts/IFW_SyncApi.h"
+#include "contracts/IPlayerAssetManager.h"
+#include "contracts/ISectionManager.h"
+#include "contracts/ISessionTimeManager.h"
 #include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
-#include "core/ISectionManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
-#include "story/IFW_SyncApi.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "booth/BaseEntrantController.h"
-#include "booth/IDiscrepancyDeclarationActivator.h"
 #include "booth/MyGameManager.h"
-#include "core/ISectionManager.h"
+#include "contracts/IDiscrepancyDeclarationActivator.h"
+#include "contracts/ISectionManager.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"

@@ -8,7 +8,7 @@
 
 #include "booth/BoothEventChannels.h"
 #include "booth/CustomEntrantInQueueTemplate.h"
-#include "booth/IOutsideLocationController.h"
+#include "contracts/IOutsideLocationController.h"
 #include "core/FloatRange.h"
 #include "core/GameEvent.h"
 #include "core/MainStoryName.h"

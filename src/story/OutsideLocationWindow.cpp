@@ -1,7 +1,7 @@
 #include "story/OutsideLocationWindow.h"
 
-#include "booth/IBot.h"
-#include "booth/IDiscrepancyDeclarationActivator.h"
+#include "contracts/IBot.h"
+#include "contracts/IDiscrepancyDeclarationActivator.h"
 #include "core/Date.h"
 #include "core/GameConfig.h"
 #include "desk/DragManager.h"

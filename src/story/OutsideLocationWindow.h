@@ -3,7 +3,7 @@
 // up again (taps on its two arrows, or calls), unless a scripted scene has locked it; and it plays the day
 // opening: a cover on which the day's date is typed before the desk becomes usable.
 
-#include "booth/IOutsideLocationController.h"
+#include "contracts/IOutsideLocationController.h"
 #include "core/GameEventChannels.h"
 #include "core/SoundObject.h"
 #include "core/Variables.h"

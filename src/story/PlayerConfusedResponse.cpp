@@ -1,9 +1,9 @@
 #include "story/PlayerConfusedResponse.h"
 
 #include "booth/ArrestSystem.h"
-#include "booth/IDiscrepancyDeclarationActivator.h"
-#include "booth/IPlayerAssetManager.h"
-#include "core/ISectionManager.h"
+#include "contracts/IDiscrepancyDeclarationActivator.h"
+#include "contracts/IPlayerAssetManager.h"
+#include "contracts/ISectionManager.h"
 #include "engine/base/Log.h"
 
 namespace vk {

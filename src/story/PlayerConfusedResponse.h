@@ -4,13 +4,13 @@
 // wife no longer resists her sickness. Disabled (the day's story objects go), it gives the gun back and
 // clears the screen; the panel stays as it is.
 
-#include "booth/FamilyMemberType.h"
 #include "booth/Weapon.h"
 #include "core/BaseEffect.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
+#include "papers/FamilyMemberType.h"
 
 namespace vk {
 

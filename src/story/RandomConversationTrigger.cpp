@@ -1,6 +1,6 @@
 #include "story/RandomConversationTrigger.h"
 
-#include "booth/IConversationSystem.h"
+#include "contracts/IConversationSystem.h"
 #include "engine/base/Random.h"
 
 namespace vk {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "booth/ConversationMessageList.h"
+#include "contracts/ConversationMessageList.h"
 #include "core/FloatRange.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"

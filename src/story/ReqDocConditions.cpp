@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "booth/Entrant.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "papers/Entrant.h"
 
 namespace vk {
 

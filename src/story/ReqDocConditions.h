@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "booth/Cargo.h"
 #include "core/MainStoryName.h"
+#include "papers/Cargo.h"
 #include "story/BaseCondition.h"
 
 namespace vk {

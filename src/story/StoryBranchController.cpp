@@ -7,13 +7,15 @@
 #include <memory>
 #include <optional>
 
-#include "booth/IPlayerAssetManager.h"
-#include "booth/ISessionTimeManager.h"
-#include "booth/StorySaveData.h"
+#include "contracts/IDialogueBox.h"
+#include "contracts/IFW_GameProgressGetProgressApi.h"
+#include "contracts/IFW_SignInApi.h"
+#include "contracts/IPlayerAssetManager.h"
+#include "contracts/ISectionManager.h"
+#include "contracts/ISessionTimeManager.h"
+#include "contracts/ISummaryContent.h"
 #include "core/IAndroidBackBtnManager.h"
-#include "core/IDialogueBox.h"
 #include "core/IPlayerPrefsManager.h"
-#include "core/ISectionManager.h"
 #include "core/PersistentMusicManager.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
@@ -22,9 +24,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/EnumRegistry.h"
-#include "story/IFW_GameProgressGetProgressApi.h"
-#include "story/IFW_SignInApi.h"
-#include "story/ISummaryContent.h"
+#include "papers/StorySaveData.h"
 #include "story/TaskManager.h"
 
 namespace vk {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ISummaryResultPopupMenu.h"
 #include "core/DataLists.h"
 #include "core/DatabaseSystem.h"
 #include "core/GameConfig.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "story/DaySelectionButton.h"
-#include "story/ISummaryResultPopupMenu.h"
 
 namespace vk {
 

@@ -1,6 +1,6 @@
 #include "story/StoryEndedResponse.h"
 
-#include "core/ISectionManager.h"
+#include "contracts/ISectionManager.h"
 #include "engine/base/Log.h"
 #include "story/EndOfStoryController.h"
 

@@ -2,7 +2,7 @@
 // Answers the story-ended channel: after the ending's delay of game time the game scene changes to the
 // end-of-story section, whose controller shows that ending.
 
-#include "booth/StoryEndedEventData.h"
+#include "contracts/StoryEndedEventData.h"
 #include "core/BaseSingleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"

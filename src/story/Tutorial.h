@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "booth/ITutorialController.h"
+#include "contracts/ITutorialController.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"

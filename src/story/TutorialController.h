@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "booth/ITutorialController.h"
+#include "contracts/ITutorialController.h"
 #include "core/BaseSingleton.h"
 #include "core/Variables.h"
 #include "engine/assets/Prefab.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "booth/DocumentType.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "papers/DocumentType.h"
 
 namespace vk {
 

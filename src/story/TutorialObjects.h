@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "booth/TutorialData.h"
+#include "contracts/TutorialData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"

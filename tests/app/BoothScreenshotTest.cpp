@@ -25,7 +25,7 @@
 #include "backend_sdl/SdlWindow.h"
 #include "backend_sdl/TestWindow.h"
 #include "booth/MyGameManager.h"
-#include "core/ISectionManager.h"
+#include "contracts/ISectionManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/SceneLoader.h"

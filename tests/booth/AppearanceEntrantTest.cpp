@@ -11,11 +11,11 @@
 
 #include "booth/AppearanceEntrant.h"
 #include "booth/BaseEntrantController.h"
-#include "booth/Entrant.h"
 #include "booth/HeightCalculator.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/PrefabBuilder.h"
 #include "engine/object/GameObject.h"
+#include "papers/Entrant.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {

@@ -17,15 +17,14 @@
 
 #include "booth/BaseEntrantController.h"
 #include "booth/ColorGradingEffect.h"
-#include "booth/Entrant.h"
-#include "booth/IDiscrepancyDeclarationActivator.h"
-#include "booth/IPlayerAssetManager.h"
 #include "booth/LightingSystem.h"
 #include "booth/MyGameManager.h"
 #include "booth/WantedPage.h"
 #include "booth/Weapon.h"
 #include "booth/Western.h"
 #include "booth/WesternInteraction.h"
+#include "contracts/IDiscrepancyDeclarationActivator.h"
+#include "contracts/IPlayerAssetManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/SceneService.h"
@@ -37,6 +36,7 @@
 #include "engine/render/UIRenderBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
+#include "papers/Entrant.h"
 #include "support/BoothDayFixture.h"
 
 namespace vk::test {

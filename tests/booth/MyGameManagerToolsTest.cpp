@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "booth/Countries.h"
-#include "booth/Entrant.h"
-#include "booth/IXRaySystem.h"
 #include "booth/MyGameManager.h"
+#include "contracts/IXRaySystem.h"
 #include "core/Variables.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
+#include "papers/Countries.h"
+#include "papers/Entrant.h"
 #include "support/EngineFixture.h"
 #include "support/FakeBoothServices.h"
 #include "support/ModeFixtures.h"
@@ -99,6 +99,30 @@ TEST_P(MyGameManagerToolButtonsTest, ThePapersOnTheDeskBringAToolButtonOnTheBase
             << s.name << " day " << r.day << " " << r.country;
         EXPECT_TRUE(fingerprints->active) << "the papers arm the fingerprint tool";
     }
+    manager->DestroyCurrentEntrant();
+}
+
+// The papers' generator plants the false name; the day manager hands it to the fingerprint tool, so nothing
+// of the last entrant's alias survives the next call.
+TEST_P(MyGameManagerToolButtonsTest, TheDayManagerHandsTheEntrantsAliasToTheFingerprintTool) {
+    const Story& s = GetParam();
+    if (s.casual)
+        ChooseCasual(true);
+    else
+        ChooseMainStory(s.story);
+    engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = 1;
+    GameObject* booth = engine.Assets().Load<Prefab>("prefabs/booth/BoothDayManager")->Instantiate();
+    ASSERT_NE(booth, nullptr);
+    auto* manager = booth->GetComponent<MyGameManager>();
+    ASSERT_TRUE(manager && manager->DayContainer());
+    fingerprints->alias = "left over from the last entrant";
+    manager->CallNextEntrant(false);
+    ASSERT_TRUE(manager->CurrentEntrantAtOffice);
+    const auto& row =
+        manager->DayContainer()->List.at(static_cast<std::size_t>(manager->CurrentEntrantIdx()));
+    const DocumentGenerator* generator = row.DocumentGenerator.Get();
+    ASSERT_NE(generator, nullptr);
+    EXPECT_EQ(fingerprints->alias, generator->_alias);
     manager->DestroyCurrentEntrant();
 }
 

@@ -2,14 +2,14 @@
 
 #include <regex>
 
-#include "booth/BoothTestSupport.h"
-#include "booth/CodeGenerator.h"
 #include "booth/CustomEntrantAppearanceList.h"
-#include "booth/DocumentTemplateObjList.h"
-#include "booth/DocumentTemplatesContainer.h"
-#include "booth/PassportTemplateObjList.h"
 #include "core/SpriteLists.h"
 #include "engine/assets/Prefab.h"
+#include "papers/CodeGenerator.h"
+#include "papers/CreatorTestSupport.h"
+#include "papers/DocumentTemplateObjList.h"
+#include "papers/DocumentTemplatesContainer.h"
+#include "papers/PassportTemplateObjList.h"
 
 namespace vk {
 namespace {

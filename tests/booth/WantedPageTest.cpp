@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "booth/Entrant.h"
 #include "booth/MyGameManager.h"
 #include "booth/WantedPage.h"
 #include "core/Variables.h"
@@ -15,6 +14,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/WorldTextRenderer.h"
+#include "papers/Entrant.h"
 #include "support/EngineFixture.h"
 #include "support/ModeFixtures.h"
 

@@ -6,10 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "booth/DayContainer.h"
-#include "booth/Entrant.h"
-#include "booth/IPlayingBoardGameInteraction.h"
 #include "booth/MyGameManager.h"
+#include "contracts/DayContainer.h"
+#include "contracts/IPlayingBoardGameInteraction.h"
 #include "desk/BasicRegulations.h"
 #include "desk/CrossingUIManager.h"
 #include "desk/DailyRegulationSystem.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "papers/Entrant.h"
 #include "support/ModeFixtures.h"
 #include "support/RulesFixture.h"
 

@@ -10,12 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "booth/ConversationType.h"
-#include "booth/DayContainer.h"
-#include "booth/EntrantCreator.h"
-#include "booth/IPlayerAssetManager.h"
-#include "booth/IXRaySystem.h"
 #include "booth/MyGameManager.h"
+#include "contracts/DayContainer.h"
+#include "contracts/IPlayerAssetManager.h"
+#include "contracts/IXRaySystem.h"
 #include "core/PersistentData.h"
 #include "core/Variables.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
@@ -26,6 +24,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Selectable.h"
+#include "papers/ConversationType.h"
+#include "papers/EntrantCreator.h"
 #include "support/GameSceneTest.h"
 
 namespace vk::test {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "booth/Entrant.h"
 #include "desk/CargoItemData.h"
+#include "papers/Entrant.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {

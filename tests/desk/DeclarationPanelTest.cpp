@@ -6,9 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "booth/BoothEventChannels.h"
-#include "booth/Entrant.h"
-#include "booth/IDiscrepancyDetector.h"
 #include "booth/MyGameManager.h"
+#include "contracts/IDiscrepancyDetector.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/DragManager.h"
 #include "engine/assets/Prefab.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "papers/Entrant.h"
 #include "support/ModeFixtures.h"
 #include "support/RulesFixture.h"
 

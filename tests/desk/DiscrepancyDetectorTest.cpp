@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "booth/Entrant.h"
 #include "desk/DiscrepancyDetector.h"
+#include "papers/Entrant.h"
 
 namespace vk::test {
 namespace {

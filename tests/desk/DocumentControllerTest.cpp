@@ -8,9 +8,9 @@
 #include <set>
 #include <string>
 
+#include "contracts/IDocumentView.h"
 #include "desk/AlternativeVerificationDocumentItem.h"
 #include "desk/DocPositionChecker.h"
-#include "desk/IDocumentView.h"
 #include "support/DeskItemTemplates.h"
 #include "support/PaperDeskFixture.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "desk/IItemInteractable.h"
+#include "contracts/IItemInteractable.h"
 #include "desk/ItemComponent.h"
 #include "desk/PassportModifierSystem.h"
 #include "engine/object/Transform.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ICollectionDatabase.h"
 #include "core/DatabaseSystem.h"
 #include "desk/AnimateOnDeskItems.h"
-#include "desk/ICollectionDatabase.h"
 #include "desk/ItemComponent.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/Tweens.h"

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "booth/Entrant.h"
 #include "desk/PassportModifierSystem.h"
 #include "desk/PassportView.h"
 #include "desk/Stamp.h"
+#include "papers/Entrant.h"
 #include "support/PaperDeskFixture.h"
 #include "support/RecordingDialogueBox.h"
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "booth/StorySaveData.h"
 #include "core/LocalizationSystem.h"
 #include "desk/DailyRegulation.h"
 #include "desk/DragManager.h"
@@ -14,6 +13,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/Transform.h"
 #include "engine/render/WorldTextRenderer.h"
+#include "papers/StorySaveData.h"
 #include "support/ModeFixtures.h"
 #include "support/RulesFixture.h"
 

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "booth/BoothTestSupport.h"
-#include "booth/Countries.h"
-#include "booth/RequiredDocumentsInDay.h"
 #include "desk/CasualRegulation.h"
 #include "desk/DailyRegulationSystem.h"
 #include "engine/base/Random.h"
+#include "papers/Countries.h"
+#include "papers/CreatorTestSupport.h"
+#include "papers/RequiredDocumentsInDay.h"
 #include "support/ModeFixtures.h"
 
 namespace vk::test {

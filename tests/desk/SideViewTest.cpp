@@ -9,7 +9,6 @@
 #include "booth/AppearanceEntrant.h"
 #include "booth/BaseEntrantController.h"
 #include "booth/BoothEventChannels.h"
-#include "booth/Entrant.h"
 #include "desk/SideViewController.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/PrefabBuilder.h"
@@ -17,6 +16,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "papers/Entrant.h"
 #include "support/ModeFixtures.h"
 #include "support/RulesFixture.h"
 

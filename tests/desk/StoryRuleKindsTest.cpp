@@ -5,13 +5,13 @@
 
 #include <functional>
 
-#include "booth/Countries.h"
 #include "core/LocalizationSystem.h"
 #include "desk/DailyRegulationSystem.h"
 #include "desk/KelvoraCargoRegulations.h"
 #include "desk/StoryCountryRegulations.h"
 #include "desk/StoryToolRegulations.h"
 #include "desk/VirusRegulations.h"
+#include "papers/Countries.h"
 #include "support/RulesFixture.h"
 
 namespace vk::test {

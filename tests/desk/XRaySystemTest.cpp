@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "booth/ArrestSystem.h"
-#include "booth/IXRaySystem.h"
 #include "booth/MyGameManager.h"
+#include "contracts/IXRaySystem.h"
 #include "desk/CrossingUIManager.h"
 #include "desk/DiscrepancyDetector.h"
 #include "desk/DragManager.h"

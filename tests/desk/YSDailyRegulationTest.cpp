@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "booth/Countries.h"
 #include "booth/MyGameManager.h"
 #include "desk/DailyRegulationSystem.h"
 #include "desk/YSDailyRegulation.h"
 #include "engine/object/GameObject.h"
+#include "papers/Countries.h"
 #include "support/RulesFixture.h"
 
 namespace vk::test {

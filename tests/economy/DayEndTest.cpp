@@ -8,8 +8,8 @@
 #include <string>
 
 #include "booth/BoothEventChannels.h"
+#include "contracts/ISectionManager.h"
 #include "core/DatabaseSystem.h"
-#include "core/ISectionManager.h"
 #include "core/PersistentData.h"
 #include "core/SceneLoader.h"
 #include "core/Variables.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "booth/MyGameManager.h"
-#include "core/ISectionManager.h"
+#include "contracts/ISectionManager.h"
 #include "core/PersistentData.h"
 #include "core/RunningMode.h"
 #include "core/SceneLoader.h"

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "booth/Countries.h"
-#include "booth/IDailyRegulationSystem.h"
 #include "booth/MyGameManager.h"
-#include "booth/StorySaveData.h"
+#include "contracts/IDailyRegulationSystem.h"
 #include "editor/YSRegulationsLoader.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneQuery.h"
+#include "papers/Countries.h"
+#include "papers/StorySaveData.h"
 #include "support/RulesFixture.h"
 
 namespace vk::test {

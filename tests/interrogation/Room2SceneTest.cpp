@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/IDialogueBox.h"
 #include "core/DatabaseSystem.h"
-#include "core/IDialogueBox.h"
 #include "core/JsonConverter.h"
 #include "core/SceneLoader.h"
 #include "core/Variables.h"

@@ -10,11 +10,11 @@
 #include <optional>
 #include <sstream>
 
-#include "booth/IPlayerAssetManager.h"
+#include "contracts/IDialogueBox.h"
+#include "contracts/IPlayerAssetManager.h"
+#include "contracts/ISectionManager.h"
 #include "core/DatabaseSystem.h"
 #include "core/GameConfig.h"
-#include "core/IDialogueBox.h"
-#include "core/ISectionManager.h"
 #include "core/Variables.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"

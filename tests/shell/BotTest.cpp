@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "booth/PassportVerificationData.h"
+#include "contracts/PassportVerificationData.h"
 #include "core/GameConfig.h"
 #include "engine/base/Random.h"
 #include "engine/object/Transform.h"

@@ -6,9 +6,9 @@
 #include <regex>
 #include <sstream>
 
-#include "booth/EntrantCreator.h"
 #include "engine/base/Random.h"
 #include "engine/ui/UIText.h"
+#include "papers/EntrantCreator.h"
 #include "shell/qa/PrintEventName.h"
 #include "shell/qa/QAUtility.h"
 #include "shell/qa/RandomTrueFalseGenerator.h"

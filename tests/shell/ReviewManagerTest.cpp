@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/IDialogueBox.h"
+#include "contracts/IDialogueBox.h"
 #include "engine/platform/Preferences.h"
 #include "engine/time/Time.h"
 #include "online/LinkOpener.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "booth/ArrestSystem.h"
-#include "booth/FamilyMemberType.h"
 #include "desk/DailyRegulationSystem.h"
+#include "papers/FamilyMemberType.h"
 #include "shell/effects/ConfusingNewsEffect.h"
 #include "shell/effects/FastBlurEffect.h"
 #include "shell/effects/PostProcessingController.h"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/ITestModeCrossingUI.h"
 #include "core/GameConfig.h"
 #include "core/SceneLoader.h"
 #include "engine/object/SceneQuery.h"
@@ -11,7 +12,6 @@
 #include "shell/SectionManager.h"
 #include "shell/TaskInfoRow.h"
 #include "shell/TestModeCrossingUI.h"
-#include "story/ITestModeCrossingUI.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {

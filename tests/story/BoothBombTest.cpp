@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "booth/IBaseCondition.h"
 #include "booth/MyGameManager.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/PrefabBuilder.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
+#include "papers/IBaseCondition.h"
 #include "story/AfterEntrantCanReceiveBombCustomBehaviour.h"
 #include "support/EngineFixture.h"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "booth/BaseEntrantController.h"
 #include "engine/anim/Animator.h"
 #include "story/Navigation.h"
 #include "support/OutsideFixture.h"

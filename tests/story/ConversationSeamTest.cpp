@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "booth/IConversationSystem.h"
+#include "contracts/IConversationSystem.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {

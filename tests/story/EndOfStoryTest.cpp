@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "booth/BoothEventChannels.h"
+#include "contracts/IGameResultView.h"
+#include "contracts/ISectionManager.h"
 #include "core/GameConfig.h"
-#include "core/ISectionManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/SceneLoader.h"
 #include "core/SoundObject.h"
@@ -23,7 +24,6 @@
 #include "engine/ui/UIText.h"
 #include "story/EndOfStoryController.h"
 #include "story/EndOfStoryTrigger.h"
-#include "story/IGameResultView.h"
 #include "support/FakeOnlineServices.h"
 #include "support/GameSceneTest.h"
 #include "support/ModeFixtures.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "booth/IPlayerAssetManager.h"
-#include "booth/StorySaveData.h"
+#include "contracts/IFW_SyncApi.h"
+#include "contracts/IPlayerAssetManager.h"
+#include "contracts/ISectionManager.h"
 #include "core/DatabaseSystem.h"
-#include "core/ISectionManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/SceneLoader.h"
 #include "core/Variables.h"
@@ -23,8 +23,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
+#include "papers/StorySaveData.h"
 #include "story/BaseCondition.h"
-#include "story/IFW_SyncApi.h"
 #include "story/NewspaperController.h"
 #include "story/StoryBranchController.h"
 #include "support/FakeOnlineServices.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "booth/Entrant.h"
+#include "papers/Entrant.h"
 #include "story/ReqDocConditions.h"
 #include "support/EngineFixture.h"
 

@@ -8,11 +8,13 @@
 #include <regex>
 #include <string>
 
-#include "booth/IPlayerAssetManager.h"
+#include "contracts/IFW_GameProgressGetProgressApi.h"
+#include "contracts/IFW_SignInApi.h"
+#include "contracts/IPlayerAssetManager.h"
+#include "contracts/ISectionManager.h"
 #include "core/DatabaseSystem.h"
 #include "core/GameConfig.h"
 #include "core/IAndroidBackBtnManager.h"
-#include "core/ISectionManager.h"
 #include "core/PersistentData.h"
 #include "core/SceneLoader.h"
 #include "core/Variables.h"
@@ -25,8 +27,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
 #include "story/DayObjectActivator.h"
-#include "story/IFW_GameProgressGetProgressApi.h"
-#include "story/IFW_SignInApi.h"
 #include "story/StoryBranchController.h"
 #include "support/FakeOnlineServices.h"
 #include "support/RecordingDialogueBox.h"

@@ -7,8 +7,8 @@
 
 #include <set>
 
-#include "booth/ITutorialController.h"
 #include "booth/MyGameManager.h"
+#include "contracts/ITutorialController.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/DocumentController.h"
 #include "desk/DragManager.h"

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "booth/IDiscrepancyDeclarationActivator.h"
-#include "booth/IPlayerAssetManager.h"
 #include "booth/MyGameManager.h"
 #include "booth/Weapon.h"
+#include "contracts/IDiscrepancyDeclarationActivator.h"
+#include "contracts/IPlayerAssetManager.h"
 #include "core/PersistentData.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"

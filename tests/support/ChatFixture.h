@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "booth/ConversationMessageList.h"
-#include "booth/IClock.h"
-#include "core/IDialogueBox.h"
+#include "contracts/ConversationMessageList.h"
+#include "contracts/IClock.h"
+#include "contracts/IDialogueBox.h"
 #include "core/PersistentData.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"

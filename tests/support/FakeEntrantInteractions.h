@@ -9,10 +9,10 @@
 #include "booth/AdvertisementCardReceiver.h"
 #include "booth/BaseEntrantController.h"
 #include "booth/EntrantVerificationInteraction.h"
-#include "booth/ITutorialController.h"
 #include "booth/ItemReceivingInteraction.h"
 #include "booth/ItemReceivingWithConditionalConversationInteraction.h"
 #include "booth/TryMainDocsReceivingInteraction.h"
+#include "contracts/ITutorialController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -116,7 +116,7 @@ struct FakeEntrant {
 
 }  // namespace vk::test
 
-#include "booth/IDailyRegulationSystem.h"
+#include "contracts/IDailyRegulationSystem.h"
 
 namespace vk::test {
 

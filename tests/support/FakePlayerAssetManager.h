@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "booth/IPlayerAssetManager.h"
+#include "contracts/IPlayerAssetManager.h"
 #include "engine/object/Component.h"
 
 namespace vk::test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ISectionManager.h"
+#include "contracts/ISectionManager.h"
 #include "core/SceneLoader.h"
 #include "support/ShellFixture.h"
 

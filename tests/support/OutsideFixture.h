@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ISectionManager.h"
+#include "contracts/ISectionManager.h"
 #include "core/PersistentData.h"
 #include "core/Variables.h"
 #include "engine/assets/AssetDatabase.h"

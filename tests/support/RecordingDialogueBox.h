@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/IDialogueBox.h"
+#include "contracts/IDialogueBox.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 

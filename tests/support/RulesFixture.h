@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "booth/Entrant.h"
 #include "desk/DailyRegulation.h"
+#include "papers/Entrant.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {

@@ -2,11 +2,11 @@
 // A testers' component: two seconds after it is enabled, gives an entrant creator every value of a random
 // creator, so a test scene's fixed entrant turns into a random one without editing the data.
 
-#include "booth/EntrantCreator.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
+#include "papers/EntrantCreator.h"
 
 namespace vk {
 

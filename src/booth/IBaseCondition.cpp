@@ -1,9 +1,0 @@
-#include "booth/IBaseCondition.h"
-
-#include "engine/reflect/TypeRegistry.h"
-
-namespace vk {
-
-VK_TYPE_NO_FIELDS(IBaseCondition, Asset);
-
-}  // namespace vk

@@ -1,9 +1,0 @@
-#include "booth/IDailyRegulationSystem.h"
-
-#include "engine/reflect/TypeRegistry.h"
-
-namespace vk {
-
-VK_TYPE_NO_FIELDS(IDailyRegulationSystem, Asset);
-
-}  // namespace vk

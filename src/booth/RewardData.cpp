@@ -1,7 +1,0 @@
-#include "booth/RewardData.h"
-
-namespace vk {
-
-VK_TYPE(RewardData, RewardData, HasReward, RewardValue, CollectionItemName);
-
-}  // namespace vk

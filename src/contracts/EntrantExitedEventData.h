@@ -1,0 +1,20 @@
+#pragma once
+// The payload of the entrant-exited channel.
+
+#include <memory>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "papers/Entrant.h"
+
+namespace vk {
+
+class BaseEntrantController;
+
+struct EntrantExitedEventData {
+    Ref<GameObject> EntrantObj;
+    std::shared_ptr<Entrant> EntrantData;
+    Ref<::vk::BaseEntrantController> BaseEntrantController;
+};
+
+}  // namespace vk

@@ -1,0 +1,26 @@
+#pragma once
+// The customs duty a ship owes for its cargo, as the sea-border paper check asks for it. The desk's cargo
+// duty calculator implements it (found in the scene).
+
+#include <vector>
+
+#include "engine/object/SceneQuery.h"
+#include "papers/Cargo.h"
+
+namespace vk {
+
+class Entrant;
+class ITodayCountriesDuty;
+
+class ICargoDutyCalcaultor {
+public:
+    virtual ~ICargoDutyCalcaultor() = default;
+
+    static ICargoDutyCalcaultor* Find() { return FindFirstObjectByType<ICargoDutyCalcaultor>(); }
+
+    virtual int CalculateDuty(const std::vector<Cargo>& cargoes, const Entrant& entrant,
+                              bool hasTodayCountriesDuty,
+                              const ITodayCountriesDuty* todayCountriesDuty) const = 0;
+};
+
+}  // namespace vk

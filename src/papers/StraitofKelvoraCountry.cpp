@@ -1,0 +1,53 @@
+#include "papers/StraitofKelvoraCountry.h"
+
+#include "engine/reflect/EnumRegistry.h"
+
+namespace vk {
+
+// Rules and ship data write the countries by name.
+VK_ENUM(StraitofKelvoraCountry, Iran, SoudiArabia, China, UnitedStates, Oman, Qatar, Kuwait, Iraq,
+        UnitedArabEmirates, Bahrain, India, Pakistan, Russia, Turkey, Japan, Germany, UnitedKingdom, None);
+
+std::string_view StraitofKelvoraCountryName(StraitofKelvoraCountry country) {
+    switch (country) {
+        case StraitofKelvoraCountry::Iran:
+            return "Iran";
+        case StraitofKelvoraCountry::SoudiArabia:
+            return "SoudiArabia";
+        case StraitofKelvoraCountry::China:
+            return "China";
+        case StraitofKelvoraCountry::UnitedStates:
+            return "UnitedStates";
+        case StraitofKelvoraCountry::Oman:
+            return "Oman";
+        case StraitofKelvoraCountry::Qatar:
+            return "Qatar";
+        case StraitofKelvoraCountry::Kuwait:
+            return "Kuwait";
+        case StraitofKelvoraCountry::Iraq:
+            return "Iraq";
+        case StraitofKelvoraCountry::UnitedArabEmirates:
+            return "UnitedArabEmirates";
+        case StraitofKelvoraCountry::Bahrain:
+            return "Bahrain";
+        case StraitofKelvoraCountry::India:
+            return "India";
+        case StraitofKelvoraCountry::Pakistan:
+            return "Pakistan";
+        case StraitofKelvoraCountry::Russia:
+            return "Russia";
+        case StraitofKelvoraCountry::Turkey:
+            return "Turkey";
+        case StraitofKelvoraCountry::Japan:
+            return "Japan";
+        case StraitofKelvoraCountry::Germany:
+            return "Germany";
+        case StraitofKelvoraCountry::UnitedKingdom:
+            return "UnitedKingdom";
+        case StraitofKelvoraCountry::None:
+            return "None";
+    }
+    return {};
+}
+
+}  // namespace vk
