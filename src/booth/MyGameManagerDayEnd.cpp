@@ -1,0 +1,368 @@
+// The day manager's third role: verdicts, the day's end status and what follows it.
+
+#include "booth/MyGameManager.h"
+#include "booth/MyGameManagerHelpers.h"
+#include "contracts/IReviewManager.h"
+
+#include <algorithm>
+
+#include "booth/ArrestSystem.h"
+#include "booth/BaseEntrantController.h"
+#include "contracts/IBot.h"
+#include "contracts/IClock.h"
+#include "contracts/IDailyRegulationSystem.h"
+#include "contracts/IDialogueBox.h"
+#include "contracts/IDiscrepancyDeclarationActivator.h"
+#include "contracts/IDiscrepancyDetector.h"
+#include "contracts/IEndlessResultPopup.h"
+#include "contracts/IFingerprintSystem.h"
+#include "contracts/ILightingSystem.h"
+#include "contracts/IOutsideLocationController.h"
+#include "contracts/IPlayerAssetManager.h"
+#include "contracts/ISectionManager.h"
+#include "contracts/IWarningMessageController.h"
+#include "contracts/IXRaySystem.h"
+#include "core/LocalizationSystem.h"
+#include "core/RunningMode.h"
+#include "core/SceneService.h"
+#include "core/StringNumberConvertor.h"
+#include "engine/base/Log.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/time/Time.h"
+#include "papers/Entrant.h"
+
+namespace vk {
+
+using namespace daymanager;
+
+// ---- Verdicts and day end ----
+
+void MyGameManager::AskForReviewEarlyOnTheFirstDay() const {
+    if (DayNumber() != 0) return;
+    const RunningMode mode = RunningMode::Current();
+    const bool reached =
+        (mode.IsMainStories() && !mode.IsPlayerStoryUnderTest() && _currentEntrantIdx >= 5) ||
+        (mode.IsCasual && _currentEntrantIdx >= 3);
+    if (!reached) return;
+    if (IReviewManager* review = IReviewManager::Find()) review->LaunchReviewPopup();
+}
+
+void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedEventData& data) {
+    Log::Info("MyGameManager OnEntrantExited");
+    if (IDiscrepancyDeclarationActivator* menu =
+            _discrepancyMenu ? _discrepancyMenu.Get() : IDiscrepancyDeclarationActivator::Find())
+        menu->SetCanShow(true);
+    PapersPuted = false;
+    for (IDiscrepancyDetector* detector : IDiscrepancyDetector::FindAll()) detector->DeactivateDetector();
+    if (IFingerprintSystem* fingerprints = Fingerprints()) fingerprints->Deactivate();
+    if (IXRaySystem* body = IXRaySystem::Find()) body->Deactivate();
+    if (IXRaySystemForChip* chip = IXRaySystemForChip::Find()) chip->Deactivate();
+    if (ArrestSystem* arrest = _arrestSystem ? _arrestSystem.Get() : ArrestSystem::GetInstance())
+        arrest->DeactiveArrestBtn();
+    SetWeightLabels("");
+    const GameObject* exitedObj = data.EntrantObj.Get();
+    const BaseEntrantController* controller =
+        exitedObj ? exitedObj->GetComponentInChildren<BaseEntrantController>() : nullptr;
+    const std::string mistake = HandleWarningSystem(controller);
+    AskForReviewEarlyOnTheFirstDay();
+    if (_isEndlessMode) {
+        CheckGameFinishedAtEndlessMode(mistake);
+        return;
+    }
+    DayEndStatus status = DayEndStatus::NotFinished;
+    for (int pass = 0; pass < 200; ++pass) {
+        status = CheckGameFinished();
+        ProcessGameByDayEndStatus(status, 0);
+        if (status == DayEndStatus::FinishedWithEric || status == DayEndStatus::FinishedWithEricAndTerrorist)
+            break;
+        if (status == DayEndStatus::FinishedWithTerrorist || status == DayEndStatus::FinishedNormally) {
+            if (AllEntrantFinishedGameEvent* finished = _allEntrantFinishedGameEvent.Get())
+                finished->Raise(&gameObject(), DayNumber());
+            break;
+        }
+        const bool activeInTest =
+            _curDayContainer &&
+            static_cast<std::size_t>(_currentEntrantIdx) < _curDayContainer->List.size() &&
+            _curDayContainer->List[static_cast<std::size_t>(_currentEntrantIdx)].IsActiveInTest;
+        if (EntrantCanEnter() && (!IsTestMode() || activeInTest)) break;
+        if (_currentEntrantIdx > TestRowsLimit()) {
+            Log::Info(
+                "is test mode and IsActiveInTest is false for new Random Entrant created so break loop "
+                "manauly");
+            break;
+        }
+    }
+    if (IsTestMode()) {
+        IBot* bot = IBot::Find();
+        if (bot && StillGoing(status) && IsBot()) bot->CallAllPersonsWithBot();
+        if (bot && bot->OnlyNextPersonCalledWithBot()) {
+            Time::SetTimeScale(1);
+            bot->SetOnlyNextPersonCalledWithBot(false);
+        }
+    }
+    StartRoutine(IEDestroyEntrantAndCallNextPersonAutomatically(status));
+}
+
+std::string MyGameManager::HandleWarningSystem(const BaseEntrantController* controller) {
+    if (!controller || !controller->IsEntrantWithDocument() || controller->VerificationType == -1) return {};
+    return TryDisplayWarning(controller->VerificationType);
+}
+
+std::string MyGameManager::TryDisplayWarning(int verdict) {
+    IDailyRegulationSystem* rules = Rules();
+    _mistakeMessages = rules ? rules->Check(verdict == static_cast<int>(PassportVerificationType::Approved))
+                             : std::vector<std::string>{};
+    const bool correct = _mistakeMessages.empty();
+    int remaining = 0;
+    if (IPlayerAssetManager* assets = IPlayerAssetManager::Find()) {
+        assets->IncreaseVerificationCount(DayNumber(), correct);
+        remaining = assets->GetRemainingValidWrongVerification(DayNumber());
+    }
+    if (!correct) {
+        IWarningMessageController* letter = _warningMessageController
+                                                ? _warningMessageController.Get()
+                                                : FindFirstObjectByType<IWarningMessageController>();
+        if (letter) letter->DisplayWarning(_mistakeMessages, remaining, _mainStoryName);
+    }
+    return correct ? std::string() : _mistakeMessages.front();
+}
+
+DayEndStatus MyGameManager::UpdateEndStatus() const {
+    if (!_curDayContainer) return DayEndStatus::FinishedNormally;
+    if (_curDayContainer->_hasTerroristAttack)
+        return _curDayContainer->EricComesInFinal ? DayEndStatus::FinishedWithEricAndTerrorist
+                                                  : DayEndStatus::FinishedWithTerrorist;
+    return _curDayContainer->EricComesInFinal ? DayEndStatus::FinishedWithEric
+                                              : DayEndStatus::FinishedNormally;
+}
+
+DayEndStatus MyGameManager::CheckGameFinished() const {
+    if (!_curDayContainer) return DayEndStatus::FinishedNormally;
+    const IClock* clock = FindClock();
+    const bool timeFinished = clock && clock->IsTimeFinished();
+    Log::Info("CheckGameFinished: rule {}, entrant {}, minimum {}, time {}, finished {}",
+              static_cast<int>(_curDayContainer->WorkingTimeType), _currentEntrantIdx,
+              _curDayContainer->_indexStartFrom0, clock ? clock->CurTime() : 0.0f, timeFinished);
+    switch (_curDayContainer->WorkingTimeType) {
+        case WorkingTimeType::Clock:
+            if (timeFinished) return UpdateEndStatus();
+            break;
+        case WorkingTimeType::AllEntrantsUpToPerson:
+            if (_currentEntrantIdx >= _curDayContainer->_indexStartFrom0 && timeFinished)
+                return UpdateEndStatus();
+            break;
+        case WorkingTimeType::EntrantCount:
+            // Reached or passed: after a final visitor the index stands past the quota.
+            if (_currentEntrantIdx + 1 >= _curDayContainer->EntrantCountShouldBeEntering)
+                return UpdateEndStatus();
+            break;
+        default:
+            break;
+    }
+    if (_currentEntrantIdx < static_cast<int>(_curDayContainer->List.size()) - 1)
+        return DayEndStatus::NotFinished;
+    if (IsTestMode() && !ExtraPeopleActiveInTest()) return UpdateEndStatus();
+    return DayEndStatus::NotFinishedButAllEntrantsEntered;
+}
+
+void MyGameManager::ProcessGameByDayEndStatus(DayEndStatus status, float finishNormallyDelay) {
+    IOutsideLocationController* outside = IOutsideLocationController::Find();
+    IOutsideLocationWindow* window = IOutsideLocationWindow::Find();
+    switch (status) {
+        case DayEndStatus::FinishedNormally: {
+            Time::SetTimeScale(1);
+            float delay = finishNormallyDelay;
+            if (_curDayContainer && _curDayContainer->WorkingTimeType == WorkingTimeType::EntrantCount) {
+                delay = static_cast<float>(_curDayContainer->EntrantCountWaitingTimeAtFinal);
+                if (window) window->ShowOutsideLocation();
+                if (IClock* clock = FindClock()) clock->PlayFinishSound();
+                if (outside && !outside->EntrantsReturning()) outside->ReturnEntrant();
+            }
+            _dayEnded = true;
+            StartRoutine(ChangeSectionRoutine(delay));
+            break;
+        }
+        case DayEndStatus::NotFinished:
+            ++_currentEntrantIdx;
+            break;
+        case DayEndStatus::NotFinishedButAllEntrantsEntered:
+            ++_currentEntrantIdx;
+            AddNewEntrant(IsTestMode() && ExtraPeopleActiveInTest(), true);
+            break;
+        case DayEndStatus::FinishedWithEric:
+        case DayEndStatus::FinishedWithEricAndTerrorist:
+            Log::Info("FinishedWithEricAndTerrorist, _ericCamesAtFinal: {}", _ericCamesAtFinal);
+            if (_ericCamesAtFinal) {
+                if (status == DayEndStatus::FinishedWithEricAndTerrorist) {
+                    ProcessGameByDayEndStatus(DayEndStatus::FinishedWithTerrorist, 0);
+                } else {
+                    Time::SetTimeScale(1);
+                    _dayEnded = true;
+                    if (ISectionManager* sections = ISectionManager::Find())
+                        sections->ChangeSection(SectionType::ResultSection);
+                }
+            } else {
+                ++_currentEntrantIdx;
+                ComeEricToOffice();
+            }
+            break;
+        case DayEndStatus::FinishedWithTerrorist:
+            Time::SetTimeScale(1);
+            _dayEnded = true;
+            // The attack shakes the booth: its lamps flicker until the day is over.
+            if (ILightingSystem* lights = FindSceneService<ILightingSystem>()) lights->Blink();
+            if (outside)
+                outside->StartTerroristAttack();
+            else
+                StartRoutine(ChangeSectionRoutine(0));  // no outside view to play the attack: the day ends
+            break;
+    }
+}
+
+Routine MyGameManager::ChangeSectionRoutine(float delay) {
+    co_await WaitSeconds(delay);
+    if (ISectionManager* sections = ISectionManager::Find())
+        sections->ChangeSection(SectionType::ResultSection);
+}
+
+Routine MyGameManager::IEDestroyEntrantAndCallNextPersonAutomatically(DayEndStatus endStatus) {
+    co_await WaitFor::Frames(2);
+    DestroyCurrentEntrant();
+    co_await WaitFor::Frames(2);
+    if (_ericCamesAtFinal && !_ericCameToOffice) {
+        InitEricAsNextEntrantAndCallHim();
+        co_return;
+    }
+    const IDiscrepancyDeclarationActivator* menu =
+        _discrepancyMenu ? _discrepancyMenu.Get() : IDiscrepancyDeclarationActivator::Find();
+    const bool automatic = !menu || menu->IsNextPersonAutomatically();
+    if (automatic && StillGoing(endStatus)) CallNextEntrant(true);
+}
+
+void MyGameManager::OnTimeFinished() {
+    if (ShouldEntrantReturnAfterFinishingTime() && !CurrentEntrantAtOffice) {
+        // Endless timed run with nobody at the booth: the run's result, as an exit after the time shows it.
+        if (_isEndlessMode && _endlessType == EndlessType::LimitedTime) {
+            CheckGameFinishedAtEndlessMode("");
+            return;
+        }
+        const DayEndStatus status = CheckGameFinished();
+        if (status == DayEndStatus::FinishedNormally) {
+            if (IOutsideLocationWindow* window = IOutsideLocationWindow::Find())
+                window->ShowOutsideLocation();
+            ProcessGameByDayEndStatus(DayEndStatus::FinishedNormally, 6.5f);
+        } else {
+            ProcessGameByDayEndStatus(status, 0);
+            if (status == DayEndStatus::FinishedWithEric ||
+                status == DayEndStatus::FinishedWithEricAndTerrorist)
+                InitEricAsNextEntrantAndCallHim();
+        }
+    }
+    if (_curDayContainer && _curDayContainer->WorkingTimeType == WorkingTimeType::AllEntrantsUpToPerson &&
+        _currentEntrantIdx < _curDayContainer->_indexStartFrom0) {
+        const std::string minimum = std::to_string(_curDayContainer->_indexStartFrom0);
+        if (GameObject* notice = _minPresonObj.Get()) notice->SetActive(true);
+        if (TextLabel* text = _minPresonText.Get()) {
+            LocalizationSystem* texts = LocalizationSystem::GetInstance();
+            const std::string label = texts ? texts->GetTextByKey("UI/min") : "min";
+            text->SetLabelText(StringNumberConvertor::ConvertToNativeLanguage(label + ": " + minimum));
+        }
+        if (IDialogueBox* box = IDialogueBox::Find())
+            box->ShowAlert("UI/ALERT", "UI/dialogue_box/min_person");
+    }
+}
+
+void MyGameManager::ComeEricToOffice() {
+    Log::Info("ComeEricToOffice");
+    if (IOutsideLocationWindow* window = IOutsideLocationWindow::Find()) window->ShowOutsideLocation();
+    _ericCamesAtFinal = true;
+    if (IOutsideLocationController* outside = IOutsideLocationController::Find();
+        outside && !outside->EntrantsReturning())
+        outside->ReturnEntrant();
+}
+
+void MyGameManager::InitEricAsNextEntrantAndCallHim() {
+    Log::Info("InitEricAsNextEntrant And CallHim");
+    if (!_curDayContainer) return;
+    if (IOutsideLocationController* outside = IOutsideLocationController::Find()) {
+        outside->StopWalkingEric();
+        outside->EricWalkToOffice();
+    }
+    ResetPassportVerification();
+    _ericCameToOffice = true;
+    _curDayContainer->List.push_back(_curDayContainer->Eric);
+    // The visitor is the row just appended, whatever row the day had reached.
+    _currentEntrantIdx = static_cast<int>(_curDayContainer->List.size()) - 1;
+    if ((IsTestMode() && !_curDayContainer->Eric.IsActiveInTest) || !EntrantCanEnter()) {
+        DayEndStatus status = CheckGameFinished();
+        if (status == DayEndStatus::FinishedWithEric) status = DayEndStatus::FinishedNormally;
+        if (status == DayEndStatus::FinishedWithEricAndTerrorist)
+            status = DayEndStatus::FinishedWithTerrorist;
+        ProcessGameByDayEndStatus(status, 0);
+        return;
+    }
+    if (!BuildEntrant()) {
+        // He could not be set up: the day ends as it would after his visit.
+        ProcessGameByDayEndStatus(UpdateEndStatus() == DayEndStatus::FinishedWithEricAndTerrorist
+                                      ? DayEndStatus::FinishedWithTerrorist
+                                      : DayEndStatus::FinishedNormally,
+                                  0);
+    }
+}
+
+void MyGameManager::CheckGameFinishedAtEndlessMode(const std::string& mistakeStr) {
+    IEndlessResultPopup* popup = IEndlessResultPopup::Find();
+    if (mistakeStr.empty() || _endlessType != EndlessType::FirstMistake) {
+        const IClock* clock = FindClock();
+        if (_endlessType == EndlessType::LimitedTime && clock && clock->IsTimeFinished()) {
+            Log::Info("-------------------- endless: Time finished --------------------");
+            int correct = 0, total = 0;
+            if (const IPlayerAssetManager* assets = IPlayerAssetManager::Find()) {
+                const auto day = static_cast<std::size_t>(std::max(0, DayNumber()));
+                if (day < assets->CorrectVerificationCount().size())
+                    correct = assets->CorrectVerificationCount()[day];
+                if (day < assets->TotalVerificationCount().size())
+                    total = assets->TotalVerificationCount()[day];
+            }
+            _dayEnded = true;
+            if (popup) popup->ShowTimedResultPopup(correct, total - correct, _subEndlessType);
+            return;
+        }
+        ++_currentEntrantIdx;
+        if (_curDayContainer && _currentEntrantIdx >= static_cast<int>(_curDayContainer->List.size()))
+            AddNewEntrant(true, false);
+        if (IsTestMode()) {
+            IBot* bot = IBot::Find();
+            if (bot && IsBot()) bot->CallAllPersonsWithBot();
+            if (bot && bot->OnlyNextPersonCalledWithBot()) {
+                Time::SetTimeScale(1);
+                bot->SetOnlyNextPersonCalledWithBot(false);
+            }
+        }
+        StartRoutine(IEDestroyEntrantAndCallNextPersonAutomatically(DayEndStatus::NotFinished));
+        return;
+    }
+    Log::Info("-------------------- endless: playerHasMistake --------------------");
+    _dayEnded = true;
+    if (popup) popup->ShowFirstMistakeResultPopup(_currentEntrantIdx, mistakeStr, _subEndlessType);
+}
+
+void MyGameManager::ForceFinishGameAtEndlessMode() {
+    if (IClock* clock = FindClock()) clock->TimeFinished();
+    CheckGameFinishedAtEndlessMode("force finish");
+}
+
+void MyGameManager::ShowBlood() {
+    for (const Ref<GameObject>& blood : _bloodList)
+        if (GameObject* go = blood.Get()) go->SetActive(true);
+}
+
+void MyGameManager::DestroyCurrentEntrant() {
+    Log::Info("DestroyCurrentEntrant 1");
+    if (GameObject* entrant = _currentEntrantObj.Get()) Object::DestroyImmediate(entrant);
+    _currentEntrantObj.Reset();
+    CurrentEntrantAtOffice = false;
+    Log::Info("DestroyCurrentEntrant 2");
+}
+
+}  // namespace vk
