@@ -1,5 +1,6 @@
-# Fails when a folder of the game library includes a folder above it. Order, lowest first:
-#   engine < core < papers < contracts < booth < desk < story < economy < interrogation < editor < minigames < online < shell < app
+# Fails when a folder of the game includes a folder above it. Order, lowest first (cmake/LayerOrder.cmake):
+#   engine < core < papers < contracts < booth < desk < story < economy < interrogation < editor < minigames <
+#   online < shell < app
 # A folder includes only itself and folders below it; src/backend_sdl only the engine. src/testscenes (the
 # program's built-in test scenes and their demo components) includes only the engine and is included only by
 # src/app and by tests, never by the game. Tests follow the rule of the folder they test and may also include
@@ -7,7 +8,8 @@
 # Known old breaches are listed in EXCEPTIONS ("path -> included header", one a line); the list only shrinks.
 # usage: cmake -DSOURCE_DIR=<tree with src/ and tests/> [-DEXCEPTIONS=<file>] -P CheckLayering.cmake
 cmake_minimum_required(VERSION 3.25)
-set(order engine core papers contracts booth desk story economy interrogation editor minigames online shell app)
+include(${CMAKE_CURRENT_LIST_DIR}/LayerOrder.cmake)
+set(order ${VK_LAYER_ORDER})
 
 set(allowed_exceptions)
 if(DEFINED EXCEPTIONS AND EXISTS "${EXCEPTIONS}")
