@@ -1,7 +1,7 @@
 #pragma once
 // The advertisement services as the game's screens reach them: the placements by kind, the rewarded bribe
 // advertisement of the booth, and the maker's own cross-promotion, which may hand a placement on to the ad
-// network. The online AdManager implements it; callers find it with Find() and treat a missing one as "no
+// network. Nothing implements it yet: callers find it with Find() and treat a missing one as "no
 // advertisement" (the build without ads).
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
-// The story editor's look of a player-story person draws his designed face through this (the editor's
-// CharParentWorld3DRenderer implements it on its look template).
+// The look of a player-story person draws his designed face through this, on a component of the look
+// template. Nothing implements it yet: a look without one keeps its plain face.
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The sea-border chapter's country parameters as the booth and the desk change them. The economy's
-// DecideSideEffectController implements it.
+// The sea-border chapter's country parameters as the booth and the desk change them. Nothing implements it
+// yet: callers find it with Find() and change nothing when none is loaded.
 
 #include <functional>
 

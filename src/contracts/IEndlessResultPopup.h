@@ -1,6 +1,6 @@
 #pragma once
-// The endless run's result popups as the day manager opens them (the shell's EndlessResultPopup implements
-// it).
+// The endless run's result popups as the day manager opens them. Nothing implements it yet: without one the
+// day manager opens no popup.
 
 #include <string>
 
