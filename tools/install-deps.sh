@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libsodium-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri
   clang-format clang libclang-rt-dev lld
+  python3 python3-cairo
 )
 missing=()
 for p in "${packages[@]}"; do

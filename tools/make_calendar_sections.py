@@ -4,10 +4,10 @@
 - DaySelectionSection.json: the calendar (day buttons, story-line tabs, the brief result of a played day,
   the cloud-progress message).
 - NewspaperSection.json: the morning newspaper (one page layout, its articles, the filler text, the
-  walk-to-work button), with the day lists of resources/data/story/newspapers/ and the newspaper texts of
-  the stories' text files (resources/localization/<Story>_<language>.json; other keys there are kept).
+  walk-to-work button), with the day lists of resources/data/story/newspapers/ (their texts are in the
+  stories' text tables, resources/localization/<Story>_<language>.json).
 - EndOfStorySection.json: the endings of every story and of casual mode (pages of tools/calendar_endings.py)
-  and their presenter, with the ending texts in the stories' and the general text files.
+  and their presenter (the ending texts are in the stories' and the general text tables).
 
 Run it again after changing a layout here; the output is committed.
 """
@@ -15,6 +15,14 @@ import json
 import os
 
 from ui_nodes import rect, node, obj
+
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = [
+    "resources/prefabs/sections/DaySelectionSection.json",
+    "resources/prefabs/sections/NewspaperSection.json",
+    "resources/prefabs/sections/EndOfStorySection.json",
+    "resources/data/story/newspapers/*.json",
+]
 
 SECTIONS = os.path.join(os.path.dirname(__file__), "..", "resources", "prefabs", "sections")
 
@@ -299,25 +307,6 @@ def write_newspapers():
     return lists
 
 
-def merge_texts(story, texts):
-    """Puts the story's newspaper texts into its text files, keeping every other key there."""
-    for language, pairs in texts.items():
-        path = os.path.join(LOCALIZATION, f"{story}_{language}.json")
-        data = {"LocalizationTexts": []}
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                data = json.load(f)
-        entries = data["LocalizationTexts"]
-        index = {e["Key"]: e for e in entries}
-        for key, value in pairs.items():
-            if key in index:
-                index[key]["Text"] = value
-            else:
-                entries.append({"Key": key, "Text": value})
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(json.dumps(data, indent=4, ensure_ascii=False) + "\n")
-
-
 # ---- End of story -----------------------------------------------------------------------------------------
 
 END = "Canvas"
@@ -337,13 +326,15 @@ def ending_list(scope):
             for ending, pages in ending_pages(scope).items()]
 
 
-def ending_texts(scope):
-    """language -> key -> text of the pages of the scope's endings."""
-    keys = {f"ending/{suffix}" for pages in ending_pages(scope).values() for suffix, _ in pages}
-    every = {language: {**ENDING_TEXTS[language], **STORY_ENDING_TEXTS[language]} for language in ENDING_TEXTS}
-    missing = keys - set(every["en"])
-    assert not missing, f"ending pages without texts: {sorted(missing)}"
-    return {language: {k: v for k, v in pairs.items() if k in keys} for language, pairs in every.items()}
+def check_ending_texts():
+    """Every ending page's key must be in the English table of its scope: a typo in a page stops here."""
+    for scope in ENDING_STORIES + ["Casual"]:
+        table = "General" if scope == "Casual" else scope
+        with open(os.path.join(LOCALIZATION, f"{table}_en.json"), encoding="utf-8") as f:
+            known = {e["Key"] for e in json.load(f)["LocalizationTexts"]}
+        keys = {f"ending/{suffix}" for pages in ending_pages(scope).values() for suffix, _ in pages}
+        missing = keys - known
+        assert not missing, f"{scope}: ending pages without texts: {sorted(missing)}"
 
 
 def end_of_story():
@@ -383,20 +374,14 @@ def end_of_story():
 
 
 def main():
+    check_ending_texts()
     write("DaySelectionSection", day_selection())
     write("NewspaperSection", newspaper())
-    for story, texts in NEWSPAPER_TEXTS.items():
-        merge_texts(story, texts)
     write("EndOfStorySection", end_of_story())
-    for story in ENDING_STORIES:
-        merge_texts(story, ending_texts(story))
-    merge_texts("General", ending_texts("Casual"))  # casual mode's endings
-    merge_texts("General", {language: {k: v for k, v in pairs.items() if not k.startswith("ending/")}
-                            for language, pairs in ENDING_TEXTS.items()})  # the finish button
 
 
-from calendar_newspapers import NEWSPAPERS, NEWSPAPER_TEXTS  # noqa: E402  (content, kept apart)
-from calendar_endings import COMMON_ENDINGS, ENDING_TEXTS, STORY_ENDINGS, STORY_ENDING_TEXTS  # noqa: E402
+from calendar_newspapers import NEWSPAPERS  # noqa: E402  (content, kept apart)
+from calendar_endings import COMMON_ENDINGS, STORY_ENDINGS  # noqa: E402
 
 if __name__ == "__main__":
     main()

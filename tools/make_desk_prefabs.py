@@ -9,6 +9,16 @@ right-to-left set under "Ltr" and "Rtl". Run from the repository root after the 
 import json
 import os
 
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = [
+    "resources/prefabs/desk/papers/*.json",
+    "resources/prefabs/desk/Desk.json",
+    "resources/data/desk/FingerprintPrints.json",
+    "resources/data/desk/XRayBackPictures.json",
+    "resources/data/desk/XRayFrontPictures.json",
+    "resources/data/desk/anim/XRay*Capture.json",
+]
+
 ROOT = "resources"
 OUT = "prefabs/desk/papers"
 INK = [0.17, 0.17, 0.2, 1]

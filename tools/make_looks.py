@@ -10,6 +10,7 @@ order of its kind (tools/art/people.py). Run after tools/make_sprites.py; fixed 
 """
 
 import argparse
+import glob
 import json
 import os
 import re
@@ -21,12 +22,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art import looks  # noqa: E402
 
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = ["resources/prefabs/art/looks/groups/*.json", "resources/prefabs/art/looks/custom/*.json"]
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def custom_names():
     """The custom look names, read from the enumeration the day scripts store (None left out)."""
-    path = os.path.join(ROOT, "src", "booth", "CustomApearnceType.h")
+    found = glob.glob(os.path.join(ROOT, "src", "*", "CustomApearnceType.h"))
+    if len(found) != 1:
+        raise SystemExit(f"expected one src/*/CustomApearnceType.h, found {found}")
+    path = found[0]
     with open(path) as f:
         text = f.read()
     body = text[text.index("enum class CustomApearnceType"):]

@@ -9,6 +9,9 @@ stand in for art. A run rewrites identical files.
 import json
 import os
 
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = ["resources/prefabs/minigames/*.json"]
+
 OUT = os.path.join("resources", "prefabs", "minigames")
 WHITE = {"$ref": "sprites/ui#white"}  # 0.16 units square
 DOT = {"$ref": "sprites/ui#dot_blue"}  # 0.36 units round

@@ -10,6 +10,9 @@ import os
 
 from ui_nodes import rect, node, obj
 
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = ["resources/prefabs/sections/ResultSection.json"]
+
 OUT = os.path.join(os.path.dirname(__file__), "..", "resources", "prefabs", "sections", "ResultSection.json")
 
 INK = [0.16, 0.13, 0.1, 1]

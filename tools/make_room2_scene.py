@@ -1,19 +1,24 @@
 #!/usr/bin/python3
 """Writes the interrogation room: its scene (resources/scenes/Room2Scene.json), its prefabs
-(resources/prefabs/interrogation/), its content (resources/data/interrogation/) and its texts in the general
-text tables of the twelve languages. Run from the repository root; a second run rewrites identical files."""
+(resources/prefabs/interrogation/) and its content (resources/data/interrogation/); its texts are in the general
+text tables. Run from the repository root; a second run rewrites identical files."""
 
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from room2_texts import DESCRIPTIONS, LANGS, TEXTS  # noqa: E402
+from room2_texts import DESCRIPTIONS, LANGS  # noqa: E402
+
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = [
+    "resources/scenes/Room2Scene.json",
+    "resources/prefabs/interrogation/*.json",
+    "resources/data/interrogation/*.json",
+]
 
 LANGUAGE_TYPES = {"en": 0, "ar": 1, "ru": 2, "de": 3, "es": 4, "ja": 5, "pl": 6, "fr": 7, "pt": 8, "id": 9,
                   "vi": 10, "fa": 100}
-# Texts shown as one link of the dossier (the conversation of link 0 of their handler).
-LINKED = {"AccusedDoc/section/evidence"}
 INK = [0.12, 0.1, 0.08, 1]
 PAPER = [0.93, 0.9, 0.8, 1]
 
@@ -574,29 +579,11 @@ def scene():
     return {"$scene": "Room2Scene", "Roots": roots}
 
 
-def write_texts(root):
-    for i, lang in enumerate(LANGS):
-        path = f"{root}/resources/localization/General_{lang}.json"
-        with open(path, encoding="utf-8") as f:
-            table = json.load(f)
-        entries = table["LocalizationTexts"]
-        known = {e["Key"]: e for e in entries}
-        for key, texts in TEXTS.items():
-            text = f"<link=\"ticket\">{texts[i]}</link>" if key in LINKED else texts[i]
-            if key in known:
-                known[key]["Text"] = text
-            else:
-                entries.append({"Key": key, "Text": text})
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(json.dumps(table, indent=4, ensure_ascii=False) + "\n")
-
-
 def main():
     root = os.getcwd()
     write_content(root)
     write_prefabs(root)
     write(f"{root}/resources/scenes/Room2Scene.json", scene())
-    write_texts(root)
 
 
 if __name__ == "__main__":

@@ -8,12 +8,16 @@ writes the same bytes and the committed files can be checked by running this aga
 """
 
 import argparse
+import concurrent.futures
 import math
 import os
 import random
 import struct
 import tempfile
 import wave
+
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = ["resources/sounds/*.wav"]
 
 RATE = 22050
 TAU = 2 * math.pi
@@ -484,6 +488,16 @@ def write_wav(path, data):
         raise
 
 
+def render(name, out):
+    """Synthesizes and writes one sound; returns its path and length in seconds."""
+    data = SOUNDS[name](random.Random(name))
+    if name not in LOOPS:
+        data = fade_out(data)
+    path = os.path.join(out, name + ".wav")
+    write_wav(path, data)
+    return path, len(data) / RATE
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -492,15 +506,13 @@ def main():
     args = parser.parse_args()
     only = {s for s in args.only.split(",") if s}
     os.makedirs(args.out, exist_ok=True)
-    for name, make in SOUNDS.items():
-        if only and name not in only:
-            continue
-        data = make(random.Random(name))
-        if name not in LOOPS:
-            data = fade_out(data)
-        path = os.path.join(args.out, name + ".wav")
-        write_wav(path, data)
-        print(f"{path}: {len(data) / RATE:.2f} s")
+    names = [name for name in SOUNDS if not only or name in only]
+    # Each sound has its own seed, so they are made side by side.
+    with concurrent.futures.ProcessPoolExecutor() as pool:
+        jobs = [pool.submit(render, name, args.out) for name in names]
+        for job in jobs:
+            path, seconds = job.result()
+            print(f"{path}: {seconds:.2f} s")
 
 
 if __name__ == "__main__":

@@ -10,6 +10,7 @@ build does not run this. Needs pycairo (Debian python3-cairo; run with the syste
 """
 
 import argparse
+import concurrent.futures
 import os
 import sys
 import time
@@ -18,6 +19,29 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from art import booth, flags, items, outside, papers, people, screens, ui  # noqa: E402
+
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = ["resources/sprites/*.png", "resources/sprites/*.json"]
+
+
+def write_sheets(module, folder, only):
+    """Builds a module's sheets and writes those asked for; returns one report line per sheet."""
+    lines = []
+    for sheet in module.build():
+        if only and sheet.name not in only:
+            continue
+        start = time.time()
+        w, h = sheet.write(folder)
+        lines.append(f"{sheet.name}: {len(sheet.sprites)} sprites, {w}x{h}, {time.time() - start:.2f} s")
+    return lines
+
+
+def write_module(name, folder, only):
+    return write_sheets(MODULES[name], folder, only)
+
+
+MODULES = {"booth": booth, "outside": outside, "papers": papers, "items": items, "ui": ui, "flags": flags,
+           "people": people}
 
 
 def main():
@@ -28,16 +52,15 @@ def main():
     args = parser.parse_args()
     only = {s for s in args.only.split(",") if s}
     os.makedirs(args.out, exist_ok=True)
-    # The screens put portraits and thumbnails together from sheets written before them.
+    # The modules draw side by side; the screens put portraits and thumbnails together from sheets written
+    # before them, so they come last.
+    with concurrent.futures.ProcessPoolExecutor() as pool:
+        jobs = [pool.submit(write_module, name, args.out, only) for name in MODULES]
+        for job in jobs:
+            print("\n".join(job.result()))
     later = screens.Module()
     later.folder = args.out
-    for module in [booth, outside, papers, items, ui, flags, people, later]:
-        for sheet in module.build():
-            if only and sheet.name not in only:
-                continue
-            start = time.time()
-            w, h = sheet.write(args.out)
-            print(f"{sheet.name}: {len(sheet.sprites)} sprites, {w}x{h}, {time.time() - start:.2f} s")
+    print("\n".join(write_sheets(later, args.out, only)))
 
 
 if __name__ == "__main__":

@@ -11,6 +11,9 @@ import os
 
 from ui_nodes import rect, node, obj
 
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = ["resources/scenes/YourStoryScene.json", "resources/prefabs/editor/*.json"]
+
 ROOT = os.path.join(os.path.dirname(__file__), "..", "resources")
 
 INK = [0.12, 0.11, 0.1, 1]

@@ -10,6 +10,9 @@ import os
 import struct
 import zlib
 
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = ["resources/sprites/test.png", "resources/sprites/test.json"]
+
 W, H = 64, 64
 PPU = 16
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "sprites")

@@ -12,6 +12,9 @@ stamp slides open to a fixed place, so the highlights can sit at fixed places to
 import json
 import os
 
+# What a run writes, relative to the repository root (tools/check_generators.py compares it).
+OUTPUTS = ["resources/prefabs/story/Tutorial.json", "resources/prefabs/story/tutorial/*.json"]
+
 ROOT = "resources/prefabs/story"
 
 VIEW_W, VIEW_H = 17.7778, 10.0
