@@ -107,10 +107,10 @@ def day_button(i):
     row, col = divmod(i, DAYS_PER_ROW)
     r = rect((0, 1), (0, 1), pos=(100 + col * 200, -(100 + row * ROW_HEIGHT)), size=(180, 180))
     return node(f"Day{i + 1:02d}", [
-        r, image("sprites/screens#day_done", raycast=True), {"$type": "Button"},
+        r, image("sprites/screens#day_locked", raycast=True), {"$type": "Button"},
         {"$type": "DaySelectionButton", "_rTLText": obj(f"{DAYS}/Day{i + 1:02d}/Number", "UIText"),
          "_activeSprite": "sprites/screens#day_done", "_inactiveSprite": "sprites/screens#day_locked",
-         "_currentDayColor": [1, 0.78, 0.32, 1]},
+         "_currentDaySprite": "sprites/screens#day_current", "_currentDayColor": [1, 0.95, 0.85, 1]},
     ], [node("Number", [full(), text(str(i + 1), 64, color=WHITE)])])
 
 
@@ -235,20 +235,18 @@ def newspaper_page():
     ])
 
 
-def filler(name, sample, active):
+def filler(name, active):
+    # The page's fine print under the articles, in the reader's language.
     return node(name, [rect((0.5, 0), (0.5, 0), pos=(0, 30), size=(1000, 40))],
-                [node("Lines", [full(), text(sample, 14, "Left", color=[0.3, 0.28, 0.25, 0.6])])], active)
+                [label("Lines", "newspaper/footer", full(), 16, color=[0.75, 0.72, 0.66, 0.8])], active)
 
 
 def newspaper():
     canvas = node("Canvas", [{"$type": "RectTransform"}, {"$type": "Canvas"}], [
         node("Background", [full(), image(color=NIGHT, raycast=True)]),
         newspaper_page(),
-        filler("FillerText", "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor "
-               "incididunt ut labore et dolore magna aliqua.", True),
-        filler("FillerTextPersian", "\u0627\u06cc\u0646 \u0645\u062a\u0646 \u0646\u0645\u0648\u0646\u0647 "
-               "\u0627\u0633\u062a \u0648 \u0647\u06cc\u0686 \u062e\u0628\u0631\u06cc \u0646\u062f\u0627\u0631\u062f.",
-               False),
+        filler("FillerText", True),
+        filler("FillerTextPersian", False),
         button("WalkToWork", rect((1, 0), (1, 0), pos=(-170, 50), size=(300, 64)), "sprites/ui#button_green",
                [call("#NewspaperController", "OnWalkToWorkClicked")], "UI/newspaper/walk_to_work",
                caption_color=WHITE),

@@ -27,6 +27,8 @@ public:
         static constexpr const char* WantToSellItemQuestion = "DO YOU WANT TO SELL THIS ITEM?";
         static constexpr const char* WantToTradeQuestion = "DO YOU WANT TO TRADE WITH ME?";
         static constexpr const char* WantToExitTheGameQuestionKey = "UI/want_exit_game";
+        // The first menu's quit question: nothing of a day is under way there.
+        static constexpr const char* WantToQuitTheGameQuestionKey = "UI/want_quit_game";
         static constexpr const char* WantToResetDaysQuestionKey = "UI/want_reset_game";
         static constexpr const char* WantToSleepKey = "UI/want_sleep_with_sick_family";
         static constexpr const char* WantToSleepWithoutProvidingMedicineKey =

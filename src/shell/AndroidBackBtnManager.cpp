@@ -49,7 +49,7 @@ void AndroidBackBtnManager::BackKeyPressed() {
         case SectionState::FirstMenu:
             if (IDialogueBox* box = IDialogueBox::Find())
                 box->ShowAsk(IDialogueBox::Title::ExitKey,
-                             IDialogueBox::Message::WantToExitTheGameQuestionKey, [this] { Quit(); });
+                             IDialogueBox::Message::WantToQuitTheGameQuestionKey, [this] { Quit(); });
             break;
         case SectionState::MainSection_Booth: {
             // Only here does an open dialogue keep the key from acting: it would pause behind a question.

@@ -12,7 +12,8 @@
 
 namespace vk {
 
-VK_TYPE(DaySelectionButton, Component, _rTLText, _activeSprite, _inactiveSprite, _currentDayColor);
+VK_TYPE(DaySelectionButton, Component, _rTLText, _activeSprite, _inactiveSprite, _currentDayColor,
+        _currentDaySprite);
 
 void DaySelectionButton::Initialize(int dayNumber, bool activeStatus, bool isCurrentDay,
                                     ClickedAction clicked, bool currentDayPart1IsFinished) {
@@ -32,7 +33,7 @@ void DaySelectionButton::Initialize(int dayNumber, bool activeStatus, bool isCur
     if (activeStatus) {
         if (image) {
             if (isCurrentDay) image->color = _currentDayColor;
-            image->sprite = _activeSprite;
+            image->sprite = isCurrentDay && !_currentDaySprite.empty() ? _currentDaySprite : _activeSprite;
         }
         if (text) text->color = Color::White();
         if (button && clicked)

@@ -1,7 +1,8 @@
 #pragma once
 // One day of the calendar: its number, and a look and a click by the day's state. A day already played is
-// active and opens its brief result, the day to play now is active in the current day's colour and plays it,
-// a day ahead is faded and does nothing.
+// active and opens its brief result, the day to play now is active in the current day's colour (and its own
+// sprite, when one is set: the played days' sprite carries their tick) and plays it, a day ahead is faded
+// and does nothing.
 
 #include <functional>
 #include <string>
@@ -38,6 +39,7 @@ public:
     Ref<UIText> _rTLText;
     std::string _activeSprite;
     std::string _inactiveSprite;
+    std::string _currentDaySprite;  // empty: the day to play takes `_activeSprite`
     Color _currentDayColor = Color::White();
 
 private:

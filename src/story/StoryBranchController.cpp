@@ -210,10 +210,11 @@ void StoryBranchController::CreateDayButtons() {
             button->Initialize(i, false, false, {}, false);
     }
 
-    // The row of six that holds the day to play comes to the top.
+    // The row of six that holds the day to play comes into view under the row before it, so the days just
+    // played stay on screen above it (the first row stays at the top).
     if (RectTransform* panel = _daySelectionPanel.Get()) {
         Vector2 position = panel->anchoredPosition();
-        position.y = static_cast<float>(std::abs(current) / ButtonsPerRow) * RowHeight;
+        position.y = static_cast<float>(std::max(std::abs(current) / ButtonsPerRow - 1, 0)) * RowHeight;
         panel->SetAnchoredPosition(position);
     }
 }

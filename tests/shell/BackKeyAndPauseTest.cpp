@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/SceneLoader.h"
 #include "desk/Clock.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "shell/AndroidBackBtnManager.h"
@@ -41,6 +44,9 @@ protected:
         ASSERT_TRUE(backKey && box && pause);
     }
     bool PanelOpen() { return GameObject::Find("PausePanel") != nullptr; }
+    std::string BodyText() {
+        return box->transform().Find("Canvas/Box/Body")->gameObject().GetComponent<UIText>()->text;
+    }
     Button& PanelButton(const char* name) { return *GameObject::Find(name)->GetComponent<Button>(); }
 
     SectionManager* sections = nullptr;
@@ -57,6 +63,8 @@ TEST_F(BackKeyAndPauseTest, BackOnTheFirstMenuAsksToQuitOncePerPressAndYesQuits)
     TapKey(KeyCode::Escape);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(GameObject::Find("Title")->GetComponent<UIText>()->text, "EXIT");
+    // The menu's question is about quitting; nothing of a booth day is under way to lose.
+    EXPECT_EQ(BodyText(), "Do you want to quit the game? Your finished days are saved.");
     TapKey(KeyCode::Escape);  // the question again, in the same box
     EXPECT_EQ(shown, 2);
     Click(*box->ButtonAt(1));
@@ -122,6 +130,7 @@ TEST_F(BackKeyAndPauseTest, ExitFromTheBoothAsksThenReturnsToTheFirstMenuWithTim
     ASSERT_TRUE(PanelOpen());
     Click(PanelButton("ExitButton"));
     EXPECT_TRUE(box->DialogueBoxIsActive());
+    EXPECT_EQ(BodyText(), "Do you want to leave? Today's progress at the booth will be lost.");
     EXPECT_TRUE(PanelOpen());  // behind the question
     EXPECT_EQ(Time::TimeScale(), 0);
     Click(*box->ButtonAt(1));  // no: only the question goes

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include "core/GameConfig.h"
 #include "core/IAndroidBackBtnManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIText.h"
 #include "online/LinkOpener.h"
+#include "shell/FirstMenu.h"
 #include "shell/OtherGamePage.h"
 #include "shell/ShareAppInterface.h"
 #include "shell/SubscribeMailingList.h"
@@ -68,6 +73,54 @@ TEST_F(MenuExtrasTest, SigningUpOpensTheFormAndTheTabNeverShakesAgain) {
     tab->Init();  // a later run of the menu
     EXPECT_TRUE(tab->PlayerClickedBtn());
     EXPECT_FALSE(MovesWithin(8, {SubscribeMailingList::ClosedX, 0}));
+}
+
+// The closed tab peeps out with its whole icon and none of its words (no word cut at the screen's edge);
+// opened, the words lie wholly on screen.
+TEST_F(MenuExtrasTest, TheClosedTabShowsItsIconWholeAndTheOpenTabItsWordsWhole) {
+    Canvas::ForceUpdateCanvases();
+    const Rect screen = menu->transform().Find("Canvas")->GetComponent<RectTransform>()->worldRect();
+    auto part = [&](const char* name) {
+        Canvas::ForceUpdateCanvases();
+        return rect->transform().Find(name)->GetComponent<RectTransform>()->worldRect();
+    };
+    auto inside = [&](const Rect& r) { return r.x >= screen.x && r.max().x <= screen.max().x + 0.01f; };
+    EXPECT_TRUE(inside(part("Icon")));
+    EXPECT_GE(part("Label").x, screen.max().x - 0.01f);
+
+    tab->Open();
+    engine.RunGameSeconds(0.6);
+    EXPECT_TRUE(inside(part("Icon")));
+    EXPECT_TRUE(inside(part("Label")));
+}
+
+// The menu carries the game's name once: the logo, or in the Persian build its Persian name in its place.
+TEST_F(MenuExtrasTest, TheGamesNameShowsOnce) {
+    auto shownNames = [&] {
+        int count = 0;
+        Transform* panel = menu->transform().Find("Canvas/MainPanel");
+        for (Transform* child : panel->children()) {
+            GameObject& go = child->gameObject();
+            if (!go.activeInHierarchy()) continue;
+            const UIText* text = go.GetComponent<UIText>();
+            const Image* image = go.GetComponent<Image>();
+            if ((text && (text->text == "VARKONA" || text->text == "وارکونا")) ||
+                (image && image->sprite == "sprites/ui#logo"))
+                ++count;
+        }
+        return count;
+    };
+    FirstMenu* first = menu->GetComponent<FirstMenu>();
+    ASSERT_NE(first, nullptr);
+    first->Init();
+    EXPECT_EQ(shownNames(), 1);
+    EXPECT_TRUE(menu->transform().Find("Canvas/MainPanel/Title")->gameObject().activeSelf());
+
+    GameConfig::GetInstance()->ForPerFaMarket = true;
+    first->Init();
+    EXPECT_EQ(shownNames(), 1);
+    EXPECT_TRUE(menu->transform().Find("Canvas/MainPanel/PerfaTitle")->gameObject().activeSelf());
+    GameConfig::GetInstance()->ForPerFaMarket = false;
 }
 
 TEST_F(MenuExtrasTest, SharingOnTheDesktopWritesThePictureAndOpensNothing) {

@@ -202,8 +202,9 @@ TEST_F(ConversationDialogTest, AGeneralChatIsAnInspectorLineAndAnEntrantReplyDra
     for (int round = 0; round < 2; ++round) {
         bool done = false;
         std::vector<std::string> texts;
+        // The visit's first conversation: the inspector asks for the papers, the entrant hands them over.
         chat->StartConversation(
-            ConversationType::RequestDocuments, [&](bool) { done = true; },
+            ConversationType::FirstConversation, [&](bool) { done = true; },
             [&](bool, int idx) {
                 if (idx >= 0)
                     texts.push_back(chat->ShownBubbles().back()->name() + ":" +
@@ -269,7 +270,7 @@ TEST_F(ConversationDialogTest, BubblesAreLaidOutRightToLeftInArabicAndPersian) {
         LocalizationSystem::GetInstance()->SetCurrentLanguage(c.language);
         Build(MainStoryName::Casual, true);
         bool shown = false;
-        chat->StartConversation(ConversationType::RequestDocuments, {},
+        chat->StartConversation(ConversationType::FirstConversation, {},
                                 [&](bool, int idx) { shown = shown || idx == 0; });
         RunUntil([&] { return shown; });
         GameObject* bubble = chat->ShownBubbles().back().Get();

@@ -160,6 +160,8 @@ TEST_F(NewspaperControllerTest, TheCalendarsDayOpensItsNewspaperAndWalkingToWork
                         NewspaperSectionView::FrameMargin);
     EXPECT_TRUE(Shown("Canvas/FillerText"));
     EXPECT_FALSE(Shown("Canvas/FillerTextPersian"));
+    EXPECT_EQ(Text("Canvas/FillerText/Lines"),
+              "Printed by the State Press. Every report is approved by the Ministry of Information.");
 
     Click(*Find("Canvas/WalkToWork")->GetComponent<Button>());
     EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::MainSection);
@@ -220,6 +222,10 @@ TEST_F(NewspaperControllerTest, EveryStoryPrintsItsOwnNameAndTheFillerTextFollow
     engine.RunFrames(3);
     EXPECT_TRUE(Shown("Canvas/FillerTextPersian"));
     EXPECT_FALSE(Shown("Canvas/FillerText"));
+    // The Persian fine print, from the Persian table.
+    EXPECT_EQ(Text("Canvas/FillerTextPersian/Lines"),
+              LocalizationSystem::GetInstance()->GetTextByKey("newspaper/footer"));
+    EXPECT_NE(Text("Canvas/FillerTextPersian/Lines").find("چاپ"), std::string::npos);
     EXPECT_EQ(Text("Canvas/Page/Name"), "اخبار کلوورا");
 }
 

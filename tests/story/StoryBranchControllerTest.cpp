@@ -136,7 +136,7 @@ TEST_F(StoryBranchControllerTest, TheFirstStartShowsOneLineWhoseFirstDayIsTheOne
     EXPECT_EQ(Find("Canvas/Tab0")->GetComponent<Image>()->color, calendar->_currentTabColor);
 
     EXPECT_EQ(DayColor(0), calendar->Buttons()[0]->_currentDayColor);
-    EXPECT_EQ(DayButton(0)->GetComponent<Image>()->sprite, "sprites/screens#day_done");
+    EXPECT_EQ(DayButton(0)->GetComponent<Image>()->sprite, "sprites/screens#day_current");
     EXPECT_EQ(DayLabel(0), "1");
     EXPECT_EQ(DayButton(1)->GetComponent<Image>()->sprite, "sprites/screens#day_locked");
     EXPECT_EQ(DayButton(1)->GetComponentInChildren<UIText>()->color.a,
@@ -152,26 +152,47 @@ TEST_F(StoryBranchControllerTest, TheFirstStartShowsOneLineWhoseFirstDayIsTheOne
     EXPECT_EQ(Day(), 0);
 }
 
-TEST_F(StoryBranchControllerTest, TheRowOfTheDayToPlayComesToTheTop) {
+// The row of the day to play comes into view under the row before it: the days just played stay on screen
+// with their ticks, the day to play has its own face (no tick), the days ahead are locked.
+TEST_F(StoryBranchControllerTest, TheDayToPlayAndTheDaysJustPlayedAreInViewWithTheirMarks) {
     OpenGameScene();
     struct Case {
+        bool casual;
         int records, current;
         float y;
+        int firstShown;  // 0-based index of the first day on screen
     };
-    int saved = 0;
-    for (const Case& c : {Case{5, 5, 0}, Case{6, 6, 275}, Case{12, 12, 550}}) {
-        SCOPED_TRACE(c.records);
-        Choose(false);
-        SaveDays(c.records, 0);
-        saved = c.records;
-        ShowCalendarOf(false, MainStoryName::Ristova);
+    for (const Case& c : {Case{false, 5, 5, 0, 0}, Case{false, 6, 6, 0, 0}, Case{false, 12, 12, 275, 6},
+                          Case{true, 0, 0, 0, 0}, Case{true, 6, 6, 0, 0}, Case{true, 13, 13, 275, 6}}) {
+        SCOPED_TRACE(testing::Message() << (c.casual ? "casual " : "story ") << c.records);
+        const int line = c.casual ? StoryBranchController::CasualStoryLine : 0;
+        Store().DeleteBranchById(line);
+        Choose(c.casual);
+        SaveDays(c.records, line);
+        ShowCalendarOf(c.casual);
+        engine.RunFrames(2);
         EXPECT_EQ(calendar->LastDayPlayedCompletely, c.current);
         EXPECT_EQ(PanelY(), c.y);
+
+        Canvas::ForceUpdateCanvases();
+        const Rect view = Find("Canvas/Viewport")->GetComponent<RectTransform>()->worldRect();
+        for (int i = 0; i < 30; ++i) {
+            SCOPED_TRACE(i);
+            const Rect day = DayButton(i)->GetComponent<RectTransform>()->worldRect();
+            const bool inView = day.y >= view.y - 0.5f && day.max().y <= view.max().y + 0.5f;
+            EXPECT_EQ(inView, i >= c.firstShown && i < c.firstShown + 12);
+            EXPECT_EQ(DayLabel(i), std::to_string(i + 1));
+            const std::string sprite = DayButton(i)->GetComponent<Image>()->sprite;
+            const char* expected = i < c.current    ? "sprites/screens#day_done"
+                                   : i == c.current ? "sprites/screens#day_current"
+                                                    : "sprites/screens#day_locked";
+            EXPECT_EQ(sprite, expected);
+        }
         EXPECT_EQ(DayColor(c.current), calendar->Buttons()[0]->_currentDayColor);
-        EXPECT_EQ(DayColor(c.current - 1), Color::White());
-        EXPECT_EQ(DayButton(c.current + 1)->GetComponent<Image>()->sprite, "sprites/screens#day_locked");
+        if (c.current > 0) {
+            EXPECT_EQ(DayColor(c.current - 1), Color::White());
+        }
     }
-    EXPECT_EQ(saved, 12);
 }
 
 TEST_F(StoryBranchControllerTest, AStoryCalendarOpensOnItsFirstLineAndShowsOnlyTheStorysDays) {
@@ -257,7 +278,7 @@ TEST_F(StoryBranchControllerTest, AStoryLineIsAddedUpToFiveAndStartsEmpty) {
 TEST_F(StoryBranchControllerTest, ReplayingAPlayedDayDeletesTheLaterDaysAndStartsFromItsOwnRecord) {
     OpenGameScene();
     Choose(false);
-    SaveDays(6, 0);
+    SaveDays(12, 0);
     ShowCalendarOf(false, MainStoryName::Ristova);
     EXPECT_EQ(PanelY(), 275);
     ClickDay(2);  // scrolled out of sight
@@ -282,7 +303,7 @@ TEST_F(StoryBranchControllerTest, ReplayingAPlayedDayDeletesTheLaterDaysAndStart
     EXPECT_EQ(box->shown.back().buttons[1].TextKey, "UI/cancel");
     box->Press(0);  // "UI/sure"
 
-    for (int day = 3; day <= 6; ++day) EXPECT_TRUE(Store().Read(day, 0).empty()) << day;
+    for (int day = 3; day <= 12; ++day) EXPECT_TRUE(Store().Read(day, 0).empty()) << day;
     EXPECT_FALSE(Store().Read(2, 0).empty());
     EXPECT_EQ(CurrentSection(), SectionType::NewspaperSection);
     EXPECT_EQ(IPlayerAssetManager::Find()->SavingMoney(), 102);

@@ -264,14 +264,15 @@ def day_button(state):
         d.line(ctx, [(4, 24), (w - 4, 24)], d.INK, 3)
         for x in (w * 0.3, w * 0.7):
             d.rrect(ctx, x - 4, 0, 8, 16, 3, fill="#6a6e78", width=2)
+        # The marks sit in the lower right corner, clear of the day's number in the middle.
         if state == "done":
-            d.line(ctx, [(w * 0.3, h * 0.62), (w * 0.45, h * 0.75), (w * 0.72, h * 0.45)], "#3f7f45", 7)
+            d.line(ctx, [(w * 0.7, h * 0.8), (w * 0.78, h * 0.87), (w * 0.92, h * 0.7)], "#3f7f45", 5)
         if state == "locked":
-            d.rrect(ctx, w / 2 - 14, h * 0.52, 28, 22, 4, fill="#d9a83c", width=2.5)
+            d.rrect(ctx, w * 0.8 - 8, h * 0.78, 16, 12, 3, fill="#d9a83c", width=2)
             ctx.new_path()
-            ctx.arc(w / 2, h * 0.52, 9, math.pi, 0)
+            ctx.arc(w * 0.8, h * 0.78, 5, math.pi, 0)
             d.source(ctx, d.INK)
-            ctx.set_line_width(4)
+            ctx.set_line_width(3)
             ctx.stroke()
     return painter
 
