@@ -43,6 +43,8 @@ struct Options {
     std::string printText;
     std::string language = "English";
 
+    bool offerPersian = false;  // the language choices offer Persian outside its own build
+
     int autoplayDays = 0;       // casual days the automatic player plays; 0: the player plays
     double stallSeconds = 300;  // an autoplay run fails after this long without a step forward
 };
@@ -75,6 +77,9 @@ int main(int argc, char** argv) {
 
     app.add_option("--print-text", opt.printText, "Print the general text of this key and quit");
     app.add_option("--language", opt.language, "Language of --print-text (English, Arabic, ..., PerFa)");
+    app.add_flag("--offer-persian", opt.offerPersian,
+                 "Offer Persian in the language popup and the settings' language list (otherwise only the "
+                 "Persian-market build offers it)");
     app.add_option("--autoplay-days", opt.autoplayDays,
                    "Test mode with the automatic player: play this many casual days from the menu through "
                    "sleep, print a summary and exit non-zero on a stall or a logged error")
@@ -120,6 +125,8 @@ int main(int argc, char** argv) {
         config.seed = static_cast<std::uint64_t>(opt.seed);
     }
     vk::Engine engine(config);
+    if (opt.offerPersian)
+        if (vk::GameConfig* game = vk::GameConfig::GetInstance()) game->SetOffersPersian(true);
     vk::Autoplay* autoplay = nullptr;
     if (opt.autoplayDays > 0) {
         // The run's switches, never saved: test mode with the automatic player at the booth.

@@ -34,12 +34,17 @@ public:
     bool IsBot() const { return IsTestMode && _isBot; }
     // The automatic-player switch, set for a run by the program's options (never saved).
     void SetIsBot(bool on) { _isBot = on; }
+    // Whether the language choices offer Persian: always in the Persian-market build, elsewhere only when a
+    // run asks for it (the program's --offer-persian; never saved).
+    bool OffersPersian() const { return ForPerFaMarket || _offersPersian; }
+    void SetOffersPersian(bool on) { _offersPersian = on; }
 
 protected:
     void OnEnable() override;
 
 private:
     bool _isBot = false;
+    bool _offersPersian = false;
 };
 
 }  // namespace vk

@@ -18,7 +18,7 @@ void LanguagePopUpView::OnEnable() {
         for (int i = 0; i < content->transform().childCount(); ++i)
             content->transform().GetChild(i)->gameObject().SetActive(!perfa);
     if (!perfa) {
-        shell::SetShown(_perfaLanguageBtn, false);
+        shell::SetShown(_perfaLanguageBtn, config && config->OffersPersian());
         return;
     }
     if (config->ChosenPerfaMarket != PerfaMarketType::InternationalStore) {

@@ -107,7 +107,8 @@ void LanguageSelection::Step(int direction) {
         return;
     }
     step();
-    if (CurrentType() == LanguageType::PerFa) step();  // Persian is offered only by its own build
+    // Persian is offered by its own build, or when the run asks for it.
+    if (CurrentType() == LanguageType::PerFa && !(config && config->OffersPersian())) step();
     SetNewLanguage();
 }
 

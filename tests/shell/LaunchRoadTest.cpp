@@ -67,6 +67,7 @@ TEST_F(LaunchRoadTest, TheFirstEntryPlaysTheSplashThenTheMenuAndTheLanguagePopup
     RunUntilMenu();
     EXPECT_NEAR(Time::GameTime(), 0.25 + 0.65 + 2.5 + 0.65, 0.1);
     EXPECT_TRUE(Shown("LanguagePanel"));  // asked once per install
+    EXPECT_FALSE(Shown("LangPerFa"));     // not offered outside the Persian build
 
     Click(Widget("LangJapanese"));
     EXPECT_FALSE(Shown("LanguagePanel"));
@@ -143,6 +144,31 @@ TEST_F(LaunchRoadTest, TheSettingsPageStepsOverPersianAndKeepsTheDateFormat) {
     EXPECT_EQ(SettingController::GetInstance()->DateFormat, DateFormat::DDMMYYYY);
     Click(Widget("BackButton"));
     EXPECT_FALSE(Shown("SettingPanel"));
+}
+
+// Outside the Persian build, Persian is offered only when the run asks for it (--offer-persian): then the
+// first-launch popup has its button and the settings page steps onto it.
+TEST_F(LaunchRoadTest, TheRunsPersianSwitchOffersPersianInThePopupAndTheSettings) {
+    Config().SetOffersPersian(true);
+    OpenFirstScene();
+    RunUntilMenu();
+    ASSERT_TRUE(Shown("LanguagePanel"));
+    ASSERT_TRUE(Shown("LangPerFa"));
+    Click(Widget("LangPerFa"));
+    LocalizationSystem* texts = LocalizationSystem::GetInstance();
+    EXPECT_EQ(texts->CurrentLanguageType(), LanguageType::PerFa);
+    EXPECT_FALSE(Shown("LanguagePanel"));
+
+    Click(Widget("SettingsIcon"));
+    ASSERT_TRUE(Shown("SettingPanel"));
+    EXPECT_EQ(GameObject::Find("Value")->GetComponent<UIText>()->text, "فارسی");
+    Click(Widget("Prev"));
+    EXPECT_EQ(texts->CurrentLanguageType(), LanguageType::Vietnamese);
+    Click(Widget("Next"));
+    EXPECT_EQ(texts->CurrentLanguageType(), LanguageType::PerFa);
+    Click(Widget("Next"));
+    EXPECT_EQ(texts->CurrentLanguageType(), LanguageType::English);
+    Config().SetOffersPersian(false);
 }
 
 TEST_F(LaunchRoadTest, EveryLabelOfTheMenuHasItsTextInEveryLanguage) {
