@@ -33,6 +33,8 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIRenderBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
@@ -114,7 +116,18 @@ TEST_F(GunmanDayTest, TheWantedPageLiesOnTheDeskAndTheGunmanShootsAnInspectorWho
     EXPECT_TRUE(page->gameObject().activeInHierarchy()) << "the wanted page is the letter's second page";
     for (const Ref<Transform>& slot : page->WantedParent()) {
         ASSERT_TRUE(slot && slot->gameObject().activeSelf());
-        EXPECT_GE(slot->children().size(), 2u) << "a face beside the name label";
+        // The face is printed inside the slot's window: the middle of the face lies in the mask.
+        Transform* mask = slot->Find("Mask");
+        ASSERT_NE(mask, nullptr);
+        const Bounds window = mask->gameObject().GetComponent<SpriteMask>()->bounds();
+        Transform* face = nullptr;
+        for (Transform* child : slot->children())
+            if (Transform* f = child->Find("head/face")) face = f;
+        ASSERT_NE(face, nullptr) << "no face in the slot";
+        const Vector3 middle = face->gameObject().GetComponent<SpriteRenderer>()->bounds().center;
+        EXPECT_TRUE(middle.x > window.min().x && middle.x < window.max().x && middle.y > window.min().y &&
+                    middle.y < window.max().y)
+            << "the face's middle " << middle.x << "," << middle.y << " is outside its window";
     }
     EXPECT_TRUE(weapon->transform().Find("Box")->gameObject().activeSelf()) << "the gun's first day";
     EXPECT_EQ(lights->LightingSystemState(), LightingSystemState::On);

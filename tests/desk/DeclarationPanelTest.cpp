@@ -18,6 +18,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
@@ -161,6 +162,42 @@ TEST_F(DeclarationPanelTest, ThePlayerDeclaresAnExpiredPassportWithThePointer) {
     TouchMicrophone();
     ClickUI("Canvas/Panel/Background");
     EXPECT_FALSE(panel->DiscrepancyMenuIsOpen());
+}
+
+// Every casual day's panel lies on the 1280 x 720 screen with each column, header and button whole, the
+// widest days (seven columns and more) included.
+TEST_F(DeclarationPanelTest, EveryDaysPanelFitsTheScreenWithAllItsColumns) {
+    Screen::SetSize(1280, 720);
+    Open(0);
+    std::size_t widest = 0;
+    for (int day = 0; day < 30; ++day) {
+        SCOPED_TRACE(day);
+        engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = day;
+        panel->Hide();
+        // The booth opening that day: the panel takes that day's papers.
+        panel->gameObject().SetActive(false);
+        panel->gameObject().SetActive(true);
+        panel->SetCanShow(true);
+        DiscrepancyDeclarationPanel* layout = panel->CurrentPanel();
+        ASSERT_NE(layout, nullptr);
+        panel->Show();
+        ASSERT_TRUE(panel->DiscrepancyMenuIsOpen());
+        engine.RunFrames(1);
+        Canvas::ForceUpdateCanvases();
+        widest = std::max(widest, layout->_columns.size());
+        const Rect screen{0, 0, 1280, 720};
+        auto inside = [&](const Rect& r) {
+            return r.x >= screen.x - 0.5f && r.y >= screen.y - 0.5f && r.max().x <= screen.max().x + 0.5f &&
+                   r.max().y <= screen.max().y + 0.5f;
+        };
+        EXPECT_TRUE(inside(layout->_templateRoot->GetComponent<RectTransform>()->worldRect()));
+        for (const Ref<GameObject>& column : layout->_columns) {
+            ASSERT_TRUE(column);
+            for (RectTransform* part : column->GetComponentsInChildren<RectTransform>())
+                EXPECT_TRUE(inside(part->worldRect())) << column->name() << "/" << part->gameObject().name();
+        }
+    }
+    EXPECT_GE(widest, 7u);
 }
 
 TEST_F(DeclarationPanelTest, AFreshInstallCallsTheNextPersonAutomaticallyUntilThePlayerUnticksIt) {

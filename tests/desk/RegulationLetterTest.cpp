@@ -12,6 +12,9 @@
 #include "desk/RegulationPaperController.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "papers/StorySaveData.h"
 #include "support/ModeFixtures.h"
@@ -109,6 +112,20 @@ TEST_F(RegulationLetterTest, APlayerStorysLetterIsLeafedThroughToItsLastPage) {
     EXPECT_EQ(PageText(2, "Title"), "");
     EXPECT_EQ(Shown("PageNumber"), "1/4");
     EXPECT_TRUE(Part("NextButton").activeSelf());
+    {
+        // The word stands beside the arrow, not under it, and a tap on either turns the page.
+        const auto* arrow = Part("NextButton").GetComponent<SpriteRenderer>();
+        const auto* word = Part("NextButton/Label").GetComponent<WorldTextRenderer>();
+        ASSERT_TRUE(arrow && arrow->sprite() && word);
+        // In the button's own units: the word's box ends left of the arrow's sprite.
+        const float arrowLeft = -arrow->sprite()->size().x / 2;
+        const float wordRight = Part("NextButton/Label").transform().localPosition().x + word->size().x / 2;
+        EXPECT_LE(wordRight, arrowLeft);
+        const auto* box = Part("NextButton").GetComponent<BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        const Vector3 at = Part("NextButton/Label").transform().position();
+        EXPECT_TRUE(box->OverlapPoint({at.x, at.y}));
+    }
 
     paper->GoToPreviousPage();  // nothing before page 1
     EXPECT_EQ(paper->CurrentPageIdx(), 0);
