@@ -15,6 +15,7 @@ OUTPUTS = ["resources/prefabs/minigames/*.json"]
 OUT = os.path.join("resources", "prefabs", "minigames")
 WHITE = {"$ref": "sprites/ui#white"}  # 0.16 units square
 DOT = {"$ref": "sprites/ui#dot_blue"}  # 0.36 units round
+PEG = {"$ref": "sprites/ui#dot_white"}  # the same, white: tinted to each peg's own colour
 ROUND = {"$ref": "sprites/ui#button_round"}  # 0.96 units round
 
 
@@ -344,15 +345,15 @@ def colour_code():
     for r in range(7):
         for s in range(4):
             pos = (22.2 - 2 * r + (0.3 if s % 2 else -0.3), 1.3 + (-0.3 if s // 2 else 0.3), 0.3)
-            keys_b.append(obj(f"b{r}{s}", pos, [sprite(DOT, 3, [0.05, 0.05, 0.05, 1])], active=True))
-            keys_w.append(obj(f"w{r}{s}", pos, [sprite(DOT, 3, [1, 1, 1, 1])], active=True))
+            keys_b.append(obj(f"b{r}{s}", pos, [sprite(PEG, 3, [0.05, 0.05, 0.05, 1])], active=True))
+            keys_w.append(obj(f"w{r}{s}", pos, [sprite(PEG, 3, [1, 1, 1, 1])], active=True))
     supply = []
     for c in range(1, 7):
         for i in range(7):
             supply.append(obj(f"Peg{c}_{i}", (21 - 1.5 * (c - 1), 9, -0.5),
-                              [sprite(DOT, 5, PEG_COLORS[c]), {"$type": "BoxCollider", "_size": [0.36, 0.36, 0.2]}],
+                              [sprite(PEG, 5, PEG_COLORS[c]), {"$type": "BoxCollider", "_size": [0.36, 0.36, 0.2]}],
                               scale=(2.8, 2.8, 3), tag=str(c)))
-    code = [obj(f"Code{c}", (1.55, 1.0, -0.5), [sprite(DOT, 5, PEG_COLORS[c])], scale=(2.8, 2.8, 1))
+    code = [obj(f"Code{c}", (1.55, 1.0, -0.5), [sprite(PEG, 5, PEG_COLORS[c])], scale=(2.8, 2.8, 1))
             for c in range(1, 7)]
     game = {"$type": "Mange", "parent": {"$obj": ""}, "camera_for_raycasting": {"$obj": "Camera#Camera"},
             "blackHelpers": [{"$obj": f"Keys/b{r}{s}"} for r in range(7) for s in range(4)],

@@ -1,5 +1,6 @@
 #include "minigames/Mange.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -158,6 +159,22 @@ GameObject* Mange::FindHelper(const std::vector<Ref<GameObject>>& helpers, const
     return nullptr;
 }
 
+Mange::Keys Mange::Score(const std::array<int, HoleCount>& row, const std::array<int, HoleCount>& code) {
+    Keys keys;
+    // Colours 1..6 left over once the blacks are taken, in the row and in the code.
+    std::array<int, 7> rowLeft{}, codeLeft{};
+    for (int k = 0; k < HoleCount; ++k) {
+        if (row[k] == code[k]) {
+            ++keys.blacks;
+        } else {
+            if (row[k] >= 1 && row[k] <= 6) ++rowLeft[row[k]];
+            if (code[k] >= 1 && code[k] <= 6) ++codeLeft[code[k]];
+        }
+    }
+    for (int c = 1; c <= 6; ++c) keys.whites += std::min(rowLeft[c], codeLeft[c]);
+    return keys;
+}
+
 Routine Mange::Raycast4() {
     locked = true;
     co_await WaitSeconds(0.2f);
@@ -172,16 +189,7 @@ Routine Mange::Raycast4() {
         if (count == HoleCount) {
             for (int k = 0; k < HoleCount; ++k)
                 if (GameObject* peg = PegAlong({x, o.y + LockY[k], o.z - 6})) peg->SetTag("0");
-            int blacks = 0, whites = 0;
-            for (int k = 0; k < HoleCount; ++k) {
-                const int c = choosenColor[r][k];
-                if (c == randomColor[k]) {
-                    ++blacks;
-                    continue;
-                }
-                for (int j = 0; j < HoleCount; ++j)
-                    if (j != k && randomColor[j] == c) ++whites;
-            }
+            const auto [blacks, whites] = Score(choosenColor[r], randomColor);
             for (int s = 0; s < blacks + whites && s < HoleCount; ++s) {
                 const std::string name = (s < blacks ? "b" : "w") + std::to_string(r) + std::to_string(s);
                 if (GameObject* key = FindHelper(s < blacks ? blackHelpers : whiteHelpers, name))

@@ -42,6 +42,15 @@ public:
         for (size_t m = N; m >= 2; --m) std::swap(array[m - 1], array[Random::Range(0, static_cast<int>(m))]);
     }
 
+    struct Keys {
+        int blacks = 0, whites = 0;
+        bool operator==(const Keys&) const = default;
+    };
+    // The key pegs of a full row: a black for each hole holding the code's colour of that hole, a white for
+    // each further colour of the code the row holds elsewhere. A code colour is counted once however often
+    // the row repeats it (a peg moved within the board can repeat a colour).
+    static Keys Score(const std::array<int, HoleCount>& row, const std::array<int, HoleCount>& code);
+
     const std::array<int, HoleCount>& Code() const { return randomColor; }
     int CurrentRow() const { return currentRow; }
     int ChosenColor(int row, int hole) const { return choosenColor[row][hole]; }

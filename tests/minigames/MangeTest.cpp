@@ -1,10 +1,14 @@
 // The colour-code game of resources/, played by dragging pegs with the pointer: the hidden code holds four
 // different colours, the exact code scores four black key pegs and locks the row, the code's colours in other
 // holes score only white ones, a second peg of a colour the row holds goes back to the supply, and a peg
-// dragged out of an open row frees its hole.
+// dragged out of an open row frees its hole. A code colour earns one key peg however often a row repeats
+// it, and the white key pegs are drawn white.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +21,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "minigames/Mange.h"
 #include "support/EngineFixture.h"
@@ -108,6 +115,73 @@ TEST_F(MangeTest, ARowRefusesASecondPegOfAColourAndAPegDraggedOutFreesItsHole) {
     EXPECT_EQ(game->CurrentRow(), 0);
     Put(code[1], 1);
     EXPECT_EQ(game->ChosenColor(0, 1), code[1]);
+}
+
+// Each code colour earns one key peg at most: a row that repeats a colour gets no extra white for it.
+TEST(MangeScoreTest, EachCodeColourEarnsOneKeyPegAtMost) {
+    const std::array<int, 4> code{1, 2, 3, 4};
+    const struct {
+        std::array<int, 4> row;
+        int blacks, whites;
+    } cases[] = {
+        {{1, 2, 3, 4}, 4, 0}, {{2, 3, 4, 1}, 0, 4}, {{5, 6, 5, 6}, 0, 0},
+        {{1, 3, 2, 5}, 1, 2}, {{2, 2, 5, 6}, 1, 0},  // the 2 in hole 1 is black; the one in hole 0 repeats it
+        {{3, 3, 5, 6}, 0, 1},                        // two 3s, neither in place: one white
+        {{4, 4, 4, 4}, 1, 0}, {{2, 1, 1, 2}, 0, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row[0] << c.row[1] << c.row[2] << c.row[3]);
+        EXPECT_EQ(Mange::Score(c.row, code), (Mange::Keys{c.blacks, c.whites}));
+    }
+}
+
+// On the board: a peg taken out of the row and dropped beside the board lets the next peg of a colour the
+// row holds in (the press was inside the board); the row then repeats that colour and still earns one key.
+TEST_F(MangeTest, ARowThatRepeatsACodeColourEarnsOneKeyPegForIt) {
+    const auto code = game->Code();
+    std::vector<int> others;
+    for (int c = 1; c <= 6; ++c)
+        if (std::find(code.begin(), code.end(), c) == code.end()) others.push_back(c);
+    ASSERT_EQ(others.size(), 2u);
+    Put(code[1], 0);
+    const Vector3 hole0 = game->HoleCentre(0, 0);
+    DragPeg({hole0.x, hole0.y, -0.5f}, {5, 5, -0.5f});  // out of the row again
+    Put(code[1], 0);
+    Put(code[1], 1);
+    ASSERT_EQ(game->ChosenColor(0, 1), code[1]) << "a repeat after a press inside the board";
+    Put(others[0], 2);
+    Put(others[1], 3);
+    ASSERT_EQ(game->CurrentRow(), 1);
+    EXPECT_TRUE(KeyShown("b00"));
+    EXPECT_FALSE(KeyShown("w01")) << "no white for the repeated colour";
+    EXPECT_EQ(KeysShown(), 1);
+}
+
+// The key pegs are drawn in their own colours: the sprite beneath is white, so the white ones show white
+// and the black ones black (a coloured sprite under a white tint drew the white keys blue).
+TEST_F(MangeTest, TheKeyPegsAreDrawnInTheirOwnColours) {
+    PixelImage sheet;
+    std::string error;
+    ASSERT_TRUE(ReadPng(VK_SOURCE_DIR "/resources/sprites/ui.png", sheet, error)) << error;
+    for (const char* name : {"w00", "b63"}) {
+        SCOPED_TRACE(name);
+        const auto* key =
+            root->transform().Find(std::string("Keys/") + name)->gameObject().GetComponent<SpriteRenderer>();
+        ASSERT_TRUE(key && key->sprite());
+        const PixelRect& r = key->sprite()->rect;
+        const std::uint32_t p = sheet.PixelRgba(static_cast<int>(r.x + r.width / 2 + 5),
+                                                static_cast<int>(r.y + r.height / 2 + 5));
+        const Color tint = key->color();
+        const float red = ((p >> 24) & 0xFF) / 255.f * tint.r, green = ((p >> 16) & 0xFF) / 255.f * tint.g,
+                    blue = ((p >> 8) & 0xFF) / 255.f * tint.b;
+        if (name[0] == 'w') {
+            EXPECT_GT(std::min({red, green, blue}), 0.85f);
+        } else {
+            EXPECT_LT(std::max({red, green, blue}), 0.15f);
+        }
+        EXPECT_LT(std::max({red, green, blue}) - std::min({red, green, blue}), 0.08f)
+            << "no tint of a colour";
+    }
 }
 
 }  // namespace

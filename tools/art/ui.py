@@ -366,6 +366,8 @@ def build():
     for name, colour in (("green", "#5fb35a"), ("yellow", "#e2c04a"), ("red", "#d2553a"), ("blue", "#4a8ad2")):
         s.draw(f"bar_fill_{name}", 64, 28, paint_bar(colour), border=[14, 12, 14, 12])
         s.draw(f"dot_{name}", 36, 36, paint_dot(colour))
+    # A white one, for pieces tinted to their own colour (the colour-code game's pegs).
+    s.draw("dot_white", 36, 36, paint_dot("#f4f4f2"))
     s.draw("slider_handle", 52, 52, lambda c, w, h: d.ellipse(c, w / 2, h / 2, w / 2 - 4, h / 2 - 4, fill=CREAM, width=3))
     s.draw("tutorial_hand", 96, 120, paint_hand, pivot=(36, 4))
     s.draw("tutorial_arrow", 64, 96, lambda c, w, h: d.poly(c, [(w / 2, h - 4), (w - 4, h * 0.55), (w * 0.66, h * 0.55),
