@@ -18,6 +18,8 @@ struct SdlWindow::Impl {
     Uint64 lastCounter = 0;
     float aspect = 16.f / 9.f;
     PixelArea game;
+    int drawableW = 0, drawableH = 0;  // the surface the game area was measured on
+    int windowedW = 0, windowedH = 0;  // the window's size before it went full screen
 };
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height,
@@ -69,6 +71,8 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::UpdateGameArea() {
     int w = 0, h = 0;
     DrawableSize(w, h);
+    _impl->drawableW = w;
+    _impl->drawableH = h;
     w = std::max(w, 1);
     h = std::max(h, 1);
     PixelArea a;
@@ -104,13 +108,27 @@ bool SdlWindow::PumpEvents(const std::function<void(const SDL_Event&)>& onEvent)
             if (e.key.keysym.sym == SDLK_F11 || altEnter) SetFullscreen(!fullscreen());
         }
     }
+    // The surface can change size without an event reaching us yet (a switch to or from full screen is
+    // applied by the display server later): the game area follows the surface it is drawn on.
+    int w = 0, h = 0;
+    DrawableSize(w, h);
+    if (w != _impl->drawableW || h != _impl->drawableH) UpdateGameArea();
     return open;
 }
 
 void SdlWindow::SetFullscreen(bool on) {
+    if (on == fullscreen()) return;
+    if (on) SDL_GetWindowSize(_impl->window, &_impl->windowedW, &_impl->windowedH);
     if (SDL_SetWindowFullscreen(_impl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("Full screen cannot be switched: {}", SDL_GetError());
+    // Back in a window, it takes the size it had before (without a window manager nobody else restores it).
+    if (!on && _impl->windowedW > 0 && _impl->windowedH > 0)
+        SDL_SetWindowSize(_impl->window, _impl->windowedW, _impl->windowedH);
     UpdateGameArea();
+}
+
+void SdlWindow::WindowSize(int& width, int& height) const {
+    SDL_GetWindowSize(_impl->window, &width, &height);
 }
 
 bool SdlWindow::fullscreen() const {

@@ -1,8 +1,9 @@
 #pragma once
 // The desktop window. Opening fails (with a reason) when there is no display, so the program can run
 // headless. The game keeps its aspect: the drawing area is the largest centred rectangle of that aspect
-// (letterboxed), measured in drawable pixels so high-DPI screens get full resolution. F11 and Alt+Enter
-// toggle full screen.
+// (letterboxed), measured in drawable pixels so high-DPI screens get full resolution, and measured again
+// whenever the surface changes size. F11 and Alt+Enter toggle full screen; leaving it restores the window's
+// earlier size.
 
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ public:
     bool fullscreen() const;
     // The whole drawable surface, pixels.
     void DrawableSize(int& width, int& height) const;
+    // The window's size in the display's logical units.
+    void WindowSize(int& width, int& height) const;
     // The letterboxed game area inside it, pixels from the bottom-left corner.
     PixelArea GameArea() const;
     // A window point (SDL's top-left logical coordinates) as a game screen point (pixels from the game area's
