@@ -19,6 +19,7 @@ namespace {
 using MonthTable = std::array<std::string_view, 12>;
 
 constexpr std::int64_t kMinutesPerDay = 1440;
+constexpr std::string_view kArabicLetterMark = "\u061C";
 constexpr std::int64_t kDaysFromEpochToYear1 = 719162;  // days from 1 January 1 to 1 January 1970
 
 // Month names as each culture writes them after a day number (Russian and Polish take the genitive).
@@ -119,7 +120,14 @@ std::string Date::converDateToString(bool withEnglishNumbers, LanguageType langu
         // Right-to-left readers see the year first unless they asked for the day first.
         std::string text = format == DateFormat::DDMMYYYY ? fmt::format("{}/{}/{}", Day, Month, Year)
                                                           : fmt::format("{}/{}/{}", Year, Month, Day);
-        return withEnglishNumbers ? text : StringNumberConvertor::ConvertToNativeLanguage(text, language);
+        if (withEnglishNumbers) return text;
+        text = StringNumberConvertor::ConvertToNativeLanguage(text, language);
+        // Arabic digits come from two blocks (4, 5 and 6 are Arabic-Indic, the rest extended), which the
+        // bidirectional algorithm classes differently: on its own, 1985/4/12 would show its parts in another
+        // order than 1982/11/23. The leading Arabic letter mark (invisible) makes every digit Arabic-Indic
+        // for it, so all dates read in one order.
+        if (language == LanguageType::Arabic) text.insert(0, kArabicLetterMark);
+        return text;
     }
     const bool german = language == LanguageType::German;
     if (!german) Log::Info("----------- DateFormat: {}", DateFormatName(format));

@@ -19,7 +19,8 @@ VK_TYPE_NO_FIELDS(BoothUIManager, Component);
 VK_TYPE_NO_FIELDS(ClipBoard, Component);
 
 void DateTextMesh::SetDate(GameObject*, const Date& date) {
-    const std::string text = date.ToStringWithEngilshNumber();
+    // The plate shows the date as the papers print it, in the language's digits.
+    const std::string text = date.ToString();
     for (const auto* label : {&_dateTextMesh, &_luxDateTextMesh, &_japDateTextMesh})
         if (TextLabel* l = label->Get()) l->SetLabelText(text);
 }

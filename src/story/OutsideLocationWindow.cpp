@@ -4,6 +4,7 @@
 #include "contracts/IDiscrepancyDeclarationActivator.h"
 #include "core/Date.h"
 #include "core/GameConfig.h"
+#include "core/StringNumberConvertor.h"
 #include "desk/DragManager.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
@@ -189,8 +190,9 @@ Routine OutsideLocationWindow::IEStartDay() {
     }
     co_await WaitSeconds(2.5f);
     const Date origin = _originDate ? _originDate->Date() : Date{};
-    const std::u32string date =
-        utf8::Decode(Date::AddDay(origin, _dayNumber ? _dayNumber->Value : 0).GetFormatDate());
+    // The day's date in the digits every other number of the day is shown in.
+    const std::u32string date = utf8::Decode(StringNumberConvertor::ConvertToNativeLanguage(
+        Date::AddDay(origin, _dayNumber ? _dayNumber->Value : 0).GetFormatDate()));
     if (_typeMachineWriterSound) _typeMachineWriterSound->Play();
     SetDateTexts("");
     for (std::size_t n = 1; n <= date.size(); ++n) {

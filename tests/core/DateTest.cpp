@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/base/Random.h"
+#include "engine/text/BidiParagraph.h"
+#include "engine/text/Utf8.h"
 #include "support/EngineFixture.h"
 #include "support/ModeFixtures.h"
 
@@ -38,8 +42,8 @@ TEST_F(DateTest, NumericTextFollowsLanguageAndFormatWithoutLeadingZeros) {
         {LanguageType::PerFa, DateFormat::DDMMYYYY, "۵/۱/۱۹۸۲"},
         {LanguageType::PerFa, DateFormat::YYYYMMDD, "۱۹۸۲/۱/۵"},
         {LanguageType::PerFa, kOutOfRange, "۱۹۸۲/۱/۵"},
-        {LanguageType::Arabic, DateFormat::MMDDYYYY, "\u06F1\u06F9\u06F8\u06F2/\u06F1/\u0665"},
-        {LanguageType::Arabic, DateFormat::DDMMYYYY, "\u0665/\u06F1/\u06F1\u06F9\u06F8\u06F2"},
+        {LanguageType::Arabic, DateFormat::MMDDYYYY, "\u061C\u06F1\u06F9\u06F8\u06F2/\u06F1/\u0665"},
+        {LanguageType::Arabic, DateFormat::DDMMYYYY, "\u061C\u0665/\u06F1/\u06F1\u06F9\u06F8\u06F2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(date.converDateToString(false, c.language, c.format), c.expected)
@@ -58,6 +62,65 @@ TEST_F(DateTest, NumericTextLogsTheFormatOnlyForLeftToRightNonGermanLanguages) {
     date.converDateToString(false, LanguageType::Arabic, DateFormat::DDMMYYYY);
     date.converDateToString(false, LanguageType::PerFa, DateFormat::DDMMYYYY);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// Which part of the date (0 first written, 1 second, 2 third) the reader meets first, second and third, as
+// the text is laid out in a paragraph of the language's direction.
+std::vector<int> VisualPartOrder(const std::string& text, bool rightToLeft) {
+    const std::u32string chars = utf8::Decode(text);
+    const BidiParagraph bidi =
+        ResolveBidi(chars, rightToLeft ? TextDirection::RightToLeft : TextDirection::LeftToRight);
+    std::vector<int> part(chars.size(), -1);
+    int current = 0;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == U'/' || chars[i] == U'.')
+            ++current;
+        else if (chars[i] != U'\u061C')
+            part[i] = current;
+    }
+    // Reverse every run at or above each odd and even level, highest first, as the layout does.
+    std::vector<std::size_t> order(chars.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const uint8_t top = *std::max_element(bidi.Levels.begin(), bidi.Levels.end());
+    for (int level = top; level >= 1; --level)
+        for (std::size_t i = 0; i < order.size();) {
+            if (bidi.Levels[order[i]] < level) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < order.size() && bidi.Levels[order[j]] >= level) ++j;
+            std::reverse(order.begin() + static_cast<std::ptrdiff_t>(i),
+                         order.begin() + static_cast<std::ptrdiff_t>(j));
+            i = j;
+        }
+    if (rightToLeft) std::reverse(order.begin(), order.end());  // the reader starts at the right
+    std::vector<int> seen;
+    for (std::size_t index : order)
+        if (part[index] >= 0 && (seen.empty() || seen.back() != part[index])) seen.push_back(part[index]);
+    return seen;
+}
+
+TEST_F(DateTest, EveryDateOfALanguageReadsInOneOrderWhateverItsDigits) {
+    // Arabic digits come from two blocks, so a date with a 4, 5 or 6 once showed its parts in another order.
+    const struct {
+        LanguageType language;
+        bool rightToLeft;
+    } languages[] = {{LanguageType::English, false},
+                     {LanguageType::German, false},
+                     {LanguageType::Arabic, true},
+                     {LanguageType::PerFa, true}};
+    for (const auto& l : languages)
+        for (DateFormat format : {DateFormat::MMDDYYYY, DateFormat::DDMMYYYY, DateFormat::YYYYMMDD}) {
+            std::map<std::vector<int>, std::string> orders;
+            for (Date date(1944, 1, 1); date.Year < 1990; date = Date::AddDay(date, 97)) {
+                const std::string text = date.converDateToString(false, l.language, format);
+                orders.emplace(VisualPartOrder(text, l.rightToLeft), text);
+            }
+            EXPECT_EQ(orders.size(), 1u)
+                << static_cast<int>(l.language) << " " << static_cast<int>(format) << ": "
+                << orders.begin()->second << " and " << orders.rbegin()->second;
+        }
 }
 
 TEST_F(DateTest, TextsReadTheCurrentLanguageAndSettingAtEveryCall) {
