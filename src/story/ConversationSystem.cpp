@@ -17,7 +17,6 @@
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/time/Time.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/ScrollRect.h"
 #include "story/Conversation.h"
 #include "story/ConversationController.h"
@@ -162,8 +161,7 @@ void ConversationSystem::OnEnable() {
     if (auto* localization = LocalizationSystem::GetInstance())
         InterfaceTranscriptText = localization->GetTextByKey("UI/default_transcript_text");
     if (_transcriptText) _transcriptText->text = InterfaceTranscriptText;
-    if (_transcriptContentRT)
-        _transcriptContentRT->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 500);
+    FitTranscript();
 }
 
 IClock* ConversationSystem::Clock() const {
@@ -871,16 +869,24 @@ int ConversationSystem::GetMessageOwner(const std::string& key, const std::strin
 void ConversationSystem::AppendToTranscript(const std::string& text, int owner) {
     InterfaceTranscriptText += owner == 1 ? "\n" + text : "\n<color=blue>" + text + "</color>";
     if (_transcriptText) _transcriptText->text = InterfaceTranscriptText;
-    if (_transcriptContentRT && _transcriptRT) {
-        LayoutRebuilder::ForceRebuildLayoutImmediate(*_transcriptContentRT);
-        _transcriptContentRT->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
-                                                        _transcriptRT->rect().height + 300);
-    }
+    FitTranscript();
+}
+
+void ConversationSystem::FitTranscript() {
+    if (!_transcriptContentRT || !_transcriptRT) return;
+    // The content is as tall as its text (and at least the frame), and the frame shows the newest line.
+    constexpr float kTextMargin = 16;
+    const float frame = _transcriptRT->rect().height;
+    const float text = _transcriptText ? _transcriptText->preferredHeight() + kTextMargin : 0;
+    _transcriptContentRT->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, std::max(frame, text));
+    if (auto* scroll = _transcriptRT->gameObject().GetComponent<ScrollRect>())
+        scroll->SetVerticalNormalizedPosition(0);
 }
 
 void ConversationSystem::ClearTranscript() {
     InterfaceTranscriptText.clear();
     if (_transcriptText) _transcriptText->text.clear();
+    FitTranscript();
 }
 
 }  // namespace vk

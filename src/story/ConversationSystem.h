@@ -215,6 +215,7 @@ private:
     void RemoveMessageBox(GameObject& bubble);
     void ClearBubbles();
     void AppendToTranscript(const std::string& text, int owner);
+    void FitTranscript();
     void StepMessageDelay(int step);
     void RefreshSpeedLabel();
     void SetSkipButtonY(float y);
