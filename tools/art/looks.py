@@ -18,19 +18,24 @@ ORDER = {"hair_back": 0, "neck": 1, "body": 2, "head": 3, "mark": 4, "eyes": 5, 
          "mouth": 8, "beard": 9, "hair": 10, "glasses": 11, "hat": 12, "extra": 13}
 MARKS = {"wrinkles", "blush", "mole", "scar", "tattoo"}
 
+# What tells a woman from a man at the booth's size, whatever the hair or hat: every woman has these parts and
+# no man has any of them (tests/booth/LookSexCuesTest.cpp checks the written looks).
+FEMALE_CUES = {"eyes": "faces#eyes_lashes", "mouth": "faces#mouth_lips", "extra": "faces#extra_earrings"}
+FEMALE_GROUPS = {"YoungFemale", "OldFemale"}
+
 POOLS = {
     "YoungFemale": dict(build="female", heads=["soft", "heart"], skins=["light", "fair", "tan", "brown"],
-                        eyes=["lashes", "round", "wide"], brows=["arched", "straight"], noses=["small", "button"],
-                        mouths=["lips", "smile", "neutral"], hair=["long", "bob", "bun", "wavy", "curly"],
+                        eyes=["lashes"], brows=["arched", "straight"], noses=["small", "button"],
+                        mouths=["lips"], hair=["long", "bob", "bun", "wavy"],
                         colours=["black", "brown", "blonde", "red"], beards=[], glasses=0.2, hats=["headscarf", "beret"],
                         hat_chance=0.15, bodies=["blouse_white", "blouse_pink", "dress_red", "dress_blue", "sweater_teal",
-                                                  "coat_brown"], extras=["earrings", "blush", "mole"]),
+                                                  "coat_brown"], extras=["blush", "mole"], always=["earrings"]),
     "OldFemale": dict(build="female", heads=["old"], skins=["light", "fair", "tan", "brown"],
-                      eyes=["tired", "round", "narrow"], brows=["straight", "arched"], noses=["small", "long", "button"],
-                      mouths=["thin", "neutral", "smile"], hair=["bun", "bob", "wavy"], colours=["white"], beards=[],
+                      eyes=["lashes"], brows=["straight", "arched"], noses=["small", "long", "button"],
+                      mouths=["lips"], hair=["bun", "bob", "wavy"], colours=["white"], beards=[],
                       glasses=0.5, hats=["headscarf"], hat_chance=0.25,
-                      bodies=["cardigan_purple", "shawl_grey", "coat_brown", "blouse_white"], extras=["wrinkles", "earrings"],
-                      always=["wrinkles"]),
+                      bodies=["cardigan_purple", "shawl_grey", "coat_brown", "blouse_white"], extras=["blush"],
+                      always=["wrinkles", "earrings"]),
     "YoungBlackMale": dict(build="male", heads=["oval", "square", "long"], skins=["brown", "dark"],
                            eyes=["round", "dot", "wide"], brows=["thick", "straight"], noses=["wide", "button"],
                            mouths=["neutral", "smile", "grim"], hair=["buzz", "curly", "short"], colours=["black"],
@@ -125,7 +130,20 @@ def draw_recipe(name, group, rng, **force):
             extras.append(e)
     for e in extras:
         head.append(("extra", f"faces#extra_{e}"))
-    return Recipe(name, group, f"bodies_{build}#body_{build}_{body}", head, back)
+    recipe = Recipe(name, group, f"bodies_{build}#body_{build}_{body}", head, back)
+    check_sex_cues(recipe)
+    return recipe
+
+
+def check_sex_cues(recipe):
+    """A woman's look carries every female cue and a man's none: a forced part or a pool change that blurs the
+    difference stops here."""
+    parts = set(ref for _, ref in recipe.head)
+    cues = set(FEMALE_CUES.values())
+    if recipe.group in FEMALE_GROUPS and not cues <= parts:
+        raise SystemExit(f"look {recipe.name}: a woman without {sorted(cues - parts)}")
+    if recipe.group not in FEMALE_GROUPS and cues & parts:
+        raise SystemExit(f"look {recipe.name}: a man with {sorted(cues & parts)}")
 
 
 def group_looks():
@@ -156,11 +174,11 @@ CUSTOM_RULES = [
     (r"Reporter|Notifier", "YoungNormalMale", dict(body="shirt_white", glasses="square", hat="")),
     (r"Thief", "YoungNormalMale", dict(body="hoodie_grey", hat="beanie", extras=["scar"])),
     (r"Poet|Artist", "YoungNormalMale", dict(body="sweater_red", hair="curly", beard="goatee", hat="beret")),
-    (r"ManlikeWoman", "YoungFemale", dict(hair="buzz", body="coat_brown", mouth="grim", eyes="round")),
+    (r"ManlikeWoman", "YoungFemale", dict(hair="bob", body="coat_brown")),
     (r"FatWoman", "YoungFemale", dict(body="sweater_teal", head="heart")),
     (r"OldWoman|OldWemon|LonelyWoman|Mother", "OldFemale", dict()),
     (r"ArtistWoman", "YoungFemale", dict(hat="beret", body="dress_red")),
-    (r"BoutiqueWoman|WomanClips", "YoungFemale", dict(body="dress_blue", extras=["earrings"])),
+    (r"BoutiqueWoman|WomanClips", "YoungFemale", dict(body="dress_blue")),
     (r"Woman|Girl|Bitch|Wife|Colleague", "YoungFemale", dict()),
     (r"Boy", "YoungNormalMale", dict(beard="", body="tshirt_yellow", hair="short")),
     (r"OldMan|Uncle|Father|Jerom", "OldMale", dict()),
