@@ -52,6 +52,7 @@ ROWS = [
     ("ExtraAdded0", None, "extra"),
     ("ExtraAdded1", None, "extra"),
     ("ExtraAdded2", None, "extra"),
+    ("PayHeading", "result_section/pay_heading", "heading"),
     ("Food", "result_section/food", "toggle"),
     ("Heat", "result_section/heat", "toggle"),
     ("Medicine", "result_section/medicine", "toggle"),
@@ -69,13 +70,22 @@ def row(name, key, kind, rtl):
     align_caption, align_value = ("Right", "Left") if rtl else ("Left", "Right")
     comps = [rect((0, 1), (1, 1), size=(560, 26), pivot=(0.5, 1))]
     children = []
+    if kind == "heading":
+        # Tells the player that the ticked costs below are the ones paid tonight.
+        side = ((0.02, 0), (0.98, 1))
+        return node(name, comps, [label("Caption", key, *side, size=17, align=align_caption, color=DARK)])
     if kind == "toggle":
         comps += [{"$type": "Image", "color": [1, 1, 1, 0.35]},
                   {"$type": "Toggle", "graphic": obj(f"{ROOT}/{SETS['RTL' if rtl else 'LTR']}/{name}/Check", "Image")}]
-        box = ((0.9, 0.15), (0.98, 0.85)) if not rtl else ((0.02, 0.15), (0.1, 0.85))
-        children.append(node("Box", [rect(*box), {"$type": "Image", "color": [1, 1, 1, 1], "raycastTarget": False}]))
-        children.append(node("Check", [rect(*box), {"$type": "Image", "color": DARK, "raycastTarget": False}]))
-        value_side = ((0.12, 0), (0.4, 1)) if rtl else ((0.6, 0), (0.88, 1))
+        # A square box (26 x 26) at the row's far end, ticked when the cost is paid.
+        x = 0.98 if not rtl else 0.02
+        anchor = (x, 0.5)
+        offset = (-13, 0) if not rtl else (13, 0)
+        children.append(node("Box", [rect(anchor, anchor, offset, (24, 24)),
+                                     {"$type": "Image", "sprite": "sprites/ui#checkbox_off", "raycastTarget": False}]))
+        children.append(node("Check", [rect(anchor, anchor, offset, (24, 24)),
+                                       {"$type": "Image", "sprite": "sprites/ui#checkbox_on", "raycastTarget": False}]))
+        value_side = ((0.08, 0), (0.4, 1)) if rtl else ((0.6, 0), (0.92, 1))
     if key and name == "Medicine":
         children.append(node("Title", [rect(*caption_side), text("", 18, align_caption)]))
     elif key:
@@ -153,12 +163,31 @@ def guide(direction):
 MEMBERS = ["Wife", "Son", "Daughter", "Mother"]
 
 
+NEEDS = [("Hunger", "result_section/family_hunger"), ("Coldness", "result_section/family_cold"),
+         ("Sickness", "result_section/family_health")]
+HEADING_HEIGHT = 0.16
+ROW_HEIGHT = (1 - HEADING_HEIGHT) / len(MEMBERS)
+
+
+def need_x(j):
+    return 0.3 + j * 0.233
+
+
+def family_heading():
+    """The column headings over the members' rows: who, then one column per need."""
+    top = (0, 1 - HEADING_HEIGHT)
+    cells = [label("Family", "result_section/family", (0.02, top[1]), (0.3, 1), size=17, color=DARK)]
+    for j, (need, key) in enumerate(NEEDS):
+        cells.append(label(need, key, (need_x(j), top[1]), (need_x(j) + 0.22, 1), size=17, color=DARK))
+    return node("Heading", [rect((0, 0), (1, 1))], cells)
+
+
 def member_row(i, member):
-    top = 1 - i * 0.25
+    top = 1 - HEADING_HEIGHT - i * ROW_HEIGHT
     base = f"{ROOT}/Family/{member}"
     markers = []
-    for j, need in enumerate(["Hunger", "Coldness", "Sickness"]):
-        x0 = 0.3 + j * 0.233
+    for j, (need, _) in enumerate(NEEDS):
+        x0 = need_x(j)
         markers.append(node(need, [rect((x0, 0.1), (x0 + 0.22, 0.9))],
                             [node("Image", [rect((0, 0.2), (0.18, 0.8)), {"$type": "Image", "color": [1, 1, 1, 1],
                                                                            "raycastTarget": False}]),
@@ -176,7 +205,8 @@ def member_row(i, member):
             "HungerImage": obj(f"{base}/Hunger/Image", "Image"),
             "ColdnessImage": obj(f"{base}/Coldness/Image", "Image"),
             "SicknessImage": obj(f"{base}/Sickness/Image", "Image")}
-    return node(member, [rect((0, top - 0.25), (1, top))], children), view
+    view["RowObj"] = obj(base)
+    return node(member, [rect((0, top - ROW_HEIGHT), (1, top))], children), view
 
 
 def main():
@@ -207,7 +237,7 @@ def main():
                    [ltr_node, rtl_node])]),
         node("Summary", [rect((0.52, 0.6), (0.98, 0.88)), text("", 18, "Left", "Top")]),
         node("Family", [rect((0.52, 0.12), (0.98, 0.48)), {"$type": "Image", "color": PAPER, "raycastTarget": False}],
-             [n for n, _ in members]),
+             [family_heading()] + [n for n, _ in members]),
         guide("LTR"), guide("RTL"),
         node("SleepButton", [rect((0.5, 0), (0.5, 0), (0, 45), (220, 60)), {"$type": "Image", "color": DARK},
                              {"$type": "Button", "onClick": [{"$obj": "#GameResultController",
@@ -230,9 +260,10 @@ def main():
                                  "_coinTRList": [obj(f"ResultCanvas/CoinBar/Coin{i}", "Transform") for i in range(5)],
                                  "point1": obj("ResultCanvas/CoinBar", "Transform"),
                                  "point2": obj("ResultCanvas/CoinBar/Icon", "Transform")}],
-                    [node("Icon", [rect((0, 0.1), (0.25, 0.9)), {"$type": "Image", "color": [0.95, 0.78, 0.2, 1],
+                    [node("Icon", [rect((0, 0.1), (0.25, 0.9)), {"$type": "Image", "sprite": "sprites/ui#icon_coin",
                                                                    "raycastTarget": False}]),
-                     node("Value", [rect((0.3, 0), (1, 1)), text("", 26),
+                     label("Caption", "result_section/coins", (0.28, 0), (0.62, 1), size=20, color=WHITE),
+                     node("Value", [rect((0.64, 0), (1, 1)), text("", 26, color=WHITE),
                                     {"$type": "CoinValueText", "_coinText": obj("ResultCanvas/CoinBar/Value", "UIText")},
                                     {"$type": "IntEventListener", "_gameEvent": {"$ref": "data/economy/CoinValueChanged"},
                                      "_response": [{"$obj": "ResultCanvas/CoinBar/Value#CoinValueText",

@@ -258,8 +258,9 @@ void GameResultView::FillFamily(const MainSectionViewModel& main) {
         auto status = std::find_if(
             main.MemberStatusList.begin(), main.MemberStatusList.end(),
             [&](const FamilyMemberStatus& s) { return s.FamilyMemberType == row.FamilyMemberType; });
+        SetActive(row.RowObj, status != main.MemberStatusList.end());
         if (status == main.MemberStatusList.end()) {
-            // A row for a member this family does not have stays out of sight.
+            // A row for a member this family does not have stays out of sight, name and all.
             row.Show(false, false, false);
             continue;
         }
@@ -387,9 +388,9 @@ Routine GameResultView::IEGuideLoop(std::vector<Ref<Image>> images) {
     co_await NextFrame();
 }
 
-VK_TYPE(FamilyMemberStatusView, FamilyMemberStatusView, FamilyMemberType, DeadStatusObj, AbroadStatusObj,
-        HungerStatusObj, ColdnessStatusObj, SicknessStatusObj, HungerStatusTextRTL, ColdnessStatusTextRTL,
-        SicknessStatusTextRTL, HungerImage, ColdnessImage, SicknessImage);
+VK_TYPE(FamilyMemberStatusView, FamilyMemberStatusView, FamilyMemberType, RowObj, DeadStatusObj,
+        AbroadStatusObj, HungerStatusObj, ColdnessStatusObj, SicknessStatusObj, HungerStatusTextRTL,
+        ColdnessStatusTextRTL, SicknessStatusTextRTL, HungerImage, ColdnessImage, SicknessImage);
 VK_TYPE(ResultTextSet, ResultTextSet, TextSet, RowParent, SumText, RewardMoneySection, BribesSection,
         GiftSection, ShooterBonusSection, MedicineSection, NewApartmentSuggestionSection,
         BackToFirstApartmentSuggestionSection, TQFinalChooseYourselfSection, TQFinalChooseYourWifeSection,

@@ -34,6 +34,7 @@ public:
 // One family member's row of markers.
 struct FamilyMemberStatusView {
     ::vk::FamilyMemberType FamilyMemberType = ::vk::FamilyMemberType::None;
+    Ref<GameObject> RowObj;  // the whole row: hidden when the family has no such member
     Ref<GameObject> DeadStatusObj;
     Ref<GameObject> AbroadStatusObj;
     Ref<GameObject> HungerStatusObj;

@@ -10,12 +10,16 @@
 #include "booth/BoothEventChannels.h"
 #include "contracts/ISectionManager.h"
 #include "core/DatabaseSystem.h"
+#include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/SceneLoader.h"
+#include "core/TextView.h"
 #include "core/Variables.h"
 #include "economy/GameResultController.h"
 #include "economy/PlayerInventory.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UIText.h"
 #include "story/BaseCondition.h"
 #include "support/FakeOnlineServices.h"
 #include "support/RecordingDialogueBox.h"
@@ -138,6 +142,57 @@ TEST_F(DayEndTest, CasualDaySettlesItsMoneyFeedsTheFamilyAndSleepsIntoTheNextDay
     EXPECT_EQ(engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value, 1);
     EXPECT_EQ(ISectionManager::Find()->CurrentSection()->SectionType, SectionType::WalkToWorkCasual);
     EXPECT_EQ(PlayerAssetManager::GetInstance()->SavingMoney(), 32);
+}
+
+// The amount of a money text ("$ 32", "-10"), read back from what the screen shows.
+int AmountShown(const std::string& text) {
+    const std::size_t digits = text.find_first_of("0123456789");
+    return digits == std::string::npos ? 0 : std::stoi(text.substr(digits));
+}
+
+// Every caption and heading the screen shows carries its text: the result panel's labels, the family's
+// column headings and the coin balance's caption, in English and in Arabic.
+std::vector<std::string> EmptyLabels(GameObject& root) {
+    std::vector<std::string> empty;
+    for (const TextView* label : root.GetComponentsInChildren<TextView>())
+        if (const UIText* text = label->gameObject().GetComponent<UIText>(); text && text->text.empty())
+            empty.push_back(label->gameObject().name() + " of " +
+                            label->transform().parent()->gameObject().name());
+    return empty;
+}
+
+TEST_F(DayEndTest, TheScreenLabelsWhatItShowsAndATickedCostIsWhatSleepCharges) {
+    OpenGameScene(true, MainStoryName::Casual, 0);
+    Verdicts(0, 3, 0);
+    OpenResult();
+    GameObject& canvas = *controller->_resultCanvas;
+    for (const char* heading : {"ResultPanel/Family/Heading/Family", "ResultPanel/Family/Heading/Hunger",
+                                "ResultPanel/Family/Heading/Coldness", "ResultPanel/Family/Heading/Sickness",
+                                "CoinBar/Caption", "ResultPanel/Viewport/Content/LTR/PayHeading/Caption"})
+        EXPECT_NE(canvas.transform().Find(heading), nullptr) << heading;
+    LocalizationSystem* texts = LocalizationSystem::GetInstance();
+    for (LanguageType language : {LanguageType::English, LanguageType::Arabic}) {
+        texts->SetCurrentLanguage(language);
+        engine.RunFrames(1);
+        EXPECT_EQ(EmptyLabels(canvas), std::vector<std::string>{}) << static_cast<int>(language);
+    }
+    texts->SetCurrentLanguage(LanguageType::English);
+    engine.RunFrames(1);
+
+    // Each paid choice shows its cost beside its box, and ticking it takes exactly that from the sum.
+    int sum = AmountShown(Sum());
+    for (Toggle* choice : {view->FoodOptionToggle(), view->HeatOptionToggle()}) {
+        const UIText* cost = choice->transform().Find("Value")->gameObject().GetComponent<UIText>();
+        ASSERT_EQ(cost->text.substr(0, 1), "-");
+        EXPECT_NE(choice->transform().Find("Box"), nullptr);
+        Click(*choice);
+        EXPECT_TRUE(choice->isOn());
+        EXPECT_EQ(AmountShown(Sum()), sum - AmountShown(cost->text)) << cost->text;
+        sum = AmountShown(Sum());
+    }
+    engine.RunGameSeconds(4);
+    Click(*controller->_sleepButton->GetComponent<Button>());
+    EXPECT_EQ(assets->CurrentMoney(), sum);
 }
 
 }  // namespace
