@@ -43,7 +43,8 @@ def obj(ref):
     return {"$obj": ref}
 
 
-def text_node(name, box, rtl, size=None, align=None, wrap=False, colour=INK, order=2, extra=None, fit=False):
+def text_node(name, box, rtl, size=None, align=None, wrap=False, colour=INK, order=2, extra=None, fit=False,
+              layer="Papers"):
     x, y, w, h = box
     font = size if size else round(min(h * 0.62, 0.3), 3)
     settings = {"text": "", "fontSize": font, "color": colour, "size": [w, h],
@@ -54,7 +55,7 @@ def text_node(name, box, rtl, size=None, align=None, wrap=False, colour=INK, ord
         settings.update({"autoSize": True, "minFontSize": round(font * 0.6, 3), "maxFontSize": font})
     if rtl:
         settings["direction"] = "RightToLeft"
-    comps = [{"$type": "WorldTextRenderer", "_sortingLayerName": "Papers", "_sortingOrder": order,
+    comps = [{"$type": "WorldTextRenderer", "_sortingLayerName": layer, "_sortingOrder": order,
               "_settings": settings}]
     if extra:
         comps += extra
@@ -414,6 +415,8 @@ def stamp_bar():
                             "green_stamp_bound_sr": here("green_mark#SpriteRenderer"),
                             "DeniedPerfaImage": {"$ref": "sprites/stamps#mark_denied_fa"},
                             "ApprovedPerfaImage": {"$ref": "sprites/stamps#mark_approved_fa"},
+                            "DeniedArabicImage": {"$ref": "sprites/stamps#mark_denied_ar"},
+                            "ApprovedArabicImage": {"$ref": "sprites/stamps#mark_approved_ar"},
                             "DeniedImage": {"$ref": "sprites/stamps#mark_denied"},
                             "ApprovedImage": {"$ref": "sprites/stamps#mark_approved"},
                             "stamp1_pad_x": 0.45, "expand_x": 5.4,
@@ -481,7 +484,7 @@ def calculator():
                                {"$type": "BoxCollider2D", "_size": size},
                                {"$type": "CalculatorButton", "_event": press}],
                 "Children": [text_node("Label", [-0.25, -0.2, 0.5, 0.4], False, size=0.26, align="Center",
-                                       colour=[0.95, 0.95, 0.95, 1], order=7)]}
+                                       colour=[0.95, 0.95, 0.95, 1], order=7, layer="Desk")]}
 
     rows = [["7", "8", "9", "/"], ["4", "5", "6", "*"], ["1", "2", "3", "-"], ["0", ".", "=", "+"]]
     keys = []
@@ -501,9 +504,11 @@ def calculator():
         k = key(name, label, x, -1.6, call, "calculator_key_wide")
         k["Children"][0]["Components"][0]["_settings"]["text"] = label
         keys.append(k)
-    display = [text_node("Expression", [-1.1, 1.35, 2.2, 0.3], False, size=0.2, align="Right", order=7),
-               text_node("Result", [-1.1, 1.0, 2.2, 0.36], False, size=0.3, align="Right", order=7)]
-    return {"Name": "Calculator", "Transform": {"Position": [16.3, 2.3, 0.5], "Scale": [0.8, 0.8, 1]},
+    # The calculator lies on the desk under every paper: its digits are on the desk's layer with it.
+    display = [text_node("Expression", [-1.1, 1.35, 2.2, 0.3], False, size=0.2, align="Right", order=7, layer="Desk"),
+               text_node("Result", [-1.1, 1.0, 2.2, 0.36], False, size=0.3, align="Right", order=7, layer="Desk")]
+    # Far enough from the right edge that the gun box's tab (an interface button there) leaves its keys free.
+    return {"Name": "Calculator", "Transform": {"Position": [15.75, 2.3, 0.5], "Scale": [0.8, 0.8, 1]},
             "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/tools#calculator"},
                             "_sortingLayerName": "Desk", "_sortingOrder": 5},
                            {"$type": "Calculator", "expressionText": here("Display/Expression#WorldTextRenderer"),

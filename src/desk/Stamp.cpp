@@ -18,10 +18,10 @@ namespace vk {
 VK_TYPE(Stamp::StampAnimObjects, Stamp::StampAnimObjects, StampType, RejectBtn, RejectTopBtn, ApproveBtn,
         ApproveTopBtn, MinY_Btn, MaxY_Btn, MinY_TopBtn, MaxY_TopBtn);
 VK_TYPE(Stamp, Component, StampAnimObjectsList, _passportModifierSystem, red_stamp_bound_sr,
-        green_stamp_bound_sr, DeniedPerfaImage, ApprovedPerfaImage, DeniedImage, ApprovedImage, stamp1_pad_x,
-        expand_x, _passportVerificationType, _booth_pad_x, stamp1_anim_time_1, stamp1_anim_time_2,
-        stamp1_anim_time_3, delay_stamp, _stampOpenSound, _stampCloseSound, _stampPressedSound, _stampUpSound,
-        _camera);
+        green_stamp_bound_sr, DeniedPerfaImage, ApprovedPerfaImage, DeniedArabicImage, ApprovedArabicImage,
+        DeniedImage, ApprovedImage, stamp1_pad_x, expand_x, _passportVerificationType, _booth_pad_x,
+        stamp1_anim_time_1, stamp1_anim_time_2, stamp1_anim_time_3, delay_stamp, _stampOpenSound,
+        _stampCloseSound, _stampPressedSound, _stampUpSound, _camera);
 VK_METHODS(Stamp, OpenStamp, CloseStamp, OnCloseStamp, OnRejectButtonClick, OnApproveButtonClick,
            OnStampClick, RejectButtonPressed, ApproveButtonPressed);
 VK_TYPE(PassportStamp, Component, _stampSpriteRenderer, _rajectedSprite, _approvedSprite, _renderer);
@@ -30,9 +30,6 @@ VK_ENUM(SkinStampType, Default, Lux, Japanese, Chr_01, Chr_02, Chr_03, Chr_04);
 namespace {
 constexpr float kClosedBarY = 7;
 
-bool IsPersian() {
-    return CurrentLanguageType() == LanguageType::PerFa;
-}
 }  // namespace
 
 float Stamp::ComputeRatio() {
@@ -60,20 +57,30 @@ void Stamp::InitializeStamp() {
     Vector3 p = transform().position();
     stamp_closed_x = padX + viewWidth + r * stamp1_pad_x;
     transform().SetPosition({stamp_closed_x, kClosedBarY, p.z});
-    bool persian = IsPersian();
-    if (red_stamp_bound_sr)
-        red_stamp_bound_sr->SetSprite(persian ? DeniedPerfaImage.Get() : DeniedImage.Get());
-    if (green_stamp_bound_sr)
-        green_stamp_bound_sr->SetSprite(persian ? ApprovedPerfaImage.Get() : ApprovedImage.Get());
+    if (red_stamp_bound_sr) red_stamp_bound_sr->SetSprite(MarkSprite(false));
+    if (green_stamp_bound_sr) green_stamp_bound_sr->SetSprite(MarkSprite(true));
 }
 
 Sprite* Stamp::MarkSprite(bool isApproved) const {
-    bool persian = IsPersian();
-    if (isApproved) return persian ? ApprovedPerfaImage.Get() : ApprovedImage.Get();
-    return persian ? DeniedPerfaImage.Get() : DeniedImage.Get();
+    // The mark's word in the player's language: Persian and Arabic have their own, the others the English
+    // one.
+    const Ref<Sprite>* mark = isApproved ? &ApprovedImage : &DeniedImage;
+    switch (CurrentLanguageType()) {
+        case LanguageType::PerFa:
+            mark = isApproved ? &ApprovedPerfaImage : &DeniedPerfaImage;
+            break;
+        case LanguageType::Arabic:
+            if (ApprovedArabicImage && DeniedArabicImage)
+                mark = isApproved ? &ApprovedArabicImage : &DeniedArabicImage;
+            break;
+        default:
+            break;
+    }
+    return mark->Get();
 }
 
 void Stamp::Update() {
+    ShowOutlinesUntilStamped();
     if (!_camera || !Input::GetMouseButtonDown(0)) return;
     Vector3 mouse = Input::mousePosition();
     Vector3 world = _camera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
@@ -86,6 +93,15 @@ void Stamp::Update() {
         OnApproveButtonClick();
     else if (name.find("stamp1") != std::string::npos)
         OnStampClick();
+}
+
+void Stamp::ShowOutlinesUntilStamped() {
+    // The outlines lie over the papers to show where a mark will print; once the passport has its mark they
+    // would lie over it too (a denial's outline on an approved page), so they wait for the next entrant.
+    const bool stamped = _passportVerificationType &&
+                         _passportVerificationType->VerificationType != PassportVerificationType::None;
+    for (SpriteRenderer* outline : {red_stamp_bound_sr.Get(), green_stamp_bound_sr.Get()})
+        if (outline && outline->enabled() == stamped) outline->SetEnabled(!stamped);
 }
 
 void Stamp::PlaySound(const Ref<SoundObject>& sound) const {

@@ -82,6 +82,7 @@ protected:
     void Update() override;
 
 private:
+    void ShowOutlinesUntilStamped();
     void InitializeStamp();
     void Animate(bool isApproved);
     const StampAnimObjects* SkinObjects() const;
@@ -96,6 +97,8 @@ private:
     Ref<SpriteRenderer> green_stamp_bound_sr;
     Ref<Sprite> DeniedPerfaImage;
     Ref<Sprite> ApprovedPerfaImage;
+    Ref<Sprite> DeniedArabicImage;
+    Ref<Sprite> ApprovedArabicImage;
     Ref<Sprite> DeniedImage;
     Ref<Sprite> ApprovedImage;
     float stamp1_pad_x = 0;

@@ -1,6 +1,6 @@
 // The desk calculator: the evaluation rules as a table, results written as the calculator shows them and
 // typed on from, the keys' preview and equals, and taps on the real desk's keys with scripted input (a slide
-// of more than the drag threshold presses nothing).
+// of more than the drag threshold presses nothing); a paper laid on it hides its digits and keys.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,9 @@
 #include "desk/Calculator.h"
 #include "desk/CalculatorEngine.h"
 #include "support/DeskFixture.h"
+#include "support/DrawOrder.h"
+#include "support/FakeEntrantInteractions.h"
+#include "support/PaperDeskFixture.h"
 
 namespace vk::test {
 namespace {
@@ -119,6 +122,23 @@ TEST_F(CalculatorTest, AFingerThatSlidesOffAKeyPressesNothing) {
     EXPECT_EQ(calculator->Expression(), "5");
     Drag({at, at + Vector2{15, 0}, at + Vector2{30, 0}, at});
     EXPECT_EQ(calculator->Expression(), "5");
+}
+
+class CalculatorUnderPapersTest : public PaperDeskTest {};
+
+TEST_F(CalculatorUnderPapersTest, APaperLaidOnTheCalculatorHidesItsDigitsAndKeys) {
+    BuildBooth();
+    auto* calculator = desk->GetComponentInChildren<Calculator>();
+    ASSERT_NE(calculator, nullptr);
+    for (const char* c : {"1", "2", "+", "3"}) calculator->AddCharacter(c);
+    DocumentController* papers = MakeEntrant(EveryPaperRecord());
+    papers->PutDocuments();
+    GameObject* passport = papers->PassportObjData()->InCheckingObj.Get();
+    ASSERT_NE(passport, nullptr);
+    const Vector3 at = calculator->transform().position();
+    passport->transform().SetPosition({at.x, at.y, passport->transform().position().z});
+    engine.RunFrames(1);
+    EXPECT_TRUE(LiesUnder(calculator->gameObject(), *passport));
 }
 
 }  // namespace

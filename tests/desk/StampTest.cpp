@@ -1,6 +1,7 @@
 // The stamp bar on the real desk, pressed with scripted input: the handle slides it open and shut, a button
 // prints its mark on the passport under it and records the verdict, the mark's corners decide a hit, a
-// button pressed again too soon is ignored, tutorials gate the handle, and narrow screens shrink the bar.
+// button pressed again too soon is ignored, tutorials gate the handle, narrow screens shrink the bar, the
+// marks speak the player's language, and the outlines show over the page only until it is stamped.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "desk/PassportModifierSystem.h"
 #include "desk/Stamp.h"
 #include "engine/render/Screen.h"
+#include "support/DrawOrder.h"
 #include "support/FakeEntrantInteractions.h"
 #include "support/PaperDeskFixture.h"
 
@@ -164,6 +166,40 @@ TEST_F(StampTest, OpeningTheBarClosesAnOpenPassportModifier) {
     bar->OpenStamp();
     EXPECT_FALSE(own->DeviceIsOpen);
     EXPECT_TRUE(modifier->DeviceIsOpen);  // another booth's device is left alone
+}
+
+TEST_F(StampTest, TheOutlinesShowOverThePageUntilItIsStampedAndNeverOverItsMark) {
+    Open();
+    PassportUnder("green");
+    GameObject& red = stamp->transform().Find("red_mark")->gameObject();
+    GameObject& green = stamp->transform().Find("green_mark")->gameObject();
+    // Before the verdict they show the player where the mark will print.
+    EXPECT_TRUE(LiesUnder(*passport, green));
+    Click(ButtonOnScreen("green"));
+    engine.RunGameSeconds(0.5);
+    ASSERT_EQ(verdict->VerificationType, PassportVerificationType::Approved);
+    // The page is wide enough to reach under the denial's outline as well.
+    EXPECT_TRUE(LiesUnder(red, *passport));
+    EXPECT_TRUE(LiesUnder(green, *passport));
+    // The next entrant's verdict starts empty: the outlines are back.
+    verdict->VerificationType = PassportVerificationType::None;
+    engine.RunFrames(1);
+    EXPECT_TRUE(LiesUnder(*passport, red));
+}
+
+TEST_F(StampTest, EachRightToLeftLanguageStampsInItsOwnWords) {
+    LocalizationSystem* texts = LocalizationSystem::GetInstance();
+    const std::pair<LanguageType, const char*> rows[] = {
+        {LanguageType::English, ""}, {LanguageType::Arabic, "_ar"}, {LanguageType::PerFa, "_fa"}};
+    for (const auto& [language, suffix] : rows) {
+        texts->SetCurrentLanguage(language);
+        for (bool approved : {true, false}) {
+            const std::string name = stamp->MarkSprite(approved)->name();
+            const std::string expected = std::string(approved ? "mark_approved" : "mark_denied") + suffix;
+            EXPECT_EQ(name.substr(name.find('#') + 1), expected) << static_cast<int>(language);
+        }
+    }
+    texts->SetCurrentLanguage(LanguageType::English);
 }
 
 TEST_F(StampTest, OnANarrowScreenTheBarShrinksAndPersianUsesItsOwnMarks) {

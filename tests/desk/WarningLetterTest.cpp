@@ -11,6 +11,7 @@
 #include "desk/WarningLetter.h"
 #include "desk/WarningMessageController.h"
 #include "support/DeskFixture.h"
+#include "support/DrawOrder.h"
 #include "support/FakePlayerAssetManager.h"
 
 namespace vk::test {
@@ -88,6 +89,18 @@ TEST_F(WarningLetterTest, ThePrintedLetterOnlyThenBecomesDraggable) {
     engine.RunGameSeconds(1.5);
     EXPECT_EQ(letter->gameObject().tag(), "draggable");
     EXPECT_FALSE(log.Contains(LogLevel::Error, ""));
+}
+
+TEST_F(WarningLetterTest, APaperPushedUpToThePrinterLiesOverIt) {
+    Open(MainStoryName::Ristova, 2);
+    WarningLetter* letter = Wrong(MainStoryName::Ristova);
+    ASSERT_NE(letter, nullptr);
+    engine.RunGameSeconds(2);
+    const GameObject& printer = booth->transform().Find("WarningLetter/Printer")->gameObject();
+    const Vector3 at = printer.transform().position();
+    letter->transform().SetPosition({at.x, at.y, letter->transform().position().z});
+    engine.RunFrames(1);
+    EXPECT_TRUE(LiesUnder(printer, letter->gameObject()));
 }
 
 TEST_F(WarningLetterTest, SeaBorderMistakesBeyondTheAllowanceFireThePlayerOnce) {

@@ -16,7 +16,7 @@ RED = "#b8413a"
 GREEN = "#3f7f45"
 
 
-# --- Persian words for the stamp marks -------------------------------------------------------------------
+# --- Persian and Arabic words for the stamp marks -------------------------------------------------------------------
 # Contextual forms (isolated, final, initial, medial) of the letters the marks use; right-joining letters have
 # only the first two. Drawn left to right in visual order, so no shaping engine is needed.
 FORMS = {
@@ -24,6 +24,9 @@ FORMS = {
     "و": ("\ufeed", "\ufeee"),
     "م": ("\ufee1", "\ufee2", "\ufee3", "\ufee4"), "ج": ("\ufe9d", "\ufe9e", "\ufe9f", "\ufea0"),
     "ن": ("\ufee5", "\ufee6", "\ufee7", "\ufee8"), "ع": ("\ufec9", "\ufeca", "\ufecb", "\ufecc"),
+    "ق": ("\ufed5", "\ufed6", "\ufed7", "\ufed8"), "ب": ("\ufe8f", "\ufe90", "\ufe91", "\ufe92"),
+    "ل": ("\ufedd", "\ufede", "\ufedf", "\ufee0"), "ف": ("\ufed1", "\ufed2", "\ufed3", "\ufed4"),
+    "ض": ("\ufebd", "\ufebe", "\ufebf", "\ufec0"),
 }
 
 
@@ -77,6 +80,8 @@ def stamps():
     s.draw("mark_denied", 180, 80, paint_mark(RED, "DENIED", False))
     s.draw("mark_approved_fa", 180, 80, paint_mark(GREEN, "ورود مجاز", True))
     s.draw("mark_denied_fa", 180, 80, paint_mark(RED, "ورود ممنوع", True))
+    s.draw("mark_approved_ar", 180, 80, paint_mark(GREEN, "مقبول", True))
+    s.draw("mark_denied_ar", 180, 80, paint_mark(RED, "مرفوض", True))
     # The stamp faces seen under the bar's buttons (where the mark will print).
     s.draw("mark_area_approved", 180, 80, lambda c, w, h: d.rrect(c, 4, 4, w - 8, h - 8, 10,
                                                                  fill=d.alpha(GREEN, 0.25), outline=GREEN, width=3))
