@@ -12,6 +12,7 @@
 #include "engine/reflect/EnumRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 
 namespace vk {
 
@@ -81,7 +82,8 @@ Sprite* Stamp::MarkSprite(bool isApproved) const {
 
 void Stamp::Update() {
     ShowOutlinesUntilStamped();
-    if (!_camera || !Input::GetMouseButtonDown(0)) return;
+    // A press that an interface control took (the pause button, a panel over the desk) is not for the bar.
+    if (!_camera || !Input::GetMouseButtonDown(0) || EventSystem::IsPointerOverGameObject()) return;
     Vector3 mouse = Input::mousePosition();
     Vector3 world = _camera->ScreenToWorldPoint({mouse.x, mouse.y, 0});
     Collider2D* hit = Physics2D::OverlapPoint({world.x, world.y}, LayerMask::GetMask({"Stamp"}));
@@ -230,11 +232,19 @@ Routine Stamp::IECheckStamp(Ref<SpriteRenderer> mark, bool isApproved, float del
     if (!mark) co_return;
     Bounds area = mark->bounds();
     int everythingButTheBar = ~LayerMask::GetMask({"Stamp"});
-    Collider2D* under = Physics2D::OverlapBox({area.center.x, area.center.y}, {area.size().x, area.size().y},
-                                              0, everythingButTheBar);
-    if (!under || !under->CompareTag("passport")) co_return;
-    auto* place = under->GetComponent<PassportStamp>();
-    if (!place || !place->Intersects(area)) co_return;
+    // The mark reaches through whatever else lies under it (the street view let down over the booth, the
+    // desk itself) to the nearest passport whose stamp place it touches.
+    PassportStamp* place = nullptr;
+    for (Collider2D* under : Physics2D::OverlapBoxAll(
+             {area.center.x, area.center.y}, {area.size().x, area.size().y}, 0, everythingButTheBar)) {
+        if (!under->CompareTag("passport")) continue;
+        auto* candidate = under->GetComponent<PassportStamp>();
+        if (candidate && candidate->Intersects(area)) {
+            place = candidate;
+            break;
+        }
+    }
+    if (!place) co_return;
     place->SetStampSprite(isApproved, mark->transform().position());
     if (_passportVerificationType)
         _passportVerificationType->VerificationType =

@@ -12,6 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/text/Utf8.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/EventSystem.h"
 #include "story/ConversationSystem.h"
 #include "story/TutorialController.h"
 
@@ -148,7 +149,8 @@ void OutsideLocationWindow::Animate(OutSideAnimationType type) {
 }
 
 void OutsideLocationWindow::Update() {
-    if (!Input::GetMouseButtonDown(0) || !_camera) return;
+    // A press an interface control took (the pause button beside the arrows, a panel) is not for them.
+    if (!Input::GetMouseButtonDown(0) || !_camera || EventSystem::IsPointerOverGameObject()) return;
     const Vector3 mouse = Input::mousePosition();
     const Vector3 world = _camera->ScreenToWorldPoint({mouse.x, mouse.y, 10});
     Collider2D* hit = Physics2D::OverlapPoint({world.x, world.y});
