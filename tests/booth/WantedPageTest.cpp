@@ -44,10 +44,12 @@ protected:
             shown += slot->gameObject().activeSelf() ? 1 : 0;
         return shown;
     }
-    // The face printed in slot i (its first child that is not the name label), or null.
+    // The face printed in slot i (its first child that is neither the name label nor the slot's window), or
+    // null.
     GameObject* Face(int i) const {
         for (Transform* child : page->WantedParent()[static_cast<std::size_t>(i)]->children())
-            if (child->gameObject().name() != "Name" && !child->gameObject().IsDestroyRequested())
+            if (child->gameObject().name() != "Name" && child->gameObject().name() != "Mask" &&
+                !child->gameObject().IsDestroyRequested())
                 return &child->gameObject();
         return nullptr;
     }

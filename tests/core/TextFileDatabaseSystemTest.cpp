@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 
 #include <filesystem>
 #include <random>
@@ -256,6 +258,16 @@ TEST_F(SaveStoreKillTest, ADayFileKilledMidWriteIsOldOrNewAndTheNextStartLeavesN
     std::mt19937 random(7);
     int lastRound = -1;
     int roundsSeen = 0;
+    // The kill lands between a quarter of one write and a few writes later, measured on this disk: a fixed
+    // delay let a slow disk (a loaded machine's fsync) finish hardly any write, and a fast one finish them
+    // all.
+    const auto started = std::chrono::steady_clock::now();
+    for (int round = 0; round < 3; ++round) store.Write({{"Round", "0"}, {"Payload", Payload(0)}}, 2, 99);
+    const auto oneWrite = std::max<long>(1000, std::chrono::duration_cast<std::chrono::microseconds>(
+                                                   std::chrono::steady_clock::now() - started)
+                                                       .count() /
+                                                   3);
+    std::filesystem::remove(store.GetDayPath(2, 99));
     for (int kill = 0; kill < 25; ++kill) {
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
@@ -263,7 +275,7 @@ TEST_F(SaveStoreKillTest, ADayFileKilledMidWriteIsOldOrNewAndTheNextStartLeavesN
             for (int round = lastRound + 1;; ++round)
                 store.Write({{"Round", std::to_string(round)}, {"Payload", Payload(round)}}, 1, 99);
         }
-        ::usleep(5000 + random() % 60000);
+        ::usleep(static_cast<useconds_t>(oneWrite / 4 + random() % (4 * oneWrite)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
