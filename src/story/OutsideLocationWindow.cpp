@@ -153,12 +153,17 @@ void OutsideLocationWindow::Update() {
     if (!Input::GetMouseButtonDown(0) || !_camera || EventSystem::IsPointerOverGameObject()) return;
     const Vector3 mouse = Input::mousePosition();
     const Vector3 world = _camera->ScreenToWorldPoint({mouse.x, mouse.y, 10});
-    Collider2D* hit = Physics2D::OverlapPoint({world.x, world.y});
-    if (!hit) return;
-    if (arrow_open && &hit->gameObject() == arrow_open.Get())
-        ShowOutsideLocation();
-    else if (arrow_close && &hit->gameObject() == arrow_close.Get())
-        HideOutsideLocation();
+    // The arrows answer whatever else lies under the press (a paper on the desk, the desk itself).
+    for (Collider2D* hit : Physics2D::OverlapPointAll({world.x, world.y})) {
+        if (arrow_open && &hit->gameObject() == arrow_open.Get()) {
+            ShowOutsideLocation();
+            return;
+        }
+        if (arrow_close && &hit->gameObject() == arrow_close.Get()) {
+            HideOutsideLocation();
+            return;
+        }
+    }
 }
 
 void OutsideLocationWindow::SetDateTexts(const std::string& text) {
