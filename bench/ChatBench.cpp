@@ -30,7 +30,8 @@ namespace {
 
 vk::ConversationMessageList* Conversation(vk::Engine& engine, const std::string& longLine) {
     auto list = std::make_unique<vk::ConversationMessageList>();
-    for (const char* text : {"Papers, please.", "Here you are, officer. Everything should be in order."}) {
+    for (const char* text :
+         {"Show me your passport.", "Here you are, officer. Everything should be in order."}) {
         vk::Message m;
         m.UseMessageTextDirectly = true;
         m.DirectMessageText = text;

@@ -217,7 +217,7 @@ TEST_F(ConversationDialogTest, AGeneralChatIsAnInspectorLineAndAnEntrantReplyDra
         inspector.insert(texts[0].substr(texts[0].find(':') + 1));
         entrant.insert(texts[1].substr(texts[1].find(':') + 1));
     }
-    EXPECT_EQ(inspector, (std::set<std::string>{"Papers, please.", "Your documents, please."}));
+    EXPECT_EQ(inspector, (std::set<std::string>{"Your documents, please.", "Let me see your documents."}));
     EXPECT_EQ(entrant, (std::set<std::string>{"Here you are.", "Of course, officer. Here."}));
 }
 

@@ -250,7 +250,7 @@ TEST_F(UIOverlay, ALabelWithAVisibleCharacterLimitDrawsOnlyThoseGlyphsFromTheWho
     Canvas* canvas = MakeCanvas("Chat", 0);
     auto* label =
         PlacedChild("Line", canvas->gameObject(), {0, 0, 300, 60}).gameObject().AddComponent<UIText>();
-    label->text = "Papers please";
+    label->text = "Stamp passport";
     label->fontSize = 20;
     const int all = Frame().Find("Line")->glyphCount;
     ASSERT_GE(all, 12);

@@ -49,7 +49,7 @@ TEST(FontLibraryLookup, MissingFamilyLogsOnceAndFallsBackToTheDefault) {
     // A label asking for it still shows its text.
     TextLayout layout(library);
     TextLayoutRequest r;
-    r.Text = "Papers, please";
+    r.Text = "Entry denied";
     r.FontFamily = "Imaginary Border Sans";
     TextLayoutResult result = layout.Layout(r);
     ASSERT_EQ(result.Lines.size(), 1u);

@@ -177,7 +177,7 @@ TEST_F(TextTest, LayingOutAfterOtherTextsGivesWhatAFreshLayoutGives) {
         {"The inspector checks every passport\nand keeps <b>12</b> <color=red>stamps</color> on the desk.",
          220, false},
         {"مرز (بسته) است ABC 42", 0, false},
-        {"Papers, please: a very long word Supercalifragilisticexpialidocious", 150, true},
+        {"Entry denied: a very long word Supercalifragilisticexpialidocious", 150, true},
         {"سلام\nدنیا\n", 0, false},
     };
     auto request = [](const Case& c) {
