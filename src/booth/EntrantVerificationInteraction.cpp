@@ -19,10 +19,12 @@
 #include "contracts/PassportVerificationData.h"
 #include "core/ButtonData.h"
 #include "core/GameConfig.h"
+#include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/EnumRegistry.h"
 #include "papers/Entrant.h"
 
 namespace vk {
@@ -43,6 +45,8 @@ namespace {
 using CT = ConversationType;
 constexpr int kRejected = static_cast<int>(PassportVerificationType::Rejected);
 constexpr int kApproved = static_cast<int>(PassportVerificationType::Approved);
+// The general texts that say why entry is denied, one per discrepancy by its name, and "default".
+constexpr const char* kDenialReasonKey = "chat/general/denial_reason/";
 }  // namespace
 
 EntrantVerificationInteraction::EntrantVerificationInteraction(const EntrantVerificationInteraction& other)
@@ -169,14 +173,27 @@ bool EntrantVerificationInteraction::HasConversation(ConversationType type) cons
 }
 
 void EntrantVerificationInteraction::Play(ConversationType type, std::function<void(bool)> finished,
-                                          bool canInterrupt) {
+                                          bool canInterrupt, ConversationArgs args) {
     for (auto* c : gameObject().GetComponents<IConversationController>())
         if (!c->HoldsFinalConversations()) {
-            c->StartConversation(type, std::move(finished), {}, {}, canInterrupt);
+            c->StartConversation(type, std::move(finished), {}, {}, canInterrupt, std::move(args));
             return;
         }
     // No conversation component: nothing to wait for.
     if (finished) finished(true);
+}
+
+void EntrantVerificationInteraction::PlayVerdict(ConversationType type, std::function<void(bool)> finished) {
+    ConversationArgs args;
+    if (type == CT::RejectedAfterDiscrepancyDetected) {
+        // The general denial lines hold the reason's place as "{0}"; an entrant's own lines may ignore it.
+        const std::string key = _declaredDiscrepancy == ::vk::DiscrepancyType::None
+                                    ? std::string(kDenialReasonKey) + "default"
+                                    : kDenialReasonKey + EnumName(_declaredDiscrepancy);
+        LocalizationSystem* texts = LocalizationSystem::GetInstance();
+        args.push_back(texts ? texts->GetTextByKey(MainStoryName::Common, key) : std::string());
+    }
+    Play(type, std::move(finished), true, std::move(args));
 }
 
 IDocumentController* EntrantVerificationInteraction::Documents() const {
@@ -294,6 +311,7 @@ void EntrantVerificationInteraction::OnDiscrepancyDetected(GameObject* /*sender*
               documents ? documents->Documents().size() : 0);
     if (data.IsCorrectDetection) {
         EntrantState = ::vk::EntrantState::DiscrepancyDetected;
+        _declaredDiscrepancy = data.DiscrepancyType;
         if (documents && (data.DiscrepancyType == ::vk::DiscrepancyType::NoDocument ||
                           data.DiscrepancyType == ::vk::DiscrepancyType::NoPassport))
             documents->SetTempPassport();
@@ -365,7 +383,7 @@ void EntrantVerificationInteraction::GiveBackDocument(GameObject* docObj) {
         if (HasConversation(CT::PutPassportAgain))
             Play(CT::PutPassportAgain, {});
         else if (_hasDocVerificationConversation)
-            Play(ChooseApproveRejectConversation(), {});
+            PlayVerdict(ChooseApproveRejectConversation(), {});
     }
     StartRoutine(PutPassportAgainAfterSeconds(1.5f));
 }
@@ -450,7 +468,7 @@ void EntrantVerificationInteraction::FinishInteraction() {
             type = Verdict() == kApproved ? CT::ApprovedAfterPutPassportAgain
                                           : CT::RejectedAfterPutPassportAgain;
         if (type) {
-            Play(*type, [this](bool) { Report(); });
+            PlayVerdict(*type, [this](bool) { Report(); });
             return;
         }
     }

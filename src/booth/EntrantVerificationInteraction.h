@@ -11,6 +11,7 @@
 #include "booth/BribeSuggestion.h"
 #include "booth/EntrantInteraction.h"
 #include "contracts/DiscrepancyDetectedData.h"
+#include "contracts/IConversationSystem.h"
 #include "core/IntRange.h"
 #include "core/MainStoryName.h"
 #include "engine/base/Signal.h"
@@ -120,7 +121,10 @@ private:
     void WithdrawArrestButtonAndChipScan();
     void TakeBackBribe();
     // Plays one of his conversations; without a conversation component it counts as finished at once.
-    void Play(ConversationType type, std::function<void(bool)> finished, bool canInterrupt = true);
+    void Play(ConversationType type, std::function<void(bool)> finished, bool canInterrupt = true,
+              ConversationArgs args = {});
+    // Plays the verdict conversation; a denial after a right declaration names its reason.
+    void PlayVerdict(ConversationType type, std::function<void(bool)> finished);
     bool HasConversation(ConversationType type) const;
     IDocumentController* Documents() const;
     int Verdict() const;
@@ -155,6 +159,8 @@ private:
     std::unique_ptr<BribeSuggestion> _bribeSuggestion;
     ::vk::DiscrepancyType _discrepancyType{};
     ::vk::TrivialDiscrepancyType _trivialDiscrepancyType{};
+    // What the player rightly declared last (None until he does).
+    ::vk::DiscrepancyType _declaredDiscrepancy = ::vk::DiscrepancyType::None;
     Ref<PassportVerificationData> _passportVerificationData;
     Ref<IDiscrepancyDeclarationActivator> _discrepancyMenu;
     Ref<ICommandCenter> _commandCenter;

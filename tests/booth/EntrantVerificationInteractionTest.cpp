@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,12 @@
 #include "booth/EntrantVerificationInteraction.h"
 #include "booth/MoneyBundle.h"
 #include "contracts/ICargoDutyCalcaultor.h"
+#include "core/LocalizationSystem.h"
 #include "core/Variables.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/EnumRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "support/FakeBoothServices.h"
@@ -218,6 +221,48 @@ TEST_F(PaperCheckTest, ACorrectDeclarationBringsItsConversationAndTheArrestButto
     conversations->Finish(/*interrupted=*/true);
     engine.RunFrames(20);
     EXPECT_FALSE(ButtonShown());
+}
+
+// Denied after a right declaration, the inspector says why: the reason of every discrepancy the panel can
+// declare, in the player's language; without a declaration the plain denial needs none.
+TEST_F(PaperCheckTest, ADenialAfterARightDeclarationNamesItsReason) {
+    engine.Assets().SetResourceRoot(VK_SOURCE_DIR "/resources");
+    LocalizationSystem* texts = LocalizationSystem::GetInstance();
+    ASSERT_NE(texts, nullptr);
+    const EnumInfo* kinds = EnumRegistry::Instance().Find<D>();
+    ASSERT_NE(kinds, nullptr);
+    std::set<std::string> reasons;
+    for (LanguageType language : {LanguageType::English, LanguageType::PerFa}) {
+        texts->SetCurrentLanguage(language);
+        for (const EnumEntry& kind : kinds->entries) {
+            const D declared = static_cast<D>(kind.value);
+            if (declared == D::None) continue;
+            SCOPED_TRACE(kind.name);
+            MakeEntrant(declared);
+            Initialize();
+            check->OnDiscrepancyDetected(nullptr,
+                                         Declared(declared, true, CT::AnyCorrectDiscrepancyDetected));
+            Stamp(PassportVerificationType::Rejected);
+            check->GiveBackDocument(passport);  // the papers were never laid out: the last one
+            const auto& denial = conversations->started.back();
+            ASSERT_EQ(denial.type, CT::RejectedAfterDiscrepancyDetected);
+            ASSERT_EQ(denial.args.size(), 1u);
+            EXPECT_FALSE(denial.args[0].empty());
+            EXPECT_EQ(denial.args[0],
+                      texts->GetTextByKey(MainStoryName::Common, "chat/general/denial_reason/" + kind.name));
+            reasons.insert(denial.args[0]);
+        }
+    }
+    // Each discrepancy has words of its own, in each language.
+    EXPECT_EQ(reasons.size(), 2 * (kinds->entries.size() - 1));
+    texts->SetCurrentLanguage(LanguageType::English);
+
+    MakeEntrant();
+    Initialize();
+    Stamp(PassportVerificationType::Rejected);
+    check->GiveBackDocument(passport);  // the papers were never laid out: the last one
+    EXPECT_EQ(conversations->started.back().type, CT::RejectedFirst);
+    EXPECT_TRUE(conversations->started.back().args.empty());
 }
 
 TEST_F(PaperCheckTest, AWrongDeclarationPutsAWithheldPaperOrPlaysTheWrongAnswer) {

@@ -134,12 +134,12 @@ TEST_F(XRaySystemTest, ARightWeightDeclarationBringsTheButtonAndTheScanPrintsThe
     EXPECT_FALSE(body->ButtonVisible());
     EXPECT_FLOAT_EQ(Button("XRayButton")->anchoredPosition().x, hidden);
 
-    // The entrant's own column: the button slides in over a third of a second.
+    // The entrant's own column: once he has answered, the button slides in over a third of a second.
     WeightButton("IdCard")->DetectDiscrepancy();
-    engine.RunFrames(5);
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return Button("XRayButton")->anchoredPosition().x < hidden; }, 60 * 20));
     EXPECT_FALSE(body->ButtonVisible());
-    EXPECT_LT(Button("XRayButton")->anchoredPosition().x, hidden);
-    engine.RunGameSeconds(0.3);
+    engine.RunGameSeconds(0.4);
     EXPECT_TRUE(body->ButtonVisible());
     EXPECT_FLOAT_EQ(Button("XRayButton")->anchoredPosition().x, -7);
 

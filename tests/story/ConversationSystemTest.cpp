@@ -175,8 +175,7 @@ TEST_F(ConversationSystemTest, ARefusedRequestOrAMissingChatFinishesAtOnceAndCha
     RunUntil([&] { return rec.Has("a.finished(false)"); });
 
     // No general chat of that type: nothing plays, and the caller goes on.
-    chat->StartConversation(ConversationType::WrongNoVesselSafetyCertificate, rec.Finished("d"),
-                            rec.Shown("d"));
+    chat->StartConversation(ConversationType::TaskCompleted, rec.Finished("d"), rec.Shown("d"));
     EXPECT_EQ(rec.events.back(), "d.finished(true)");
     EXPECT_FALSE(chat->IsStarted());
 }

@@ -67,11 +67,12 @@ public:
     struct Started {
         ConversationType type;
         bool canInterrupt;
+        ConversationArgs args;
     };
     void StartConversation(ConversationType type, ConversationFinishedAction completion,
                            MessageShowedAction shown, OptionSelectedAction, bool canInterrupt,
-                           ConversationArgs) override {
-        started.push_back({type, canInterrupt});
+                           ConversationArgs args) override {
+        started.push_back({type, canInterrupt, std::move(args)});
         if (refuse) {
             if (completion) completion(true);
             return;
