@@ -13,8 +13,11 @@ rejected-after-discrepancy lines.
 import json
 import os
 
-from general_texts import texts, write_general_texts
+from general_texts import texts
 
+# What a run writes (tools/check_generators.py compares it); the lines go into the general text tables
+# through make_general_texts.py, their one writer.
+OUTPUTS = ["resources/data/story/conversations/general/declared_*.json", "resources/prefabs/story/ChatPanel.json"]
 CONVERSATIONS = "resources/data/story/conversations/general"
 CHAT_PANEL = "resources/prefabs/story/ChatPanel.json"
 
@@ -543,7 +546,9 @@ def write_json(path, doc, indent=2):
         f.write("\n")
 
 
-def main():
+def declarations():
+    """The declared-discrepancy lines and the denial reasons (key -> {language code: text}), and the general
+    conversations of the chat panel, one per declaration type."""
     lines = dict(DENIAL)
     entries = []
     for subject, right, wrong, reasons, claim, gives_in, protests in DECLARATIONS:
@@ -552,9 +557,7 @@ def main():
         for part, words in parts.items():
             key = f"chat/general/declared/{subject}/{part}"
             lines[key] = words
-            name = f"declared_{subject}_{part}"
-            write_json(os.path.join(CONVERSATIONS, name + ".json"), conversation(key))
-            assets[part] = {"$ref": f"data/story/conversations/general/{name}"}
+            assets[part] = {"$ref": f"data/story/conversations/general/declared_{subject}_{part}"}
         for kind, answer in ((right, "correct_entrant_1"), (wrong, "wrong_entrant_1")):
             entries.append({"ConversationType": kind, "EntrantChat": {"Chat": [assets[answer]]},
                             "InspectorChat": {"Chat": [assets["inspector_1"]]}})
@@ -562,6 +565,19 @@ def main():
             lines[f"chat/general/denial_reason/{reason}"] = claim
     for reason, words in REASONS.items():
         lines[f"chat/general/denial_reason/{reason}"] = words
+    return lines, entries
+
+
+def text_lines():
+    return declarations()[0]
+
+
+def main():
+    lines, entries = declarations()
+    for key in lines:
+        if key.startswith("chat/general/declared/"):
+            subject, part = key[len("chat/general/declared/"):].split("/")
+            write_json(os.path.join(CONVERSATIONS, f"declared_{subject}_{part}.json"), conversation(key))
 
     panel = json.load(open(CHAT_PANEL, encoding="utf-8"))
     system = panel["Root"]["Components"][0]
@@ -571,7 +587,6 @@ def main():
         system[name] = kept + entries
     write_json(CHAT_PANEL, panel)
 
-    write_general_texts(lines)
 
 if __name__ == "__main__":
     main()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the booth's tutorial prefabs into resources/prefabs/story/: "Tutorial" (the tutorial controller with the
-day chains, its points, the dimming overlays and the highlight of each step kind) and, under "tutorial/", the hand
-cursor and the two highlight templates laid over a declaration button. Run from the repository root.
+day chains, its points, the dimming overlays, the highlight and the instruction of each step kind, and the panel
+that shows the instruction) and, under "tutorial/", the hand cursor and the two highlight templates laid over a
+declaration button; and the instructions into the twelve general text tables. Run from the repository root.
 
 The booth view is 17.78 x 10 world units (x 0 at its left edge, y 0 at its bottom); the counter is x 0..8, the desk
 the rest. On a day with a letter or book step those lie at the tutorial points below, with dragging off, and the
@@ -13,9 +14,106 @@ import json
 import os
 
 # What a run writes, relative to the repository root (tools/check_generators.py compares it).
+from general_texts import texts
+
+# What a run writes, relative to the repository root (tools/check_generators.py compares it). The step
+# instructions below go into the general text tables through make_general_texts.py, their one writer.
 OUTPUTS = ["resources/prefabs/story/Tutorial.json", "resources/prefabs/story/tutorial/*.json"]
 
 ROOT = "resources/prefabs/story"
+
+
+# What each step asks of the player, by step kind (its key is "tutorial/instruction/" + the name).
+INSTRUCTIONS = {
+    "RegulationPaper": ("regulation_letter", texts(
+        "Read today's rules: turn the letter's pages to the last one.",
+        "اقرأ قواعد اليوم: قلّب صفحات الرسالة حتى آخرها.",
+        "Прочтите правила дня: листайте письмо до последней страницы.",
+        "Lies die Regeln des Tages: blättere den Brief bis zur letzten Seite um.",
+        "Lee las reglas del día: pasa las páginas de la carta hasta la última.",
+        "本日の規則を読みましょう。書簡を最後のページまでめくってください。",
+        "Przeczytaj zasady dnia: przewróć strony pisma do ostatniej.",
+        "Lis les règles du jour : tourne les pages de la lettre jusqu'à la dernière.",
+        "Leia as regras do dia: vire as páginas da carta até a última.",
+        "Baca aturan hari ini: balik halaman surat sampai yang terakhir.",
+        "Đọc quy định trong ngày: lật thư đến trang cuối cùng.",
+        "قوانین امروز را بخوان: صفحه‌های نامه را تا آخر ورق بزن.")),
+    "RegulationPaper1PageCasual": ("regulation_letter_one_page", texts(
+        "Read today's rules, then tap the letter.", "اقرأ قواعد اليوم، ثم انقر على الرسالة.",
+        "Прочтите правила дня, затем нажмите на письмо.", "Lies die Regeln des Tages und tippe dann auf den Brief.",
+        "Lee las reglas del día y luego toca la carta.", "本日の規則を読んだら、書簡をタップしてください。",
+        "Przeczytaj zasady dnia, a potem dotknij pisma.", "Lis les règles du jour, puis touche la lettre.",
+        "Leia as regras do dia e depois toque na carta.", "Baca aturan hari ini, lalu ketuk suratnya.",
+        "Đọc quy định trong ngày, rồi chạm vào lá thư.", "قوانین امروز را بخوان، بعد روی نامه بزن.")),
+    "TouchMicrophone": ("microphone", texts(
+        "Tap the microphone to open the panel.", "انقر على الميكروفون لفتح اللوحة.",
+        "Нажмите на микрофон, чтобы открыть панель.", "Tippe auf das Mikrofon, um das Menü zu öffnen.",
+        "Toca el micrófono para abrir el panel.", "マイクをタップしてパネルを開いてください。",
+        "Dotknij mikrofonu, aby otworzyć panel.", "Touche le micro pour ouvrir le panneau.",
+        "Toque no microfone para abrir o painel.", "Ketuk mikrofon untuk membuka panel.",
+        "Chạm vào micrô để mở bảng.", "روی میکروفون بزن تا پنل باز شود.")),
+    "NextPersonButton": ("next_person", texts(
+        "Press NEXT PERSON to call the first entrant.", "اضغط «الشخص التالي» لاستدعاء أول مسافر.",
+        "Нажмите «СЛЕДУЮЩИЙ», чтобы вызвать первого въезжающего.",
+        "Drücke NÄCHSTE PERSON, um die erste Person zu rufen.",
+        "Pulsa SIGUIENTE para llamar a la primera persona.", "「次の人」を押して、最初の入国者を呼んでください。",
+        "Naciśnij NASTĘPNY, aby wezwać pierwszą osobę.", "Appuie sur SUIVANT pour appeler la première personne.",
+        "Aperte PRÓXIMO para chamar a primeira pessoa.", "Tekan BERIKUTNYA untuk memanggil orang pertama.",
+        "Nhấn NGƯỜI TIẾP THEO để gọi người đầu tiên.", "«نفر بعدی» را بزن تا نفر اول را صدا کنی.")),
+    "DragDocToTheRight": ("drag_to_desk", texts(
+        "Wait for the papers, then drag the highlighted one onto the desk.",
+        "انتظر الأوراق، ثم اسحب الورقة المحددة إلى المكتب.",
+        "Дождитесь документов и перетащите выделенный на стол.",
+        "Warte auf die Papiere und zieh das markierte auf den Tisch.",
+        "Espera los papeles y arrastra el resaltado a la mesa.",
+        "書類が届いたら、光っている書類を机の上へドラッグしてください。",
+        "Poczekaj na dokumenty i przeciągnij podświetlony na biurko.",
+        "Attends les papiers, puis fais glisser celui en surbrillance sur le bureau.",
+        "Espere os papéis e arraste o destacado para a mesa.",
+        "Tunggu dokumennya, lalu seret yang disorot ke meja.",
+        "Chờ giấy tờ tới, rồi kéo tờ được đánh dấu lên bàn.",
+        "منتظر مدارک بمان، بعد مدرک مشخص‌شده را روی میز بکش.")),
+    "OpenStamp": ("open_stamp", texts(
+        "Tap the stamp's handle on the right to slide it out.", "انقر على مقبض الختم في اليمين لإخراجه.",
+        "Нажмите на ручку штампа справа, чтобы выдвинуть его.",
+        "Tippe rechts auf den Griff des Stempels, um ihn herauszuziehen.",
+        "Toca el asa del sello a la derecha para sacarlo.", "右側のスタンプの取っ手をタップして引き出してください。",
+        "Dotknij uchwytu pieczątki po prawej, aby ją wysunąć.", "Touche la poignée du tampon à droite pour le sortir.",
+        "Toque na alça do carimbo à direita para puxá-lo.", "Ketuk pegangan stempel di kanan untuk menariknya keluar.",
+        "Chạm vào tay cầm con dấu bên phải để kéo nó ra.", "روی دسته‌ی مهر در سمت راست بزن تا بیرون بیاید.")),
+    "PressAnyStampButton": ("press_stamp", texts(
+        "Lay the passport's page under the stamp's outline, then press green to approve or red to deny.",
+        "ضع صفحة الجواز تحت إطار الختم، ثم اضغط الأخضر للقبول أو الأحمر للرفض.",
+        "Положите страницу паспорта под контур штампа и нажмите зелёную кнопку, чтобы одобрить, или красную, "
+        "чтобы отказать.",
+        "Leg die Passseite unter den Umriss des Stempels und drück Grün zum Genehmigen oder Rot zum Ablehnen.",
+        "Pon la página del pasaporte bajo el contorno del sello y pulsa verde para aprobar o rojo para denegar.",
+        "パスポートのページをスタンプの枠の下に置き、緑で許可、赤で拒否を押してください。",
+        "Połóż stronę paszportu pod obrysem pieczątki i naciśnij zielony, by zatwierdzić, lub czerwony, by odmówić.",
+        "Place la page du passeport sous le contour du tampon, puis appuie sur vert pour accepter ou rouge pour "
+        "refuser.",
+        "Coloque a página do passaporte sob o contorno do carimbo e aperte verde para aprovar ou vermelho para negar.",
+        "Letakkan halaman paspor di bawah garis stempel, lalu tekan hijau untuk menyetujui atau merah untuk menolak.",
+        "Đặt trang hộ chiếu dưới khung con dấu, rồi nhấn xanh để chấp thuận hoặc đỏ để từ chối.",
+        "صفحه‌ی گذرنامه را زیر قاب مهر بگذار، بعد سبز را برای تأیید یا قرمز را برای رد بزن.")),
+    "DragDocToTheEntrant": ("hand_back", texts(
+        "Drag the highlighted paper up to the entrant to hand it back.",
+        "اسحب الورقة المحددة إلى المسافر لإعادتها إليه.",
+        "Перетащите выделенный документ к въезжающему, чтобы вернуть его.",
+        "Zieh das markierte Papier zur Person hinauf, um es zurückzugeben.",
+        "Arrastra el papel resaltado hacia la persona para devolvérselo.",
+        "光っている書類を入国者の方へドラッグして返してください。",
+        "Przeciągnij podświetlony dokument do osoby, aby go oddać.",
+        "Fais glisser le papier en surbrillance vers la personne pour le lui rendre.",
+        "Arraste o papel destacado até a pessoa para devolvê-lo.",
+        "Seret dokumen yang disorot ke orang itu untuk mengembalikannya.",
+        "Kéo tờ giấy được đánh dấu về phía người đó để trả lại.",
+        "مدرک مشخص‌شده را به‌سمت مسافر بکش تا پسش بدهی.")),
+}
+
+
+def instruction_key(kind):
+    return "tutorial/instruction/" + INSTRUCTIONS[kind][0]
 
 VIEW_W, VIEW_H = 17.7778, 10.0
 COUNTER_W = 8.0
@@ -27,8 +125,13 @@ MICROPHONE = (1.1, 3.3)  # its pivot is at the foot; 0.9 x 1.7
 STAMP_CLOSED_HANDLE = (17.78, 7.0)
 STAMP_OPEN_X = 17.78 + 0.45 - 5.4  # the bar's x once open (the closed x less its slide)
 STAMP_BUTTONS = {"Deny": STAMP_OPEN_X + 1.4, "Approve": STAMP_OPEN_X + 3.8}
+STAMP_MARK_Y = 7.0 - 1.35  # the marks' outlines hang under the buttons
 
 SHADE = [0, 0, 0, 0.55]
+# The instruction plate, in pixels from the top centre of the window: right of the skip button, over the wall
+# above the desk, clear of the letter, the declaration panel and the stamp bar.
+INSTRUCTION_AT = [335, -8]
+INSTRUCTION_SIZE = [430, 86]
 GLOW = [1, 0.84, 0.2, 1]
 OVERLAY_ORDER = -10  # under the stamp bar (Foreground 0..3), over papers and the booth
 HIGHLIGHT_ORDER = 20
@@ -82,7 +185,7 @@ def highlight(kind, children, sprites):
     node = {"Name": kind, "Active": False, "Children": children}
     record = {"TutorialType": kind, "HaveObjects": True, "TutorialParent": obj(f"Highlights/{kind}"),
               "FadingTutorialSRList": [obj(f"Highlights/{kind}/{s}#SpriteRenderer") for s in sprites],
-              "FadingTutorialImageList": []}
+              "FadingTutorialImageList": [], "InstructionKey": instruction_key(kind)}
     return node, record
 
 
@@ -97,12 +200,14 @@ def day(index, *steps):
 
 
 # The main road of a first day: read the letter, call the first entrant through the microphone panel, take his
-# passport onto the desk, stamp it and hand it back.
-def first_day(letter_kind, with_passport=True):
-    steps = [step(letter_kind), step("TouchMicrophone"), step("NextPersonButton")]
+# passport onto the desk, stamp it and hand it back with the other papers the day asks for. Every first day's
+# letter has one page.
+def first_day(with_passport=True, other_papers=()):
+    steps = [step("RegulationPaper1PageCasual"), step("TouchMicrophone"), step("NextPersonButton")]
     if with_passport:
         steps += [step("DragDocToTheRight", DocumentType="Passport"), step("OpenStamp"),
                   step("PressAnyStampButton"), step("DragDocToTheEntrant", DocumentType="Passport")]
+        steps += [step("DragDocToTheEntrant", DocumentType=paper) for paper in other_papers]
     return day(0, *steps)
 
 
@@ -122,8 +227,10 @@ def tutorial_prefab():
         ("DragDocToTheRight", [], []),
         ("OpenStamp", [ring("Handle", STAMP_CLOSED_HANDLE[0] - 0.2, STAMP_CLOSED_HANDLE[1], 1.1, 2.0)],
          ["Handle"]),
-        ("PressAnyStampButton", [ring(name, x, 7.1, 1.9, 1.9) for name, x in STAMP_BUTTONS.items()],
-         list(STAMP_BUTTONS)),
+        # The two buttons, and the outlines under them where the passport's page must lie.
+        ("PressAnyStampButton", [ring(name, x, 7.1, 1.9, 1.9) for name, x in STAMP_BUTTONS.items()] +
+         [ring(name + "Outline", x, STAMP_MARK_Y, 2.1, 1.1) for name, x in STAMP_BUTTONS.items()],
+         list(STAMP_BUTTONS) + [name + "Outline" for name in STAMP_BUTTONS]),
     ]:
         node, record = highlight(kind, children, sprites)
         highlights.append(node)
@@ -131,14 +238,20 @@ def tutorial_prefab():
 
     controller = {
         "$type": "TutorialController",
-        "_casualDayTutorialList": [first_day("RegulationPaper1PageCasual")],
+        "_casualDayTutorialList": [first_day()],
         "_storyDayTutorialsList": [
-            {"MainStoryName": "Ristova", "List": [first_day("RegulationPaper")]},
-            {"MainStoryName": "TessuqeVirus", "List": [first_day("RegulationPaper")]},
+            {"MainStoryName": "Ristova", "List": [first_day()]},
+            # The virus story's first day asks for the vaccine card too.
+            {"MainStoryName": "TessuqeVirus", "List": [first_day(other_papers=["VaccineCard"])]},
             # Ships bring other papers than a passport: the sea border teaches the letter and the panel.
-            {"MainStoryName": "StraitofKelvora", "List": [first_day("RegulationPaper", with_passport=False)]},
+            {"MainStoryName": "StraitofKelvora", "List": [first_day(with_passport=False)]},
         ],
-        "_tutorialObjectsList": records,
+        # The steps that bring their own highlight have a record for their instruction only.
+        "_tutorialObjectsList": records + [
+            {"TutorialType": kind, "HaveObjects": False, "FadingTutorialSRList": [], "FadingTutorialImageList": [],
+             "InstructionKey": instruction_key(kind)} for kind in ("NextPersonButton", "DragDocToTheEntrant")],
+        "_instructionPanel": obj("Instruction/Canvas/Panel"),
+        "_instructionText": obj("Instruction/Canvas/Panel/Text#TextView"),
         "_dayNumber": {"$ref": "data/core/DayNumber"},
         "_dailyLetterTutorialPoint": obj("Points/DailyLetterTutorialPoint"),
         "_refbookTutorialPoint": obj("Points/RefbookTutorialPoint"),
@@ -182,7 +295,25 @@ def tutorial_prefab():
             {"Name": "Room"},
             {"Name": "Overlays", "Children": overlays},
             {"Name": "Highlights", "Children": highlights},
+            instruction_panel(),
         ]}}
+
+
+def instruction_panel():
+    """A plate at the top of the booth that reads out the running step."""
+    panel = {"Name": "Panel", "Active": False, "Components": [
+        {"$type": "RectTransform", "_anchorMin": [0.5, 1], "_anchorMax": [0.5, 1], "_pivot": [0.5, 1],
+         "_anchoredPosition": INSTRUCTION_AT, "_sizeDelta": INSTRUCTION_SIZE},
+        {"$type": "Image", "sprite": "sprites/ui#white", "type": "Sliced", "color": [0.08, 0.07, 0.06, 0.88],
+         "raycastTarget": False}], "Children": [{"Name": "Text", "Components": [
+            {"$type": "RectTransform", "_anchorMin": [0, 0], "_anchorMax": [1, 1], "_anchoredPosition": [0, 0],
+             "_sizeDelta": [-24, -10]},
+            {"$type": "UIText", "text": "", "fontSize": 20, "autoSize": True, "fontSizeMin": 13, "fontSizeMax": 20,
+             "color": [1, 0.95, 0.8, 1], "horizontalAlignment": "Center", "verticalAlignment": "Middle",
+             "raycastTarget": False},
+            {"$type": "TextView", "_key": ""}]}]}
+    return {"Name": "Instruction", "Children": [{"Name": "Canvas", "Components": [
+        {"$type": "RectTransform"}, {"$type": "Canvas", "sortingOrder": 5}], "Children": [panel]}]}
 
 
 def hand_cursor():
@@ -204,6 +335,11 @@ def write(path, doc):
     with open(full, "w") as f:
         json.dump(doc, f, indent=2)
         f.write("\n")
+
+
+def instruction_texts():
+    """The step instructions: key -> {language code: text}."""
+    return {instruction_key(kind): words for kind, (_, words) in INSTRUCTIONS.items()}
 
 
 def main():

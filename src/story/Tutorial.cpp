@@ -13,7 +13,7 @@
 namespace vk {
 
 VK_TYPE(TutorialObjects, TutorialObjects, TutorialType, HaveObjects, TutorialParent, FadingTutorialSRList,
-        FadingTutorialImageList);
+        FadingTutorialImageList, InstructionKey);
 VK_TYPE(TutorialCommonObjects, TutorialCommonObjects, OpacityDailyLetter, OpacityRefBook, OpacityLeftSide,
         OpacityRightSide, OpacityOutside, OutsideArrowOpenSR, OutsideArrowCloseSR, StampBodySR);
 VK_TYPE(Tutorial, Component, _fadingTime, _cursorAnimTime);

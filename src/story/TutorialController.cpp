@@ -6,6 +6,7 @@
 #include "core/RunningMode.h"
 #include "desk/CrossingUIManager.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
+#include "desk/RegulationPaper.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
 #include "engine/time/Time.h"
@@ -32,7 +33,7 @@ VK_TYPE(TutorialController, Component, _casualDayTutorialList, _storyDayTutorial
         _tutorialLeftTargetPoint, _entrantPoint, _handCursorTemplate, _stampApproveButtonTutorialParent,
         _fadingStampApproveButtonTutorialSRList, _stampDenyButtonTutorialParent,
         _fadingStampDenyButtonTutorialSRList, _uITutrialButtonParentTemplate,
-        _otherColumnUITutrialButtonParentTemplate, CommonObjects);
+        _otherColumnUITutrialButtonParentTemplate, CommonObjects, _instructionPanel, _instructionText);
 VK_METHODS(TutorialController, SkipTutorial, StartTutorialAtTheBeginningOfTheDay);
 
 namespace {
@@ -80,11 +81,13 @@ void TutorialController::OnEnable() {
     CommonObjects.DeactiveAllOpacitied();
     for (const TutorialObjects& objects : _tutorialObjectsList)
         if (GameObject* parent = objects.TutorialParent.Get()) parent->SetActive(false);
+    HideInstruction();
     ShowSkipTutorialButton(false);
 }
 
 void TutorialController::OnDisable() {
     _chainRunning = false;
+    HideInstruction();
     if (Tutorial* step = _curTutorial.Get()) {
         step->FinishTutorial();
         Object::Destroy(step);
@@ -154,6 +157,7 @@ Routine TutorialController::IEStartTutorial() {
     _curTutorial = nullptr;
     _hasCurTutorialData = false;
     _chainRunning = false;
+    HideInstruction();
     SendTutorialEvent("_tutorial_finished", false);
     _skipTutorial = false;
     ShowSkipTutorialButton(false);
@@ -177,11 +181,46 @@ TutorialObjects TutorialController::ObjectsOf(TutorialType type) const {
     return none;
 }
 
-Tutorial* TutorialController::InitAndStartTutorial(const TutorialData& data) {
+TutorialData TutorialController::FitToTheDesk(const TutorialData& data) const {
+    TutorialData fitted = data;
+    if (data.TutorialType != TutorialType::RegulationPaper) return fitted;
+    GameObject* letterObj = _dailyLetter.Get();
+    const RegulationPaper* letter = letterObj ? letterObj->GetComponent<RegulationPaper>() : nullptr;
+    if (!letter) letter = RegulationPaper::GetInstance();
+    if (letter && letter->PageCount() <= 1) {
+        Log::Info("[Tutorial] the letter has one page: its step waits for a tap on it");
+        fitted.TutorialType = TutorialType::RegulationPaper1PageCasual;
+    }
+    return fitted;
+}
+
+const TextView* TutorialController::Instruction() const {
+    const GameObject* panel = _instructionPanel.Get();
+    return panel && panel->activeInHierarchy() ? _instructionText.Get() : nullptr;
+}
+
+void TutorialController::ShowInstruction(const TutorialObjects& record) {
+    GameObject* panel = _instructionPanel.Get();
+    TextView* text = _instructionText.Get();
+    if (!panel || !text || record.InstructionKey.empty()) {
+        HideInstruction();
+        return;
+    }
+    text->SetKey(record.InstructionKey, MainStoryName::Casual);
+    panel->SetActive(true);
+}
+
+void TutorialController::HideInstruction() {
+    if (GameObject* panel = _instructionPanel.Get()) panel->SetActive(false);
+}
+
+Tutorial* TutorialController::InitAndStartTutorial(const TutorialData& asked) {
+    const TutorialData data = FitToTheDesk(asked);
     Tutorial::TutorialType = data.TutorialType;
     _curTutorialData = data;
     _hasCurTutorialData = true;
     const TutorialObjects record = ObjectsOf(data.TutorialType);
+    ShowInstruction(record);
     Tutorial* step = nullptr;
     switch (data.TutorialType) {
         case TutorialType::RegulationPaper:
@@ -242,6 +281,7 @@ Tutorial* TutorialController::InitAndStartTutorial(const TutorialData& data) {
             break;
         default:
             Log::Error("tutorialType not found");
+            HideInstruction();
             return nullptr;
     }
     step->StartTutorial();
@@ -255,6 +295,7 @@ void TutorialController::SkipTutorial() {
         _skipTutorial = true;
         step->FinishTutorial();
     }
+    HideInstruction();
     ShowSkipTutorialButton(false);
     SendTutorialEvent("_skip_tutorial", true);
 }

@@ -10,6 +10,7 @@
 
 #include "contracts/ITutorialController.h"
 #include "core/BaseSingleton.h"
+#include "core/TextView.h"
 #include "core/Variables.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Transform.h"
@@ -55,6 +56,9 @@ public:
     // Builds and starts one step; null for a kind without a step.
     Tutorial* InitAndStartTutorial(const TutorialData& data);
 
+    // The instruction of the running step, or null when none shows.
+    const TextView* Instruction() const;
+
     // The running step as the step class (null between steps and when no chain runs).
     Tutorial* CurTutorialStep() const { return _curTutorial.Get(); }
     bool ChainRunning() const { return _chainRunning; }
@@ -83,6 +87,11 @@ private:
     const DayTutorial* FindDayTutorial(int day) const;
     TutorialObjects ObjectsOf(TutorialType type) const;
     int Day() const { return _dayNumber ? _dayNumber->Value : 0; }
+    // A step reads the papers of its day: a letter of one page cannot be leafed to its end, so its step is
+    // the one that waits for a tap on the letter.
+    TutorialData FitToTheDesk(const TutorialData& data) const;
+    void ShowInstruction(const TutorialObjects& record);
+    void HideInstruction();
     // The started, finished and skip events of the first days (not while a player story is tested).
     void SendTutorialEvent(const char* what, bool everyService) const;
 
@@ -104,6 +113,8 @@ private:
     std::vector<Ref<SpriteRenderer>> _fadingStampDenyButtonTutorialSRList;
     Ref<Prefab> _uITutrialButtonParentTemplate;
     Ref<Prefab> _otherColumnUITutrialButtonParentTemplate;
+    Ref<GameObject> _instructionPanel;  // shown with the running step's instruction
+    Ref<TextView> _instructionText;
 
     // The chain list of the running mode, picked when enabled.
     std::vector<DayTutorial> _tutorialList;

@@ -2,6 +2,7 @@
 // The booth's highlight objects of the tutorial, as scene data: per step kind what shows and what pulses
 // while that step runs, and the overlays and greyed sprites every dimming step shares.
 
+#include <string>
 #include <vector>
 
 #include "contracts/TutorialData.h"
@@ -19,6 +20,8 @@ struct TutorialObjects {
     Ref<GameObject> TutorialParent;
     std::vector<Ref<SpriteRenderer>> FadingTutorialSRList;
     std::vector<Ref<Image>> FadingTutorialImageList;
+    // The general text that tells the player what the step asks of him (none: no instruction shows).
+    std::string InstructionKey;
 };
 
 struct TutorialCommonObjects {

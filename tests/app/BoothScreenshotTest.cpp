@@ -45,6 +45,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteMask.h"
@@ -149,7 +150,7 @@ protected:
     void CallTheFirstEntrant() {
         Transform* mic = panel->transform().Find("Microphone");
         ASSERT_NE(mic, nullptr);
-        Click(camera->WorldToScreenPoint(mic->position()));
+        Click(camera->WorldToScreenPoint(RendererBounds(mic->gameObject()).center));
         ASSERT_TRUE(panel->DiscrepancyMenuIsOpen());
         ASSERT_NE(panel->CurrentPanel(), nullptr);
         ASSERT_NE(panel->CurrentPanel()->NextButton(), nullptr);

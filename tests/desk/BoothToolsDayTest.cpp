@@ -23,6 +23,7 @@
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Selectable.h"
 #include "papers/ConversationType.h"
 #include "papers/EntrantCreator.h"
@@ -107,7 +108,9 @@ protected:
     void ClickUi(const GameObject& go) { Click(ScreenCenter(*go.GetComponent<RectTransform>())); }
     void OpenThePanel() {
         ASSERT_TRUE(engine.RunUntil([&] { return panel->CanShow(); }, 1800)) << "the panel stays locked";
-        ClickWorld(*panel->transform().Find("Microphone"));
+        const Vector3 mic = RendererBounds(panel->transform().Find("Microphone")->gameObject()).center;
+        const Vector3 s = camera->WorldToScreenPoint(mic);
+        Click({s.x, s.y});
         ASSERT_TRUE(panel->DiscrepancyMenuIsOpen());
     }
     // The microphone, then the panel's next-person button.

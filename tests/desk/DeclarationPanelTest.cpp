@@ -18,6 +18,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
@@ -86,7 +87,7 @@ protected:
         Click(Find(path).GetComponent<RectTransform>()->worldRect().center());
     }
     void TouchMicrophone() {
-        Vector3 s = camera->WorldToScreenPoint(Find("Microphone").transform().position());
+        Vector3 s = camera->WorldToScreenPoint(RendererBounds(Find("Microphone")).center);
         Click({s.x, s.y});
     }
     // The day manager's part: the entrant's record reaches every detector; his papers are on the desk.
@@ -198,6 +199,22 @@ TEST_F(DeclarationPanelTest, EveryDaysPanelFitsTheScreenWithAllItsColumns) {
         }
     }
     EXPECT_GE(widest, 7u);
+}
+
+// The microphone answers a touch anywhere on what is drawn of it, its head as well as its foot.
+TEST_F(DeclarationPanelTest, TheMicrophoneAnswersWhereverItIsDrawn) {
+    Open(0);
+    panel->SetCanShow(true);
+    const Bounds drawn = RendererBounds(Find("Microphone"));
+    for (float height : {0.1f, 0.5f, 0.9f}) {
+        SCOPED_TRACE(height);
+        const Vector3 at{drawn.center.x, drawn.min().y + height * drawn.size().y, 0};
+        const Vector3 s = camera->WorldToScreenPoint(at);
+        Click({s.x, s.y});
+        EXPECT_TRUE(panel->DiscrepancyMenuIsOpen());
+        ClickUI("Canvas/Panel/Background");
+        ASSERT_FALSE(panel->DiscrepancyMenuIsOpen());
+    }
 }
 
 TEST_F(DeclarationPanelTest, AFreshInstallCallsTheNextPersonAutomaticallyUntilThePlayerUnticksIt) {

@@ -1,7 +1,8 @@
 // What the booth says when the player declares a discrepancy: every button of the declaration panel has a
 // conversation of its own in the chat panel's general chats, the inspector naming what he found and the
 // entrant giving in (a right declaration) or protesting (a wrong one), in the general list and the Persian
-// one; a denial after a right declaration says why.
+// one; a denial after a right declaration says why. The texts the tutorial and these replies use exist in all
+// twelve languages.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -129,6 +130,39 @@ TEST_F(DeclarationRepliesTest, EveryDeclarationGetsItsOwnClaimAndAnAnswerThatFit
         Object::DestroyImmediate(panel);
     }
     LocalizationSystem::GetInstance()->SetCurrentLanguage(LanguageType::English);
+}
+
+// The keys that the tutorial's records, the general chats and the denial reasons name, in every language's
+// general table; the denial lines keep their place for the reason.
+TEST_F(DeclarationRepliesTest, TheTextsOfTheTutorialAndOfTheRepliesExistInTwelveLanguages) {
+    std::vector<std::string> keys;
+    Collect(ReadResource("prefabs/story/Tutorial.json"), "InstructionKey", keys);
+    ASSERT_GE(keys.size(), 8u);
+    std::vector<std::string> assets;
+    Collect(ReadResource("prefabs/story/ChatPanel.json"), "$ref", assets);
+    for (const std::string& asset : assets)
+        if (asset.rfind("data/story/conversations/general/", 0) == 0)
+            Collect(ReadResource(asset + ".json"), "MessageKey", keys);
+    const EnumInfo* reasons = EnumRegistry::Instance().Find<DiscrepancyType>();
+    ASSERT_NE(reasons, nullptr);
+    for (const EnumEntry& e : reasons->entries)
+        keys.push_back("chat/general/denial_reason/" + (e.name == "None" ? std::string("default") : e.name));
+
+    for (const char* code : {"en", "ar", "ru", "de", "es", "ja", "pl", "fr", "pt", "id", "vi", "fa"}) {
+        SCOPED_TRACE(code);
+        std::map<std::string, std::string> table;
+        const nlohmann::json file = ReadResource(std::string("localization/General_") + code + ".json");
+        for (const auto& t : file["LocalizationTexts"])
+            table[t["Key"].get<std::string>()] = t["Text"].get<std::string>();
+        for (const std::string& key : keys) {
+            auto it = table.find(key);
+            ASSERT_NE(it, table.end()) << key;
+            EXPECT_FALSE(it->second.empty()) << key;
+        }
+        for (const char* key : {"chat/general/rejected_after_discrepancy/inspector_1",
+                                "chat/general/rejected_after_discrepancy/inspector_2"})
+            EXPECT_NE(table[key].find("{0}"), std::string::npos) << key;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/backend/null/ScriptedInput.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "story/OutsideLocationWindow.h"
@@ -60,6 +61,8 @@ protected:
         engine.RunFrames(3);
     }
     void Tap(const GameObject& target) { Click(Screen(target.transform().position())); }
+    // A click in the middle of what is drawn of it.
+    void TapDrawn(const GameObject& target) { Click(Screen(RendererBounds(target).center)); }
     void ClickUI(const std::string& path) {
         Canvas::ForceUpdateCanvases();
         Click(At(path).GetComponent<RectTransform>()->worldRect().center());
@@ -108,7 +111,7 @@ TEST_F(TutorialSceneTest, TheFirstCasualDayLeadsThePlayerFromTheLetterToTheStamp
     GameObject& fullPaper = At("RegulationLetter/DeskSpot/RegulationLetter_opened/FullPaperButton");
     ASSERT_TRUE(fullPaper.activeInHierarchy());
     // The microphone does not open the panel while the letter's step runs.
-    Tap(At("DeclarationPanel/Microphone"));
+    TapDrawn(At("DeclarationPanel/Microphone"));
     EXPECT_FALSE(panel->DiscrepancyMenuIsOpen());
     Tap(fullPaper);
     EXPECT_FALSE(fullPaper.activeSelf());
@@ -117,7 +120,7 @@ TEST_F(TutorialSceneTest, TheFirstCasualDayLeadsThePlayerFromTheLetterToTheStamp
 
     ASSERT_TRUE(RunUntilStep(TutorialType::TouchMicrophone));
     EXPECT_TRUE(dim.OpacityLeftSide->activeSelf());
-    Tap(At("DeclarationPanel/Microphone"));
+    TapDrawn(At("DeclarationPanel/Microphone"));
     ASSERT_TRUE(panel->DiscrepancyMenuIsOpen());
 
     ASSERT_TRUE(RunUntilStep(TutorialType::NextPersonButton));
@@ -195,7 +198,7 @@ TEST_F(TutorialSceneTest, SkippingTheFirstStepBringsThePlainBoothBackAtOnce) {
     EXPECT_FALSE(At("RegulationLetter/DeskSpot/RegulationLetter_opened/FullPaperButton").activeSelf());
     EXPECT_TRUE(drag->DragActivation());
     // The microphone answers the player again.
-    Tap(At("DeclarationPanel/Microphone"));
+    TapDrawn(At("DeclarationPanel/Microphone"));
     EXPECT_TRUE(panel->DiscrepancyMenuIsOpen());
 }
 
@@ -301,25 +304,40 @@ TEST_F(TutorialStepTest, TheStampStepClosesAnOpenStampFirstAndTheStampButtonsPul
     EXPECT_FALSE(At("Tutorial/Highlights/PressAnyStampButton/Approve").activeSelf());
 }
 
-// The pulse gives its alpha to one sprite a frame: with the two stamp-button rings, each ring's alpha moves
-// on every second frame only, and the fade in takes about 0.5 s.
+// A letter of one page cannot be leafed to its end: a step that would wait for the last page waits for a tap
+// on the letter instead, framed and told as such.
+TEST_F(TutorialStepTest, ALetterStepOnAOnePageLetterIsFinishedByATapOnTheLetter) {
+    Ref<Tutorial> step(Start(TutorialType::RegulationPaper));
+    ASSERT_TRUE(step);
+    ASSERT_NE(tutorial->CurTutorialData(), nullptr);
+    EXPECT_EQ(tutorial->CurTutorialData()->TutorialType, TutorialType::RegulationPaper1PageCasual);
+    ASSERT_NE(tutorial->Instruction(), nullptr);
+    EXPECT_EQ(tutorial->Instruction()->_key, "tutorial/instruction/regulation_letter_one_page");
+    GameObject& fullPaper = At("RegulationLetter/DeskSpot/RegulationLetter_opened/FullPaperButton");
+    ASSERT_TRUE(fullPaper.activeInHierarchy());
+    Tap(fullPaper);
+    EXPECT_FALSE(step) << "the step is still waiting";
+    EXPECT_FALSE(fullPaper.activeSelf());
+}
+
+// The pulse gives its alpha to one sprite a frame: with the stamp step's rings (its two buttons and the two
+// outlines under them), each ring's alpha moves on every fourth frame at most.
 TEST_F(TutorialStepTest, APulseGivesItsAlphaToOneSpriteAFrame) {
     Ref<Tutorial> step(Start(TutorialType::PressAnyStampButton));
     ASSERT_TRUE(step);
     auto* deny = At("Tutorial/Highlights/PressAnyStampButton/Deny").GetComponent<SpriteRenderer>();
     ASSERT_NE(deny, nullptr);
+    ASSERT_EQ(At("Tutorial/Highlights/PressAnyStampButton").transform().childCount(), 4);
     float last = deny->color().a;
-    int changes = 0;
-    bool changedLastFrame = false;
-    for (int frame = 0; frame < 30; ++frame) {
+    std::vector<int> changedAt;
+    for (int frame = 0; frame < 40; ++frame) {
         engine.RunFrames(1);
-        const bool changed = deny->color().a != last;
-        EXPECT_FALSE(changed && changedLastFrame) << "frame " << frame;
-        changes += changed ? 1 : 0;
-        changedLastFrame = changed;
+        if (deny->color().a != last) changedAt.push_back(frame);
         last = deny->color().a;
     }
-    EXPECT_GE(changes, 12);
+    ASSERT_GE(changedAt.size(), 8u);
+    for (std::size_t i = 1; i < changedAt.size(); ++i)
+        EXPECT_GE(changedAt[i] - changedAt[i - 1], 4) << "frame " << changedAt[i];
     step->FinishTutorial();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/UIRenderBridge.h"
 #include "engine/ui/Button.h"
 #include "support/GameSceneTest.h"
@@ -27,16 +28,23 @@ protected:
     BoothDayTest() { UIRenderBridge::Attach(); }
 
     // The casual booth of that day index opened from the game scene, its opening played out.
-    void OpenCasualBooth(int day) {
+    void OpenCasualBooth(int day) { OpenBooth(MainStoryName::Casual, day); }
+
+    // The booth of a day of a story (story line 0), or of casual mode, opened from the game scene, its
+    // opening played out.
+    void OpenBooth(MainStoryName story, int day) {
         LoadGameScene();
+        const bool casual = story == MainStoryName::Casual;
+        const int line = casual ? 99 : 0;
         FisrtsceneSceneData& choice = PersistentData::GetInstance()->FisrtsceneSceneData;
-        choice.SetChosenSection(FirstMenuChosenSection::Casual);
-        choice.MainStoryName = MainStoryName::Casual;
+        choice.SetChosenSection(casual ? FirstMenuChosenSection::Casual
+                                       : FirstMenuChosenSection::MainStories);
+        choice.MainStoryName = story;
         engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = day;
-        engine.Assets().Load<IntVariable>("data/core/StoryLineIndex")->Value = 99;
+        engine.Assets().Load<IntVariable>("data/core/StoryLineIndex")->Value = line;
         IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
         ASSERT_NE(assets, nullptr);
-        assets->Load(day, 99);
+        assets->Load(day, line);
         sections->ChangeSection(SectionType::MainSection);
         ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
         manager = MyGameManager::GetInstance();
@@ -58,7 +66,7 @@ protected:
         ASSERT_NE(mic, nullptr);
         ASSERT_TRUE(
             engine.RunUntil([&] { return panel->CanShow() && !panel->DiscrepancyMenuIsOpen(); }, 600));
-        Tap(mic->position());
+        Tap(RendererBounds(mic->gameObject()).center);
         ASSERT_TRUE(panel->DiscrepancyMenuIsOpen());
         Button* next = nullptr;
         for (Button* b : panelObj->gameObject().GetComponentsInChildren<Button>())
