@@ -10,6 +10,7 @@
 #include "papers/DocumentTemplateObjList.h"
 #include "papers/DocumentTemplatesContainer.h"
 #include "papers/PassportTemplateObjList.h"
+#include "support/ExpectLogError.h"
 
 namespace vk {
 namespace {
@@ -34,6 +35,8 @@ TEST_F(TemplateListsTest, TheEarliestGroupHoldingALookTypeWinsAndAMissingOneIsWa
 }
 
 TEST_F(TemplateListsTest, PassportsAreFoundThroughTheCountrysMapPlace) {
+    ::vk::test::ExpectLogError provoked0{
+        "PassportTemplateObjList: 'Alanan' is not in the active country list"};
     PassportTemplateObjList list;
     list._mainStoryList = {{CountryLocation::BottomLeft, "desk/Home", "check/Home"},
                            {CountryLocation::TopMiddle, "desk/TopMiddle", "check/TopMiddle"}};

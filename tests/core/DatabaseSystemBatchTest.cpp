@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Files.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk {
 namespace {
@@ -69,6 +70,7 @@ TEST_F(DayBatchTest, ADroppedBatchWritesNothingAndSaysSo) {
 }
 
 TEST_F(DayBatchTest, AFailedCommitLeavesTheOldFileAndReportsIt) {
+    ::vk::test::ExpectLogError provoked0{"Ristova_day1_sl0.txt (rename): Input/output error"};
     ASSERT_TRUE(store->Write("PlayerAssetKey", "\"old\"", 1, 0));
     std::string before = FileText(1, 0);
     DatabaseSystem::Batch batch(*store, 1, 0);

@@ -23,6 +23,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SpriteLibrary.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -170,6 +171,8 @@ TEST_F(EveryComponentKindTest, TheFixtureSetsEveryDesignerFieldOfEveryComponentK
 }
 
 TEST_F(EveryComponentKindTest, EveryFieldReadFromTheSceneFileHoldsTheValueItWasGiven) {
+    ::vk::test::ExpectLogError provoked0{
+        "TextView (TextView): a localized label needs a text label on its objec"};
     const Json fixture = ReadFixture();
     auto errors = SceneRegistry::BuildFile(kScene);
     ASSERT_TRUE(errors.empty()) << errors.front();

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "support/ExpectLogError.h"
 
 namespace vk {
 
@@ -214,6 +215,15 @@ std::string ReadAs(const char* text, T want) {
 }
 
 TEST(JsonConverterTest, ValuesAtAndJustBeyondTheEdgesOfTheirMembersAreReadOrRefused) {
+    ::vk::test::ExpectLogError provoked0{"day.txt: 9.223372036854776e+18 does not fit this integer member"};
+    ::vk::test::ExpectLogError provoked1{"day.txt: -9.3e+18 does not fit this integer member"};
+    ::vk::test::ExpectLogError provoked2{"day.txt: 1.8446744073709552e+19 does not fit this integer member"};
+    ::vk::test::ExpectLogError provoked3{"day.txt: 2147483648.0 does not fit this integer member"};
+    ::vk::test::ExpectLogError provoked4{"day.txt: -1 does not fit this integer member"};
+    ::vk::test::ExpectLogError provoked5{"day.txt: 1e+300 is beyond the range of this number member"};
+    ::vk::test::ExpectLogError provoked6{"day.txt: 12345 is not a value of SaveTestMood"};
+    ::vk::test::ExpectLogError provoked7{"day.txt: 2 is not a value of SaveTestMood"};
+    ::vk::test::ExpectLogError provoked8{"day.txt: member 'Mood': 7 is not a value of SaveTestMood"};
     constexpr auto i64 = std::numeric_limits<std::int64_t>::min();
     constexpr auto u64 = std::numeric_limits<std::uint64_t>::max();
     const struct {

@@ -13,6 +13,7 @@
 #include "core/LocalizedTextPrinter.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk {
 namespace {
@@ -75,6 +76,9 @@ TEST_F(LocalizationContentTest, AssetOffersTwelveLanguagesWithCompleteGeneralTex
 }
 
 TEST_F(LocalizationContentTest, PrinterShowsNativeDigitsAndLeavesTheStoredLanguageAlone) {
+    ::vk::test::ExpectLogError provoked0{"UI/none in Casual"};
+    ::vk::test::ExpectLogError provoked1{
+        "Unknown language \"Klingon\" (English, Arabic, Russian, German, Spanish,"};
     Preferences::SetInt("CurLanguage", 3);
     std::ostringstream out;
     EXPECT_EQ(LocalizedTextPrinter::Print("UI/booth_hours", "perfa", out), 0);

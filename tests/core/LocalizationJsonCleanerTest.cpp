@@ -7,6 +7,7 @@
 
 #include "engine/platform/Files.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk {
 namespace {
@@ -45,6 +46,7 @@ TEST_F(LocalizationJsonCleanerTest, LineCountOfOneAndBlankLinesAreRemovedAndText
 }
 
 TEST_F(LocalizationJsonCleanerTest, CopiesAreWrittenUnderTheFilesNameAndReplaceOlderOnes) {
+    ::vk::test::ExpectLogError provoked0{"none.json cannot be read"};
     std::filesystem::create_directories(dataDir);
     const auto source = dataDir / "General_en.json";
     ASSERT_TRUE(Files::WriteAllText(source, kFile));

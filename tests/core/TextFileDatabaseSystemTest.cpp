@@ -17,6 +17,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/TempDataDir.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk {
 namespace {
@@ -154,6 +155,7 @@ TEST_F(SaveStoreTest, SearchesOverAllLinesTakeTheLongestLineAndTheLowestOnATie) 
 }
 
 TEST_F(SaveStoreTest, AWholeFileWriteIsKeptAsItIsAndAKeyedWriteReplacesANonTable) {
+    ::vk::test::ExpectLogError provoked0{"Save store: the day file"};
     const std::string restored = R"({"$type": "Dictionary<string,string>", "ItemList": "[1]"})";
     ASSERT_TRUE(store->Write(restored, 2, 0, false, MainStoryName::Ristova));
     EXPECT_EQ(store->Read(2, 0), restored);
@@ -167,6 +169,7 @@ TEST_F(SaveStoreTest, AWholeFileWriteIsKeptAsItIsAndAKeyedWriteReplacesANonTable
 }
 
 TEST_F(SaveStoreTest, ATruncatedDayFileReadsEmptyAndTheNextWriteMendsItWithoutTouchingOthers) {
+    ::vk::test::ExpectLogError provoked0{"Save store: the day file cannot be read and counts as empty:"};
     MakeDays(0, {1, 2});
     ASSERT_TRUE(store->Write("PlayerAssetKey", "{\"money\": 5}", 2, 0));
     std::string day1 = FileText(1, 0);
@@ -185,6 +188,8 @@ TEST_F(SaveStoreTest, ATruncatedDayFileReadsEmptyAndTheNextWriteMendsItWithoutTo
 }
 
 TEST_F(SaveStoreTest, HostileDayFilesAreLoggedWithoutTheirBytesReadEmptyAndMendedByTheNextWrite) {
+    ::vk::test::ExpectLogError provoked0{"Save store: the day file cannot be read and counts as empty:"};
+    ::vk::test::ExpectLogError provoked1{"Save store: the day file"};
     const struct {
         const char* text;
         const char* logged;
@@ -211,6 +216,7 @@ TEST_F(SaveStoreTest, HostileDayFilesAreLoggedWithoutTheirBytesReadEmptyAndMende
 }
 
 TEST_F(SaveStoreTest, AnInterruptedWriteLeavesThePreviousFileWhole) {
+    ::vk::test::ExpectLogError provoked0{"Ristova_day1_sl0.txt (rename): Input/output error"};
     ASSERT_TRUE(store->Write("ItemList", "[\"pen\"]", 1, 0));
     std::string before = FileText(1, 0);
     Files::SimulateRenameFailure(true);

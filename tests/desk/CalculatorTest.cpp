@@ -12,6 +12,7 @@
 #include "desk/CalculatorEngine.h"
 #include "support/DeskFixture.h"
 #include "support/DrawOrder.h"
+#include "support/ExpectLogError.h"
 #include "support/FakeEntrantInteractions.h"
 #include "support/PaperDeskFixture.h"
 

@@ -5,6 +5,7 @@
 
 #include "desk/BasicRegulations.h"
 #include "desk/DailyRegulationSystem.h"
+#include "support/ExpectLogError.h"
 #include "support/RulesFixture.h"
 
 namespace vk::test {
@@ -149,6 +150,7 @@ TEST_F(DailyRules, PoisoningTakesEffectFromTheNextEntrant) {
 }
 
 TEST_F(DailyRules, AMissingTranslationStillObjects) {
+    ::vk::test::ExpectLogError provoked0{"warning/there_is_no_such_key in Casual"};
     // No text for this key in any language: the key stands in for it, so the verdict stays wrong.
     EXPECT_EQ(Text("warning/there_is_no_such_key"), "warning/there_is_no_such_key");
     NormalDayRegulation normal;

@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "papers/Entrant.h"
+#include "support/ExpectLogError.h"
 #include "support/ModeFixtures.h"
 #include "support/RulesFixture.h"
 
@@ -168,6 +169,8 @@ TEST_F(DeclarationPanelTest, ThePlayerDeclaresAnExpiredPassportWithThePointer) {
 // Every casual day's panel lies on the 1280 x 720 screen with each column, header and button whole, the
 // widest days (seven columns and more) included.
 TEST_F(DeclarationPanelTest, EveryDaysPanelFitsTheScreenWithAllItsColumns) {
+    // missing content: the required papers of days 10 to 29 (the panel is laid out for every day)
+    ExpectLogError noPapers{"The declaration panel finds no required papers for day "};
     Screen::SetSize(1280, 720);
     Open(0);
     std::size_t widest = 0;

@@ -12,6 +12,7 @@
 #include "desk/AlternativeVerificationDocumentItem.h"
 #include "desk/DocPositionChecker.h"
 #include "support/DeskItemTemplates.h"
+#include "support/ExpectLogError.h"
 #include "support/PaperDeskFixture.h"
 
 namespace vk::test {
@@ -161,6 +162,8 @@ TEST_F(DocumentControllerTest, AHeldBackPaperComesOutOnceForTheDeclarationThatAs
 }
 
 TEST_F(DocumentControllerTest, AWithheldPassportWithoutATemplateDoesNotCountAsPut) {
+    ::vk::test::ExpectLogError provoked0{
+        "PassportTemplateObjList: 'Atlantis' is not in the active country list"};
     auto* c = MakeEntrant(Papers({DocumentType::Passport}, {DocumentType::Passport}), "Atlantis");
     c->PutDocuments();
     EXPECT_FALSE(c->PutDelayedDocumentIfThereIs(DiscrepancyType::NoPassport));

@@ -13,6 +13,7 @@
 #include "core/StringNumberConvertor.h"
 #include "desk/PassportView.h"
 #include "desk/ShippingBillView.h"
+#include "support/ExpectLogError.h"
 #include "support/PaperDeskFixture.h"
 
 namespace vk::test {
@@ -172,6 +173,10 @@ TEST_F(PaperViewCasesTest, APassportWhoseStateHasNoNameShowsAnEmptyStateAndTheAg
 }
 
 TEST_F(PaperViewCasesTest, AShippingBillShowsItsFirstThreeCargoesAndHidesTheEmptyLines) {
+    ::vk::test::ExpectLogError provoked0{"value  is not in enum values"};
+    // The bill names no country of the sea border: its region and flag lookups report it.
+    ::vk::test::ExpectLogError provoked1{"Country Flag Does Not Found, name of country:"};
+    ::vk::test::ExpectLogError provoked2{"cargoItemSR does not found in CcargoDatabase, itemName:"};
     for (int count : {5, 1, 0}) {
         SCOPED_TRACE(count);
         auto bill = std::make_unique<ShippingBill>();
@@ -191,6 +196,7 @@ TEST_F(PaperViewCasesTest, AShippingBillShowsItsFirstThreeCargoesAndHidesTheEmpt
 }
 
 TEST_F(PaperViewCasesTest, ThePictureIsTheGroupsLookForAStrangersPictureAndNeverReadsOutOfRange) {
+    ::vk::test::ExpectLogError provoked0{"[Papers] no look templates for the appearance group 5"};
     auto look = [&](const std::string& name) {
         auto prefab = std::make_unique<Prefab>();
         prefab->SetDocument({{"$prefab", name}, {"Root", {{"Name", name}}}}, name);

@@ -9,6 +9,7 @@
 #include "desk/PassportView.h"
 #include "desk/Stamp.h"
 #include "papers/Entrant.h"
+#include "support/ExpectLogError.h"
 #include "support/PaperDeskFixture.h"
 #include "support/RecordingDialogueBox.h"
 

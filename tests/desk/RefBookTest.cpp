@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
+#include "support/ExpectLogError.h"
 #include "support/ModeFixtures.h"
 #include "support/RulesFixture.h"
 
@@ -91,6 +92,19 @@ protected:
 };
 
 TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnTheCounter) {
+    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day4"};
+    ::vk::test::ExpectLogError provoked1{"There is no dayContainer with Day: Day6"};
+    ::vk::test::ExpectLogError provoked2{
+        "The declaration panel finds no required papers for day 5 (5 listed)"};
+    ::vk::test::ExpectLogError provoked3{
+        "The regulation letter of day 5 has no page; the default page is shown"};
+    ::vk::test::ExpectLogError provoked4{
+        "The declaration panel finds no required papers for day 5 (4 listed)"};
+    ::vk::test::ExpectLogError provoked5{"There is no dayContainer with Day: Day7"};
+    ::vk::test::ExpectLogError provoked6{
+        "The declaration panel finds no required papers for day 6 (4 listed)"};
+    ::vk::test::ExpectLogError provoked7{
+        "The regulation letter of day 6 has no page; the default page is shown"};
     struct Row {
         MainStoryName story;
         int day;
@@ -120,6 +134,11 @@ TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnT
 }
 
 TEST_F(RefBookTest, TodaysRulesFillTheLeftPageFirstAndTheNewOneIsMarked) {
+    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day13"};
+    ::vk::test::ExpectLogError provoked1{
+        "The declaration panel finds no required papers for day 12 (5 listed)"};
+    ::vk::test::ExpectLogError provoked2{
+        "The regulation letter of day 12 has no page; the default page is shown"};
     EXPECT_EQ(RefBookRules::LeftPageCount(3), 3);
     EXPECT_EQ(RefBookRules::LeftPageCount(9), 4);
     EXPECT_EQ(RefBookRules::LeftPageCount(10), 5);
@@ -199,6 +218,11 @@ TEST_F(RefBookTest, BlockedButtonsTurnNoPageButAPageCanStillBeOpenedDirectly) {
 }
 
 TEST_F(RefBookTest, DayPagesComeOnTheirDaysAndTheBookmarksCountThePagesLeftInTheBook) {
+    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day8"};
+    ::vk::test::ExpectLogError provoked1{
+        "The declaration panel finds no required papers for day 7 (4 listed)"};
+    ::vk::test::ExpectLogError provoked2{
+        "The regulation letter of day 7 has no page; the default page is shown"};
     Open(MainStoryName::TessuqeVirus, 0);  // the fingerprint page comes on day 5, the vaccine page is there
     BookInTheMiddle();
     ASSERT_EQ(PageNames(), (std::vector<std::string>{"Rules", "Map", "Countries", "Vaccines"}));

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "papers/StorySaveData.h"
+#include "support/ExpectLogError.h"
 #include "support/ModeFixtures.h"
 #include "support/RulesFixture.h"
 
@@ -98,6 +99,13 @@ TEST_F(RegulationLetterTest, CasualPaperLinesFollowTheDayIndex) {
 }
 
 TEST_F(RegulationLetterTest, APlayerStorysLetterIsLeafedThroughToItsLastPage) {
+    ::vk::test::ExpectLogError provoked0{"[RefBook] no rules for day index 0 of Ristova"};
+    ::vk::test::ExpectLogError provoked1{"[RefBook] no country of the story at place BottomLeft"};
+    ::vk::test::ExpectLogError provoked2{"[RefBook] no country of the story at place TopLeft"};
+    ::vk::test::ExpectLogError provoked3{"[RefBook] no country of the story at place BottomMiddle"};
+    ::vk::test::ExpectLogError provoked4{"[RefBook] no country of the story at place TopMiddle"};
+    ::vk::test::ExpectLogError provoked5{"[RefBook] no country of the story at place BottomRight"};
+    ::vk::test::ExpectLogError provoked6{"[RefBook] no country of the story at place TopRight"};
     auto story = std::make_shared<StorySaveData>();
     story->Days.resize(1);
     auto& official = story->Days[0].Rules.OfficialLetter;
@@ -177,6 +185,9 @@ TEST_F(RegulationLetterTest, TheLastHoldingConditionChoosesThePages) {
 }
 
 TEST_F(RegulationLetterTest, ADayWithoutALetterShowsTheDefaultPage) {
+    ::vk::test::ExpectLogError provoked0{"_dayNumber.Value 40 is greater then _dayContainers.Length 10"};
+    ::vk::test::ExpectLogError provoked1{
+        "The declaration panel finds no required papers for day 40 (10 listed)"};
     ChooseCasual(true);
     Open(40);  // past the casual letters
     EXPECT_TRUE(log.Contains(LogLevel::Error, "has no page; the default page is shown"));

@@ -10,6 +10,7 @@
 #include "desk/Stamp.h"
 #include "engine/render/Screen.h"
 #include "support/DrawOrder.h"
+#include "support/ExpectLogError.h"
 #include "support/FakeEntrantInteractions.h"
 #include "support/PaperDeskFixture.h"
 

@@ -8,6 +8,7 @@
 #include "desk/YSDailyRegulation.h"
 #include "engine/object/GameObject.h"
 #include "papers/Countries.h"
+#include "support/ExpectLogError.h"
 #include "support/RulesFixture.h"
 
 namespace vk::test {
@@ -49,6 +50,7 @@ protected:
 };
 
 TEST_F(PlayerStoryRules, ExceptModeBansTheRowsCitiesOnly) {
+    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day1"};
     AuthorizedEntrantsSaveData data;
     data.UnallowedEntrantsList = {Row("Bost", 0, "No Bost today")};
     EXPECT_EQ(Judge(data, From("Bost", "REX"), true), "No Bost today");
@@ -61,6 +63,7 @@ TEST_F(PlayerStoryRules, ExceptModeBansTheRowsCitiesOnly) {
 }
 
 TEST_F(PlayerStoryRules, OnlyAllowedModeLetsInWhoFitsARowAndBansOthersWithTheFirstRowsWarning) {
+    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day1"};
     AuthorizedEntrantsSaveData data;
     data.AllEntrantsAreAllowed = false;
     data.CustomeAllowedEntrantsList = {Row("Bost", 0, "Only Bost and Denber"), Row("Denber")};
@@ -73,6 +76,7 @@ TEST_F(PlayerStoryRules, OnlyAllowedModeLetsInWhoFitsARowAndBansOthersWithTheFir
 }
 
 TEST_F(PlayerStoryRules, AgeIsCountedOnTheBoothDaysDate) {
+    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day1"};
     AuthorizedEntrantsSaveData data;
     auto old = Row("Bost");
     old.MinAge = 25;
@@ -84,6 +88,7 @@ TEST_F(PlayerStoryRules, AgeIsCountedOnTheBoothDaysDate) {
 }
 
 TEST_F(PlayerStoryRules, ABadRowIsReportedAndTheOthersStillJudge) {
+    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day1"};
     AuthorizedEntrantsSaveData data;
     data.UnallowedEntrantsList = {Row("Atlantis"), Row("Bost", 0, "Bost is closed")};
     EXPECT_EQ(Judge(data, From("Bost", "REX"), true), "Bost is closed");
@@ -91,6 +96,7 @@ TEST_F(PlayerStoryRules, ABadRowIsReportedAndTheOthersStillJudge) {
 }
 
 TEST_F(PlayerStoryRules, WhiteListedEntrantsPassWhateverTheRows) {
+    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day1"};
     AuthorizedEntrantsSaveData data;
     data.UnallowedEntrantsList = {Row("Bost")};
     auto white = From("Bost", "REX");
@@ -99,6 +105,7 @@ TEST_F(PlayerStoryRules, WhiteListedEntrantsPassWhateverTheRows) {
 }
 
 TEST_F(PlayerStoryRules, CitiesByIndexPickSubsetsOfTheFirstThreeStates) {
+    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day1"};
     using V = std::vector<std::string>;
     EXPECT_EQ(YSDailyRegulation::GetCitiesByIdx("Bost", 0), (V{"ROMEH", "REX", "TOVERJ"}));
     EXPECT_EQ(YSDailyRegulation::GetCitiesByIdx("Bost", 3), (V{"TOVERJ"}));

@@ -15,6 +15,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/platform/Preferences.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -55,6 +56,7 @@ protected:
 };
 
 TEST_F(CoinsAndBarsTest, ADayRewardFromTheShippedCatalogueIsRangedAndSaved) {
+    ::vk::test::ExpectLogError provoked0{"no_such_reward not found in Rewards"};
     ASSERT_NE(wallet, nullptr);
     EXPECT_EQ(wallet->CoinValue(), 0);
     EXPECT_TRUE(Preferences::HasKey(PlayerInventory::Key_PlayerInventorySaveData));  // the first save

@@ -19,6 +19,7 @@
 #include "engine/platform/Files.h"
 #include "story/TaskManager.h"
 #include "support/EconomyFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -101,6 +102,8 @@ TEST_F(DataControllerTest, OpeningTheFirstDayGivesTheInitialAssetsWhateverTheSto
 }
 
 TEST_F(DataControllerTest, ASaveThatFailsPartWayLeavesTheEarlierFileOfTheDay) {
+    ::vk::test::ExpectLogError provoked0{"Ristova_day1_sl2.txt (rename): Input/output error"};
+    ::vk::test::ExpectLogError provoked1{"Day save: day 1 of line 2 could not be written"};
     // An earlier play of the same day left its records.
     PlayDayZero(30, false);
     ASSERT_TRUE(controller->SaveData());

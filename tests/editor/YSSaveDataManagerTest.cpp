@@ -13,6 +13,7 @@
 #include "editor/YSStoryBtn.h"
 #include "engine/platform/Files.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -145,6 +146,7 @@ TEST_F(YSSaveDataManagerTest, FacePresetsStartEmptyAndComeBackAsSaved) {
     EXPECT_EQ(back->FaceInfoList[0].CharParts[0].CharElements[0].ChoosedSpriteName, "hair_short");
 
     std::ofstream(YSSaveDataManager::GetSaveDataDirectory() / "characters_preset.txt") << "[1, 2";
+    ExpectLogError broken{"characters_preset is not valid JSON"};
     EXPECT_EQ(YSSaveDataManager::LoadCharactersPreset(), nullptr);
 }
 

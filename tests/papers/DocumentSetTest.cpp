@@ -9,6 +9,7 @@
 #include "papers/PaperTestSupport.h"
 #include "papers/VaccineCard.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -123,6 +124,8 @@ TEST_F(DocumentSet, EveryPaperAtOnceComesInTheFixedOrderWhateverTheEntriesOrder)
 }
 
 TEST_F(DocumentSet, AWorkPassDiscrepancyMakesThePurposeWorkSoTheWorkPassIsRequired) {
+    ::vk::test::ExpectLogError provoked0{
+        "The entrant's expired work pass discrepancy needs a paper he does not"};
     Entrant e = MakeEntrant(CitizenType::OtherForeign, "Bost");
     e.Purpose = PurposeType::Visit;
     e.DiscrepancyType = DiscrepancyType::ExpiredWorkPass;

@@ -10,6 +10,7 @@
 #include "papers/PaperTestSupport.h"
 #include "papers/PictureDiscrepancies.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 #include "support/FakeOnlineServices.h"
 
 namespace vk::test {
@@ -144,6 +145,8 @@ TEST_F(PlantedDiscrepancy, AnExpiredVaccineCardOnTheFirstOrAfterAShortMonthGetsA
 }
 
 TEST_F(PlantedDiscrepancy, AMismatchWhoseNamePoolHoldsOneNameStopsAndLogsInsteadOfDrawingForEver) {
+    ::vk::test::ExpectLogError provoked0{
+        "No code other than \"\" came up in 100 draws; the mismatch was not plant"};
     class OneName : public TestCountrySource {
     public:
         OneName() : TestCountrySource(CountriesOf(MainStoryName::Ristova)) {}

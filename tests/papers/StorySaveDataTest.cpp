@@ -12,6 +12,7 @@
 #include "papers/Countries.h"
 #include "papers/CreatorTestSupport.h"
 #include "papers/StorySaveData.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 
@@ -137,6 +138,8 @@ TEST_F(StorySaveDataTest, APersonOfAStoryFileIsMadeIntoHisEntrant) {
 }
 
 TEST_F(StorySaveDataTest, AStoryFileNamingAForeignRecordTypeIsRefused) {
+    ::vk::test::ExpectLogError provoked0{
+        "story_0.txt: member 'Days[0].Persons[1].EntrantInfo': the type 'Passpo"};
     std::string text = ReadFixture("story_0.txt");
     const std::string from = "\"$type\": \"EntrantInfoSaveData\"";
     const auto at = text.find(from);

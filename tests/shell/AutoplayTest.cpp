@@ -23,6 +23,7 @@
 #include "shell/DialogueBox.h"
 #include "shell/MyReviewManager.h"
 #include "shell/TestModeCrossingUI.h"
+#include "support/ExpectLogError.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {
@@ -180,6 +181,7 @@ TEST_F(AutoplayTest, ARunThatGoesNowhereStopsAndNamesWhatItWaitedFor) {
 }
 
 TEST_F(AutoplayTest, AnErrorLoggedDuringTheRunFailsItAndIsNamed) {
+    ::vk::test::ExpectLogError provoked0{"the day script has no rules"};
     Autoplay* run = Autoplay::Begin(0, 60);
     engine.RunFrames(2);
     EXPECT_EQ(run->ExitCode(), 0);

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "shell/Bot.h"
 #include "shell/BotPointer.h"
+#include "support/ExpectLogError.h"
 #include "support/PaperDeskFixture.h"
 
 namespace vk::test {

@@ -15,6 +15,7 @@
 #include "shell/AndroidBackBtnManager.h"
 #include "shell/DialogueBox.h"
 #include "shell/SectionManager.h"
+#include "support/ExpectLogError.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {
@@ -160,6 +161,9 @@ TEST_F(SectionManagerTest, AChangeDarkensForAThirdOfASecondSwapsAndBrightensAgai
 }
 
 TEST_F(SectionManagerTest, AChangeStartedDuringAFadeEndsWithOnlyTheFinalSectionShown) {
+    // the test's bare mode has neither apartments nor costs of living for the result section
+    ExpectLogError noApartments{"Result: the mode has no apartments"};
+    ExpectLogError noCosts{"Result: the mode has no costs of living"};
     OpenGameScene("");
     manager->ChangeSection(SectionType::NewspaperSection);
     engine.RunFrames(8);

@@ -27,6 +27,7 @@
 #include "story/BaseCondition.h"
 #include "story/NewspaperController.h"
 #include "story/StoryBranchController.h"
+#include "support/ExpectLogError.h"
 #include "support/FakeOnlineServices.h"
 #include "support/GameSceneTest.h"
 #include "support/ModeFixtures.h"
@@ -261,6 +262,12 @@ TEST_F(NewspaperControllerTest, TheLaterDaysOfEveryStoryPrintTheirOwnArticles) {
 }
 
 TEST_F(NewspaperControllerTest, TheFirstCandidateWhoseConditionHoldsIsPrinted) {
+    ::vk::test::ExpectLogError provoked0{"Invalid conditions (Newspaper in Day 4)"};
+    ::vk::test::ExpectLogError provoked1{
+        "_newspaperList[_dayNumber.Value].List.Count is 0 (Newspaper in Day 4)"};
+    ::vk::test::ExpectLogError provoked2{
+        "[Newspaper] no newspaper is written for day 10 of Ristova; the page st"};
+    ::vk::test::ExpectLogError provoked3{"metDatajson is null or empty"};
     OpenGameScene();
     ChooseMainStory(MainStoryName::Ristova);
     newspaper->gameObject().SetActive(true);
@@ -314,6 +321,7 @@ TEST_F(NewspaperControllerTest, PicturesGoRoundAndSideArticlesFillOnlyTheViewsTh
 }
 
 TEST_F(NewspaperControllerTest, APlayerStoryUnderTestPrintsItsAuthorsNewspaper) {
+    ::vk::test::ExpectLogError provoked0{"metDatajson is null or empty"};
     OpenGameScene();
     ChooseMainStory(MainStoryName::Ristova);
     auto story = std::make_shared<StorySaveData>();

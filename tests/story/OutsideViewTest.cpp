@@ -14,6 +14,7 @@
 #include "story/DamageableNPC.h"
 #include "story/Navigation.h"
 #include "story/ThrowBombTerroristOperation.h"
+#include "support/ExpectLogError.h"
 #include "support/OutsideFixture.h"
 
 namespace vk::test {
@@ -192,6 +193,8 @@ TEST_F(OutsideViewTest, TheRunningStoryCharacterExplodesAndTheDayResultFollows) 
 }
 
 TEST_F(OutsideViewTest, ATerroristAttackWithoutAnOperationStillEndsTheDay) {
+    ::vk::test::ExpectLogError provoked0{
+        "[Outside] no terrorist operation for day 0: the day ends without one"};
     Build();
     Object::DestroyImmediate(view->GetComponent<ThrowBombTerroristOperation>());
     outside->StartTerroristAttack();

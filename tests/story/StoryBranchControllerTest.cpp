@@ -28,6 +28,7 @@
 #include "engine/ui/UIText.h"
 #include "story/DayObjectActivator.h"
 #include "story/StoryBranchController.h"
+#include "support/ExpectLogError.h"
 #include "support/FakeOnlineServices.h"
 #include "support/RecordingDialogueBox.h"
 #include "support/ShellFixture.h"
@@ -412,6 +413,8 @@ protected:
 };
 
 TEST_F(CloudProgressTest, AnAccountOnTheFirstStartReplacesEveryLocalDayWithTheServicesDays) {
+    ::vk::test::ExpectLogError provoked0{
+        "[Calendar] the cloud day record of TessuqeVirus names day 0; it is not"};
     SetUpServices(IFW_SignInApi::SignInStatus_Login, true);
     for (const char* name : {"day1_sl99.txt", "Ristova_day1_sl0.txt", "ristova_day2_sl3.txt",
                              "TessuqeVirus_day1_sl0.txt", "notes.txt"})

@@ -19,6 +19,7 @@
 #include "story/Tutorial.h"
 #include "story/TutorialController.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 #include "support/FakeOnlineServices.h"
 
 namespace vk::test {
@@ -95,6 +96,15 @@ protected:
 };
 
 TEST_F(TutorialControllerTest, TheChainListFollowsTheRunningMode) {
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked0{
+        "[Tutorial] the scene has no highlight objects for RegulationPaper1Page"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked1{
+        "[Tutorial] no regulation letter on the desk: its step waits for the sk"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked2{
+        "[Tutorial] the scene has no highlight objects for RegulationPaper step"};
     struct Case {
         const char* name;
         FirstMenuChosenSection section;
@@ -148,6 +158,18 @@ TEST_F(TutorialControllerTest, ADayWithAnEmptyChainHasNoTutorialAndNoControllerM
 }
 
 TEST_F(TutorialControllerTest, TheStepsOfADayRunOneAfterAnotherAndTheDayReportsItsStartAndEnd) {
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked0{
+        "[Tutorial] the scene has no highlight objects for TouchMicrophone step"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked1{
+        "[Tutorial] no declaration panel: the microphone's step waits for the s"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked2{
+        "[Tutorial] the scene has no highlight objects for OpenStamp steps; not"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked3{
+        "[Tutorial] no stamp on the desk: the stamp's step waits for the skip b"};
     Choose(FirstMenuChosenSection::Casual);
     TutorialController* controller =
         MakeController({Day(0, {TutorialType::TouchMicrophone, TutorialType::OpenStamp})});
@@ -181,6 +203,18 @@ TEST_F(TutorialControllerTest, TheStepsOfADayRunOneAfterAnotherAndTheDayReportsI
 }
 
 TEST_F(TutorialControllerTest, SkippingTheSecondOfThreeStepsEndsTheChainAfterReportingTheSkip) {
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked0{
+        "[Tutorial] the scene has no highlight objects for TouchMicrophone step"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked1{
+        "[Tutorial] no declaration panel: the microphone's step waits for the s"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked2{
+        "[Tutorial] the scene has no highlight objects for OpenStamp steps; not"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked3{
+        "[Tutorial] no stamp on the desk: the stamp's step waits for the skip b"};
     Choose(FirstMenuChosenSection::MainStories, MainStoryName::Ristova);
     day->Value = 2;
     StoryDayTutorials ristova;
@@ -204,6 +238,12 @@ TEST_F(TutorialControllerTest, SkippingTheSecondOfThreeStepsEndsTheChainAfterRep
 }
 
 TEST_F(TutorialControllerTest, ASkipBetweenTwoStepsStillEndsTheChain) {
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked0{
+        "[Tutorial] the scene has no highlight objects for TouchMicrophone step"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked1{
+        "[Tutorial] no declaration panel: the microphone's step waits for the s"};
     Choose(FirstMenuChosenSection::Casual);
     TutorialController* controller =
         MakeController({Day(0, {TutorialType::TouchMicrophone, TutorialType::OpenStamp})});
@@ -219,6 +259,12 @@ TEST_F(TutorialControllerTest, ASkipBetweenTwoStepsStillEndsTheChain) {
 }
 
 TEST_F(TutorialControllerTest, OnlyTheFirstFiveDaysReport) {
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked0{
+        "[Tutorial] the scene has no highlight objects for OpenStamp steps; not"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked1{
+        "[Tutorial] no stamp on the desk: the stamp's step waits for the skip b"};
     struct Case {
         const char* name;
         int day;
@@ -247,6 +293,17 @@ TEST_F(TutorialControllerTest, OnlyTheFirstFiveDaysReport) {
 }
 
 TEST_F(TutorialControllerTest, ADayWithoutAChainShowsNothingAndAStepWithoutAKindIsPassedOver) {
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked0{
+        "[Tutorial] the scene has no highlight objects for None steps; nothing"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked1{"[Tutorial] step 0 of day 1 could not start; the chain goes on"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked2{
+        "[Tutorial] the scene has no highlight objects for OpenStamp steps; not"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked3{
+        "[Tutorial] no stamp on the desk: the stamp's step waits for the skip b"};
     Choose(FirstMenuChosenSection::Casual);
     day->Value = 3;
     TutorialController* controller = MakeController(
@@ -265,6 +322,12 @@ TEST_F(TutorialControllerTest, ADayWithoutAChainShowsNothingAndAStepWithoutAKind
 }
 
 TEST_F(TutorialControllerTest, SwitchingTheControllerOffFinishesTheRunningStepAndUndimsTheBooth) {
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked0{
+        "[Tutorial] the scene has no highlight objects for TouchMicrophone step"};
+    // the test's bare scene has none of the booth's tutorial targets
+    ::vk::test::ExpectLogError provoked1{
+        "[Tutorial] no declaration panel: the microphone's step waits for the s"};
     Choose(FirstMenuChosenSection::Casual);
     TutorialController* controller = MakeController({Day(0, {TutorialType::TouchMicrophone})});
     controller->StartTutorialAtTheBeginningOfTheDay();

@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/LogHandled.h"
+
 #include <cstdio>
 
 namespace vk {
@@ -8,6 +10,10 @@ bool g_enabled = true;
 Log::Sink& CurrentSink() {
     static Log::Sink sink = &Log::WriteToStderr;
     return sink;
+}
+Log::Sink& HandledListener() {
+    static Log::Sink listener;
+    return listener;
 }
 }  // namespace
 
@@ -35,6 +41,18 @@ void Log::WriteToStderr(const LogLine& line) {
     std::fprintf(stderr, "%s%s\n", kPrefix[static_cast<int>(line.Level)], line.Text.c_str());
 }
 
+Log::Sink SetLogHandledListener(Log::Sink listener) {
+    Log::Sink previous = std::move(HandledListener());
+    HandledListener() = std::move(listener);
+    return previous;
+}
+
+namespace {
+void MarkHandled(const LogLine& line) {
+    if (auto& listener = HandledListener()) listener(line);
+}
+}  // namespace
+
 LogCapture::LogCapture(bool forward) : _forward(forward) {
     _previous = Log::SetSink([this](const LogLine& line) {
         _lines.push_back(line);
@@ -47,20 +65,32 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
+    bool found = false;
     for (const auto& l : _lines)
-        if (l.Level == level && l.Text.find(text) != std::string::npos) return true;
-    return false;
+        if (l.Level == level && l.Text.find(text) != std::string::npos) {
+            MarkHandled(l);
+            found = true;
+        }
+    return found;
 }
 
 bool LogCapture::Contains(std::string_view text) const {
+    bool found = false;
     for (const auto& l : _lines)
-        if (l.Text.find(text) != std::string::npos) return true;
-    return false;
+        if (l.Text.find(text) != std::string::npos) {
+            MarkHandled(l);
+            found = true;
+        }
+    return found;
 }
 
 int LogCapture::Count(LogLevel level) const {
     int n = 0;
-    for (const auto& l : _lines) n += l.Level == level;
+    for (const auto& l : _lines)
+        if (l.Level == level) {
+            MarkHandled(l);
+            ++n;
+        }
     return n;
 }
 

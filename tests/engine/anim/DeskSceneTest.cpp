@@ -21,6 +21,7 @@
 #include "engine/render/WorldTextRenderer.h"
 #include "fixtures/scenes/TweenOnStart.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -108,6 +109,8 @@ TEST_F(DeskSceneTest, AnimatorsShareAControllerAssetNamedByReference) {
         {"Name": "B", "Components": [{"$type": "Animator", "_controller": {"$ref": "anim/Blink"}}]},
         {"Name": "C", "Components": [{"$type": "Animator", "_controller": {"$ref": "anim/Missing"}}]}]})";
     engine.Assets().SetResourceRoot(root);
+    ExpectLogError missing{"anim/Missing"};
+    ExpectLogError noLampOnB{"on 'B' animates Transform.localScale.y at 'Lamp', which is not there"};
     auto errors = SceneRegistry::BuildFile(root / "Room.json");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors.front().find("anim/Missing"), std::string::npos) << errors.front();

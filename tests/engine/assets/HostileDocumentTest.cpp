@@ -17,6 +17,7 @@
 #include "engine/object/Transform.h"
 #include "support/DataFixtures.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -54,6 +55,7 @@ TEST_F(HostileDocumentTest, ObjectsNestedTwentyThousandDeepStopAtTheLimitWithOne
     text += "]}";
     Json doc = Json::parse(text);
     std::vector<std::string> errors;
+    ExpectLogError tooDeep{"nested more than 200 deep"};
     auto roots = PrefabBuilder::BuildScene(doc, "deep.json", &errors);
     ASSERT_EQ(roots.size(), 1u);
     EXPECT_EQ(Depth(*roots[0]), 200);
@@ -68,6 +70,7 @@ TEST_F(HostileDocumentTest, APrefabThatInstancesItselfTwiceIsBuiltOnceWithTheCyc
         {{"Name", "Loop"},
          {"Children", Json::array({{{"$instance", "tests/Loop"}}, {{"$instance", "tests/Loop"}}})}});
     std::vector<std::string> errors;
+    ExpectLogError cycle{"contains an instance of itself"};
     GameObject* root = PrefabBuilder::Instantiate(loop, nullptr, &errors);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(Count(*root), 1);
@@ -81,6 +84,7 @@ TEST_F(HostileDocumentTest, APrefabCycleThroughAnotherIsCutWhereItCloses) {
     Prefab& a =
         AddPrefab("tests/A", {{"Name", "A"}, {"Children", Json::array({{{"$instance", "tests/B"}}})}});
     std::vector<std::string> errors;
+    ExpectLogError cycle{"contains an instance of itself"};
     GameObject* root = PrefabBuilder::Instantiate(a, nullptr, &errors);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(Count(*root), 2);  // A holding B; B's instance of A is left out
@@ -100,6 +104,7 @@ TEST_F(HostileDocumentTest, InstancesThatMultiplyStopAtTheObjectBudget) {
         AddPrefab("tests/L" + std::to_string(i), root);
     }
     std::vector<std::string> errors;
+    ExpectLogError budget{"more than 100000 objects"};
     GameObject* root =
         PrefabBuilder::Instantiate(*engine.Assets().Load<Prefab>("tests/L0"), nullptr, &errors);
     ASSERT_NE(root, nullptr);
@@ -145,6 +150,7 @@ TEST_F(HostileDataTest, MembersNestedTooDeepOutOfRangeOrNotFiniteKeepTheirDefaul
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::size_t before = engine.Assets().Errors().size();
+        ExpectLogError provoked{c.error};
         TestCounterAsset* asset = LoadCounter(c.name, c.members);
         ASSERT_NE(asset, nullptr);
         EXPECT_EQ(asset->Value, 5);

@@ -6,6 +6,7 @@
 #include "engine/assets/Prefab.h"
 #include "support/DataFixtures.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -37,6 +38,7 @@ TEST_F(LoadErrorTest, EachBrokenFileIsReportedWithItsFileAndMember) {
     };
     for (const auto& c : cases) {
         std::size_t before = engine.Assets().Errors().size();
+        ExpectLogError provoked{std::string(c.id) + ".json"};
         Asset* a = engine.Assets().Load(c.id);
         if (auto* prefab = dynamic_cast<Prefab*>(a)) prefab->Instantiate();
         const auto& errors = engine.Assets().Errors();
@@ -57,6 +59,7 @@ TEST_F(LoadErrorTest, AMalformedOrMissingFileGivesNullAndAnError) {
 }
 
 TEST_F(LoadErrorTest, MissingMembersKeepTheirDefaults) {
+    ExpectLogError provoked{"unknown member 'Valeu'"};
     auto* a = engine.Assets().Load<TestCounterAsset>("unknown_member");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Value, 0);

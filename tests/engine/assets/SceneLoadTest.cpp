@@ -8,6 +8,7 @@
 #include "engine/object/SceneQuery.h"
 #include "support/DataFixtures.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -53,6 +54,7 @@ TEST_F(SceneLoadTest, ASecondLoadInFlightIsRefusedWithAWarning) {
 
 TEST_F(SceneLoadTest, AnUnknownSceneFailsAndLeavesTheActiveScene) {
     GameObject::Create("Stays");
+    ExpectLogError unknown{"There is no scene named 'Nowhere'"};
     auto op = engine.Scenes().LoadSceneAsync("Nowhere");
     EXPECT_TRUE(op->IsDone());
     EXPECT_TRUE(op->failed());

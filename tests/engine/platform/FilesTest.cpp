@@ -41,6 +41,7 @@ TEST_F(FilesTest, FailedRenameLeavesThePreviousFileIntactAndNoTemporaryBehind) {
 TEST_F(FilesTest, FailedFirstWriteCreatesNoFile) {
     fs::path file = Paths::PersistentFolder() / "new.txt";
     Files::SimulateRenameFailure(true);
+    test::ExpectLogError failed{"new.txt (rename)"};
     EXPECT_FALSE(Files::WriteAllText(file, "x"));
     EXPECT_FALSE(Files::Exists(file));
 }

@@ -103,6 +103,7 @@ TEST_F(PreferencesTest, FailedSaveKeepsTheOldFileAndTheChangesForTheNextTry) {
     const auto saved = Files::ReadAllText(Preferences::FilePath());
     Preferences::SetInt("MessageDelayType", 2);
     Files::SimulateRenameFailure(true);
+    test::ExpectLogError failed{"prefs.json (rename)"};
     EXPECT_FALSE(Preferences::Save());
     Files::SimulateRenameFailure(false);
     EXPECT_EQ(Files::ReadAllText(Preferences::FilePath()), saved);

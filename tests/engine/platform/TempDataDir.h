@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 

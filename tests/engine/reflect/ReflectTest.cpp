@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/reflect/EnumRegistry.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "support/DataFixtures.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -113,6 +116,7 @@ TEST(FieldCodecTest, PolymorphicRecordsComeBackAsTheirOwnKind) {
 TEST(FieldCodecTest, ARecordOfAnUnrelatedTypeIsRefused) {
     ReadContext r("memory");
     std::unique_ptr<TestShape> shape;
+    ExpectLogError refused{"is not a TestShape"};
     Codec<std::unique_ptr<TestShape>>::Read(shape, Json{{"$type", "TestCounterAsset"}}, r);
     EXPECT_EQ(shape, nullptr);
     ASSERT_EQ(r.Errors().size(), 1u);
@@ -127,6 +131,8 @@ TEST(FieldCodecTest, IntegersRefuseFractionsAndValuesOutOfRange) {
     for (const auto& c : cases) {
         ReadContext r("memory");
         int v = 0;
+        std::optional<ExpectLogError> refused;
+        if (!c.ok) refused.emplace("memory: ");
         Codec<int>::Read(v, c.in, r);
         EXPECT_EQ(!r.HasErrors(), c.ok) << c.in.dump();
     }

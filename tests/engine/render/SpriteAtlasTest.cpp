@@ -55,6 +55,7 @@ TEST_F(SpriteAtlasLoading, BadEntriesAreSkippedOrDefaultedWithTheirNameInTheErro
     EXPECT_EQ(atlas->Find("norect"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "\"norect\""));
     EXPECT_TRUE(atlas->Find("outside")->placeholder);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"outside\" lies outside the 8x8 image"));
     EXPECT_EQ(atlas->Find("badpivot")->pivot, (Vector2{0.5f, 0.5f}));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "\"badpivot\" pivot"));
     EXPECT_FALSE(atlas->Find("good")->placeholder);

@@ -27,6 +27,7 @@
 #include "shell/testtools/Test_Ending.h"
 #include "shell/testtools/Test_RandomGenerator.h"
 #include "shell/testtools/Test_TextWidth.h"
+#include "support/ExpectLogError.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {
@@ -197,6 +198,7 @@ TEST_F(DialogueFormsTest, TheLastFormLogsItsNoTheBoxEventsAndQuitsOnYes) {
     form->SetActive(false);
     log.Clear();
     box->ShowAlert("", "other");
+    ExpectLogError notAKey{"other in Casual"};
     EXPECT_FALSE(log.Contains("The dialogue box is open"));
     box->Close();
 
