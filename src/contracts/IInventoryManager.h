@@ -25,6 +25,10 @@ public:
     virtual std::vector<Ref<GameObject>> AddMoneyOnCounter(int value) = 0;
     // Both forms of the item whose counter or desk form this is leave the desk; false when none.
     virtual bool RemoveItem(const GameObject* itemObj) = 0;
+    // Both forms of the first item of that name leave the desk; false when none lies there.
+    virtual bool RemoveItemByName(const std::string& itemName) = 0;
+    // The item name a form of a desk item carries; empty for anything else.
+    virtual std::string ItemNameOf(const GameObject* form) const = 0;
     // One of the three collection items from that position of the collection list, each equally likely.
     virtual std::string GetRandomCollectionName(int collectionStartIdx) const = 0;
 };

@@ -23,6 +23,11 @@ public:
     // The final visitor stops and walks to the office; the entering channel follows when he is there.
     virtual void StopWalkingEric() = 0;
     virtual void EricWalkToOffice() = 0;
+    // The story character runs towards the office and explodes; the sequence runs on by itself and ends in
+    // the day's result.
+    virtual void EricRunAndHasBeenExploded() = 0;
+    // The entrant who took the bomb explodes outside, on his way in or out as his verdict says.
+    virtual void ExplodeEntrantReceivedBomb(bool isApproved) = 0;
 };
 
 class IOutsideLocationWindow {

@@ -172,6 +172,11 @@ bool InventoryManager::RemoveItem(const GameObject* itemObj) {
     return false;
 }
 
+std::string InventoryManager::ItemNameOf(const GameObject* form) const {
+    const ItemComponent* item = form ? form->GetComponent<ItemComponent>() : nullptr;
+    return item ? item->ItemName : std::string();
+}
+
 bool InventoryManager::RemoveItemByName(const std::string& itemName) {
     for (size_t i = 0; i < _currentItemGroupList.size(); ++i)
         if (_currentItemGroupList[i].ItemName == itemName) {

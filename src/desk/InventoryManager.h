@@ -56,7 +56,8 @@ public:
 
     // The first item whose counter or desk form is `itemObj`; false when there is none.
     bool RemoveItem(const GameObject* itemObj) override;
-    bool RemoveItemByName(const std::string& itemName);
+    bool RemoveItemByName(const std::string& itemName) override;
+    std::string ItemNameOf(const GameObject* form) const override;
     // The first `count` items of that name, or as many as lie there.
     void RemoveItems(const std::string& itemName, int count);
     void RemoveAllItemsByName(const std::string& itemName);

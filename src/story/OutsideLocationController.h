@@ -50,8 +50,8 @@ public:
     void StartWar() override;
     void StopWalkingEric() override;
     void EricWalkToOffice() override;
-    void EricRunAndHasBeenExploded();
-    void ExplodeEntrantReceivedBomb(bool isApproved);
+    void EricRunAndHasBeenExploded() override;
+    void ExplodeEntrantReceivedBomb(bool isApproved) override;
     void EricComesNearOffice();
     void Escape();
     void MoveInspector();

@@ -204,6 +204,12 @@ public:
             }
         return false;
     }
+    bool RemoveItemByName(const std::string& name) override {
+        for (const auto& i : items)
+            if (i && i->name() == name) return RemoveItem(i.Get());
+        return false;
+    }
+    std::string ItemNameOf(const GameObject* form) const override { return form ? form->name() : ""; }
     std::string GetRandomCollectionName(int start) const override { return "piece" + std::to_string(start); }
     std::vector<std::string> Names() const {
         std::vector<std::string> n;
