@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "contracts/IConversationController.h"
+
 namespace vk {
 
 VK_TYPE(EntrantInteraction, Component, _stopInteractionsAfterFinishingThisInteraction);
@@ -20,6 +22,12 @@ void EntrantInteraction::OnInteractionFinished(const InteractionFinishedEventArg
     const auto handlers = _interactionFinishedEventHandler;
     for (const auto& [subscriber, handler] : handlers)
         if (handler) handler(e);
+}
+
+IConversationController* EntrantInteraction::OwnConversationController() const {
+    for (IConversationController* c : gameObject().GetComponents<IConversationController>())
+        if (!c->HoldsFinalConversations()) return c;
+    return nullptr;
 }
 
 void EntrantInteraction::ReportFinished(int verificationType) {

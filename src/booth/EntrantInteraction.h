@@ -16,6 +16,8 @@
 
 namespace vk {
 
+class IConversationController;
+
 class EntrantInteraction : public Component {
     VK_REFLECTABLE;
 
@@ -52,6 +54,11 @@ public:
     void OnInteractionFinished(const InteractionFinishedEventArgs& e);
     // The report of this interaction with the given verdict (-1: none).
     void ReportFinished(int verificationType);
+
+protected:
+    // The entrant's conversation component on this interaction's own object (not his exit conversations),
+    // or null: the conversations an interaction plays are the ones held beside it.
+    IConversationController* OwnConversationController() const;
 
 private:
     bool _stopInteractionsAfterFinishingThisInteraction = false;

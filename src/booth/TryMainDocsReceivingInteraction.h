@@ -1,16 +1,57 @@
 #pragma once
-// An interaction that waits for papers of given kinds (dropped on the entrant); the visit implements it.
+// The entrant who asks for papers of given kinds: he talks, then waits a few seconds of game time for them
+// to be dropped on him. Each wanted paper leaves the desk and raises the received-item channel; when all
+// came, or the wait ran out (then the named stand-in paper leaves the desk), his after-receiving talk plays
+// and the visit goes on. The desk hands him papers through ReceiveItem.
 
+#include <string>
+#include <vector>
+
+#include "booth/BoothEventChannels.h"
 #include "booth/EntrantInteraction.h"
+#include "booth/ReceiveType.h"
+#include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/time/Routine.h"
+#include "papers/DocumentType.h"
 
 namespace vk {
 
 class GameObject;
 
 class TryMainDocsReceivingInteraction : public EntrantInteraction {
+    VK_REFLECTABLE;
+
 public:
-    // Takes the item (its counter form) when it is one still wanted; otherwise nothing happens.
-    virtual void ReceiveItem(GameObject* itemObj) = 0;
+    TryMainDocsReceivingInteraction() = default;
+    TryMainDocsReceivingInteraction(const TryMainDocsReceivingInteraction& other)
+        : EntrantInteraction(other),
+          _documentTypes(other._documentTypes),
+          _waitingPeriod(other._waitingPeriod),
+          _alternativeDocName(other._alternativeDocName),
+          _hasFirstConversation(other._hasFirstConversation),
+          _hasConversationAfterReceiving(other._hasConversationAfterReceiving),
+          _receivedItemEvent(other._receivedItemEvent) {}
+
+    void StartInteraction() override;
+    void FinishInteraction() override;
+    // Takes the paper (the form dropped on him) when its kind is still wanted; otherwise nothing happens.
+    virtual void ReceiveItem(GameObject* itemObj);
+
+    ReceivingInteractionState State() const { return _state; }
+
+private:
+    Routine IEWaitForDocuments();
+
+    std::vector<DocumentType> _documentTypes;
+    float _waitingPeriod = 5;
+    std::string _alternativeDocName;
+    bool _hasFirstConversation = true;
+    bool _hasConversationAfterReceiving = true;
+    Ref<EntrantReceivedItemGameEvent> _receivedItemEvent;
+
+    ReceivingInteractionState _state = ReceivingInteractionState::None;
+    RoutineHandle _waiting;
 };
 
 }  // namespace vk

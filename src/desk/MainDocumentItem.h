@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "contracts/IItemInteractable.h"
+#include "contracts/IMainDocumentItem.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -14,14 +15,14 @@
 
 namespace vk {
 
-class MainDocumentItem : public Component, public IItemInteractable {
+class MainDocumentItem : public Component, public IItemInteractable, public IMainDocumentItem {
     VK_REFLECTABLE;
 
 public:
     MainDocumentItem() = default;
     MainDocumentItem(const MainDocumentItem&) = default;
 
-    ::vk::DocumentType DocumentType() const { return _documentType; }
+    ::vk::DocumentType DocumentType() const override { return _documentType; }
     void SetDocumentType(::vk::DocumentType type) { _documentType = type; }
 
     void Interact(GameObject* sender) override;

@@ -14,12 +14,14 @@ public:
     Salary Rule{0, 10, 5, 2};  // salary 10, fine 5, two free mistakes
     std::vector<int> Total = std::vector<int>(30, 0);
     std::vector<int> Correct = std::vector<int>(30, 0);
+    std::vector<int> Arrests = std::vector<int>(30, 0);
+    int Reward = 0;
 
-    void ChangeRewardMoney(int) override {}
+    void ChangeRewardMoney(int value) override { Reward += value; }
     void ChangeBribesMoney(int) override {}
     void ChangeGiftMoney(int) override {}
     void ChangeShooterBonus(int) override {}
-    int RewardMoney() const override { return 0; }
+    int RewardMoney() const override { return Reward; }
     int Bribes() const override { return 0; }
     int Gift() const override { return 0; }
     int ShooterBonus() const override { return 0; }
@@ -36,14 +38,14 @@ public:
         const int remaining = Correct[i] + Rule.ValidWrongVerification() - Total[i];
         return remaining < 0 ? 0 : remaining;
     }
-    void IncreaseArrestCount(int) override {}
+    void IncreaseArrestCount(int day) override { ++Arrests[static_cast<std::size_t>(day)]; }
     void IncreaseBribesAcceptedCount() override {}
     int BribesAcceptedCount() const override { return 0; }
     void SetTerroristKilled(int) override {}
     void IncreaseEzicTaskCount(TaskStatus, TerroristType) override {}
     const std::vector<int>& TotalVerificationCount() const override { return Total; }
     const std::vector<int>& CorrectVerificationCount() const override { return Correct; }
-    const std::vector<int>& ArrestCountList() const override { return Total; }
+    const std::vector<int>& ArrestCountList() const override { return Arrests; }
     Salary GetSalaryRule(int) const override { return Rule; }
     int GetLivingMembersCount() const override { return 0; }
     int GetFamilyMemberSicknessCapacity(FamilyMemberType) const override { return -1; }

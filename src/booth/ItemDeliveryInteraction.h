@@ -1,0 +1,42 @@
+#pragma once
+// The entrant who hands the inspector things: during his first conversation, at a set line (or when the
+// talk is cut short), every listed item goes on the counter, once. The visit goes on when the talk ends.
+
+#include <string>
+#include <vector>
+
+#include "booth/EntrantInteraction.h"
+#include "core/MainStoryName.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+class ItemDeliveryInteraction : public EntrantInteraction {
+    VK_REFLECTABLE;
+
+public:
+    ItemDeliveryInteraction() = default;
+    ItemDeliveryInteraction(const ItemDeliveryInteraction& other)
+        : EntrantInteraction(other),
+          _itemNameList(other._itemNameList),
+          _messageIdxToSpawnItems(other._messageIdxToSpawnItems),
+          _mainStoryNameEditorUse(other._mainStoryNameEditorUse) {}
+
+    void StartInteraction() override;
+    void FinishInteraction() override;
+    // Every non-empty listed name on the counter, in list order; once per enabling.
+    void DeliverItems();
+
+protected:
+    void OnEnable() override { _isDelivered = false; }
+
+private:
+    std::vector<std::string> _itemNameList;
+    int _messageIdxToSpawnItems = 0;
+    MainStoryName _mainStoryNameEditorUse = MainStoryName::Ristova;
+
+    bool _isDelivered = false;
+    bool _finished = false;
+};
+
+}  // namespace vk

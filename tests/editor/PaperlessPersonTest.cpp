@@ -1,0 +1,115 @@
+// A day of a player story test-played from the story editor: its person without papers steps up, says the
+// lines the player wrote for him, in the order written and by the speakers chosen, and leaves without any
+// paper reaching the desk; the day goes on with nobody left at the booth.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "booth/MyGameManager.h"
+#include "booth/TalkingInteraction.h"
+#include "contracts/IConversationSystem.h"
+#include "contracts/ISectionManager.h"
+#include "core/SceneService.h"
+#include "editor/YSDaysManager.h"
+#include "editor/YSSaveDataManager.h"
+#include "editor/YSStoriesManager.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/ui/Button.h"
+#include "papers/StorySaveData.h"
+#include "support/ExpectLogError.h"
+#include "support/StoryEditorFixture.h"
+
+namespace vk::test {
+namespace {
+
+class PaperlessPersonTest : public StoryEditorTest {
+protected:
+    // The editor's new story, given one day whose one person has no papers and three conversations.
+    static void GiveTheStoryATalker(StorySaveData& story) {
+        DaySaveData day;
+        day.Description = "A visitor";
+        PersonSaveData person;
+        person.IsRandomPerson = false;
+        person.HasDoc = false;
+        auto talk = [](ConversationType type, std::vector<std::pair<std::string, BubbleTextOwner>> lines) {
+            ConversationSaveData c;
+            c.ConversationType = type;
+            for (auto& [text, owner] : lines) c.Messages.push_back({0, text, owner});
+            return c;
+        };
+        person.Conversations = {
+            talk(ConversationType::FirstConversation,
+                 {{"Good morning, I only came to talk.", BubbleTextOwner::Entrant},
+                  {"Then talk quickly.", BubbleTextOwner::Inspector},
+                  {"My brother crosses tomorrow; be kind to him.", BubbleTextOwner::Entrant}}),
+            // Two more he never needs at the booth: only his first talk plays.
+            talk(ConversationType::ApprovedFirst, {{"Thank you, sir.", BubbleTextOwner::Entrant}}),
+            talk(ConversationType::FinalConversation, {{"Farewell.", BubbleTextOwner::Entrant}}),
+        };
+        day.Persons.push_back(std::move(person));
+        story.Days.push_back(std::move(day));
+    }
+};
+
+TEST_F(PaperlessPersonTest, ThePersonWithoutPapersSaysHisLinesAndLeaves) {
+    // As in the editor's own test play, not ours: the booth's reference book asks for the base story's rules.
+    ExpectLogError noRules{"[RefBook] no rules for day index 0 of Ristova"};
+    OpenEditor();
+    ClickPath(kAddStory);
+    auto saved = YSSaveDataManager::LoadStories();
+    ASSERT_EQ(saved.size(), 1u);
+    GiveTheStoryATalker(*saved[0]);
+    YSSaveDataManager::SaveStory(*saved[0], 0);
+    OpenEditor();
+    YSDaysManager* days = OpenDaysOfFirstStory();
+    ASSERT_NE(days, nullptr);
+    ASSERT_EQ(days->DaysCount(), 1);
+    ClickIn(*days->DayButton(0), "TestButton");
+    ASSERT_TRUE(engine.RunUntil(
+        [&] { return !engine.Scenes().IsLoading() && engine.Scenes().ActiveScene()->name() == "GameScene"; },
+        600));
+    ISectionManager* sections = ISectionManager::Find();
+    ASSERT_NE(sections, nullptr);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            return sections->CurrentSection() &&
+                   sections->CurrentSection()->SectionType == SectionType::NewspaperSection;
+        },
+        300));
+    engine.RunGameSeconds(2);
+    Button* walk = nullptr;
+    for (Button* b : FindObjectsByType<Button>())
+        if (b->gameObject().name() == "WalkToWork" && b->gameObject().activeInHierarchy()) walk = b;
+    ASSERT_NE(walk, nullptr);
+    Click(*walk);
+    ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
+    MyGameManager* booth = MyGameManager::GetInstance();
+    ASSERT_TRUE(engine.RunUntil([&] { return booth->IsDaySetUp(); }, 600));
+
+    booth->CallNextEntrant(false);
+    ASSERT_TRUE(engine.RunUntil([&] { return booth->CurrentEntrantAtOffice; }, 600));
+    GameObject* person = booth->CurrentEntrantObj();
+    ASSERT_NE(person, nullptr);
+    EXPECT_NE(person->GetComponent<TalkingInteraction>(), nullptr) << "built from the talking template";
+    IConversationSystem* chat = FindSceneService<IConversationSystem>();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_TRUE(engine.RunUntil([&] { return !booth->CurrentEntrantAtOffice; }, 60 * 90))
+        << "he never left; transcript: " << chat->TranscriptText();
+    const std::string& said = chat->TranscriptText();
+    const std::size_t first = said.find("Good morning, I only came to talk.");
+    const std::size_t second = said.find("Then talk quickly.");
+    const std::size_t third = said.find("My brother crosses tomorrow; be kind to him.");
+    ASSERT_NE(first, std::string::npos) << said;
+    ASSERT_NE(second, std::string::npos) << said;
+    ASSERT_NE(third, std::string::npos) << said;
+    EXPECT_LT(first, second);
+    EXPECT_LT(second, third);
+    EXPECT_NE(said.find("<color=blue>Then talk quickly."), std::string::npos) << "the inspector's line";
+    EXPECT_EQ(said.find("Thank you, sir."), std::string::npos) << "no verdict talk for a man without papers";
+    EXPECT_FALSE(booth->PapersPuted) << "no papers reached the desk";
+}
+
+}  // namespace
+}  // namespace vk::test
