@@ -3,9 +3,9 @@
 
 #include "booth/AdvertisementCardReceiver.h"
 #include "booth/BaseEntrantController.h"
+#include "booth/ConditionalItemReceiver.h"
 #include "booth/EntrantVerificationInteraction.h"
 #include "booth/ItemReceivingInteraction.h"
-#include "booth/ItemReceivingWithConditionalConversationInteraction.h"
 #include "booth/TryMainDocsReceivingInteraction.h"
 #include "desk/AdvertisementItemComponent.h"
 #include "desk/AlternativeVerificationDocumentItem.h"
@@ -65,7 +65,7 @@ void TaskItem::Interact(GameObject* sender) {
     Ref<GameObject> self(&gameObject());
     for (auto* r : sender->GetComponentsInChildren<ItemReceivingInteraction>())
         if (self) r->ReceiveItem(self.Get());
-    for (auto* r : sender->GetComponentsInChildren<ItemReceivingWithConditionalConversationInteraction>())
+    for (auto* r : sender->GetComponentsInChildren<ConditionalItemReceiver>())
         if (self) r->ReceiveItem(self.Get());
 }
 

@@ -68,8 +68,7 @@ TEST_F(ItemKindsTest,
 }
 
 TEST_F(ItemKindsTest, ATaskItemIsOfferedToBothReceivingInteractionsThePlainKindFirst) {
-    entrant.interactions->AddComponent<FakeReceiver<ItemReceivingWithConditionalConversationInteraction>>(
-        &handed, "conditional");
+    entrant.interactions->AddComponent<FakeReceiver<ConditionalItemReceiver>>(&handed, "conditional");
     entrant.interactions->AddComponent<FakeReceiver<ItemReceivingInteraction>>(&handed, "plain");
     auto [item, kind] = OnCounter<TaskItem>();
     DropOnEntrant(item);

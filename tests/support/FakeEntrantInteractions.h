@@ -8,9 +8,9 @@
 
 #include "booth/AdvertisementCardReceiver.h"
 #include "booth/BaseEntrantController.h"
+#include "booth/ConditionalItemReceiver.h"
 #include "booth/EntrantVerificationInteraction.h"
 #include "booth/ItemReceivingInteraction.h"
-#include "booth/ItemReceivingWithConditionalConversationInteraction.h"
 #include "booth/TryMainDocsReceivingInteraction.h"
 #include "contracts/ITutorialController.h"
 #include "engine/object/GameObject.h"

@@ -1,0 +1,49 @@
+#pragma once
+// The entrant who gives the inspector story tasks: at a set line of his first conversation, or when it is
+// cut short, the listed tasks are activated once, with the entrant as their activator. The visit goes on
+// when the talk ends.
+
+#include <string>
+#include <vector>
+
+#include "booth/EntrantInteraction.h"
+#include "core/MainStoryName.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+class TaskAssignmentInteraction : public EntrantInteraction {
+    VK_REFLECTABLE;
+
+public:
+    TaskAssignmentInteraction() = default;
+    TaskAssignmentInteraction(const TaskAssignmentInteraction& other)
+        : EntrantInteraction(other),
+          _taskNameList(other._taskNameList),
+          _messageIdxToActivateTask(other._messageIdxToActivateTask),
+          _hasTaskConversation(other._hasTaskConversation),
+          _mainStoryNameEditorUse(other._mainStoryNameEditorUse) {}
+
+    void StartInteraction() override;
+    void FinishInteraction() override;
+    // Activates the listed tasks, once per enabling.
+    void TryActivateTask();
+
+protected:
+    void OnEnable() override { _isTaskActivated = false; }
+
+private:
+    // The entrant's object: the nearest entrant controller above this one, or this object itself when it is
+    // the entrant's own.
+    GameObject* Activator();
+
+    std::vector<std::string> _taskNameList;
+    int _messageIdxToActivateTask = 0;
+    bool _hasTaskConversation = true;
+    MainStoryName _mainStoryNameEditorUse = MainStoryName::Ristova;
+
+    bool _isTaskActivated = false;
+    bool _finished = false;
+};
+
+}  // namespace vk
