@@ -1,6 +1,7 @@
 // The booth day in the game scene: opening the booth section until the first entrant can be called (every
 // booth part wakes, the day manager sets up a casual day), and calling one entrant end to end (his record,
-// object, look, papers with their views, the paper check, the day's rules, the detectors and the tools).
+// object, look, papers with their views, the paper check, the day's rules, the detectors and the tools), a
+// casual one and a generated sea-border crewman.
 
 #include <benchmark/benchmark.h>
 
@@ -20,17 +21,22 @@
 
 namespace {
 
-// The game scene with the booth section open on the second casual day; null (with the reason) if not.
-vk::MyGameManager* OpenBooth(vk::bench::StoryBenchScene& scene, benchmark::State& state) {
+// The game scene with the booth section open on the second casual day (or the first day of a story); null
+// (with the reason) if not.
+vk::MyGameManager* OpenBooth(vk::bench::StoryBenchScene& scene, benchmark::State& state,
+                             vk::MainStoryName story = vk::MainStoryName::Casual) {
     const std::vector<std::string> errors =
         vk::SceneRegistry::BuildFile(vk::bench::ResourceRoot() + "/scenes/GameScene.json");
     if (!errors.empty()) {
         state.SkipWithError(errors.front().c_str());
         return nullptr;
     }
-    vk::PersistentData::GetInstance()->FisrtsceneSceneData.SetChosenSection(
-        vk::FirstMenuChosenSection::Casual);
-    scene.engine.Assets().Load<vk::IntVariable>("data/core/DayNumber")->Value = 1;
+    const bool casual = story == vk::MainStoryName::Casual;
+    vk::FisrtsceneSceneData& choice = vk::PersistentData::GetInstance()->FisrtsceneSceneData;
+    choice.SetChosenSection(casual ? vk::FirstMenuChosenSection::Casual
+                                   : vk::FirstMenuChosenSection::MainStories);
+    choice.MainStoryName = story;
+    scene.engine.Assets().Load<vk::IntVariable>("data/core/DayNumber")->Value = casual ? 1 : 0;
     vk::ISectionManager* sections = vk::ISectionManager::Find();
     if (!sections) {
         state.SkipWithError("the game scene has no section manager");
@@ -75,10 +81,12 @@ void BM_BoothSectionEnabledToFirstEntrantCallable(benchmark::State& state) {
 }
 BENCHMARK(BM_BoothSectionEnabledToFirstEntrantCallable)->Unit(benchmark::kMillisecond);
 
-void BM_CallNextEntrant(benchmark::State& state) {
+// Calls one entrant after another: a casual day's (a look copied from a group template) or a sea-border day's
+// (a crewman generated from the crew template's candidate parts).
+void CallEntrants(benchmark::State& state, vk::MainStoryName story) {
     vk::Log::SetEnabled(false);
     vk::bench::StoryBenchScene scene;
-    vk::MyGameManager* manager = OpenBooth(scene, state);
+    vk::MyGameManager* manager = OpenBooth(scene, state, story);
     if (!manager) return;
     int called = 0;
     for (auto _ : state) {
@@ -100,6 +108,15 @@ void BM_CallNextEntrant(benchmark::State& state) {
     manager->DestroyCurrentEntrant();
     vk::Log::SetEnabled(true);
 }
+
+void BM_CallNextEntrant(benchmark::State& state) {
+    CallEntrants(state, vk::MainStoryName::Casual);
+}
 BENCHMARK(BM_CallNextEntrant)->Unit(benchmark::kMicrosecond);
+
+void BM_CallNextSeaBorderEntrant(benchmark::State& state) {
+    CallEntrants(state, vk::MainStoryName::StraitofKelvora);
+}
+BENCHMARK(BM_CallNextSeaBorderEntrant)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

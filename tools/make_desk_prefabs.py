@@ -179,7 +179,8 @@ def photo_root(h):
 
 def picture():
     return {"PictureRoot": obj("Photo/Root"), "GroupLooks": {"$ref": "data/booth/AppearanceGroupTemplates"},
-            "CustomLooks": {"$ref": "data/booth/CustomEntrantAppearanceList"}}
+            "CustomLooks": {"$ref": "data/booth/CustomEntrantAppearanceList"},
+            "StoryEditorFace": {"$ref": "prefabs/art/looks/designed/DesignedFace"}}
 
 
 def passport(location):

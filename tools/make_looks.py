@@ -1,6 +1,10 @@
 #!/usr/bin/python3
 """Writes the look prefabs put together from the part sprites into resources/prefabs/art/looks/:
-groups/<Group>_<n>.json (ten per look group) and custom/<CustomApearnceType>.json (one per custom look).
+groups/<Group>_<n>.json (ten per look group), custom/<CustomApearnceType>.json (one per custom look) and
+generated/SeaBorderCrew.json (the sea-border crews' template of candidate parts, tools/art/crew_look.py) with
+its constraints assets in resources/data/booth/looks/; designed/DesignedFace.json (the rig that draws a face
+designed in the story editor) with the part-sprite catalogue and the face sprite list in resources/data/editor/
+(tools/art/face_rig.py).
 
 A look's root carries a sorting group on the "Entrant" layer; its children are the body at the root and the
 head object at the neck height with the head parts, each a sprite renderer at local (0, 0) with the sorting
@@ -20,10 +24,13 @@ import tempfile
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import looks  # noqa: E402
+from art import crew_look, face_rig, looks  # noqa: E402
 
 # What a run writes, relative to the repository root (tools/check_generators.py compares it).
-OUTPUTS = ["resources/prefabs/art/looks/groups/*.json", "resources/prefabs/art/looks/custom/*.json"]
+OUTPUTS = ["resources/prefabs/art/looks/groups/*.json", "resources/prefabs/art/looks/custom/*.json",
+           "resources/prefabs/art/looks/generated/*.json", "resources/data/booth/looks/*.json",
+           "resources/prefabs/art/looks/designed/*.json", "resources/data/editor/CharSprites.json",
+           "resources/data/editor/CharacterSpriteData.json"]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -74,18 +81,18 @@ def write(path, doc):
     os.replace(tmp, path)
 
 
-def check_sprites(recipes):
+def check_sprites(looks_and_sprites):
     """Every part a look names must be in the written sheets: a typo in a recipe stops here."""
     folder = os.path.join(ROOT, "resources", "sprites")
     known = {}
-    for recipe in recipes:
-        for _, sprite, _, _ in recipe.layers():
+    for look, sprites in looks_and_sprites:
+        for sprite in sprites:
             sheet, _, name = sprite.partition("#")
             if sheet not in known:
                 with open(os.path.join(folder, sheet + ".json")) as f:
                     known[sheet] = {s["name"] for s in json.load(f)["sprites"]}
             if name not in known[sheet]:
-                raise SystemExit(f"look {recipe.name}: no sprite {sprite}")
+                raise SystemExit(f"look {look}: no sprite {sprite}")
 
 
 def main():
@@ -94,12 +101,22 @@ def main():
     args = parser.parse_args()
     groups = looks.group_looks()
     custom = looks.custom_looks(custom_names())
-    check_sprites(groups + custom)
+    crew = crew_look.template()
+    check_sprites([(r.name, [sprite for _, sprite, _, _ in r.layers()]) for r in groups + custom] +
+                  [(crew_look.NAME, crew_look.sprite_names(crew))])
     for recipe in groups:
         write(os.path.join(args.out, "groups", recipe.name + ".json"), prefab(recipe))
     for recipe in custom:
         write(os.path.join(args.out, "custom", recipe.name + ".json"), prefab(recipe))
-    print(f"{len(groups) + len(custom)} looks in {args.out}")
+    write(os.path.join(args.out, "generated", crew_look.NAME + ".json"), crew)
+    data = os.path.join(ROOT, "resources", "data", "booth", "looks")
+    for name, asset in crew_look.constraint_assets().items():
+        write(os.path.join(data, name + ".json"), asset)
+    write(os.path.join(args.out, "designed", "DesignedFace.json"), face_rig.rig())
+    editor = os.path.join(ROOT, "resources", "data", "editor")
+    write(os.path.join(editor, "CharSprites.json"), face_rig.char_sprites(ROOT))
+    write(os.path.join(editor, "CharacterSpriteData.json"), face_rig.catalogue(ROOT))
+    print(f"{len(groups) + len(custom) + 2} looks in {args.out}")
 
 
 if __name__ == "__main__":

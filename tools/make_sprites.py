@@ -18,7 +18,7 @@ import time
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import booth, flags, items, outside, papers, people, screens, ui  # noqa: E402
+from art import booth, crew, flags, items, outside, papers, people, screens, ui  # noqa: E402
 
 # What a run writes, relative to the repository root (tools/check_generators.py compares it).
 OUTPUTS = ["resources/sprites/*.png", "resources/sprites/*.json"]
@@ -41,7 +41,7 @@ def write_module(name, folder, only):
 
 
 MODULES = {"booth": booth, "outside": outside, "papers": papers, "items": items, "ui": ui, "flags": flags,
-           "people": people}
+           "people": people, "crew": crew}
 
 
 def main():

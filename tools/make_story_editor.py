@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the story editor: resources/scenes/YourStoryScene.json and its pooled rows under
-resources/prefabs/editor/ (StoryButton, DayButton, PersonButton, FirstStoryPage).
+resources/prefabs/editor/ (StoryButton, DayButton, PersonButton, FirstStoryPage; the face designer's
+FacePartButton and PresetCell, tools/face_designer_ui.py).
 
 The scene has one always-active "Managers" object holding every panel's component, and a canvas with one
 panel per editor screen (only one shown at a time). Run it again after changing the layout here; the output
@@ -9,6 +10,7 @@ is committed.
 import json
 import os
 
+import face_designer_ui as faces
 from ui_nodes import rect, node, obj
 
 # What a run writes, relative to the repository root (tools/check_generators.py compares it).
@@ -413,6 +415,9 @@ def intro_pages_panel():
 
 def scene():
     settings, country_refs, cost_refs = story_settings_panel()
+    designer, designer_refs = faces.designer_panel(C, M)
+    framed, framed_refs = faces.framed_panel(C, M)
+    presets, presets_content = faces.presets_panel(C, M)
     sp = f"{C}/StorySettingsPanel"
     canvas = node(C, [rect((0, 0), (0, 0), size=(1280, 720)), {"$type": "Canvas"},
                       {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
@@ -420,7 +425,7 @@ def scene():
                   [node("Background", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0.17, 0.16, 0.14, 1]}],
                         active=False),
                    stories_panel(), days_panel(), persons_panel(), day_settings_panel(), settings,
-                   intro_pages_panel()])
+                   intro_pages_panel(), designer, framed, presets])
     panels = ["StoriesPanel", "DaysPanel", "PersonsPanel", "DaySettingsPanel", "StorySettingsPanel",
               "IntroPagesPanel"]
     dsp = f"{C}/DaySettingsPanel/Rows"
@@ -464,6 +469,7 @@ def scene():
          "_fSPageYSTemplate": {"$ref": "prefabs/editor/FirstStoryPage"},
          "_addfSPageBtn": obj(f"{C}/IntroPagesPanel/List/Viewport/Content/AddPageButton"),
          "_maxAllowedFSPageCount": MAX_PAGES},
+        *faces.managers(C, M, designer_refs, framed_refs, presets_content),
         # Last, so every panel it opens is built and wired when the scene starts.
         {"$type": "YourStoryManager", "_panels": [obj(f"{C}/{name}") for name in panels],
          "_bgImage": obj(f"{C}/Background"), "_persistentDataTemplate": {"$ref": "prefabs/shell/PersistentData"},
@@ -472,6 +478,7 @@ def scene():
     ])
     return {"$scene": "YourStoryScene", "Roots": [
         node("SceneLoader", [{"$type": "SceneLoader"}]),
+        *faces.world(),
         canvas,
         managers,
     ]}
@@ -485,7 +492,7 @@ def write(path, doc):
 
 def main():
     write("scenes/YourStoryScene.json", scene())
-    for make in (story_button, day_button, person_button, first_story_page):
+    for make in (story_button, day_button, person_button, first_story_page, faces.part_button, faces.preset_cell):
         root = make()
         write(f"prefabs/editor/{root['Name']}.json", {"$prefab": root["Name"], "Root": root})
 

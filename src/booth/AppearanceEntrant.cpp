@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "booth/ApearanceGenerator.h"
 #include "booth/BaseEntrantController.h"
+#include "booth/BodyGenerator.h"
 #include "booth/HeightCalculator.h"
 #include "contracts/ICharParentWorld3DRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/time/Time.h"
+#include "papers/BoothEnumDraw.h"
 #include "papers/Entrant.h"
 #include "papers/StorySaveData.h"
 
@@ -17,7 +20,42 @@ namespace vk {
 VK_TYPE(AppearanceEntrant, Component, _appearanceTransform, _firstColorAlpha, _lastColorAlpha, _animTime,
         _getDocBoxCollider);
 
-void AppearanceEntrant::Initialize(std::shared_ptr<const Entrant> entrant, MainStoryName /*story*/,
+AgeGroup AppearanceEntrant::GetAgeGroupFromAppearanceGroup(EntrantAppearanceGroup group) {
+    return group == EntrantAppearanceGroup::OldFemale || group == EntrantAppearanceGroup::OldMale
+               ? AgeGroup::Old
+               : AgeGroup::Middle;
+}
+
+SkinColor AppearanceEntrant::GetSkinColorFromAppearanceGroup(EntrantAppearanceGroup group) {
+    return group == EntrantAppearanceGroup::YoungBlackMale ? SkinColor::Black : SkinColor::White;
+}
+
+ApearanceRequest AppearanceEntrant::RequestFor(const Entrant& entrant, EntrantAppearanceGroup ageFrom) {
+    ApearanceRequest request;
+    request.countryName = entrant.CountryName;
+    request.isShipEntrant = true;
+    request.shipEntrantRank = entrant.EntrantRank;
+    request.age = GetAgeGroupFromAppearanceGroup(ageFrom);
+    request.gender = entrant.Sex;
+    request.skinColor = GetSkinColorFromAppearanceGroup(entrant.AppearanceGroup);
+    request.weight = Weight::Normal;
+    request.hairColor = GetRandomEnumValue(kHairColorValues);
+    return request;
+}
+
+bool AppearanceEntrant::Generate(GameObject& look, const ApearanceRequest& request) {
+    auto* face = look.GetComponentInChildren<ApearanceGenerator>(true);
+    auto* body = look.GetComponentInChildren<BodyGenerator>(true);
+    if (!face || !body) {
+        Log::Error("The generated look '{}' lacks its face or body generator", look.name());
+        return false;
+    }
+    face->Generate(request);
+    body->Generate(request);
+    return true;
+}
+
+void AppearanceEntrant::Initialize(std::shared_ptr<const Entrant> entrant, MainStoryName story,
                                    Prefab* appearanceTemplate, float targetTopHeadPosY, bool hasYSFaceInfo,
                                    std::shared_ptr<const FaceInfoSaveData> ysFaceInfo) {
     _entrant = std::move(entrant);
@@ -41,6 +79,13 @@ void AppearanceEntrant::Initialize(std::shared_ptr<const Entrant> entrant, MainS
     if (hasYSFaceInfo)
         if (auto* face = look->GetComponentInChildren<ICharParentWorld3DRenderer>())
             face->Init(ysFaceInfo, 1);
+    std::vector<const GameObject*> hats;
+    if (story == MainStoryName::StraitofKelvora && _entrant && !_entrant->HasCustomApearance) {
+        if (auto* body = look->GetComponentInChildren<BodyGenerator>(true))
+            for (const HathData& hat : body->Hats()) hats.push_back(hat.obj.Get());
+        if (Generate(*look, RequestFor(*_entrant, _entrant->AppearanceGroup)))
+            look->transform().SetLocalScale({0.82f, 0.82f, 0.82f});
+    }
     look->transform().SetParent(holder, /*worldPositionStays=*/false);
 
     _allSpriteRenderers.clear();
@@ -53,7 +98,12 @@ void AppearanceEntrant::Initialize(std::shared_ptr<const Entrant> entrant, MainS
         const GameObject& owner = sprite->gameObject();
         if (owner.GetComponent<SpriteMask>() || owner.GetComponent<HeightAdjuster>()) continue;
         _spriteRenderersForColorAnimation.emplace_back(sprite);
-        _spriteRenderersForCalculateMaxHeight.emplace_back(sprite);
+        // A hat does not lift the head: a hatted and a bare-headed man of one height stand alike.
+        const Transform* parent = owner.transform().parent();
+        const bool isHat =
+            std::find(hats.begin(), hats.end(), &owner) != hats.end() ||
+            (parent && std::find(hats.begin(), hats.end(), &parent->gameObject()) != hats.end());
+        if (!isHat) _spriteRenderersForCalculateMaxHeight.emplace_back(sprite);
     }
 
     // Only what can be seen counts: a nearly transparent part of the template does not lift the head.
@@ -66,6 +116,37 @@ void AppearanceEntrant::Initialize(std::shared_ptr<const Entrant> entrant, MainS
         self.SetPosition({at.x, at.y + (targetTopHeadPosY - top), at.z});
     }
     StartRoutine(UpdateBoxColliderDelayed());
+}
+
+GameObject* AppearanceEntrant::GenerateDiscrepancyPictureApearanceObj(
+    EntrantAppearanceGroup newAppearanceGroup, Transform* root) {
+    const Prefab* look = _appearanceTemplate.Get();
+    if (!look || !_entrant) return nullptr;
+    GameObject* picture = look->Instantiate(root);
+    if (!picture) return nullptr;
+    // A wrong picture must show somebody else: a draw that gives the entrant's own face and hair is drawn
+    // again, a few times at most.
+    const std::vector<std::string> own = ShownParts(_entrantAppearance.Get());
+    constexpr int kMaxDraws = 20;
+    for (int draw = 0; draw < kMaxDraws; ++draw) {
+        if (!Generate(*picture, RequestFor(*_entrant, newAppearanceGroup))) break;
+        if (own.empty() || ShownParts(picture) != own) return picture;
+    }
+    Log::Error("The wrong passport picture of '{}' kept his own face and hair after {} draws", _entrant->Name,
+               kMaxDraws);
+    return picture;
+}
+
+std::vector<std::string> AppearanceEntrant::ShownParts(const GameObject* look) {
+    std::vector<std::string> names;
+    if (!look) return names;
+    const auto* face = look->GetComponentInChildren<ApearanceGenerator>(true);
+    if (!face) return names;
+    for (const FaceData& f : face->Faces())
+        if (f.obj && f.obj->activeSelf()) names.push_back(f.obj->name());
+    for (const HairData& h : face->Hairs())
+        if (h.obj && h.obj->activeSelf()) names.push_back(h.obj->name());
+    return names;
 }
 
 void AppearanceEntrant::SetAppearanceColorAlpha(float alpha) {

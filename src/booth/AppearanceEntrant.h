@@ -4,8 +4,10 @@
 // leaves. The holder's collider is where he takes papers handed to him.
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "booth/ApearanceRequest.h"
 #include "core/MainStoryName.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Component.h"
@@ -39,6 +41,18 @@ public:
     void ShowAppearane();
     void HideAppearane();
 
+    // A new look of somebody else for a wrong passport picture of a sea-border entrant, under root: the age
+    // the passport states, his own sex and skin, hair drawn anew. The caller hides the passport extras.
+    GameObject* GenerateDiscrepancyPictureApearanceObj(EntrantAppearanceGroup newAppearanceGroup,
+                                                       Transform* root);
+
+    static AgeGroup GetAgeGroupFromAppearanceGroup(EntrantAppearanceGroup group);
+    static SkinColor GetSkinColorFromAppearanceGroup(EntrantAppearanceGroup group);
+    // What a generated look of the entrant asks for, the age taken from `ageFrom`.
+    static ApearanceRequest RequestFor(const Entrant& entrant, EntrantAppearanceGroup ageFrom);
+    // The names of the face and hair a generated look shows.
+    static std::vector<std::string> ShownParts(const GameObject* look);
+
     Transform* GetAppearanceTransform() const { return _appearanceTransform.Get(); }
     GameObject* EntrantAppearance() const { return _entrantAppearance.Get(); }
     bool IsShowing() const { return _showAppearaneTrigger; }
@@ -52,6 +66,7 @@ protected:
     void Update() override;
 
 private:
+    static bool Generate(GameObject& look, const ApearanceRequest& request);
     Routine UpdateBoxColliderDelayed();
     void SetFadedAlpha(float alpha);
 

@@ -1,5 +1,9 @@
 #include "desk/DocumentViewParts.h"
 
+#include "booth/ApearanceGenerator.h"
+#include "booth/AppearanceEntrant.h"
+#include "booth/MyGameManager.h"
+#include "contracts/ICharParentWorld3DRenderer.h"
 #include "core/Date.h"
 #include "core/IAnalyticsManager.h"
 #include "core/RunningMode.h"
@@ -40,13 +44,62 @@ void ViewTextSets::Hide() const {
     if (RtlRoot) RtlRoot->SetActive(false);
 }
 
-bool ViewPicture::Show(bool isCustomEntrant, bool pictureDiscrepancy, int appearanceGroup,
-                       int appearanceId) const {
+namespace {
+
+// The picture a paper's look needs: visible only inside the paper's mask, sorted inside the paper's own group
+// (on the paper's layer, over the page and under its texts; on the booth's entrant layer it would sort under
+// the page and never show).
+void FitIntoPaper(GameObject& picture) {
+    for (auto* sprite : picture.GetComponentsInChildren<SpriteRenderer>(true))
+        sprite->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
+    auto* group = picture.GetComponent<SortingGroup>();
+    if (!group) group = picture.AddComponent<SortingGroup>();
+    group->SetSortingLayerName("Papers");
+    group->SetSortingOrder(1);
+}
+
+// The sea-border passport shows the entrant's own generated look, or for a wrong picture somebody else's,
+// without the extras a passport photo leaves out. Null when the booth has no generated look for him.
+GameObject* SeaBorderPassportPicture(Transform& root, bool pictureDiscrepancy, int appearanceGroup) {
+    const MyGameManager* booth = MyGameManager::GetInstance();
+    GameObject* entrant = booth ? booth->CurrentEntrantObj() : nullptr;
+    AppearanceEntrant* appearance =
+        entrant ? entrant->GetComponentInChildren<AppearanceEntrant>(true) : nullptr;
+    GameObject* own = appearance ? appearance->EntrantAppearance() : nullptr;
+    if (!own || !own->GetComponentInChildren<ApearanceGenerator>(true)) return nullptr;
+    GameObject* picture = pictureDiscrepancy
+                              ? appearance->GenerateDiscrepancyPictureApearanceObj(
+                                    static_cast<EntrantAppearanceGroup>(appearanceGroup), &root)
+                              : GameObject::Instantiate(*own, &root, false);
+    if (!picture) return nullptr;
+    picture->transform().SetLocalPosition({0, 0, 0});
+    picture->transform().SetLocalScale({1, 1, 1});
+    if (auto* face = picture->GetComponentInChildren<ApearanceGenerator>(true))
+        face->HideExtraElementForPassportPicture();
+    // The copy of the look in the window carries its fade: the photo is fully drawn.
+    for (auto* sprite : picture->GetComponentsInChildren<SpriteRenderer>(true)) {
+        Color c = sprite->color();
+        c.a = 1;
+        sprite->SetColor(c);
+    }
+    return picture;
+}
+
+}  // namespace
+
+bool ViewPicture::Show(bool isCustomEntrant, bool pictureDiscrepancy, int appearanceGroup, int appearanceId,
+                       const std::shared_ptr<const FaceInfoSaveData>& designedFace,
+                       bool seaBorderPassport) const {
     Transform* root = PictureRoot.Get();
     if (!root) return false;
     if (root->childCount() > 0) Object::Destroy(&root->GetChild(0)->gameObject());
     const Prefab* look = nullptr;
     bool underTest = RunningMode::Current().IsPlayerStoryUnderTest();
+    if (seaBorderPassport && !(isCustomEntrant && !pictureDiscrepancy))
+        if (GameObject* picture = SeaBorderPassportPicture(*root, pictureDiscrepancy, appearanceGroup)) {
+            FitIntoPaper(*picture);
+            return true;
+        }
     if (isCustomEntrant && !pictureDiscrepancy) {
         if (underTest) {
             look = StoryEditorFace.Get();
@@ -74,14 +127,10 @@ bool ViewPicture::Show(bool isCustomEntrant, bool pictureDiscrepancy, int appear
     if (!look) return false;
     GameObject* picture = look->Instantiate(root);
     if (!picture) return false;
-    for (auto* sprite : picture->GetComponentsInChildren<SpriteRenderer>(true))
-        sprite->SetMaskInteraction(SpriteMaskInteraction::VisibleInsideMask);
-    // The picture sorts inside the paper's own group: on the paper's layer, over the page and under its texts
-    // (on the booth's entrant layer it would sort under the page and never show).
-    auto* group = picture->GetComponent<SortingGroup>();
-    if (!group) group = picture->AddComponent<SortingGroup>();
-    group->SetSortingLayerName("Papers");
-    group->SetSortingOrder(1);
+    if (underTest && isCustomEntrant && designedFace)
+        if (auto* face = picture->GetComponentInChildren<ICharParentWorld3DRenderer>(true))
+            face->Init(designedFace, 1);
+    FitIntoPaper(*picture);
     return true;
 }
 

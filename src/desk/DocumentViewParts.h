@@ -3,6 +3,7 @@
 // localized label likewise, the two element sets switched by the current language, and the lookups every
 // view makes (texts, native digits, country names, the holder's picture).
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@
 #include "engine/render/WorldTextRenderer.h"
 
 namespace vk {
+
+struct FaceInfoSaveData;
 
 // One value of a paper, shown on both element sets (only the active set is seen).
 struct ViewText {
@@ -53,7 +56,10 @@ struct ViewPicture {
     Ref<CustomEntrantAppearanceList> CustomLooks;
     Ref<Prefab> StoryEditorFace;
     // Replaces the picture under the root with the chosen look; false when no look could be built.
-    bool Show(bool isCustomEntrant, bool pictureDiscrepancy, int appearanceGroup, int appearanceId) const;
+    // During a story test play a custom entrant's designed face is drawn on the story editor's face.
+    bool Show(bool isCustomEntrant, bool pictureDiscrepancy, int appearanceGroup, int appearanceId,
+              const std::shared_ptr<const FaceInfoSaveData>& designedFace = {},
+              bool seaBorderPassport = false) const;
 };
 
 namespace paper {

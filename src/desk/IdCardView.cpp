@@ -21,7 +21,7 @@ void IdCardView::Initialize(const Document* document, const std::string& country
         if (label) label->SetKey("countries/bottom_left/name", scope);
     // The card's own picture discrepancy decides whether a custom entrant's card shows a stranger.
     _picture.Show(card->IsCustomEntrant, card->DiscrepancyType == DiscrepancyType::IdCardPicture,
-                  card->AppearanceGroup, card->AppearanceId);
+                  card->AppearanceGroup, card->AppearanceId, card->YSFaceInfo);
 }
 
 }  // namespace vk

@@ -82,7 +82,8 @@ void PassportView::Fill(const Passport& passport) {
     _expiration.Set(paper::DateText(passport.ExpirationDate));
     _code.Set(paper::Native(passport.Code));
     _picture.Show(passport.IsCustomEntrant, passport.DiscrepancyType == DiscrepancyType::PassportPicture,
-                  passport.AppearanceGroup, passport.AppearanceId);
+                  passport.AppearanceGroup, passport.AppearanceId, passport.YSFaceInfo,
+                  story == MainStoryName::StraitofKelvora);
 }
 
 }  // namespace vk

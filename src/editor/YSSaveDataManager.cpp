@@ -142,4 +142,25 @@ std::shared_ptr<CharactersPresetSaveData> YSSaveDataManager::LoadCharactersPrese
     return ReadRecord<CharactersPresetSaveData>(path, kPresetsFileName);
 }
 
+bool YSSaveDataManager::KeepPresetsFileAside() {
+    const std::filesystem::path dir = GetSaveDataDirectory();
+    const std::filesystem::path path = dir / (std::string(kPresetsFileName) + ".txt");
+    if (!Files::Exists(path)) return true;
+    for (int n = 0; n < 1000; ++n) {
+        const std::filesystem::path aside =
+            dir / (std::string(kPresetsFileName) + ".unreadable" + std::to_string(n) + ".txt");
+        if (Files::Exists(aside)) continue;
+        std::error_code error;
+        std::filesystem::rename(path, aside, error);
+        if (error) {
+            Log::Error("[YourStory] the unreadable presets file cannot be kept aside: {}", error.message());
+            return false;
+        }
+        Log::Warning("[YourStory] the unreadable presets file is kept as {}", aside.string());
+        return true;
+    }
+    Log::Error("[YourStory] too many unreadable presets files are kept; the presets are not saved");
+    return false;
+}
+
 }  // namespace vk

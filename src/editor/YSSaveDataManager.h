@@ -70,6 +70,9 @@ public:
     static bool SaveCharactersPreset(const CharactersPresetSaveData& presetData);
     // No file: a new, empty record. A file that is not a presets record: null, logged.
     static std::shared_ptr<CharactersPresetSaveData> LoadCharactersPreset();
+    // Moves a presets file that cannot be read out of the way ("characters_preset.unreadable<n>.txt", the
+    // first free n), so the next save does not overwrite what is in it. True when nothing is left in the way.
+    static bool KeepPresetsFileAside();
 };
 
 }  // namespace vk

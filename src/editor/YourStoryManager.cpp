@@ -1,7 +1,10 @@
 #include "editor/YourStoryManager.h"
 
+#include <memory>
+
 #include "contracts/IDialogueBox.h"
 #include "core/PersistentData.h"
+#include "editor/YSFaceEditor.h"
 #include "editor/YSStoriesManager.h"
 #include "engine/base/Log.h"
 
@@ -47,8 +50,10 @@ void YourStoryManager::OnEnable() {
                 Log::Error("[YourStory] the scene has no story list");
             break;
         case FirstMenuChosenSection::CharacterDesignAndShare:
-            // The standalone face designer is not part of this scene yet: only the background shows.
-            Log::Warning("[YourStory] the face designer is not available; the editor shows no panel");
+            if (YSFaceEditor* designer = YSFaceEditor::GetInstance())
+                designer->Init(true, std::make_shared<EntrantInfoSaveData>());
+            else
+                Log::Error("[YourStory] the scene has no face designer");
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/PersistentMusicManager.h"
+#include "core/StoreLink.h"
 #include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Screen.h"
@@ -283,12 +284,7 @@ void FirstMenu::OpenVarkona3PaidStore() {
 }
 
 std::string FirstMenu::GetStorLink() {
-    const GameConfig* config = GameConfig::GetInstance();
-    if (!config || !config->ForPerFaMarket) return {};  // the desktop build has no store page of its own
-    const int market = static_cast<int>(config->ChosenPerfaMarket);
-    if (market < 0 || market > 2) return {};
-    const std::string page = shell::ConfiguredSetting("links/store/perfa_market_" + std::to_string(market));
-    return page.empty() ? std::string() : page + shell::ConfiguredSetting("package_id");
+    return StoreLink();  // the desktop build has no store page of its own
 }
 
 void FirstMenu::ActiveAllTestModeBtn() {
