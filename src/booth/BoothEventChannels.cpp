@@ -26,6 +26,6 @@ VK_TYPE(DiscrepancyDetectedData, DiscrepancyDetectedData, DiscrepancyType, Trivi
 VK_TYPE(EntrantItemContainer, EntrantItemContainer, EntrantObj, ItemObj);
 VK_TYPE(EntrantAdvItemContainer, EntrantAdvItemContainer, EntrantObj, Item);
 
-VK_ENUM(ChosenOptionType, Option1_Reject, Option2_Accept);
+VK_ENUM(RequestPopupChooseOptionType, None, Option1_Reject, Option2_Accept);
 
 }  // namespace vk

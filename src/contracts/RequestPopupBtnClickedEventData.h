@@ -5,11 +5,11 @@
 
 namespace vk {
 
-enum class ChosenOptionType : int { Option1_Reject = 0, Option2_Accept = 1 };
+enum class RequestPopupChooseOptionType : int { None = -1, Option1_Reject = 0, Option2_Accept = 1 };
 
 struct RequestPopupBtnClickedEventData {
     std::string UniqueTag;
-    ::vk::ChosenOptionType ChosenOptionType = ::vk::ChosenOptionType::Option1_Reject;
+    RequestPopupChooseOptionType ChosenOptionType = RequestPopupChooseOptionType::Option1_Reject;
 };
 
 }  // namespace vk

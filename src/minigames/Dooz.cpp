@@ -1,15 +1,12 @@
 #include "minigames/Dooz.h"
 
-#include <stdexcept>
-
 #include "contracts/IClock.h"
 #include "contracts/IConversationSystem.h"
-#include "contracts/IPlayerAssetManager.h"
 #include "contracts/IPlayingBoardGameInteraction.h"
 #include "core/TextView.h"
 #include "desk/CrossingUIManager.h"
 #include "desk/DragManager.h"
-#include "desk/InventoryManager.h"
+#include "desk/TryGiveReward.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
@@ -441,26 +438,6 @@ void Dooz::StartFinalChat() {
         if (IPlayingBoardGameInteraction* invitation = IPlayingBoardGameInteraction::Find())
             invitation->FinishInteraction();
     });
-}
-
-void Dooz::TryGiveReward(const RewardData& rewardData) {
-    if (!rewardData.HasReward) return;
-    InventoryManager* inventory = InventoryManager::GetInstance();
-    if (rewardData.RewardValue >= 1) {
-        if (IPlayerAssetManager* assets = IPlayerAssetManager::Find())
-            assets->ChangeBribesMoney(rewardData.RewardValue);
-        // Notes of 100 and 10 only: what is left below ten is counted but not laid on the desk.
-        const int inNotes = rewardData.RewardValue - rewardData.RewardValue % 10;
-        if (inventory && inNotes > 0) inventory->AddMoney(inNotes, true);
-    }
-    if (!rewardData.CollectionItemName.empty() && inventory) {
-        try {
-            inventory->AddItem(rewardData.CollectionItemName, true);
-        } catch (const std::invalid_argument& e) {
-            Log::Error("The board game's reward item {} cannot be made: {}", rewardData.CollectionItemName,
-                       e.what());
-        }
-    }
 }
 
 void Dooz::ResetGame() {

@@ -59,7 +59,6 @@ public:
     void ComturnHalf();
     void MyTurn();
     void MyturnHalf();
-    void TryGiveReward(const RewardData& rewardData);
     void StartFinalChat();
 
     // What a test or the booth may read of the game.

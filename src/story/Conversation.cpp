@@ -165,10 +165,14 @@ bool RequestPopup::Show() {
     }
     if (_activateATask && !_taskName.empty()) {
         GameObject* entrant = nullptr;
-        if (GameObject* sender = _eventSenderObj.Get())
-            if (auto* controller =
-                    ComponentUtility::GetComponentInParents<BaseEntrantController>(sender->transform()))
-                entrant = &controller->gameObject();
+        // The entrant whose conversation ends in this dialog: its sender or the sender's parent.
+        if (GameObject* sender = _eventSenderObj.Get()) {
+            auto* controller = sender->GetComponent<BaseEntrantController>();
+            if (!controller)
+                controller =
+                    ComponentUtility::GetComponentInParents<BaseEntrantController>(sender->transform());
+            if (controller) entrant = &controller->gameObject();
+        }
         if (auto* tasks = TaskManager::GetInstance())
             tasks->ActivateTask(_taskName, entrant);
         else
@@ -221,7 +225,8 @@ void RequestPopup::Answered(bool accepted) {
     const Ref<GameObject> sender = _eventSenderObj;
     RequestPopupBtnClickedEventData data;
     data.UniqueTag = _uniqueTag;
-    data.ChosenOptionType = accepted ? ChosenOptionType::Option2_Accept : ChosenOptionType::Option1_Reject;
+    data.ChosenOptionType = accepted ? RequestPopupChooseOptionType::Option2_Accept
+                                     : RequestPopupChooseOptionType::Option1_Reject;
     if (ConversationSystem* system = ConversationSystem::GetInstance()) {
         system->ThereIsRunningRequestPopup = false;
         system->PlayerMadeDecisionOnRequestPopup = true;

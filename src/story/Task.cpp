@@ -1,5 +1,10 @@
 #include "story/Task.h"
 
+#include <string>
+
+#include "contracts/ITestModeCrossingUI.h"
+#include "core/GameConfig.h"
+#include "core/IAnalyticsManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -31,6 +36,22 @@ void Task::SetDone(TaskStatus status) {
     _done = true;
     _status = status;
     OnTaskDone(TaskDoneEventArgs{status});
+    if (ITestModeCrossingUI* overlay = ITestModeCrossingUI::Find()) overlay->RefreshTaskPanel();
+    const GameConfig* config = GameConfig::GetInstance();
+    if (config && config->IsTestMode) return;
+    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+        analytics->DesignAnalyticsLogDesignEvent("Task" + _name, status == TaskStatus::Success ? 1.0f : 0.0f);
+}
+
+void Task::CheckTask(TaskCompletedAction completedAction) {
+    if (completedAction) completedAction(_status);
+}
+
+void Task::ResetState() {
+    _done = false;
+    _isActive = false;
+    _status = TaskStatus::None;
+    _taskActivator.Reset();
 }
 
 void Task::OnTaskDone(const TaskDoneEventArgs& args) {
@@ -53,6 +74,10 @@ void Task::SetPersistentData(const TaskSaveData& data) {
 }
 
 VK_TYPE(TaskSaveData, TaskSaveData, Name, Done, IsActive, Status);
+VK_TYPE(GiveItemToPersonTaskWithStatusData, GiveItemToPersonTaskWithStatusData, PersonTag, ItemName, Status);
+VK_TYPE(GiveAdvertisementCardTaskSaveData, TaskSaveData, CurrentCount);
+VK_TYPE(GiveItemToPersonTaskSaveData, TaskSaveData, SubTaskDoneCount, SubTaskSuccessfulDoneCount,
+        CurrentList);
 VK_TYPE(Task, Component, _dayNumberTaskCompletedOn, _mainStoryNameEditorUse, _name);
 
 }  // namespace vk

@@ -3,6 +3,7 @@
 // the events that concern them and report their result with SetDone; the day summary lists the result text
 // of the tasks whose result belongs to that day.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "engine/base/Signal.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/TaskSaveData.h"
 #include "story/TaskStatus.h"
 
@@ -20,6 +22,9 @@ class GameObject;
 struct TaskDoneEventArgs {
     TaskStatus Status = TaskStatus::None;
 };
+
+// Receives the task's final status when a later visit's check of it is over.
+using TaskCompletedAction = std::function<void(TaskStatus)>;
 
 class Task : public Component {
 public:
@@ -37,10 +42,19 @@ public:
     std::string GetResultDescription(bool isReplayPopup) const;
 
     virtual void ActivateTask(GameObject* taskActivator);
+    // Records the result, tells the listeners, refreshes the test-mode overlay and, outside test mode,
+    // reports the design event "Task" + name (1 for a success, 0 otherwise).
     virtual void SetDone(TaskStatus status);
     virtual std::unique_ptr<TaskSaveData> GetPersistentData() const;
-    // Copies the state of the record (not the name).
+    // The check a later visit asks for: the outcome conversation, the reward, then `completedAction` with
+    // the final status. Kinds without a check complete at once with their status, so no visit waits for
+    // ever.
+    virtual void CheckTask(TaskCompletedAction completedAction);
+    // Copies the state of the record (not the name); a kind with more state reads its own record kind.
     virtual void SetPersistentData(const TaskSaveData& data);
+    // Back to the state of a freshly loaded scene: not active, not done, no status, the kind's own state
+    // cleared. Every load starts from here before the day's record is applied.
+    virtual void ResetState();
 
     // Raised once per result, with the task as sender.
     Signal<Task*, const TaskDoneEventArgs&> TaskDoneEvent;
@@ -50,6 +64,8 @@ public:
     std::string _name;
 
 protected:
+    // True between activation and result: the only time a kind's handlers act.
+    bool IsRunning() const { return _isActive && !_done; }
     // The kind's result sentence.
     virtual std::string DoGetResultDescription(bool isReplayPopup) const;
     virtual void OnTaskDone(const TaskDoneEventArgs& args);

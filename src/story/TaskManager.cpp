@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "core/JsonConverter.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
@@ -35,27 +37,42 @@ void TaskManager::Load(int dayNumber, int storyLineIdx) {
     _taskBehaviourList.clear();
     GameObject* root = ChooseTaskParent();
     if (!root) return;
+    // Fresh tasks first, then the root shown again, so tasks that activate themselves when enabled do so
+    // on every load.
+    root->SetActive(false);
+    for (Task* task : root->GetComponentsInChildren<Task>(true)) task->ResetState();
     root->SetActive(true);
     for (Task* task : root->GetComponentsInChildren<Task>()) _taskBehaviourList.emplace_back(task);
-
     std::string text =
         _databaseSystem ? _databaseSystem->Read(TasksKey, dayNumber, storyLineIdx) : std::string();
-    if (text.empty()) return;
-    TaskRecord record;
-    try {
-        record = JsonConverter::Deserialize<TaskRecord>(text, TasksKey);
-    } catch (const JsonDecodeError& e) {
-        Log::Error("Tasks: the record of day {} on line {} cannot be read; the tasks keep their state: {}",
-                   dayNumber, storyLineIdx, e.what());
+    if (!text.empty()) ApplyRecord(text, dayNumber, storyLineIdx);
+}
+
+void TaskManager::ApplyRecord(const std::string& text, int dayNumber, int storyLineIdx) {
+    nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+    if (!table.is_object()) {
+        Log::Error("Tasks: the record of day {} on line {} cannot be read; the tasks stay fresh", dayNumber,
+                   storyLineIdx);
         return;
     }
     Log::Info("all this story tasks Count: {}", _taskBehaviourList.size());
     for (const Ref<Task>& ref : _taskBehaviourList) {
         Task* task = ref.Get();
         if (!task) continue;
-        auto it = record.find(task->Name());
+        auto entry = table.find(task->Name());
         // A task the record does not know (added to the story later) keeps its fresh state.
-        if (it != record.end() && it->second) task->SetPersistentData(*it->second);
+        if (entry == table.end() || entry.key() == "$type") continue;
+        std::unique_ptr<TaskSaveData> saved;
+        try {
+            saved = JsonConverter::Deserialize<std::unique_ptr<TaskSaveData>>(entry->dump(), TasksKey);
+        } catch (const JsonDecodeError& e) {
+            // Only the entry is lost: its task stays fresh, the others load.
+            Log::Error(
+                "Tasks: the saved state of task {} (day {}, line {}) cannot be read; it stays fresh: {}",
+                task->Name(), dayNumber, storyLineIdx, e.what());
+            continue;
+        }
+        if (saved) task->SetPersistentData(*saved);
     }
 }
 
