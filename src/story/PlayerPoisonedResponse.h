@@ -21,10 +21,14 @@ public:
     Ref<BaseEffect> _poisonedEffect;
     Ref<BaseConversationTrigger> _conversationTrigger;
     Ref<Weapon> _weapon;
+    // Unset: the rules of the day script being played.
     Ref<DailyRegulationSystem> _regulationSystem;
 
 protected:
     void OnDisable() override;
+
+private:
+    DailyRegulationSystem* Rules() const;
 };
 
 }  // namespace vk

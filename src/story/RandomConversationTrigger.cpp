@@ -26,6 +26,11 @@ Routine RandomConversationTrigger::IEStartConversations() {
     for (;;) {
         co_await WaitSeconds(Random::Range(_delayRange.Min, _delayRange.Max));
         if (_conversations.empty()) continue;
+        // Its talk may be cut off, so it would cut off whoever is speaking: it waits for silence.
+        co_await WaitWhile([] {
+            const IConversationSystem* system = IConversationSystem::Find();
+            return system && system->IsStarted();
+        });
         ConversationMessageList* conversation =
             _conversations[static_cast<std::size_t>(
                                Random::Range(0, static_cast<int>(_conversations.size())))]

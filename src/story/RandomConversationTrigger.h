@@ -1,6 +1,7 @@
 #pragma once
 // Starts conversations by itself: a random one of its list at random intervals, without end (chatter in a
-// scene). StopConversation stops its own timing only; a conversation already playing goes on.
+// scene). When its time comes while another conversation plays, it waits until that one has ended.
+// StopConversation stops its own timing only; a conversation already playing goes on.
 
 #include <vector>
 

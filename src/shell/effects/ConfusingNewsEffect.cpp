@@ -13,15 +13,25 @@ namespace vk {
 VK_TYPE(ConfusingNewsEffect, BaseEffect, _delayTime);
 VK_TYPE_NO_FIELDS(PoisonousJuiceEffect, ConfusingNewsEffect);
 
-void ConfusingNewsEffect::OnEnable() {
+namespace {
+
+PostProcessingController* MainCameraEffects() {
     Camera* camera = Camera::main();
-    _postProcessingController = camera ? camera->GetComponent<PostProcessingController>() : nullptr;
-    if (!_postProcessingController)
-        Log::Error("[{}] '{}': the main camera has no screen effects", "ConfusingNewsEffect",
-                   gameObject().DebugName());
+    return camera ? camera->GetComponent<PostProcessingController>() : nullptr;
+}
+
+}  // namespace
+
+void ConfusingNewsEffect::OnEnable() {
+    _postProcessingController = MainCameraEffects();
 }
 
 void ConfusingNewsEffect::Activate() {
+    // A moment placed before the booth's camera was made finds its effects when it strikes.
+    if (!_postProcessingController) _postProcessingController = MainCameraEffects();
+    if (!_postProcessingController)
+        Log::Error("[{}] '{}': the main camera has no screen effects", "ConfusingNewsEffect",
+                   gameObject().DebugName());
     SetIsEnabled(true);
     StopRoutine(_sequence);
     _sequence = StartRoutine(ApplyEffectRoutine());

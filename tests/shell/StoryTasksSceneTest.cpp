@@ -1,0 +1,173 @@
+// The story's tasks and moments in the real game scene. A Ristova day: a request dialog activates the
+// verdict task of the tagged entrant at the window, his approval judges it when he leaves, the day end saves
+// it, the next day's load restores it and the summary lists it in English and in Persian. The booth's story
+// moments: confusion brings the soldier and then the result, poisoning turns today's rules and its inspector
+// talks only when nobody else does. And the task root holds every task the story names, once.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "booth/ArrestSystem.h"
+#include "booth/BaseEntrantController.h"
+#include "booth/StoryDays.h"
+#include "contracts/PassportVerificationData.h"
+#include "core/LocalizationSystem.h"
+#include "core/StringListContainer.h"
+#include "desk/DailyRegulationSystem.h"
+#include "economy/DataController.h"
+#include "economy/SummaryContent.h"
+#include "story/Conversation.h"
+#include "story/ConversationSystem.h"
+#include "story/DeterminePassportVerificationTask.h"
+#include "story/KillingTerroristTask.h"
+#include "story/TaskManager.h"
+#include "support/BoothDayFixture.h"
+
+namespace vk::test {
+namespace {
+
+class StoryTasksSceneTest : public BoothDayTest {
+protected:
+    // The visit ends with the verdict given: every interaction of the entrant at the window finishes.
+    void Judge(PassportVerificationType verdict) {
+        engine.Assets()
+            .Load<PassportVerificationData>("data/booth/PassportVerificationData")
+            ->VerificationType = verdict;
+        GameObject* entrant = manager->CurrentEntrantObj();
+        ASSERT_NE(entrant, nullptr);
+        for (EntrantInteraction* interaction : entrant->GetComponentsInChildren<EntrantInteraction>())
+            interaction->FinishInteraction();
+        ASSERT_TRUE(FastUntil([&] { return !manager->CurrentEntrantAtOffice; }, 3600)) << "he never left";
+    }
+    // The first day's tutorial owns the microphone: the day manager calls the entrant in itself.
+    void CallEntrant() {
+        manager->CallNextEntrant(false);
+        ASSERT_TRUE(manager->CurrentEntrantAtOffice);
+    }
+    void RaiseMoment(const char* channel) {
+        engine.Assets().Load<GameEvent>(std::string("data/story/events/") + channel)->Raise();
+    }
+};
+
+TEST_F(StoryTasksSceneTest, AVerdictTaskActivatedInAVisitIsJudgedSavedRestoredAndSummed) {
+    OpenBooth(MainStoryName::Ristova, 0);
+    DataController::GetInstance()->LoadData();
+    TaskManager* tasks = TaskManager::GetInstance();
+    auto* task = tasks->FindTask<DeterminePassportVerificationTask>("T3");
+    ASSERT_NE(task, nullptr);
+    EXPECT_FALSE(task->IsActive());
+    CallEntrant();
+    ASSERT_TRUE(FastUntil([&] { return manager->PapersPuted; }, 3600));
+    auto* controller = manager->CurrentEntrantObj()->GetComponent<BaseEntrantController>();
+    controller->Entrant->UniqueTag = task->_personTag;
+
+    // His talk ends in a request dialog that hands the player the task.
+    RequestPopup dialog;
+    dialog._eventSenderObj.Reset(manager->CurrentEntrantObj());
+    dialog._requestTextKey = "request/ristova/T3/text";
+    dialog._acceptRequestTextKey = "request/ristova/T3/accept";
+    dialog._rejectRequestTextKey = "request/ristova/T3/reject";
+    dialog._activateATask = true;
+    dialog._taskName = "T3";
+    ASSERT_TRUE(dialog.Show());
+    EXPECT_TRUE(task->IsActive());
+    EXPECT_EQ(task->TaskActivator(), manager->CurrentEntrantObj());
+    dialog.AcceptPressed();
+
+    Judge(PassportVerificationType::Approved);
+    EXPECT_EQ(task->Status(), TaskStatus::Success);
+    ASSERT_TRUE(DataController::GetInstance()->SaveData());
+
+    // The next day opens in a new game scene: its tasks come fresh from the prefab, then from the record.
+    LoadGameScene();
+    engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = 1;
+    DataController::GetInstance()->LoadData();
+    task = TaskManager::GetInstance()->FindTask<DeterminePassportVerificationTask>("T3");
+    ASSERT_NE(task, nullptr);
+    EXPECT_TRUE(task->Done());
+    EXPECT_EQ(task->Status(), TaskStatus::Success);
+    const SummaryContent* summary = SummaryContent::GetInstance();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->GetTasksResultDescription(task->TaskDayNumber(), false),
+              "\n- You allowed Lena Varga to enter Alanan.");
+    EXPECT_EQ(summary->GetTasksResultDescription(task->TaskDayNumber() - 1, false), "");
+    LocalizationSystem::GetInstance()->SetCurrentLanguage(LanguageType::PerFa);
+    EXPECT_EQ(summary->GetTasksResultDescription(task->TaskDayNumber(), false),
+              "\n- شما به لنا وارگا اجازهٔ ورود به آلانان دادید.");
+    LocalizationSystem::GetInstance()->SetCurrentLanguage(LanguageType::English);
+}
+
+TEST_F(StoryTasksSceneTest, ConfusionBringsTheSoldierAtFourSecondsAndTheResultAtTen) {
+    OpenBooth(MainStoryName::Ristova, 0);
+    int arrested = 0;
+    Connection arrests = ArrestSystem::GetInstance()->EntrantArrestingEvent.Connect(
+        [&](Object*, const EventArgs&) { ++arrested; });
+    CallEntrant();
+    RaiseMoment("PlayerConfused");
+    EXPECT_FALSE(weapon->CanFire());
+    EXPECT_FALSE(panel->CanShow());
+    engine.RunGameSeconds(3.9f);
+    EXPECT_EQ(arrested, 0);
+    engine.RunGameSeconds(0.2f);
+    EXPECT_EQ(arrested, 1);
+    engine.RunGameSeconds(5.6f);
+    EXPECT_EQ(Current(), SectionType::MainSection);
+    EXPECT_TRUE(engine.RunUntil([&] { return Current() == SectionType::ResultSection; }, 120));
+}
+
+TEST_F(StoryTasksSceneTest, PoisoningMidVisitTurnsTodaysRulesAndTheInspectorWaitsForSilence) {
+    OpenBooth(MainStoryName::Ristova, 0);
+    auto* rules = dynamic_cast<DailyRegulationSystem*>(manager->DayContainer()->DailyRegulationSystem.Get());
+    ASSERT_NE(rules, nullptr);
+    ConversationSystem* chat = ConversationSystem::GetInstance();
+    CallEntrant();
+    // The entrant talks, long and not to be cut off.
+    auto talk = std::make_unique<ConversationMessageList>();
+    for (int i = 0; i < 20; ++i) {
+        Message m;
+        m.UseMessageTextDirectly = true;
+        m.DirectOwner = 1;
+        m.DirectMessageText = "Line " + std::to_string(i);
+        talk->List.push_back(m);
+    }
+    ConversationMessageList* long_talk = &engine.Assets().Add(std::move(talk), "test/long_talk");
+    ASSERT_TRUE(FastUntil([&] { return !chat->IsStarted(); }, 3600));
+    bool talkEnded = false;
+    chat->StartConversation(
+        long_talk, ConversationType::RequestDocuments, [&](bool) { talkEnded = true; }, {}, {}, false);
+    RaiseMoment("PlayerPoisoned");
+    EXPECT_FALSE(rules->OldWorksCorrectly()) << "an unset rule system means today's rules";
+    EXPECT_FALSE(weapon->CanFire());
+    engine.RunGameSeconds(14);
+    EXPECT_FALSE(talkEnded) << "the inspector's line never cut the entrant off";
+    EXPECT_EQ(chat->CurrentConversationType(), ConversationType::RequestDocuments);
+    ASSERT_TRUE(engine.RunUntil([&] { return talkEnded; }, 60 * 30));
+    EXPECT_TRUE(engine.RunUntil(
+        [&] { return chat->CurrentConversationType() == ConversationType::FirstConversation; }, 60 * 20))
+        << "the inspector talks once the entrant is silent";
+}
+
+TEST_F(StoryTasksSceneTest, TheTaskRootHoldsEveryNamedTaskOnceAndEveryAttackDayItsTerroristTask) {
+    OpenBooth(MainStoryName::Ristova, 0);
+    DataController::GetInstance()->LoadData();
+    std::map<std::string, int> count;
+    for (Task* task : TaskManager::GetInstance()->GetTaskAll()) ++count[task->Name()];
+    const auto& names = StringListContainer::GetInstance()->GetAllTaskUniqueNames(MainStoryName::Ristova);
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) EXPECT_EQ(count[name], 1) << name;
+    for (const char* name : {"T2", "T3", "T_poisoner", "T5", "T6", "T_approve_silly_man"})
+        EXPECT_EQ(count[name], 1) << name;
+    EXPECT_EQ(count.size(), names.size()) << "a task the story's name list lacks";
+    const auto* days = engine.Assets().Load<StoryDays>("data/booth/days/Ristova");
+    ASSERT_NE(days, nullptr);
+    for (std::size_t day = 0; day < days->DayContainers.size(); ++day) {
+        if (!days->DayContainers[day]._hasTerroristAttack) continue;
+        const std::string name = "KillTerrorist_" + std::to_string(day);
+        EXPECT_NE(TaskManager::GetInstance()->FindTask<KillingTerroristTask>(name), nullptr) << name;
+    }
+}
+
+}  // namespace
+}  // namespace vk::test
