@@ -2,8 +2,10 @@
 """Writes resources/prefabs/sections/ResultSection.json: the day-result section of the game scene.
 
 The screen has every money line twice (a left-to-right and a right-to-left set), the family's rows, the
-first day's guide, the sleep and double-salary buttons and the coin bar with its reward flight. Run it again
-after changing the layout here; the output is committed.
+first day's guide, the sleep and double-salary buttons and the coin bar with its reward flight. The sea-border
+chapter has a panel of its own (its story text, its parameters' bars, the allocation store with its page and
+item templates, written beside it under prefabs/economy/, and the war panel). Run it again after changing the
+layout here; the output is committed.
 """
 import json
 import os
@@ -11,7 +13,7 @@ import os
 from ui_nodes import rect, node, obj
 
 # What a run writes, relative to the repository root (tools/check_generators.py compares it).
-OUTPUTS = ["resources/prefabs/sections/ResultSection.json"]
+OUTPUTS = ["resources/prefabs/sections/ResultSection.json", "resources/prefabs/economy/RsAlloc*.json"]
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "resources", "prefabs", "sections", "ResultSection.json")
 
@@ -209,7 +211,183 @@ def member_row(i, member):
     return node(member, [rect((0, top - ROW_HEIGHT), (1, top))], children), view
 
 
+
+KROOT = "ResultCanvas/KelvoraPanel"
+ECONOMY = os.path.join(os.path.dirname(__file__), "..", "resources", "prefabs", "economy")
+GOLD = [0.62, 0.48, 0.16, 1]
+RED = [0.6, 0.16, 0.12, 1]
+
+# The parameters the chapter's result shows: name, caption key, warning marker.
+KELVORA_BARS = [
+    ("Money", "desk/params/money", False), ("People", "desk/params/people", True),
+    ("Military", "desk/params/military", True), ("Arabia", "desk/params/arabia_bloc", False),
+    ("East", "desk/params/east_bloc", False), ("West", "desk/params/west_bloc", False),
+    ("Food", "result_section/kelvora/food", True), ("Power", "result_section/kelvora/power", True),
+    ("Fuel", "result_section/kelvora/fuel", True), ("Health", "result_section/kelvora/health", True),
+    ("Defence", "result_section/kelvora/defence", True), ("Offence", "result_section/kelvora/offence", True),
+]
+WAR_BARS = [("HomeDefence", "result_section/kelvora/defence"), ("HomeOffence", "result_section/kelvora/offence"),
+            ("EnemyDefence", "result_section/kelvora/enemy_defence"),
+            ("EnemyOffence", "result_section/kelvora/enemy_offence")]
+
+
+def bar_row(name, key, y, warning, height=0.075):
+    """One parameter: caption, a bar filled by value / maximum, the number, a warning dot."""
+    children = [label("Caption", key, (0, 0), (0.38, 1), size=18, color=WHITE),
+                node("Back", [rect((0.4, 0.3), (0.82, 0.7)), {"$type": "Image", "sprite": "sprites/ui#bar_back",
+                                                              "raycastTarget": False}],
+                     [node("Bar", [rect((0, 0), (1, 1), pivot=(0, 0.5)),
+                                   {"$type": "Image", "sprite": "sprites/ui#white", "raycastTarget": False}])]),
+                node("Value", [rect((0.84, 0), (1, 1)), text("", 18, "Right", color=WHITE)])]
+    if warning:
+        children.append(node("Warning", [rect((0.82, 0.35), (0.84, 0.65)),
+                                         {"$type": "Image", "sprite": "sprites/ui#dot_red", "raycastTarget": False}],
+                             active=False))
+    return node(name, [rect((0, y - height), (1, y))], children)
+
+
+def button(name, key, amin, amax, target, method, color=DARK, active=False, size=22):
+    return node(name, [rect(amin, amax), {"$type": "Image", "sprite": "sprites/ui#rounded", "color": color},
+                       {"$type": "Button", "onClick": [{"$obj": target, "Method": method}]}],
+                [label("Label", key, (0, 0), (1, 1), size=size, align="Center", color=WHITE)], active=active)
+
+
+def war_panel():
+    w = f"{KROOT}/War"
+    bars = [bar_row(n, k, 0.95 - 0.24 * i, False, 0.2) for i, (n, k) in enumerate(WAR_BARS)]
+    view = {"$type": "EndDayWarView",
+            "_rootPanelObj": obj(f"{w}/Panel"), "_warParamPanelObj": obj(f"{w}/Panel/Bars"),
+            "_startWarBtn": obj(f"{w}/Panel/StartWar"), "_continiueBtn": obj(f"{w}/Panel/Continue"),
+            "_winBtnObj": obj(f"{w}/Panel/TestWin"), "_looseBtnObj": obj(f"{w}/Panel/TestLose"),
+            "_topDescriptionTM": obj(f"{w}/Panel/Intro", "UIText"),
+            "_looseWinDescriptionTM": obj(f"{w}/Panel/Outcome", "UIText"),
+            "_enemyCountryNameTM": obj(f"{w}/Panel/Enemy", "UIText"),
+            "_mainStoryDataEditorUse": "StraitofKelvora",
+            "_arabWarTopDescriptionKey": "War/Arab/Intro", "_arabWarWinKey": "War/Arab/Won",
+            "_arabWarLooseKey": "War/Arab/Lost", "_usaWarTopDescriptionKey": "War/West/Intro",
+            "_usaWarWinKey": "War/West/Won", "_usaWarLooseKey": "War/West/Lost",
+            "_quickBattleTopDescriptionKey": "War/Quick/Intro", "_quickBattlePeaceKey": "War/Quick/Peace",
+            "_quickBattleLooseKey": "War/Quick/Lost",
+            "_storyEndedEvent": {"$ref": "data/story/events/StoryEnded"},
+            "_gameResultController": obj("", "GameResultController"),
+            "_kelvoraResultViewObj": obj(KROOT),
+            "_uiExplosionShake": obj(KROOT, "UIExplosionShake"),
+            "_typeMachineWriterSound": obj("TypewriterSound", "SoundObject"),
+            "_bombSound": obj("BombSound", "SoundObject"),
+            "_delayBetweenLettersInSec": 0.03}
+    panel = node("Panel", [rect((0.1, 0.08), (0.9, 0.92)), {"$type": "Image", "color": [0.14, 0.12, 0.1, 0.97]}],
+                 [node("Enemy", [rect((0.05, 0.86), (0.95, 0.96)), text("", 30, "Center", color=WHITE)]),
+                  node("Intro", [rect((0.05, 0.56), (0.95, 0.85)), text("", 20, "Left", "Top", color=WHITE)]),
+                  node("Bars", [rect((0.2, 0.22), (0.8, 0.55))], bars, active=False),
+                  node("Outcome", [rect((0.05, 0.12), (0.95, 0.3)), text("", 20, "Left", "Top", color=WHITE)]),
+                  button("StartWar", "result_section/kelvora/start_war", (0.38, 0.02), (0.62, 0.11), f"{w}#EndDayWarView",
+                         "StartWarBtnClicked", RED),
+                  button("Continue", "result_section/kelvora/continue", (0.38, 0.02), (0.62, 0.11), f"{w}#EndDayWarView",
+                         "ContiniueBtnClicked"),
+                  button("TestWin", "result_section/kelvora/test_win", (0.02, 0.02), (0.14, 0.09), f"{w}#EndDayWarView",
+                         "ContiniueBtnClicked", size=16),
+                  button("TestLose", "result_section/kelvora/test_lose", (0.86, 0.02), (0.98, 0.09), f"{w}#EndDayWarView",
+                         "ShowQuickBattleLoosEnding", size=16)], active=False)
+    return node("War", [rect((0, 0), (1, 1)), view], [panel])
+
+
+def store_templates():
+    item = {"$prefab": "RsAllocItem", "Root": node("RsAllocItem", [
+        rect((0, 1), (0, 1), size=(190, 130)), {"$type": "Image", "sprite": "sprites/ui#panel", "color": PAPER},
+        {"$type": "Button", "onClick": [{"$obj": "#ResourceAlocItemView", "Method": "Clicked"}]},
+        {"$type": "ResourceAlocItemView", "_image": obj("Icon", "Image"), "_subCatImage": obj("SubCat", "Image"),
+         "_nameTM": obj("Name", "UIText"), "_priceTM": obj("Price/Value", "UIText"),
+         "_effectValueTM": obj("Effect", "UIText"), "chosenObj": obj("Chosen"),
+         "ParamIcons": [{"Parameter": p, "Icon": f"sprites/ui#{i}"} for p, i in [
+             ("IranPeopleFood", "icon_food"), ("IranPeoplePower", "icon_heat"), ("IranPeopleFuel", "icon_heat"),
+             ("IranPeopleHealth", "icon_medicine"), ("IranMilitaryDeffence", "icon_lock"),
+             ("IranMilitaryOffence", "icon_arrest")]]}], [
+        node("Icon", [rect((0.05, 0.35), (0.4, 0.95)), {"$type": "Image", "raycastTarget": False}]),
+        node("SubCat", [rect((0.45, 0.7), (0.6, 0.95)), {"$type": "Image", "raycastTarget": False}]),
+        node("Effect", [rect((0.62, 0.65), (0.98, 0.98)), text("", 20, "Left")]),
+        node("Name", [rect((0.45, 0.35), (0.98, 0.65)), text("", 16, "Left")]),
+        node("Price", [rect((0.05, 0.04), (0.95, 0.3))],
+             [node("Coin", [rect((0, 0.1), (0.18, 0.9)), {"$type": "Image", "sprite": "sprites/ui#icon_coin",
+                                                          "raycastTarget": False}]),
+              node("Value", [rect((0.22, 0), (1, 1)), text("", 20, "Left")])]),
+        node("Chosen", [rect((0.8, 0.04), (0.97, 0.3)), {"$type": "Image", "sprite": "sprites/ui#icon_check",
+                                                          "raycastTarget": False}], active=False)])}
+    page = {"$prefab": "RsAllocPage", "Root": node("RsAllocPage", [
+        rect((0, 0), (1, 1)), {"$type": "Image", "sprite": "sprites/ui#panel", "color": [0.86, 0.83, 0.74, 1]},
+        {"$type": "ResourceAlocCategoryPanel", "_resourceAlocDatabase": {"$ref": "data/economy/ResourceAlocStoreDatabase"},
+         "_itemTemplate": {"$ref": "prefabs/economy/RsAllocItem"}, "_gridRT": obj("Grid", "RectTransform"),
+         "_contentRT": obj("Grid", "RectTransform"), "_cellHeight": 130, "_spacingY": 10,
+         "_descTextView": obj("Description", "TextView")}], [
+        node("Description", [rect((0.04, 0.84), (0.96, 0.98)), text("", 18, "Left", "Top"),
+                             {"$type": "TextView", "_mainStoryName": "StraitofKelvora"}]),
+        node("Grid", [rect((0.02, 0.02), (0.98, 0.82), pivot=(0.5, 1)),
+                      {"$type": "GridLayoutGroup", "cellSize": [190, 130], "spacing": [10, 10],
+                       "constraint": "FixedColumnCount", "constraintCount": 3}])])}
+    for name, doc in (("RsAllocItem", item), ("RsAllocPage", page)):
+        with open(os.path.join(ECONOMY, name + ".json"), "w") as f:
+            json.dump(doc, f, indent=2, ensure_ascii=False)
+            f.write("\n")
+
+
+def kelvora_panel():
+    bars = [bar_row(n, k, 0.98 - 0.081 * i, warn) for i, (n, k, warn) in enumerate(KELVORA_BARS)]
+    view = {"$type": "KelvoraGameResultView",
+            "_endDayResultDatas": [
+                {"Day": 0, "Mode": "ShowRsAllocGuide", "ShowDescCharByChar": True},
+                {"Day": 1, "Mode": "GuidePlayerAboutParamsAndShowArabAndUSAValues", "ShowDescCharByChar": True},
+                {"Day": 2, "Mode": "CheckWarningsParamsAndTellBreifParamsPrinciples", "ShowDescCharByChar": True}],
+            "_rsAllocBtnObj": obj(f"{KROOT}/StoreButton"), "_continueBtnObj": obj(f"{KROOT}/ContinueButton"),
+            "_rsAllocObj": obj(f"{KROOT}/Store"), "_warObj": obj(f"{KROOT}/War"),
+            "_endDayWarView": obj(f"{KROOT}/War", "EndDayWarView"),
+            "_showContinueBtnDebugToolObj": obj(f"{KROOT}/DebugStoreButton"),
+            "_descriptionImage": obj(f"{KROOT}/TopImage", "Image"),
+            "_descriptionTM": obj(f"{KROOT}/Description", "UIText"),
+            "_dayNumberTextRTL": obj(f"{KROOT}/Day", "UIText"),
+            "_moneyValueTM": obj(f"{KROOT}/Money/Value", "UIText"),
+            "_gameResultController": obj("", "GameResultController"),
+            "_dayNumber": {"$ref": "data/core/DayNumber"},
+            "_storyEndedEvent": {"$ref": "data/story/events/StoryEnded"},
+            "_delayBetweenLettersInSec": 0.02,
+            "_typeMachineWriterSound": obj("TypewriterSound", "SoundObject")}
+    store = {"$type": "ResourceAllocationStore", "_rootPanel": obj(f"{KROOT}/Store/Panel"),
+             "_panelsParentRT": obj(f"{KROOT}/Store/Panel/Pages", "RectTransform"),
+             "_pageTemplate": {"$ref": "prefabs/economy/RsAllocPage"},
+             "rSMainCatUIDatas": [{"MainCat": "IranPeople", "DescriptionKey": "GameResult/RsAlloc/PeoplePage"},
+                                  {"MainCat": "IranMilitary", "DescriptionKey": "GameResult/RsAlloc/MilitaryPage"}],
+             "_kelvoraGameResultView": obj(KROOT, "KelvoraGameResultView"),
+             "_uiExplosionShake": obj(KROOT, "UIExplosionShake"),
+             "_bombSound": obj("BombSound", "SoundObject")}
+    return node("KelvoraPanel", [rect((0, 0), (1, 1)), view,
+                                 {"$type": "UIExplosionShake", "uiCameraRoot": obj(KROOT, "RectTransform")}], [
+        node("Day", [rect((0.02, 0.9), (0.4, 0.98)), text("", 30, color=WHITE)]),
+        node("Money", [rect((0.42, 0.9), (0.62, 0.98))],
+             [node("Icon", [rect((0, 0.1), (0.2, 0.9)), {"$type": "Image", "sprite": "sprites/ui#icon_coin",
+                                                        "raycastTarget": False}]),
+              node("Value", [rect((0.24, 0), (1, 1)), text("", 28, color=WHITE)])]),
+        node("TopImage", [rect((0.3, 1), (0.3, 1), (0, -200), (320, 180)), {"$type": "Image", "raycastTarget": False}],
+             active=False),
+        node("Description", [rect((0.3, 1), (0.3, 1), (0, -309), (700, 400), pivot=(0.5, 1)),
+                             text("", 20, "Left", "Top", color=WHITE)]),
+        node("Params", [rect((0.62, 0.12), (0.98, 0.88)), {"$type": "Image", "color": [0, 0, 0, 0.35],
+                                                            "raycastTarget": False}], bars),
+        button("StoreButton", "result_section/kelvora/store", (0.12, 0.02), (0.32, 0.1), f"{KROOT}/Store#ResourceAllocationStore",
+               "ResourceAlocBtnClicked", GOLD),
+        button("ContinueButton", "result_section/kelvora/continue", (0.36, 0.02), (0.56, 0.1), f"{KROOT}#KelvoraGameResultView",
+               "NextLevelClicked"),
+        button("DebugStoreButton", "result_section/kelvora/test_store", (0.88, 0.9), (0.98, 0.98),
+               f"{KROOT}#KelvoraGameResultView", "ShowContinueBtnDebugToolObjClicked", size=14),
+        node("Store", [rect((0, 0), (1, 1)), store],
+             [node("Panel", [rect((0.02, 0.12), (0.6, 0.88)), {"$type": "Image", "color": [0.2, 0.18, 0.15, 0.95]}],
+                   [node("Pages", [rect((0.01, 0.01), (0.99, 0.99)),
+                                   {"$type": "HorizontalLayoutGroup", "spacing": 8, "childControlWidth": True,
+                                    "childControlHeight": True, "childForceExpandWidth": True,
+                                    "childForceExpandHeight": True}])], active=False)]),
+        war_panel(),
+    ], active=False)
+
+
 def main():
+    store_templates()
     ltr, ltr_node = text_set("LTR")
     rtl, rtl_node = text_set("RTL")
     members = [member_row(i, m) for i, m in enumerate(MEMBERS)]
@@ -270,14 +448,17 @@ def main():
                                                     "Method": "UpdateText"}]}])] + coins)
     canvas = node("ResultCanvas", [{"$type": "RectTransform"}, {"$type": "Canvas"}],
                   [node("Background", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0.36, 0.4, 0.37, 1]}]),
-                   panel, coin_bar])
+                   panel, kelvora_panel(), coin_bar])
     sound = node("TypewriterSound", [{"$type": "AudioSource", "_playOnAwake": False},
                                      {"$type": "SoundObject", "_soundData": {"$ref": "data/sound/ClockTick"}}])
+    bomb = node("BombSound", [{"$type": "AudioSource", "_playOnAwake": False},
+                              {"$type": "SoundObject", "_soundData": {"$ref": "data/sound/Explosion"}}])
     stories = ["Ristova", "TessuqeVirus", "StraitofKelvora"]
     controller = {
         "$type": "GameResultController",
         "_storyResultPanels": [{"MainStoryName": s, "ResultPanelObj": obj(ROOT)}
-                               for s in ["Casual", "Ristova", "TessuqeVirus"]],
+                               for s in ["Casual", "Ristova", "TessuqeVirus"]] +
+                              [{"MainStoryName": "StraitofKelvora", "ResultPanelObj": obj(KROOT)}],
         "_storyShouldBeAliveMemberTypes": [{"MainStoryName": "Ristova", "AliveType": "AtLeastOneMember"},
                                            {"MainStoryName": "TessuqeVirus", "AliveType": "AllMember"},
                                            {"MainStoryName": "StraitofKelvora", "AliveType": "AtLeastOneMember"}],
@@ -300,7 +481,7 @@ def main():
     prefab = {"$prefab": "ResultSection",
               "Root": {"Name": "ResultSection", "Active": False,
                        "Components": [controller, {"$type": "EndOfDayEvents"}, {"$type": "SceneLoader"}],
-                       "Children": [canvas, sound]}}
+                       "Children": [canvas, sound, bomb]}}
     with open(OUT, "w") as f:
         json.dump(prefab, f, indent=2, ensure_ascii=False)
         f.write("\n")

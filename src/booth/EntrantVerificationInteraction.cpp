@@ -295,8 +295,15 @@ void EntrantVerificationInteraction::PutCargoesDutyMoney() {
     if (!inventory) return;
     const auto put = [inventory](const char* name, int count) {
         Ref<GameObject> counter = inventory->AddItemOnCounter(name);
-        if (GameObject* go = counter.Get())
-            if (auto* bundle = go->GetComponentInChildren<MoneyBundle>(true)) bundle->Init(count);
+        GameObject* go = counter.Get();
+        if (!go) return;
+        // Both forms of the bundle hold its notes: its desk form is its twin by name.
+        std::string deskName = go->name();
+        if (const auto at = deskName.find("closed"); at != std::string::npos)
+            deskName.replace(at, 6, "opened");
+        for (GameObject* form : {go, GameObject::Find(deskName)})
+            if (auto* bundle = form ? form->GetComponentInChildren<MoneyBundle>(true) : nullptr)
+                bundle->Init(count);
     };
     if (duty >= 100) put("Kelvora_Money100Bundle", duty / 100);
     if (duty % 100 > 9) put("Kelvora_Money10Bundle", (duty % 100) / 10);

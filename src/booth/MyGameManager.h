@@ -178,6 +178,10 @@ public:
     DayEndStatus UpdateEndStatus() const;
     void ProcessGameByDayEndStatus(DayEndStatus status, float finishNormallyDelay);
     std::string HandleWarningSystem(const BaseEntrantController* controller);
+    // A leaving ship's duty bundles: to the money bar, or off the desk when he was denied.
+    void SendOffTheDutyMoney() const;
+    // The entering ship's code and flag on the ship at the inspection point.
+    void LabelTheShipAtInspection() const;
     std::string TryDisplayWarning(int verdict);
     void CheckGameFinishedAtEndlessMode(const std::string& mistakeStr);
     void ForceFinishGameAtEndlessMode();

@@ -10,7 +10,9 @@
 #include "booth/BaseEntrantController.h"
 #include "contracts/IBot.h"
 #include "contracts/IClock.h"
+#include "contracts/ICrossingUIManager.h"
 #include "contracts/IDailyRegulationSystem.h"
+#include "contracts/IDecideSideEffectController.h"
 #include "contracts/IDialogueBox.h"
 #include "contracts/IDiscrepancyDeclarationActivator.h"
 #include "contracts/IDiscrepancyDetector.h"
@@ -59,11 +61,15 @@ void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedE
     if (IXRaySystemForChip* chip = IXRaySystemForChip::Find()) chip->Deactivate();
     if (ArrestSystem* arrest = _arrestSystem ? _arrestSystem.Get() : ArrestSystem::GetInstance())
         arrest->DeactiveArrestBtn();
+    SendOffTheDutyMoney();
     SetWeightLabels("");
     const GameObject* exitedObj = data.EntrantObj.Get();
     const BaseEntrantController* controller =
         exitedObj ? exitedObj->GetComponentInChildren<BaseEntrantController>() : nullptr;
     const std::string mistake = HandleWarningSystem(controller);
+    if (controller && controller->IsEntrantWithDocument() && _curEntrantData)
+        if (IDecideSideEffectController* parameters = FindSceneService<IDecideSideEffectController>())
+            parameters->Affect(*_curEntrantData, controller->VerificationType);
     AskForReviewEarlyOnTheFirstDay();
     if (_isEndlessMode) {
         CheckGameFinishedAtEndlessMode(mistake);
@@ -101,6 +107,18 @@ void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedE
         }
     }
     StartRoutine(IEDestroyEntrantAndCallNextPersonAutomatically(status));
+}
+
+void MyGameManager::SendOffTheDutyMoney() const {
+    if (_mainStoryName != MainStoryName::StraitofKelvora) return;
+    ICrossingUIManager* ui = FindSceneService<ICrossingUIManager>();
+    if (!ui) return;
+    const ::vk::PassportVerificationData* verdict = _passportVerificationData.Get();
+    if (verdict && verdict->VerificationType == PassportVerificationType::Rejected)
+        ui->AnimateKelvoraMoneiesDwon();
+    else
+        ui->AnimateKelvoraMoneiesToMoneyParam(DayNumber(),
+                                              _curEntrantData ? _curEntrantData->ShipCountrySource : "");
 }
 
 std::string MyGameManager::HandleWarningSystem(const BaseEntrantController* controller) {

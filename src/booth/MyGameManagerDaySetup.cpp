@@ -9,11 +9,13 @@
 #include "contracts/IClockController.h"
 #include "contracts/IConversationSystem.h"
 #include "contracts/IDailyRegulationSystem.h"
+#include "contracts/IDecideSideEffectController.h"
 #include "contracts/IPassportModifierSystem.h"
 #include "contracts/ISessionTimeManager.h"
 #include "contracts/IYSRegulationsLoader.h"
 #include "core/ISettingController.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/SceneQuery.h"
@@ -184,6 +186,8 @@ bool MyGameManager::SetUpDay() {
             _appearanceGroupIdList.push_back(std::move(pool));
         }
     DrawWantedLooks();
+    if (IDecideSideEffectController* parameters = FindSceneService<IDecideSideEffectController>())
+        parameters->InitAndLoad(day, _storyLineIdx ? _storyLineIdx->Value : 0, _mainStoryName);
     ISessionTimeManager::SetByRunningMode();
     return true;
 }

@@ -22,11 +22,13 @@
 #include "contracts/IDiscrepancyDetector.h"
 #include "contracts/IDocumentController.h"
 #include "contracts/IFingerprintSystem.h"
+#include "contracts/IOutsideKelvoraController.h"
 #include "contracts/IOutsideLocationController.h"
 #include "contracts/IPassportModifierSystem.h"
 #include "contracts/ISideViewController.h"
 #include "contracts/IXRaySystem.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/SceneQuery.h"
@@ -437,6 +439,18 @@ void MyGameManager::OnEntrantEntering() {
         side->OnEntrantEntering();
     } else if (BaseEntrantController* controller = CurrentController()) {
         controller->OnEntrantEntering();  // no side window: he steps up at once
+    }
+    LabelTheShipAtInspection();
+}
+
+void MyGameManager::LabelTheShipAtInspection() const {
+    // Only a ship's master brings a ship: an entrant on foot leaves the ship line as it is.
+    if (_mainStoryName != MainStoryName::StraitofKelvora || !_curEntrantData ||
+        _curEntrantData->ShipCountrySource.empty())
+        return;
+    if (IOutsideKelvoraController* ships = FindSceneService<IOutsideKelvoraController>()) {
+        ships->SetCurOutsideShipCode(_curEntrantData->ShipCode);
+        ships->SetCurOutsideShipFlagAndShow(_curEntrantData->ShipCountrySource);
     }
 }
 

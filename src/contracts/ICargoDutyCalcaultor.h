@@ -1,7 +1,7 @@
 #pragma once
 // The customs duty a ship owes for its cargo, as the sea-border paper check asks for it, found in the
-// scene. Nothing implements it yet (the desk's static CargoDutyCalcaultor computes the same sum but is no
-// service): without one the check logs an error and puts no duty on the counter.
+// scene. The desk's CargoDutyService implements it; without one the check logs an error and puts no duty on
+// the counter.
 
 #include <vector>
 

@@ -86,7 +86,7 @@ float TodayCountriesDuty::GetRelatedCoefDuty(const Entrant& entrant) const {
 
 int CargoDutyCalcaultor::CalculateDuty(const std::vector<Cargo>& cargoes, const Entrant& entrant,
                                        bool hasTodayCountriesDuty,
-                                       const TodayCountriesDuty* todayCountriesDuty) {
+                                       const ITodayCountriesDuty* todayCountriesDuty) {
     int sum = 0;
     for (const auto& cargo : cargoes) {
         const CargoItemData* item = CargoItemOf(cargo);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ITodayCountriesDuty.h"
 #include "core/AssetBaseSingleton.h"
 #include "engine/assets/Asset.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -57,12 +58,15 @@ struct CountryDuty {
     std::vector<StraitofKelvoraCountry> DestCountries;
 };
 
-class TodayCountriesDuty : public Asset {
+class TodayCountriesDuty : public ITodayCountriesDuty {
     VK_REFLECTABLE;
 
 public:
+    TodayCountriesDuty() = default;
+    TodayCountriesDuty(const TodayCountriesDuty&) = default;
+
     // The coefficient of the first row whose source and destination match the ship's route; 1 when none does.
-    float GetRelatedCoefDuty(const Entrant& entrant) const;
+    float GetRelatedCoefDuty(const Entrant& entrant) const override;
 
     std::vector<CountryDuty> _countryDuties;
 };
@@ -72,7 +76,7 @@ public:
     // Units x the duty of each cargo item's category, times the day's route coefficient when there is one,
     // truncated toward zero.
     static int CalculateDuty(const std::vector<Cargo>& cargoes, const Entrant& entrant,
-                             bool hasTodayCountriesDuty, const TodayCountriesDuty* todayCountriesDuty);
+                             bool hasTodayCountriesDuty, const ITodayCountriesDuty* todayCountriesDuty);
 };
 
 class CargoCalculator {

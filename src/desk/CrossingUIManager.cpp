@@ -66,14 +66,20 @@ std::vector<ItemGroupData> DutyBundles() {
     return all;
 }
 
+// The notes of every bundle of that kind on the desk (each bundle once, whichever of its forms holds them).
 int BundleCount(const char* name) {
     const InventoryManager* inventory = InventoryManager::GetInstance();
     if (!inventory) return 0;
-    for (const auto& item : inventory->FindAllItemsByName(name))
+    int notes = 0;
+    for (const auto& item : inventory->FindAllItemsByName(name)) {
+        int held = 0;
         for (const Ref<GameObject>& form : {item.ItemObj, item.SmallItemObj})
             if (const GameObject* go = form.Get())
-                if (const auto* bundle = go->GetComponent<MoneyBundle>()) return bundle->Count();
-    return 0;
+                if (const auto* bundle = go->GetComponent<MoneyBundle>())
+                    held = std::max(held, bundle->Count());
+        notes += held;
+    }
+    return notes;
 }
 
 }  // namespace
@@ -255,6 +261,8 @@ void CrossingUIManager::AnimateKelvoraMoneiesToMoneyParam(int dayNumber,
                       IDialogueBox::Message::YouAreBlockadeAndCanNotGetThisdShipMoney,
                       {ButtonData(IDialogueBox::CommonText::OkKey, nullptr)}, MainStoryName::Casual,
                       MainStoryName::StraitofKelvora);
+        // The blockade keeps his money from the treasury, but it leaves the desk with him.
+        AnimateKelvoraMoneiesDwon();
         return;
     }
     const int amount =

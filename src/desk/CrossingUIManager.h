@@ -51,8 +51,8 @@ public:
     void ParamsGuideBtnClicked() { ShoweParamsGuidePanel(); }
     void ShoweParamsGuidePanel();
     void HideParamsGuidePanel();
-    void AnimateKelvoraMoneiesToMoneyParam(int dayNumber, const std::string& sourceShipCountry);
-    void AnimateKelvoraMoneiesDwon();
+    void AnimateKelvoraMoneiesToMoneyParam(int dayNumber, const std::string& sourceShipCountry) override;
+    void AnimateKelvoraMoneiesDwon() override;
     void DestroyAllKelvoraDutyMoneies();
 
     // Whether the hint tells the player to deny the entrant at the booth: denying him raises no warning.

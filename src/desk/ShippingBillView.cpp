@@ -55,6 +55,7 @@ void ShippingBillView::Fill(const ShippingBill& bill) {
         // A country without a flag is logged by the table; its flag stays empty.
         for (auto [flag, country] : {std::pair{_sourceFlag.Get(), &bill.ShipCountrySource},
                                      std::pair{_destinationFlag.Get(), &bill.ShipCountryDestination}}) {
+            if (country->empty()) continue;  // a bill without a route names no country
             std::string sprite = flags->GetFlagOf(*country);
             if (flag && !sprite.empty()) flag->SetSprite(sprite);
         }

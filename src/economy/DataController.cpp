@@ -1,6 +1,7 @@
 #include "economy/DataController.h"
 
 #include "desk/InventoryManager.h"
+#include "economy/DecideSideEffectController.h"
 #include "economy/PlayerAssetManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -35,6 +36,8 @@ bool DataController::SaveData() {
         assets->SaveDayPart1(day + 1, line);
     else
         Log::Error("Day save: no player assets in the scene");
+    if (DecideSideEffectController* parameters = DecideSideEffectController::GetInstance())
+        parameters->Save(day + 1, line);
     if (TaskManager* tasks = TaskManager::GetInstance())
         tasks->Save(day + 1, line);
     else

@@ -4,9 +4,15 @@
 
 namespace vk {
 
-// Rules and ship data write the countries by name.
-VK_ENUM(StraitofKelvoraCountry, Iran, SoudiArabia, China, UnitedStates, Oman, Qatar, Kuwait, Iraq,
-        UnitedArabEmirates, Bahrain, India, Pakistan, Russia, Turkey, Japan, Germany, UnitedKingdom, None);
+// Rules and ship data write the countries by name; each name's text in the chapter's table is its
+// description.
+VK_ENUM(StraitofKelvoraCountry, (Iran, "countryName/Iran"), (SoudiArabia, "countryName/SoudiArabia"),
+        (China, "countryName/China"), (UnitedStates, "countryName/UnitedStates"), (Oman, "countryName/Oman"),
+        (Qatar, "countryName/Qatar"), (Kuwait, "countryName/Kuwait"), (Iraq, "countryName/Iraq"),
+        (UnitedArabEmirates, "countryName/UnitedArabEmirates"), (Bahrain, "countryName/Bahrain"),
+        (India, "countryName/India"), (Pakistan, "countryName/Pakistan"), (Russia, "countryName/Russia"),
+        (Turkey, "countryName/Turkey"), (Japan, "countryName/Japan"), (Germany, "countryName/Germany"),
+        (UnitedKingdom, "countryName/UnitedKingdom"), None);
 
 std::string_view StraitofKelvoraCountryName(StraitofKelvoraCountry country) {
     switch (country) {

@@ -17,22 +17,23 @@
 #include "story/DamageableNPC.h"
 #include "story/EntrantInQueue.h"
 #include "story/Navigation.h"
+#include "story/OutsideKelvoraController.h"
 #include "story/OutsideLocationWindow.h"
 #include "story/TerroristOperationController.h"
 
 namespace vk {
 
 VK_TYPE(StoryOutsideData, StoryOutsideData, mainStory, outside);
-VK_TYPE(OutsideLocationController, Component, _storyOutsides, _commandCenter, _terroristOperationController,
-        _outsideLocationWindow, _customEntrantInQueueTemplates, _vehicle, _vehicleFirstPoint,
-        _vehicleLastPoint, _bottomTank, _bottomTankFirstPoint, _bottomTankLastPoint, _middleTank,
-        _middleTankFirstPoint, _middleTankLastPoint, _tankBombSpawnPoint, _theEndEvent, _entrantEnteringEvent,
-        _storyEndedEvent, _rootTransform, _entrantTemplate, _ericTemplate, _explosionTemplate,
-        _inspectorTemplate, _currentDayNumber, _entrantCountInQueue, _minDistanceBetweenEntrants,
-        _maxDistanceBetweenEntrants, _walkToOfficeDelayRange, _frontPointInQueue, _entrantQueueRoot,
-        _entryOfficePoint, _exitOfficePoint, _fromOfficeToArrestWayPoints, _enterAlananPoint, _exitPoint,
-        _nearOfficePoint, _ericStartRunningPoint, _ericExplosionPoint, _escapePoint, _ericStartWalk,
-        _inspectorStartWalk, _attackAlarmSound, _bombSound, _vehicleSound);
+VK_TYPE(OutsideLocationController, Component, _storyOutsides, _outsideKelvoraController, _commandCenter,
+        _terroristOperationController, _outsideLocationWindow, _customEntrantInQueueTemplates, _vehicle,
+        _vehicleFirstPoint, _vehicleLastPoint, _bottomTank, _bottomTankFirstPoint, _bottomTankLastPoint,
+        _middleTank, _middleTankFirstPoint, _middleTankLastPoint, _tankBombSpawnPoint, _theEndEvent,
+        _entrantEnteringEvent, _storyEndedEvent, _rootTransform, _entrantTemplate, _ericTemplate,
+        _explosionTemplate, _inspectorTemplate, _currentDayNumber, _entrantCountInQueue,
+        _minDistanceBetweenEntrants, _maxDistanceBetweenEntrants, _walkToOfficeDelayRange, _frontPointInQueue,
+        _entrantQueueRoot, _entryOfficePoint, _exitOfficePoint, _fromOfficeToArrestWayPoints,
+        _enterAlananPoint, _exitPoint, _nearOfficePoint, _ericStartRunningPoint, _ericExplosionPoint,
+        _escapePoint, _ericStartWalk, _inspectorStartWalk, _attackAlarmSound, _bombSound, _vehicleSound);
 VK_METHODS(OutsideLocationController, ReturnEntrant, StartTerroristAttack, StartWar, StopWalkingEric,
            EricWalkToOffice, EricRunAndHasBeenExploded, ExplodeEntrantReceivedBomb, EricComesNearOffice,
            Escape, MoveInspector, AddQueuedEntrants, HideEntrants, OnNextEntrant, OnEntrantExited,
@@ -57,6 +58,7 @@ void PlaySound(const Ref<SoundObject>& sound) {
 OutsideLocationController::OutsideLocationController(const OutsideLocationController& other)
     : Component(other),
       _storyOutsides(other._storyOutsides),
+      _outsideKelvoraController(other._outsideKelvoraController),
       _commandCenter(other._commandCenter),
       _terroristOperationController(other._terroristOperationController),
       _outsideLocationWindow(other._outsideLocationWindow),
@@ -158,6 +160,7 @@ void OutsideLocationController::OnEnable() {
         else if (story.mainStory == MainStoryName::StraitofKelvora)
             story.outside->SetActive(seaBorder);
     }
+    if (OutsideKelvoraController* ships = _outsideKelvoraController.Get(); ships && seaBorder) ships->Init();
     MoveInspector();
     if (!_ericObj && _ericTemplate) {
         if (EntrantInQueue* eric =
@@ -239,10 +242,16 @@ bool OutsideLocationController::WalksThroughTheQueue(const BaseEntrantController
              entrant->CustomEntrantType == CustomApearnceType::Soldier);
 }
 
+OutsideKelvoraController* OutsideLocationController::SeaBorderShips() const {
+    const bool seaBorder = !_isCasualMode && _mainStoryName == MainStoryName::StraitofKelvora;
+    return seaBorder ? _outsideKelvoraController.Get() : nullptr;
+}
+
 void OutsideLocationController::OnNextEntrant(GameObject*, NextEntrantEventData data) {
     if (!WalksThroughTheQueue(data.BaseEntrantController.Get(), data.EntrantData)) return;
     StopRoutine(_walkToOfficeRoutine);
     _walkToOfficeRoutine = StartRoutine(IEWalkToOffice());
+    if (OutsideKelvoraController* ships = SeaBorderShips()) ships->OnNextEntrant();
 }
 
 Routine OutsideLocationController::IEWalkToOffice() {
@@ -287,10 +296,12 @@ void OutsideLocationController::OnEntrantExited(GameObject*, EntrantExitedEventD
         auto* manager = MyGameManager::GetInstance();
         if (_commandCenter && !(manager && manager->IsNextEntrantSoldior()))
             _commandCenter->SoldierComeBackToArrestPointDelayed(4);
+        if (OutsideKelvoraController* ships = SeaBorderShips()) ships->OnEntrantExited(false);
         return;
     }
-    if (!walker) return;
     const int verdict = controller ? controller->VerificationType : -1;
+    if (OutsideKelvoraController* ships = SeaBorderShips()) ships->OnEntrantExited(verdict == 0);
+    if (!walker) return;
     if (verdict == 0) {
         if (walker == _currentEntrantPoint.Get() && !(_ericCamesAtFinal && walker == Eric())) {
             Vector3 at = walker->transform().position();

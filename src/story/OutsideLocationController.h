@@ -26,6 +26,7 @@ namespace vk {
 
 class CommandCenter;
 class EntrantInQueue;
+class OutsideKelvoraController;
 class OutsideLocationWindow;
 class TerroristOperationController;
 
@@ -99,10 +100,13 @@ private:
     void LockDeclarationPanel(bool locked);
     Vector3 Relative(Vector3 world) const;
     EntrantInQueue* MakeWalker(const Ref<Prefab>& prefab, Transform* parent, Vector3 at);
+    // The sea-border ships, in that chapter only.
+    OutsideKelvoraController* SeaBorderShips() const;
     static bool WalksThroughTheQueue(const BaseEntrantController* controller,
                                      const std::shared_ptr<Entrant>& data);
 
     std::vector<StoryOutsideData> _storyOutsides;
+    Ref<OutsideKelvoraController> _outsideKelvoraController;  // the sea-border chapter's ships
     Ref<CommandCenter> _commandCenter;
     Ref<TerroristOperationController> _terroristOperationController;
     Ref<OutsideLocationWindow> _outsideLocationWindow;

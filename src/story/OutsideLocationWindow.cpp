@@ -2,8 +2,11 @@
 
 #include "contracts/IBot.h"
 #include "contracts/IDiscrepancyDeclarationActivator.h"
+#include "contracts/IKelvoraStoryManager.h"
 #include "core/Date.h"
 #include "core/GameConfig.h"
+#include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "core/StringNumberConvertor.h"
 #include "desk/DragManager.h"
 #include "engine/input/Input.h"
@@ -240,6 +243,10 @@ void OutsideLocationWindow::BottomCoverEndAnim() {
     } else if (tutorial) {
         tutorial->StartTutorialAtTheBeginningOfTheDay();
     }
+    const RunningMode mode = RunningMode::Current();
+    if (day == 4 && !mode.IsCasual && mode.StoryName == MainStoryName::StraitofKelvora)
+        if (IKelvoraStoryManager* story = FindSceneService<IKelvoraStoryManager>())
+            story->ShowCountryParamChangeInfo();
     _dayOpeningDone = true;
 }
 

@@ -260,7 +260,11 @@ class FakeCrossingUI : public Component, public ICrossingUIManager {
 public:
     void TryToShowScanForChipBtn() override { chipShown = true; }
     void TryToHideScanForChipBtn() override { chipShown = false; }
+    void AnimateKelvoraMoneiesToMoneyParam(int, const std::string&) override { ++dutyFlown; }
+    void AnimateKelvoraMoneiesDwon() override { ++dutySlidOff; }
     bool chipShown = false;
+    int dutyFlown = 0;
+    int dutySlidOff = 0;
 };
 
 class FakeFingerprints : public Component, public IFingerprintSystem {

@@ -1,0 +1,22 @@
+#include "economy/KelvoraStoryManager.h"
+
+#include "contracts/IDialogueBox.h"
+#include "engine/base/Log.h"
+
+namespace vk {
+
+VK_TYPE_NO_FIELDS(KelvoraStoryManager, Component);
+VK_METHODS(KelvoraStoryManager, ShowCountryParamChangeInfo);
+
+void KelvoraStoryManager::ShowCountryParamChangeInfo() {
+    IDialogueBox* box = IDialogueBox::Find();
+    if (!box) {
+        Log::Warning("The blocs' new balance cannot be told: no dialogue box");
+        return;
+    }
+    box->Show(IDialogueBox::Title::SoudiPeaceResultTitle, IDialogueBox::Message::SoudiPeaceResultDesc,
+              {ButtonData(IDialogueBox::CommonText::OkKey, [] {})}, MainStoryName::StraitofKelvora,
+              MainStoryName::StraitofKelvora);
+}
+
+}  // namespace vk
