@@ -319,7 +319,8 @@ def store_templates():
          "_contentRT": obj("Grid", "RectTransform"), "_cellHeight": 130, "_spacingY": 10,
          "_descTextView": obj("Description", "TextView")}], [
         node("Description", [rect((0.04, 0.84), (0.96, 0.98)), text("", 18, "Left", "Top"),
-                             {"$type": "TextView", "_mainStoryName": "StraitofKelvora"}]),
+                             {"$type": "TextView", "_mainStoryName": "StraitofKelvora",
+                              "_key": "GameResult/RsAlloc/PeoplePage"}]),
         node("Grid", [rect((0.02, 0.02), (0.98, 0.82), pivot=(0.5, 1)),
                       {"$type": "GridLayoutGroup", "cellSize": [190, 130], "spacing": [10, 10],
                        "constraint": "FixedColumnCount", "constraintCount": 3}])])}
@@ -333,9 +334,10 @@ def kelvora_panel():
     bars = [bar_row(n, k, 0.98 - 0.081 * i, warn) for i, (n, k, warn) in enumerate(KELVORA_BARS)]
     view = {"$type": "KelvoraGameResultView",
             "_endDayResultDatas": [
-                {"Day": 0, "Mode": "ShowRsAllocGuide", "ShowDescCharByChar": True},
-                {"Day": 1, "Mode": "GuidePlayerAboutParamsAndShowArabAndUSAValues", "ShowDescCharByChar": True},
-                {"Day": 2, "Mode": "CheckWarningsParamsAndTellBreifParamsPrinciples", "ShowDescCharByChar": True}],
+                {"Day": d, "Condition": {"$ref": "data/booth/required/AlwaysTrue"}, "Mode": m,
+                 "ShowDescCharByChar": True}
+                for d, m in [(0, "ShowRsAllocGuide"), (1, "GuidePlayerAboutParamsAndShowArabAndUSAValues"),
+                             (2, "CheckWarningsParamsAndTellBreifParamsPrinciples")]],
             "_rsAllocBtnObj": obj(f"{KROOT}/StoreButton"), "_continueBtnObj": obj(f"{KROOT}/ContinueButton"),
             "_rsAllocObj": obj(f"{KROOT}/Store"), "_warObj": obj(f"{KROOT}/War"),
             "_endDayWarView": obj(f"{KROOT}/War", "EndDayWarView"),
@@ -347,6 +349,8 @@ def kelvora_panel():
             "_gameResultController": obj("", "GameResultController"),
             "_dayNumber": {"$ref": "data/core/DayNumber"},
             "_storyEndedEvent": {"$ref": "data/story/events/StoryEnded"},
+            # The sixth day's strike waits for the chapter's story to say when it comes.
+            "_INBCondition": {"$ref": "data/economy/conditions/NoStrikeYet"},
             "_delayBetweenLettersInSec": 0.02,
             "_typeMachineWriterSound": obj("TypewriterSound", "SoundObject")}
     store = {"$type": "ResourceAllocationStore", "_rootPanel": obj(f"{KROOT}/Store/Panel"),

@@ -44,6 +44,7 @@ void ShippingBillView::Fill(const ShippingBill& bill) {
     }
     MainStoryName story = RunningMode::Current().StoryName;
     auto region = [&](const std::string& country) {
+        if (country.empty()) return std::string();  // a bill without a route names no country
         auto key = EnumHelper::GetDescriptionFromString<StraitofKelvoraCountry>(country);
         return key ? paper::StoryText(story, *key) : std::string();
     };
@@ -55,7 +56,7 @@ void ShippingBillView::Fill(const ShippingBill& bill) {
         // A country without a flag is logged by the table; its flag stays empty.
         for (auto [flag, country] : {std::pair{_sourceFlag.Get(), &bill.ShipCountrySource},
                                      std::pair{_destinationFlag.Get(), &bill.ShipCountryDestination}}) {
-            if (country->empty()) continue;  // a bill without a route names no country
+            if (country->empty()) continue;
             std::string sprite = flags->GetFlagOf(*country);
             if (flag && !sprite.empty()) flag->SetSprite(sprite);
         }

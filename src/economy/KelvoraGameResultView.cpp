@@ -143,8 +143,13 @@ std::string KelvoraGameResultView::GetEndDayResultDescription(const ConditionalE
 }
 
 bool KelvoraGameResultView::ItsEndofDay6AndINBConditionIsTrue() const {
+    if (DayNumber() != 5) return false;
     IBaseCondition* condition = _INBCondition.Get();
-    return DayNumber() == 5 && condition && condition->IsTrue();
+    if (!condition) {
+        Log::Error("Day result: the strike's condition is not set; no strike");
+        return false;
+    }
+    return condition->IsTrue();
 }
 
 void KelvoraGameResultView::RaiseEnding(GameEndingType ending) {
@@ -194,7 +199,11 @@ void KelvoraGameResultView::Init() {
     bool shown = false;
     for (const ConditionalEndDayResultData* data : today) {
         IBaseCondition* condition = data->Condition.Get();
-        if (condition && !condition->IsTrue()) continue;
+        if (!condition) {
+            Log::Error("Day result: a text of day {} has no condition; it is not shown", data->Day + 1);
+            continue;
+        }
+        if (!condition->IsTrue()) continue;
         if (Image* picture = _descriptionImage.Get()) {
             picture->sprite = data->HasTopImage ? data->TopSprite : std::string();
             picture->gameObject().SetActive(data->HasTopImage);

@@ -40,7 +40,7 @@ public:
     // One candidate text of a day.
     struct ConditionalEndDayResultData {
         int Day = 0;                    // 0-based day index
-        Ref<IBaseCondition> Condition;  // none: always holds
+        Ref<IBaseCondition> Condition;  // none: read as false (logged)
         ShowResultMode Mode = ShowResultMode::UseKey;
         ::vk::MainStoryName MainStoryName = ::vk::MainStoryName::StraitofKelvora;
         std::string DescriptionKey;

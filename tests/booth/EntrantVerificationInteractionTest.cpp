@@ -34,16 +34,6 @@ namespace {
 using CT = ConversationType;
 using D = DiscrepancyType;
 
-// A duty calculator that owes a fixed sum.
-class FixedDuty : public Component, public ICargoDutyCalcaultor {
-public:
-    int CalculateDuty(const std::vector<Cargo>&, const Entrant&, bool,
-                      const ITodayCountriesDuty*) const override {
-        return duty;
-    }
-    int duty = 0;
-};
-
 struct Reports {
     std::vector<int> verdicts;
 };
@@ -417,7 +407,7 @@ TEST_F(PaperCheckTest, ASecondFingerprintSheetRestartsTheTwoSecondWait) {
 
 TEST_F(PaperCheckTest, TheShipsDutyLiesOnTheCounterInBundlesOfHundredsTensAndUnits) {
     ChooseMainStory(MainStoryName::StraitofKelvora);
-    auto* duty = services->AddComponent<FixedDuty>();
+    auto* duty = services->AddComponent<FakeCargoDuty>();
     struct Case {
         int duty;
         int decreasePercent;

@@ -124,6 +124,7 @@ protected:
         sections = services->AddComponent<FakeSections>();
         assets = services->AddComponent<CountingPlayerAssets>();
         services->AddComponent<FakeInventory>();
+        services->AddComponent<FakeCargoDuty>()->duty = 34;  // the desk's customs office
     }
     ~MyGameManagerTest() override {
         if (finishedEvent) finishedEvent->RemoveListener(&finished);
@@ -396,16 +397,6 @@ class MyGameManagerStoryDayTest : public MyGameManagerTest,
                                   public ::testing::WithParamInterface<MainStoryName> {};
 
 TEST_P(MyGameManagerStoryDayTest, TheStorysFirstDayIsPlayedFromTheFirstCallToTheResultSection) {
-    // missing content of the other stories' first days, listed for their content issues
-    std::vector<std::unique_ptr<ExpectLogError>> missing;
-    const auto expect = [&](const char* line) { missing.push_back(std::make_unique<ExpectLogError>(line)); };
-    if (GetParam() == MainStoryName::StraitofKelvora) {
-        // A text and a flag looked up under an empty key and an empty country name.
-        expect(" in StraitofKelvora");
-        expect("Country Flag Does Not Found, name of country: ");
-        expect("value  is not in enum values");
-        expect("No cargo duty calculator in the scene");
-    }
     MyGameManager* manager = OpenBooth(false, 0, GetParam());
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->DayContainer(), nullptr);

@@ -173,9 +173,7 @@ TEST_F(PaperViewCasesTest, APassportWhoseStateHasNoNameShowsAnEmptyStateAndTheAg
 }
 
 TEST_F(PaperViewCasesTest, AShippingBillShowsItsFirstThreeCargoesAndHidesTheEmptyLines) {
-    ::vk::test::ExpectLogError provoked0{"value  is not in enum values"};
-    // The bill names no country of the sea border: its region and flag lookups report it.
-    ::vk::test::ExpectLogError provoked1{"Country Flag Does Not Found, name of country:"};
+    // The bill names no route: it looks up no region or flag; its cargo items are not in the database.
     ::vk::test::ExpectLogError provoked2{"cargoItemSR does not found in CcargoDatabase, itemName:"};
     for (int count : {5, 1, 0}) {
         SCOPED_TRACE(count);

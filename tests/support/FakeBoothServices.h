@@ -16,6 +16,7 @@
 #include "booth/ArrestSystem.h"
 #include "booth/BaseEntrantController.h"
 #include "booth/MoneyBundle.h"
+#include "contracts/ICargoDutyCalcaultor.h"
 #include "contracts/ICommandCenter.h"
 #include "contracts/IConversationController.h"
 #include "contracts/ICrossingUIManager.h"
@@ -254,6 +255,16 @@ public:
     bool DiscrepancyMenuIsOpen() const override { return false; }
     bool canShow = true, automatic = true, locked = false;
     int hidden = 0;
+};
+
+// A duty calculator that owes a fixed sum.
+class FakeCargoDuty : public Component, public ICargoDutyCalcaultor {
+public:
+    int CalculateDuty(const std::vector<Cargo>&, const Entrant&, bool,
+                      const ITodayCountriesDuty*) const override {
+        return duty;
+    }
+    int duty = 0;
 };
 
 class FakeCrossingUI : public Component, public ICrossingUIManager {
