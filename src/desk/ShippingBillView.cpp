@@ -1,7 +1,6 @@
 #include "desk/ShippingBillView.h"
 
 #include "core/EnumHelper.h"
-#include "core/RunningMode.h"
 #include "desk/CargoItemData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -42,7 +41,8 @@ void ShippingBillView::Fill(const ShippingBill& bill) {
         SetActive(At(_cargoNames, i), false);
         SetActive(At(_cargoNumbers, i), false);
     }
-    MainStoryName story = RunningMode::Current().StoryName;
+    // The route's countries are the sea-border chapter's: their names are in its table.
+    const MainStoryName story = MainStoryName::StraitofKelvora;
     auto region = [&](const std::string& country) {
         if (country.empty()) return std::string();  // a bill without a route names no country
         auto key = EnumHelper::GetDescriptionFromString<StraitofKelvoraCountry>(country);

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "contracts/IDecideSideEffectController.h"
 #include "contracts/ISectionManager.h"
 #include "core/EnumHelper.h"
 #include "core/GameConfig.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "economy/PlayerAssetManager.h"
 #include "engine/base/Log.h"
 #include "engine/object/Transform.h"
@@ -97,8 +99,13 @@ void TestModeCrossingUI::AddSideEffectParamsValue(int value) {
         Log::Error("input value is not correct");
         return;
     }
-    Log::Warning("[TestMode] {} cannot take {}: the sea-border parameters are not in this scene",
-                 _sideEffectParamsDropdownSelectedOption, value);
+    IDecideSideEffectController* parameters = FindSceneService<IDecideSideEffectController>();
+    if (!parameters) {
+        Log::Warning("[TestMode] {} cannot take {}: the sea-border parameters are not in this scene",
+                     _sideEffectParamsDropdownSelectedOption, value);
+        return;
+    }
+    parameters->AddValueToParameter(value, *parameter, nullptr);
 }
 
 }  // namespace vk

@@ -55,8 +55,6 @@ TEST_F(TestModePanelTest, TheReadoutShowsTheRateEveryHalfSecondAndStandsStillWhi
 }
 
 TEST_F(TestModePanelTest, TheParameterListRemembersTheChoiceAndRefusesAnUnknownName) {
-    // not yet mended: the side-effect parameters are looked up as an enumeration that is not registered
-    ExpectLogError unregistered{"The enumeration 'DecideSideEffectParameter' is not registered"};
     GameConfig::GetInstance()->IsTestMode = true;
     TestModeCrossingUI* overlay = BuildOverlay();
     overlay->InitSideEffectsParamsDropDown({"Money", "People", "Military"});
