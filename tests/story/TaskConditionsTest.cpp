@@ -22,6 +22,16 @@ class FakeSeaBorder : public Component, public IDecideSideEffectController {
 public:
     int GetValueof(DecideSideEffectParameter p) const override { return values.at(p); }
     void AddValueToParameter(int, DecideSideEffectParameter, std::function<void()>) override {}
+    void InitAndLoad(int, int, MainStoryName) override {}
+    void Save(int, int) override {}
+    void Affect(const Entrant&, int) override {}
+    int GetWarningThresholdValueof(DecideSideEffectParameter) const override { return 0; }
+    void AddValueToParameterImmediatelyWithoutAnim(int, DecideSideEffectParameter,
+                                                   std::function<void()>) override {}
+    void SetValueToParameterImmediatelyWithoutAnim(int, DecideSideEffectParameter,
+                                                   std::function<void()>) override {}
+    void CommitPendingChanges() override {}
+    float SmoothBarAnimDuration() const override { return 0; }
     std::map<DecideSideEffectParameter, int> values;
 };
 
