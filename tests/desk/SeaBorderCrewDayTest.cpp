@@ -42,12 +42,9 @@ GameObject* PassportPicture() {
 }
 
 TEST_F(SeaBorderCrewDayTest, GeneratedCrewsComeToTheWindowAndTheirPassportsShowThem) {
-    // The looks and photos log nothing. The ship's papers are not filled in yet (an empty source and
-    // destination on the shipping bill, no cargo duty calculator in the scene): those lines are theirs.
-    ExpectLogError emptyText{" in StraitofKelvora"};
-    ExpectLogError emptyFlag{"Country Flag Does Not Found, name of country: "};
-    ExpectLogError emptyValue{"value  is not in enum values"};
-    ExpectLogError noDuty{"No cargo duty calculator in the scene"};
+    // The looks and photos log nothing. Some of the first day's ships carry a cargo kind the duty table has
+    // no rate for (it rates six of the eleven kinds): that line is the day's content, not the looks'.
+    ExpectLogError unratedCargo{"Category not fount for duty based on cat"};
     OpenBooth(MainStoryName::StraitofKelvora, 0);
     int generated = 0, custom = 0, photos = 0;
     for (int visit = 0; visit < 6; ++visit) {
