@@ -29,7 +29,7 @@ ARM = (BUILD["male"]["shoulder"] - 8, 200)
 HAT_BADGE_Y = 246
 
 
-def paint_cloth(spec):
+def paint_cloth(cut):
     b = BUILD["male"]
     t, n = b["top"], b["neck"]
 
@@ -42,22 +42,22 @@ def paint_cloth(spec):
         d.rect(ctx, BX + b["shoulder"] * 0.45, 0, BW, BH, d.shade(LIGHT, 0.1))
         for sx in (-1, 1):
             d.line(ctx, bpts([(sx * (b["shoulder"] - 46), t - 40), (sx * (b["waist"] - 30), 0)]), d.shade(LIGHT, 0.25), 3)
-        if spec.get("sailor"):
+        if cut.get("sailor"):
             d.poly(ctx, bpts([(-n - 60, t), (n + 60, t), (n + 40, t - 70), (0, t - 120), (-n - 40, t - 70)]),
                    fill=d.shade(LIGHT, 0.35), width=3)
             d.line(ctx, bpts([(-n - 44, t - 60), (0, t - 108), (n + 44, t - 60)]), "#ffffff", 4)
-        if spec.get("pockets"):
+        if cut.get("pockets"):
             for sx in (-1, 1):
                 d.rrect(ctx, *bp(sx * 70 - 30, 150), 60, 46, 4, fill=d.shade(LIGHT, 0.08), width=2.5)
         for i in range(4):
-            for col in range(spec.get("buttons", 0)):
-                x = (col - (spec["buttons"] - 1) / 2) * 44
+            for col in range(cut.get("buttons", 0)):
+                x = (col - (cut["buttons"] - 1) / 2) * 44
                 d.ellipse(ctx, *bp(x, t - 150 - i * 36), 5, 5, fill="#e2b84a", outline=None)
-        if spec.get("belt"):
+        if cut.get("belt"):
             d.rrect(ctx, *bp(-300, 46), 600, 16, 0, fill=d.shade(LIGHT, 0.45), outline=None)
         ctx.restore()
         d.smooth(ctx, shape, fill=None, width=4, tension=0.35)
-        if spec.get("open"):
+        if cut.get("open"):
             # The collar opening shows the shirt drawn under the cloth.
             ctx.save()
             ctx.set_operator(cairo.OPERATOR_CLEAR)
@@ -105,8 +105,8 @@ def paint_hair_mask(with_hat):
 
 def build():
     s = Sheet("crew")
-    for name, spec in CLOTHS.items():
-        s.draw(f"cloth_{name}", BW, BH, paint_cloth(spec), pivot=(BX, BY), trim_to_content=True)
+    for name, cut in CLOTHS.items():
+        s.draw(f"cloth_{name}", BW, BH, paint_cloth(cut), pivot=(BX, BY), trim_to_content=True)
     for name, (colour, tie) in SHIRTS.items():
         s.draw(f"shirt_{name}", BW, BH, paint_shirt(colour, tie), pivot=(BX, BY), trim_to_content=True)
     for style in ("crew", "officer", "braid"):
