@@ -53,7 +53,13 @@ Routine DragDocumentToTheRightTutorial::IEWaitForDocAndContiniueTutorial() {
         co_return;
     }
     StartRoutine(IECheckDocOnLeft());
-    co_await WaitUntil([this] { return IsDocReadyOnLeft; });
+    co_await WaitUntil([this] { return IsDocReadyOnLeft || IsDocReadyOnRight; });
+    if (IsDocReadyOnRight) {
+        // A quick hand took the paper across between two looks: the lesson is done.
+        FinishTutorial();
+        co_await NextFrame();
+        co_return;
+    }
     if (!_isItem)
         FadeTutorialObjList(_tutorialObjects.TutorialParent.Get(), _tutorialObjects.FadingTutorialSRList);
     StartMovingHandCursor(_firstCursorPoint.Get(), _targetPoint.Get());
@@ -71,6 +77,10 @@ Routine DragDocumentToTheRightTutorial::IECheckDocOnLeft() {
                 _firstCursorPoint = &form->transform();
             }
             IsDocReadyOnLeft = true;
+            co_return;
+        }
+        if (FormUnder(_documentOnLargDeskPoint)) {
+            IsDocReadyOnRight = true;
             co_return;
         }
         co_await WaitSeconds(CheckInterval);

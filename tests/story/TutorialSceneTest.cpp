@@ -207,6 +207,13 @@ TEST_F(TutorialSceneTest, SkippingTheFirstStepBringsThePlainBoothBackAtOnce) {
 class TutorialStepTest : public TutorialSceneTest {
 protected:
     void SetUp() override {
+        CallTheFirstEntrant();
+        if (HasFatalFailure()) return;
+        papers->PutDocuments();
+        engine.RunGameSeconds(1);
+        ASSERT_NE(Passport("SmallDeskPoint"), nullptr);
+    }
+    void CallTheFirstEntrant() {
         Open(1);
         ASSERT_FALSE(tutorial->ChainRunning());
         MyGameManager::GetInstance()->CallNextEntrant(false);
@@ -214,9 +221,6 @@ protected:
         ASSERT_NE(entrant, nullptr);
         papers = entrant->GetComponent<DocumentController>();
         ASSERT_NE(papers, nullptr);
-        papers->PutDocuments();
-        engine.RunGameSeconds(1);
-        ASSERT_NE(Passport("SmallDeskPoint"), nullptr);
     }
     Tutorial* Start(TutorialType kind, DocumentType paper = DocumentType::Passport) {
         TutorialData data;
@@ -242,6 +246,25 @@ TEST_F(TutorialStepTest, DraggingAPaperThatAlreadyLiesOnTheDeskFinishesAtOnceWit
     EXPECT_EQ(step->HandCursor(), nullptr);
     engine.RunFrames(1);
     EXPECT_FALSE(step);
+}
+
+// The entrant at the counter, his papers not yet handed over.
+class TutorialBeforeThePapersTest : public TutorialStepTest {
+protected:
+    void SetUp() override { CallTheFirstEntrant(); }
+};
+
+TEST_F(TutorialBeforeThePapersTest, APassportTakenAcrossBetweenTheStepsTwoLooksFinishesTheDragStep) {
+    Ref<Tutorial> step(Start(TutorialType::DragDocToTheRight));
+    ASSERT_TRUE(step);
+    ASSERT_EQ(step->TutorialState(), TutorialStatus::Started);
+    // The passport lands on the counter and a quick hand takes it onto the desk at once, well within the
+    // 0.75 s until the step looks at the counter again: it never sees it there.
+    papers->PutDocuments();
+    engine.RunGameSeconds(0.25f);
+    ToTheDesk();
+    engine.RunGameSeconds(2);
+    EXPECT_FALSE(step) << "the step waits for ever for a passport that already lies on the desk";
 }
 
 TEST_F(TutorialStepTest, HandingBackFollowsTheFormInSightAndAPaperLyingNowhereFinishesAtOnce) {
