@@ -3,8 +3,11 @@
 #include <ostream>
 
 #include "booth/MyGameManager.h"
+#include "contracts/IClock.h"
+#include "contracts/IPlayerAssetManager.h"
 #include "contracts/ISectionManager.h"
 #include "core/Variables.h"
+#include "economy/GameResultView.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/GameObject.h"
@@ -69,9 +72,10 @@ int Autoplay::ExitCode() const {
 }
 
 void Autoplay::WriteSummary(std::ostream& out) const {
-    out << "autoplay: " << _tally.days << " of " << _daysToPlay << " days, " << _tally.endings
-        << " stories ended, " << _tally.entrants << " entrants, " << _tally.approved << " approved, "
-        << _tally.denied << " denied, " << _tally.errors << " errors logged";
+    out << "autoplay: " << _tally.days << " of " << _daysToPlay << " days (" << _tally.endedByClock
+        << " ended by the clock, " << _tally.pauses << " paused), " << _tally.endings << " stories ended, "
+        << _tally.entrants << " entrants, " << _tally.approved << " approved, " << _tally.denied
+        << " denied, " << _tally.errors << " errors logged";
     if (_tally.stalled) out << "; stalled waiting for " << _tally.waitingFor;
     if (_tally.errors > 0) out << "; first error: " << _tally.firstError;
     out << "\n";
@@ -118,10 +122,16 @@ void Autoplay::Update() {
         Finish();
         return;
     }
-    // A new screen is a step forward; presses alone are not (a press may miss).
+    // A screen not yet seen today is a step forward; presses alone are not (a press may miss), nor is a
+    // screen seen again on the same day (two screens taking turns go nowhere).
     if (std::string screen = DescribeScreen(); screen != _screen) {
         _screen = screen;
-        Moved(screen);
+        if (const int today = TodayIndex(); today != _screensDay || _tally.days != _screensDaysPlayed) {
+            _screensDay = today;
+            _screensDaysPlayed = _tally.days;
+            _screensToday.clear();
+        }
+        if (_screensToday.insert(screen).second) Moved(screen);
         if (ISectionManager* sections = ISectionManager::Find())
             if (const Section* current = sections->CurrentSection()) SectionShown(current->SectionType);
         if (_finished) return;
@@ -160,7 +170,8 @@ bool Autoplay::ActInGameScene() {
         case SectionType::MainSection:
             return false;  // the automatic player works the day
         case SectionType::ResultSection:
-            return ClickButtonCalling("OnSleepButtonClicked");
+            // The day's figures are read before the night, as a player reads them.
+            return (_resultRead || ReadResultScreen()) && ClickButtonCalling("OnSleepButtonClicked");
         case SectionType::EndOfStorySection:
             // The ending's pages one by one; the last one holds the way back to the menu.
             return ClickButtonCalling("BackToMenu") || ClickButtonCalling("ShowNextPage");
@@ -180,7 +191,36 @@ bool Autoplay::ActOnCalendar() {
     return false;
 }
 
+bool Autoplay::ReadResultScreen() {
+    const GameResultView* view = FindFirstObjectByType<GameResultView>();
+    if (!view || !view->gameObject().activeInHierarchy() || view->IsTyping()) return false;
+    _resultRead = true;
+    const ResultTextSet& shown = view->Active();
+    const auto text = [](const Ref<UIText>& label) { return label ? label->text : std::string(); };
+    const std::string salary = text(shown.SalaryText), sum = text(shown.SumText);
+    Log::Info("[Autoplay] result of day {}: salary {}, total {}; {}", TodayIndex() + 1, salary, sum,
+              view->SummaryTextShown());
+    if (salary.empty() || sum.empty())
+        Log::Error("[Autoplay] the result screen of day {} shows no salary or total", TodayIndex() + 1);
+    // Every verdict the automatic player printed today is counted in the day's books.
+    const IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    const int day = TodayIndex();
+    if (assets && day >= 0) {
+        const std::vector<int>& total = assets->TotalVerificationCount();
+        const int counted = day < static_cast<int>(total.size()) ? total[static_cast<std::size_t>(day)] : 0;
+        if (counted != _verdictsToday)
+            Log::Error("[Autoplay] day {} counts {} verdicts; the automatic player stamped {}", day + 1,
+                       counted, _verdictsToday);
+    }
+    return true;
+}
+
 void Autoplay::SectionShown(SectionType section) {
+    if (_section == SectionType::MainSection && section != SectionType::MainSection)
+        if (const IClock* clock = FindFirstObjectByType<IClock>(true); clock && clock->IsTimeFinished())
+            ++_tally.endedByClock;
+    if (section != SectionType::ResultSection) _resultRead = false;
+    if (section == SectionType::MainSection && _section != SectionType::MainSection) _verdictsToday = 0;
     if (_section == SectionType::ResultSection && section != SectionType::ResultSection) _slept = true;
     _section = section;
     const bool ending = section == SectionType::EndOfStorySection;

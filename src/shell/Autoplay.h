@@ -36,7 +36,9 @@ public:
         int entrants = 0;
         int approved = 0;
         int denied = 0;
-        int errors = 0;  // error lines logged during the run
+        int endedByClock = 0;  // booth days left with the day clock's time over
+        int pauses = 0;        // pauses through the pause button, each resumed
+        int errors = 0;        // error lines logged during the run
         bool stalled = false;
         std::string waitingFor;  // what the run waited for when it stalled
         std::string firstError;
@@ -58,6 +60,9 @@ public:
     // The automatic player reports each entrant it inspects and each verdict it draws.
     void EntrantInspected(const GameObject* entrant);
     void VerdictDrawn(PassportVerificationType verdict);
+    void PausedAndResumed() { ++_tally.pauses; }
+    // A verdict's mark printed on the passport (a verdict drawn is not stamped until then).
+    void VerdictStamped() { ++_verdictsToday; }
 
 protected:
     void Awake() override;
@@ -71,6 +76,8 @@ private:
     bool ActInGameScene();
     bool ClickDialogue();
     bool ActOnCalendar();
+    // The result screen once its summary is typed: its figures logged and checked; false while it types.
+    bool ReadResultScreen();
     // Counts the day played when the night after it leads on, to the next booth or an ending.
     void SectionShown(SectionType section);
     // A shown, interactable button that calls this method (as wired in the scene), clicked for real.
@@ -91,6 +98,12 @@ private:
     bool _slept = false;       // the result screen was left since the last booth opened
     bool _newGameDue = false;  // an ending or the last day: the calendar is reset before the next day
     std::set<std::uint32_t> _entrants;
+    int _verdictsToday = 0;
+    bool _resultRead = false;
+    // The screens seen on the day being played (day index and days played when the list began).
+    std::set<std::string> _screensToday;
+    int _screensDay = -1;
+    int _screensDaysPlayed = -1;
     Tally _tally;
     bool _finished = false;
     Log::Sink _previousSink;

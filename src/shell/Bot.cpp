@@ -7,13 +7,18 @@
 #include "booth/BaseEntrantController.h"
 #include "booth/EntrantVerificationInteraction.h"
 #include "booth/MyGameManager.h"
+#include "contracts/IConversationSystem.h"
+#include "contracts/ITutorialController.h"
 #include "contracts/PassportVerificationData.h"
 #include "core/GameConfig.h"
+#include "core/Variables.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/DiscrepancyDetector.h"
 #include "desk/DocumentController.h"
 #include "desk/RootLink.h"
 #include "desk/Stamp.h"
+#include "engine/Engine.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/SceneQuery.h"
@@ -21,10 +26,14 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "papers/Entrant.h"
 #include "shell/Autoplay.h"
 #include "shell/BotPointer.h"
+#include "shell/PauseMenu.h"
+#include "story/OutsideLocationWindow.h"
+#include "story/TutorialController.h"
 
 namespace vk {
 
@@ -32,7 +41,8 @@ VK_TYPE(Bot::DiscrepancyButtonData, Bot::DiscrepancyButtonData, Discrepancy, But
 VK_TYPE(Bot::TrivialDiscrepancyButtonData, Bot::TrivialDiscrepancyButtonData, TrivialDiscrepancy, Button);
 VK_TYPE(Bot, Component, _myGameManager, _stamp, _timeScale, _dragFramCount, _discrepancyButtonDataList,
         _trivialDiscrepancyButtonDataList, _microphone, _nextButton, _missingPassportButton,
-        _stampOpenClosePoint, _stampApprovePoint, _stampDenyPoint, _giveDocPoint);
+        _stampOpenClosePoint, _stampApprovePoint, _stampDenyPoint, _giveDocPoint, _pauseButton, _resumeButton,
+        _streetViewOpenArrow, _streetViewCloseArrow, _regulationLetterButton);
 
 namespace {
 
@@ -41,9 +51,17 @@ bool AutomaticPlayerOn() {
     return config && config->IsTestMode && config->IsBot();
 }
 
+OutsideLocationWindow* StreetView() {
+    return FindFirstObjectByType<OutsideLocationWindow>();
+}
+
 }  // namespace
 
 void Bot::OnEnable() {
+    // The booth section opens once a day.
+    _pausedToday = false;
+    _lessonFollowed = false;
+    _inspectedToday = 0;
     if (AutomaticPlayerOn()) Time::SetTimeScale(_timeScale);
 }
 
@@ -181,6 +199,8 @@ void Bot::CallAllPersonsWithBot() {
 }
 
 Routine Bot::IECallAllPersons() {
+    // The day's lessons come first, as they do for a player: the letter before anybody is called.
+    if (!_lessonFollowed) co_await IEFollowTheLetterLesson();
     // The microphone panel opens, and its next-person button calls the entrant.
     co_await MoveCursorAndClick(_microphone, 0);
     Ref<GameObject> next = _nextButton;
@@ -201,6 +221,7 @@ void Bot::CallOnlyNextPersonWithBot(bool approveNextPerson) {
 
 void Bot::CheckPressStampGiveBacDocs(GameObject* currentEntrantObj,
                                      PassportVerificationData* passportVerificationData) {
+    if (currentEntrantObj != _currentEntrantObj.Get()) ++_inspectedToday;
     _currentEntrantObj = currentEntrantObj;
     _passportVerificationData = passportVerificationData;
     // The game slows to speed 1 whenever a casual entrant has stepped up (for a player's sake); the
@@ -259,6 +280,7 @@ Routine Bot::IEInspection() {
         _passportOnDesk = passport->OnDeskObj;
         _passportInChecking = passport->InCheckingObj;
         co_await IEPassportUnderStamp(stamp);
+        if (!_pausedToday) co_await IEPauseAndResume();
         co_await IETrivialCheck();
         co_await IEDiscrepancyCheck();
         co_await IEStampAndHandBack();
@@ -307,11 +329,8 @@ Routine Bot::IETrivialCheck() {
     const TrivialDiscrepancyType kind = _entrantVerificationInteraction
                                             ? _entrantVerificationInteraction->TrivialDiscrepancyType()
                                             : TrivialDiscrepancyType::None;
-    if (kind != TrivialDiscrepancyType::None) {
-        co_await MoveCursorAndClick(_microphone, 0);
-        for (GameObject* button : TrivialDiscrepancyButtons(kind))
-            co_await MoveCursorAndClick(button, OneFrame());
-    }
+    if (kind != TrivialDiscrepancyType::None)
+        co_await IEDeclare([this, kind] { return TrivialDiscrepancyButtons(kind); }, EnumName(kind));
     co_await WaitSeconds(OneFrame());
 }
 
@@ -321,10 +340,8 @@ Routine Bot::IEDiscrepancyCheck() {
                                      : DiscrepancyType::None;
     if (kind == DiscrepancyType::WeightAndXRay || kind == DiscrepancyType::NameAndFingerprint)
         co_await NextFrame();
-    if (kind != DiscrepancyType::None) {
-        co_await MoveCursorAndClick(_microphone, 0);
-        for (GameObject* button : DiscrepancyButtons(kind)) co_await MoveCursorAndClick(button, OneFrame());
-    }
+    if (kind != DiscrepancyType::None)
+        co_await IEDeclare([this, kind] { return DiscrepancyButtons(kind); }, EnumName(kind));
     co_await WaitSeconds(OneFrame());
 }
 
@@ -334,16 +351,32 @@ Routine Bot::IEStampAndHandBack() {
     const float press = stamp ? stamp->Stamp1AnimTime3() + stamp->DelayStamp() +
                                     std::max(stamp->Stamp1AnimTime2(), stamp->Stamp1AnimTime3())
                               : 0;
+    // Every second entrant is stamped with the street view let down over the booth.
+    const bool streetViewDown = _inspectedToday % 2 == 0;
+    if (streetViewDown) co_await IESetStreetView(true);
     co_await MoveCursorAndClick(_stampOpenClosePoint, open + 3 * OneFrame());
     PassportVerificationType verdict = PassportVerificationType::Approved;
     if (PassportVerificationData* data = _passportVerificationData.Get())
         verdict = ChooseVerificationType(*data);
     else
         Log::Warning("[Bot] no verdict record to write the draw into");
-    co_await MoveCursorAndClick(
-        verdict == PassportVerificationType::Rejected ? _stampDenyPoint : _stampApprovePoint,
-        press + 3 * OneFrame());
-    co_await MoveCursorAndClick(_stampOpenClosePoint, open + 3 * OneFrame());
+    const Ref<GameObject> button =
+        verdict == PassportVerificationType::Rejected ? _stampDenyPoint : _stampApprovePoint;
+    co_await MoveCursorAndClick(button, press + 3 * OneFrame());
+    // A press that printed nothing (the place lay between the marks but under neither): the passport is
+    // lined up under the pressed mark and pressed again, as a player does; a second miss is a fault.
+    if (stamp && !MarkPrinted(*stamp, verdict)) {
+        co_await IELineUpUnderMark(Ref<Stamp>(stamp), verdict != PassportVerificationType::Rejected);
+        co_await MoveCursorAndClick(button, press + 3 * OneFrame());
+        if (stamp) ExpectPrintedMark(*stamp, verdict);
+    }
+    if (stamp && MarkPrinted(*stamp, verdict))
+        if (Autoplay* run = FindFirstObjectByType<Autoplay>()) run->VerdictStamped();
+    // The bar may have shut itself (a lesson's press does): the handle then stays alone.
+    if (!stamp || stamp->StampIsOpen())
+        co_await MoveCursorAndClick(_stampOpenClosePoint, open + 3 * OneFrame());
+    // The view drawn up again: the entrant's hand-over place lies under it.
+    if (streetViewDown) co_await IESetStreetView(false);
     co_await DragToPoint(VisibleForm(_passportOnDesk, _passportInChecking), GiveDocPoint());
     // The rest of the papers, each once, in the order they were laid down; the list changes as they go.
     std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> rest;
@@ -356,6 +389,121 @@ Routine Bot::IEStampAndHandBack() {
         co_await DragToPoint(VisibleForm(onDesk, inChecking), GiveDocPoint());
     }
     co_await WaitSeconds(OneFrame());
+}
+
+Routine Bot::IEFollowTheLetterLesson() {
+    _lessonFollowed = true;
+    TutorialController* lessons = TutorialController::GetInstance();
+    const auto* day = dynamic_cast<IntVariable*>(Engine::Current().Assets().Load("data/core/DayNumber"));
+    if (!lessons || !day || !lessons->HasAnyTutorial(day->Value)) co_return;
+    // The chain begins a moment after the day's opening.
+    constexpr float kStepWithin = 3;
+    for (float waited = 0;
+         waited < kStepWithin && ITutorialController::RunningTutorialType() == TutorialType::None;
+         waited += OneFrame())
+        co_await NextFrame();
+    const TutorialType step = ITutorialController::RunningTutorialType();
+    if (step != TutorialType::RegulationPaper && step != TutorialType::RegulationPaper1PageCasual) co_return;
+    co_await MoveCursorAndClick(_regulationLetterButton, 0);
+    for (float waited = 0; waited < kStepWithin && ITutorialController::RunningTutorialType() == step;
+         waited += OneFrame())
+        co_await NextFrame();
+    if (ITutorialController::RunningTutorialType() == step)
+        Log::Error("[Bot] the letter's lesson did not end when its letter was touched");
+}
+
+Routine Bot::IEPauseAndResume() {
+    _pausedToday = true;
+    if (!_pauseButton || !_resumeButton) co_return;  // a booth without the pause menu
+    const OutsideLocationWindow* view = StreetView();
+    const bool viewWasDown = view && view->IsOpen();
+    co_await MoveCursorAndClick(_pauseButton, 0);
+    if (!PauseMenu::IsPaused) {
+        Log::Error("[Bot] the pause button did not pause the game");
+        co_return;
+    }
+    // The booth stands still behind the pause panel (game time does not run: frames only).
+    for (int i = 0; i < 10; ++i) co_await NextFrame();
+    co_await MoveCursorAndClick(_resumeButton, 0);
+    co_await WaitSeconds(0.6f);  // the resume's own half second
+    if (PauseMenu::IsPaused) Log::Error("[Bot] Resume did not end the pause");
+    view = StreetView();
+    if (view && view->IsOpen() != viewWasDown)
+        Log::Error("[Bot] pausing and resuming left the street view {}", view->IsOpen() ? "down" : "up");
+    if (Autoplay* run = FindFirstObjectByType<Autoplay>()) run->PausedAndResumed();
+    // Resume goes back to speed 1; the automatic player takes its own again.
+    if (AutomaticPlayerOn()) Time::SetTimeScale(_timeScale);
+}
+
+Routine Bot::IESetStreetView(bool down) {
+    const OutsideLocationWindow* view = StreetView();
+    if (!view || view->IsOpen() == down || view->IsLocked()) co_return;
+    if (!(down ? _streetViewOpenArrow : _streetViewCloseArrow)) co_return;  // arrows not wired
+    co_await MoveCursorAndClick(down ? _streetViewOpenArrow : _streetViewCloseArrow, 0);
+    view = StreetView();
+    if (view && view->IsOpen() != down)
+        Log::Error("[Bot] the street view's arrow did not {} the view", down ? "let down" : "draw up");
+    co_await WaitSeconds(view ? view->AnimTime() : 0);
+}
+
+bool Bot::MarkPrinted(const Stamp& stamp, PassportVerificationType verdict) const {
+    GameObject* open = VisibleForm(_passportOnDesk, _passportInChecking);
+    const PassportStamp* place = open ? open->GetComponentInChildren<PassportStamp>() : nullptr;
+    const SpriteRenderer* mark = place ? place->PrintedMark() : nullptr;
+    return mark && mark->gameObject().activeSelf() &&
+           mark->sprite() == stamp.MarkSprite(verdict != PassportVerificationType::Rejected);
+}
+
+Routine Bot::IELineUpUnderMark(Ref<Stamp> stamp, bool approved) {
+    GameObject* open = VisibleForm(_passportOnDesk, _passportInChecking);
+    Transform* place = open && stamp ? open->transform().Find("StampPlace") : nullptr;
+    const std::optional<Vector3> grab = place ? GrabPoint(*open) : std::nullopt;
+    if (!grab) co_return;
+    const Vector3 mark = stamp->MarkBounds(approved).center;
+    co_await DragBetween(*grab,
+                         *grab + Vector3{mark.x - place->position().x, mark.y - place->position().y, 0});
+}
+
+void Bot::ExpectPrintedMark(const Stamp& stamp, PassportVerificationType verdict) const {
+    const bool approved = verdict != PassportVerificationType::Rejected;
+    const OutsideLocationWindow* view = StreetView();
+    if (!MarkPrinted(stamp, verdict))
+        Log::Error("[Bot] the {} press printed no mark on the passport (street view {})",
+                   approved ? "approve" : "deny", view && view->IsOpen() ? "down" : "up");
+}
+
+int Bot::EntrantLinesSaid() {
+    // The transcript keeps a line each; the inspector's are coloured, the entrant's plain.
+    const IConversationSystem* chat = IConversationSystem::Find();
+    if (!chat) return 0;
+    const std::string& all = chat->TranscriptText();
+    int lines = 0;
+    for (std::size_t at = all.find('\n'); at != std::string::npos; at = all.find('\n', at + 1))
+        if (all.compare(at + 1, 7, "<color=") != 0) ++lines;
+    return lines;
+}
+
+Routine Bot::IEDeclare(std::function<std::vector<GameObject*>()> findButtons, std::string declared) {
+    // The microphone opens the panel; its buttons are looked up once it shows.
+    co_await MoveCursorAndClick(_microphone, 0);
+    const int before = EntrantLinesSaid();
+    const std::vector<GameObject*> buttons = findButtons();
+    for (GameObject* button : buttons) co_await MoveCursorAndClick(button, OneFrame());
+    if (buttons.empty())
+        Log::Warning("[Bot] no button of the panel declares {}", declared);
+    else
+        co_await IEExpectReply(before, declared);
+}
+
+Routine Bot::IEExpectReply(int entrantLinesBefore, std::string declared) {
+    if (!IConversationSystem::Find()) co_return;  // a booth without the chat: nobody can answer
+    // The inspector names what he found, then the entrant answers: within a few seconds of game time.
+    constexpr float kReplyWithin = 12;
+    for (float waited = 0; waited < kReplyWithin && EntrantLinesSaid() <= entrantLinesBefore;
+         waited += OneFrame())
+        co_await NextFrame();
+    if (EntrantLinesSaid() <= entrantLinesBefore)
+        Log::Error("[Bot] declaring {} got no reply from the entrant", declared);
 }
 
 Vector3 Bot::GiveDocPoint() const {
@@ -375,6 +523,12 @@ std::vector<GameObject*> Bot::DiscrepancyButtons(DiscrepancyType kind) const {
     if (!wired.empty()) return wired;
     // The day's panel has its own columns: the buttons that declare it rightly for this entrant.
     std::vector<GameObject*> live;
+    // A wanted person is declared with the panel's one wanted button.
+    if (kind == DiscrepancyType::IsWanted) {
+        if (WantedDiscrepancyDetector* d = FindFirstObjectByType<WantedDiscrepancyDetector>())
+            live.push_back(&d->gameObject());
+        return live;
+    }
     const Entrant* entrant = CurrentEntrant();
     for (DiscrepancyDetector* d : FindObjectsByType<DiscrepancyDetector>())
         if (d->DiscrepancyType() == kind &&

@@ -4,7 +4,9 @@
 // random and hands the papers back, at an adjustable game speed. Every action is a real click or drag of
 // BotPointer.
 
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "contracts/IBot.h"
@@ -70,11 +72,28 @@ protected:
 
 private:
     Routine IECallAllPersons();
+    // The first lesson of a day that has lessons: the letter touched when its step asks for it.
+    Routine IEFollowTheLetterLesson();
     Routine IEInspection();
     Routine IEPassportUnderStamp(Stamp* stamp);
     Routine IETrivialCheck();
     Routine IEDiscrepancyCheck();
     Routine IEStampAndHandBack();
+    // Once a day, with the passport under the bar: the pause button, then Resume; the booth must be as it
+    // was.
+    Routine IEPauseAndResume();
+    // The street view let down (or drawn up) with its arrow, as a player does to look at the queue.
+    Routine IESetStreetView(bool down);
+    // The mark the verdict press printed on the passport, checked against the verdict drawn.
+    bool MarkPrinted(const Stamp& stamp, PassportVerificationType verdict) const;
+    void ExpectPrintedMark(const Stamp& stamp, PassportVerificationType verdict) const;
+    // The entrant's lines in the booth's transcript so far; a declaration must add one.
+    static int EntrantLinesSaid();
+    Routine IEExpectReply(int entrantLinesBefore, std::string declared);
+    // A declaration through the microphone's panel with the buttons found, and its reply awaited.
+    Routine IEDeclare(std::function<std::vector<GameObject*>()> findButtons, std::string declared);
+    // The passport slid so that its stamp place lies under the open bar's mark of that verdict.
+    Routine IELineUpUnderMark(Ref<Stamp> stamp, bool approved);
     // The declaration buttons for a kind: the wired ones, else the live buttons of the panel that declare it
     // rightly for the entrant at the booth.
     std::vector<GameObject*> DiscrepancyButtons(DiscrepancyType kind) const;
@@ -102,6 +121,11 @@ private:
     Ref<GameObject> _stampApprovePoint;
     Ref<GameObject> _stampDenyPoint;
     Ref<GameObject> _giveDocPoint;
+    Ref<GameObject> _pauseButton;
+    Ref<GameObject> _resumeButton;
+    Ref<GameObject> _streetViewOpenArrow;
+    Ref<GameObject> _streetViewCloseArrow;
+    Ref<GameObject> _regulationLetterButton;
 
     bool _onlyNextPersonCalledWithBot = false;
     bool _approveNextPerson = false;
@@ -113,6 +137,10 @@ private:
     bool _hasDocument = false;
     bool _hasPassport = false;
     RoutineHandle _inspection;
+    // The day's count, for the pause once a day and the street view on every second entrant.
+    bool _pausedToday = false;
+    bool _lessonFollowed = false;
+    int _inspectedToday = 0;
 };
 
 }  // namespace vk

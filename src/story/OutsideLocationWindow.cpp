@@ -237,12 +237,10 @@ void OutsideLocationWindow::BottomCoverEndAnim() {
                      tutorial->HasTutorial(TutorialType::RefBook, day));
     if (DragManager* drag = Drag(_dragManager); drag && !readingFirst) drag->SetDragActivation(true);
     const GameConfig* config = GameConfig::GetInstance();
-    // With the automatic player the day is its: it calls the entrants in place of the day's tutorial.
-    if (config && config->IsBot()) {
+    // The day's lessons start for the automatic player too, which follows them as a player does.
+    if (tutorial) tutorial->StartTutorialAtTheBeginningOfTheDay();
+    if (config && config->IsBot())
         if (IBot* bot = IBot::Find()) bot->CallAllPersonsWithBot();
-    } else if (tutorial) {
-        tutorial->StartTutorialAtTheBeginningOfTheDay();
-    }
     const RunningMode mode = RunningMode::Current();
     if (day == 4 && !mode.IsCasual && mode.StoryName == MainStoryName::StraitofKelvora)
         if (IKelvoraStoryManager* story = FindSceneService<IKelvoraStoryManager>())

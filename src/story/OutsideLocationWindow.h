@@ -43,6 +43,7 @@ public:
     // The share of the screen height the open panel covers.
     float HeightRatio() const;
     bool IsOpen() const { return _isOpen; }
+    float AnimTime() const { return anim_time_1; }
     bool DayOpeningDone() const { return _dayOpeningDone; }
 
 protected:

@@ -10,6 +10,7 @@
 #include <optional>
 #include <sstream>
 
+#include "booth/StoryDays.h"
 #include "contracts/IDialogueBox.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/ISectionManager.h"
@@ -81,6 +82,8 @@ TEST_F(AutoplayTest, ACasualDayIsPlayedFromTheMenuThroughSleepIntoTheNextDay) {
     EXPECT_FALSE(tally.stalled) << tally.waitingFor;
     EXPECT_EQ(tally.errors, 0) << tally.firstError;
     EXPECT_EQ(tally.days, 1);
+    EXPECT_EQ(tally.endedByClock, 1) << "the day ended before its working hours were over";
+    EXPECT_EQ(tally.pauses, 1);
     EXPECT_GT(tally.entrants, 3);
     EXPECT_EQ(tally.approved + tally.denied, tally.entrants);  // one drawn verdict per entrant
     // The first day asked the review question once its fourth entrant had left, and the run answered it.
@@ -166,6 +169,21 @@ TEST_F(AutoplayTest, AfterTheLastCasualDayTheRunTakesTheMenuAndStartsANewGame) {
     EXPECT_FALSE(run->Finished());
 }
 
+TEST_F(AutoplayTest, TestModePlaysEveryRowOfTheShippedDaysAndTheExtraEntrantsAfterThem) {
+    // The automatic player works in test mode: nothing a player meets may be skipped there.
+    const GameConfig* config = engine.Assets().Load<GameConfig>("data/core/GameConfig");
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(config->ExtraPeopleAreActiveInTestMode) << "test-mode days would end when their rows run out";
+    for (const char* story : {"Casual", "Ristova", "TessuqeVirus", "StraitofKelvora", "Endless"}) {
+        const auto* days = engine.Assets().Load<StoryDays>(std::string("data/booth/days/") + story);
+        ASSERT_NE(days, nullptr) << story;
+        for (std::size_t d = 0; d < days->DayContainers.size(); ++d)
+            for (std::size_t r = 0; r < days->DayContainers[d].List.size(); ++r)
+                EXPECT_TRUE(days->DayContainers[d].List[r].IsActiveInTest)
+                    << story << " day " << d + 1 << " row " << r + 1 << " is skipped in test mode";
+    }
+}
+
 TEST_F(AutoplayTest, ARunThatGoesNowhereStopsAndNamesWhatItWaitedFor) {
     SwitchTheAutomaticPlayerOn();
     Autoplay* run = Autoplay::Begin(2, 3);  // no scene is ever opened: the engine's untitled one stays
@@ -178,6 +196,26 @@ TEST_F(AutoplayTest, ARunThatGoesNowhereStopsAndNamesWhatItWaitedFor) {
     EXPECT_NE(run->Result().waitingFor.find("Untitled"), std::string::npos) << run->Result().waitingFor;
     EXPECT_NE(run->ExitCode(), 0);
     EXPECT_NE(Summary(*run).find("stalled waiting for"), std::string::npos);
+}
+
+TEST_F(AutoplayTest, AScreenSeenAgainTheSameDayIsNoStepForward) {
+    // A dialogue that comes back each time the run answers it: the two screens take turns for ever.
+    ASSERT_NE(Build("prefabs/shell/DialogueBox"), nullptr);
+    IDialogueBox* box = IDialogueBox::Find();
+    ASSERT_NE(box, nullptr);
+    Autoplay* run = Autoplay::Begin(2, 3);
+    {
+        LogCapture quiet;
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                if (!box->DialogueBoxIsActive())
+                    box->Show("", "UI/want_reset_game", {ButtonData(IDialogueBox::CommonText::OkKey, [] {})});
+                return run->Finished();
+            },
+            60 * 10));
+    }
+    EXPECT_TRUE(run->Result().stalled);
+    EXPECT_NE(run->Result().waitingFor.find("dialogue"), std::string::npos) << run->Result().waitingFor;
 }
 
 TEST_F(AutoplayTest, AnErrorLoggedDuringTheRunFailsItAndIsNamed) {
