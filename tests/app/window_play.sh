@@ -3,8 +3,9 @@
 # popup, the first menu's casual mode, day 1 on the calendar, its introduction, the booth (the tutorial
 # skipped with its own button), a pause and a resume, the first entrant called with the microphone, his
 # passport dragged onto the desk and stamped approved under the stamp bar, a discrepancy declared, the
-# passport handed back and the entrant gone. Screenshots of each step go to $VK_SCREENSHOT_DIR/window_play
-# (or the run's temporary folder).
+# passport handed back and the entrant gone; then every next entrant stamped and handed back until the
+# clock's time is over, the result screen, tonight's food ticked, and sleep into day 2. Screenshots of each
+# step go to $VK_SCREENSHOT_DIR/window_play (or the run's temporary folder).
 #
 # usage: window_play.sh PROGRAM
 # Skips (exit 77) only without a display; with DISPLAY set, a missing tool or a window that does not open
@@ -71,6 +72,16 @@ drag() {
 # The mean brightness (0..1) of a box of the last screenshot $1: x y w h.
 brightness() { convert "$shots/$1.png" -crop "$4x$5+$2+$3" -colorspace Gray -format "%[fx:mean]" info:; }
 brighter_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+# The middle of the passport on the counter (above the transcript) in screenshot $1: the box that changed
+# since the empty counter of 08_counter_empty; fails when nothing changed.
+passport_on_counter() {
+  local box bw bh bx by
+  box=$(convert "$shots/08_counter_empty.png" "$shots/$1.png" -crop 560x90+0+495 +repage \
+    -compose difference -composite -colorspace Gray -threshold 12% -format "%@" info:)
+  read -r bw bh bx by < <(echo "$box" | tr 'x+' '  ')
+  [ "${bw:-0}" -gt 20 ] && [ "${bh:-0}" -gt 20 ] || return 1
+  echo $((bx + bw / 2)) $((495 + by + bh / 2))
+}
 # Takes screenshots named $1 until the box $2..$5 is brighter than $6, for at most $7 seconds.
 until_bright() {
   local i
@@ -119,13 +130,8 @@ xdotool key --window "$win" Escape
 sleep 1.5
 shot 07_resumed
 brighter_than "$(brightness 07_resumed 440 520 40 20)" 0.8 && fail "the pause panel stayed after Escape"
-# Should the street view have stayed down over the booth, its arrow takes it up as a player would.
-if brighter_than "$(brightness 07_resumed 600 15 60 30)" 0.7; then
-  echo "the street view stayed down after the pause: its arrow raises it"
-  click 1208 262 1.5
-  shot 07_street_view_raised
-  brighter_than "$(brightness 07_street_view_raised 600 15 60 30)" 0.7 && fail "the street view stays down"
-fi
+# The booth is as it was before the pause: the street view stays up.
+brighter_than "$(brightness 07_resumed 600 15 60 30)" 0.7 && fail "the street view came down over the booth"
 
 # The microphone's knob opens the panel; its next-person button calls the first entrant in.
 n=$(lines)
@@ -139,12 +145,8 @@ shot 08_counter_empty
 wait_log "passport.StateName" 40 "$n"
 sleep 2
 shot 09_entrant
-# The counter (above the transcript) as it changed since it was empty: the passport's box.
-box=$(convert "$shots/08_counter_empty.png" "$shots/09_entrant.png" -crop 560x90+0+495 +repage \
-  -compose difference -composite -colorspace Gray -threshold 12% -format "%@" info:)
-read -r bw bh bx by < <(echo "$box" | tr 'x+' '  ')
-[ "${bw:-0}" -gt 20 ] && [ "${bh:-0}" -gt 20 ] || fail "no passport on the counter ($box)"
-drag $((bx + bw / 2)) $((495 + by + bh / 2)) 823 425  # onto the desk, where it opens
+at=$(passport_on_counter 09_entrant) || fail "no passport on the counter"
+drag $at 823 425  # onto the desk, where it opens
 shot 10_passport_open
 click 1266 215 1.5  # the stamp bar
 drag 720 520 997 417  # the passport's page under the approval outline
@@ -167,4 +169,46 @@ drag 1000 420 300 400
 wait_log "OnEntrantExited" 30 "$n"
 shot 13_entrant_gone
 
-echo "the window play reached every step; screenshots in $shots"
+# The day goes on by the clock: each next entrant hands his passport over, it is stamped and handed back,
+# until the clock's time is over and the last one has left. Then the result screen.
+judge_next() {
+  local n=$1 at
+  wait_log "passport.StateName" 40 "$n"
+  sleep 2
+  shot 14_next_entrant
+  at=$(passport_on_counter 14_next_entrant) || fail "no passport on the counter"
+  drag $at 823 425
+  click 1266 215 1.5
+  drag 720 520 997 417
+  click 1197 200 2
+  click 890 215 1.5
+  drag 1000 420 300 400
+}
+day_over=
+for entrant in $(seq 1 20); do
+  n=$(lines)
+  for ((i = 0; i < 50; i++)); do
+    tail -n +"$((n + 1))" "$log" | grep -Eq "passport.StateName|hasEndStory" && break
+    sleep 0.2
+  done
+  if grep -q "hasEndStory" "$log"; then day_over=1; break; fi
+  judge_next "$n"
+  wait_log "OnEntrantExited|hasEndStory" 30 "$n"
+done
+[ -n "$day_over" ] || wait_log "hasEndStory" 60
+echo "the day ended by the clock after $entrant more entrants"
+# Its paper lists the day's money on the left, with Sleep under it; a tick pays tonight's food.
+until_bright 15_result 40 100 580 40 0.8 20
+n=$(lines)
+click 614 462 1
+shot 16_food_ticked
+# Sleep: the day is saved and the next one begins (the button answers once the summary has been typed).
+slept=
+for ((i = 0; i < 8; i++)); do
+  click 640 675 3
+  tail -n +"$((n + 1))" "$log" | grep -q "Day save: saving day 1 " && { slept=1; break; }
+done
+[ -n "$slept" ] || fail "Sleep did not end the day"
+wait_log "SceneLoader.PrevSceneName: LoadingScene" 30 "$n"
+sleep 3
+shot 17_next_day
