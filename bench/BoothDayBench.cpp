@@ -13,6 +13,7 @@
 #include "booth/MyGameManager.h"
 #include "contracts/ISectionManager.h"
 #include "core/PersistentData.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SceneRegistry.h"
@@ -37,7 +38,7 @@ vk::MyGameManager* OpenBooth(vk::bench::StoryBenchScene& scene, benchmark::State
                                    : vk::FirstMenuChosenSection::MainStories);
     choice.MainStoryName = story;
     scene.engine.Assets().Load<vk::IntVariable>("data/core/DayNumber")->Value = casual ? 1 : 0;
-    vk::ISectionManager* sections = vk::ISectionManager::Find();
+    vk::ISectionManager* sections = vk::FindSceneService<vk::ISectionManager>();
     if (!sections) {
         state.SkipWithError("the game scene has no section manager");
         return nullptr;

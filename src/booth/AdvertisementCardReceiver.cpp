@@ -1,6 +1,7 @@
 #include "booth/AdvertisementCardReceiver.h"
 
 #include "contracts/IInventoryManager.h"
+#include "core/SceneService.h"
 #include "engine/object/GameObject.h"
 
 namespace vk {
@@ -10,7 +11,7 @@ VK_TYPE(AdvertisementCardReceiver, Component, _entrantReceivedAdvItemEvent, _has
 void AdvertisementCardReceiver::Receive(GameObject* item) {
     if (_hasAdvertisementCard) return;
     _hasAdvertisementCard = true;
-    if (IInventoryManager* inventory = IInventoryManager::Find()) inventory->RemoveItem(item);
+    if (IInventoryManager* inventory = FindSceneService<IInventoryManager>()) inventory->RemoveItem(item);
     if (EntrantReceivedAdvItemGameEvent* received = _entrantReceivedAdvItemEvent.Get()) {
         EntrantAdvItemContainer data;
         data.EntrantObj.Reset(&gameObject());

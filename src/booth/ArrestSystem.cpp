@@ -8,6 +8,7 @@
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/ITutorialController.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/time/Time.h"
@@ -102,7 +103,7 @@ void ArrestSystem::Arrest() {
 
 void ArrestSystem::Arrest(bool arrestBtnHasAnimation) {
     if (DuringVerificationConversation)
-        if (auto* conversations = IConversationSystem::Find()) conversations->StopConversation();
+        if (auto* conversations = FindSceneService<IConversationSystem>()) conversations->StopConversation();
     if (arrestBtnHasAnimation) StartRoutine(IEHideArrestBtn({}));
     OnEntrantArresting();
 }
@@ -116,7 +117,8 @@ void ArrestSystem::ShowEscorOuttAnimation() {
 }
 
 void ArrestSystem::OnArrested() {
-    if (auto* assets = IPlayerAssetManager::Find()) assets->IncreaseArrestCount(ValueOf(_dayNumber));
+    if (auto* assets = FindSceneService<IPlayerAssetManager>())
+        assets->IncreaseArrestCount(ValueOf(_dayNumber));
     OnEntrantArrested();
 }
 

@@ -9,6 +9,7 @@
 #include "contracts/IConversationController.h"
 #include "contracts/IConversationSystem.h"
 #include "contracts/ISideViewController.h"
+#include "core/SceneService.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -137,7 +138,7 @@ void BaseEntrantController::DoExit() {
     _exitDone = true;
     IConversationController* finalChat = _finalConversationController.Get();
     if (!finalChat) {
-        if (auto* conversations = IConversationSystem::Find()) conversations->StopConversation();
+        if (auto* conversations = FindSceneService<IConversationSystem>()) conversations->StopConversation();
         PlayExitAnimationWhenEscortIsHere();
         return;
     }

@@ -1,13 +1,14 @@
 #include "booth/BombTransfererExitAction.h"
 
 #include "contracts/IRacingGameManger.h"
+#include "core/SceneService.h"
 
 namespace vk {
 
 VK_TYPE_NO_FIELDS(BombTransfererExitAction, ExitAction);
 
 void BombTransfererExitAction::Act(GameObject* /*sender*/, std::function<void()> completedCallback) {
-    if (IRacingGameManger* console = IRacingGameManger::Find()) console->ShowMessageAboutBomb();
+    if (IRacingGameManger* console = FindSceneService<IRacingGameManger>()) console->ShowMessageAboutBomb();
     if (completedCallback) completedCallback();
 }
 

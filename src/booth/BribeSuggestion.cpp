@@ -4,6 +4,7 @@
 
 #include "contracts/IInventoryManager.h"
 #include "contracts/IPlayerAssetManager.h"
+#include "core/SceneService.h"
 #include "core/StringListContainer.h"
 #include "engine/base/Log.h"
 
@@ -43,7 +44,7 @@ void BribeSuggestion::SuggestAfterDenied() {
 
 void BribeSuggestion::Suggest(const std::string& suggestedItemName, int suggestionValue) {
     if (IsSuggestionGivenBack) return;
-    IInventoryManager* inventory = IInventoryManager::Find();
+    IInventoryManager* inventory = FindSceneService<IInventoryManager>();
     if (!suggestedItemName.empty()) {
         const StringListContainer* names = StringListContainer::GetInstance();
         const auto holds = [&](const std::vector<std::string>& list) {
@@ -63,7 +64,7 @@ void BribeSuggestion::Suggest(const std::string& suggestedItemName, int suggesti
         if (inventory)
             for (const Ref<GameObject>& note : inventory->AddMoneyOnCounter(suggestionValue))
                 _suggestedItems.push_back(note);
-        if (auto* assets = IPlayerAssetManager::Find()) {
+        if (auto* assets = FindSceneService<IPlayerAssetManager>()) {
             assets->ChangeBribesMoney(suggestionValue);
             _bookedMoney += suggestionValue;
         }
@@ -74,14 +75,14 @@ void BribeSuggestion::RemoveSuggestion() {
     // A second take-back (an arrest after a denial) finds nothing left to take: the money was already
     // taken off once.
     if (IsSuggestionGivenBack) return;
-    if (IInventoryManager* inventory = IInventoryManager::Find())
+    if (IInventoryManager* inventory = FindSceneService<IInventoryManager>())
         for (const Ref<GameObject>& item : _suggestedItems)
             if (GameObject* go = item.Get()) inventory->RemoveItem(go);
     _suggestedItems.clear();
     // Only what was booked comes off: an offer's value was never added when it was empty or negative, or
     // made after a take-back.
     if (_bookedMoney != 0)
-        if (auto* assets = IPlayerAssetManager::Find()) assets->ChangeBribesMoney(-_bookedMoney);
+        if (auto* assets = FindSceneService<IPlayerAssetManager>()) assets->ChangeBribesMoney(-_bookedMoney);
     _bookedMoney = 0;
     IsSuggestionGivenBack = true;
 }

@@ -21,6 +21,7 @@
 #include "core/GameConfig.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
@@ -148,8 +149,8 @@ void EntrantVerificationInteraction::TryCreateBribeSuggestion() {
             break;
         case SuggestionType::SuggestionWithRandomItems: {
             _canSuggest = true;
-            const IPlayerAssetManager* assets = IPlayerAssetManager::Find();
-            const IInventoryManager* inventory = IInventoryManager::Find();
+            const IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
+            const IInventoryManager* inventory = FindSceneService<IInventoryManager>();
             const std::string item =
                 inventory ? inventory->GetRandomCollectionName(assets ? assets->BribesAcceptedCount() : 0)
                           : "";
@@ -238,7 +239,7 @@ void EntrantVerificationInteraction::OfferChipScan() {
     const auto& travels = _entrant->TraveledCountries;
     if (_entrant->VaccineType == VaccineType::ZLP ||
         std::find(travels.begin(), travels.end(), "Talis") != travels.end())
-        if (auto* ui = ICrossingUIManager::Find()) ui->TryToShowScanForChipBtn();
+        if (auto* ui = FindSceneService<ICrossingUIManager>()) ui->TryToShowScanForChipBtn();
 }
 
 void EntrantVerificationInteraction::PutDocuments() {
@@ -257,11 +258,11 @@ void EntrantVerificationInteraction::TryToShowBribePopup(std::function<void()> a
     const GameConfig* config = GameConfig::GetInstance();
     if (RunningMode::Current().IsCasual && config && config->IsAdSupportedBuild &&
         config->ShowGDPRAndAdMobeAds) {
-        if (IDialogueBox* box = IDialogueBox::Find()) {
+        if (IDialogueBox* box = FindSceneService<IDialogueBox>()) {
             box->Show("UI/ALERT", "UI/dialogue_box/whatch_ads_to_know_what_is_the_bribe",
                       {ButtonData("UI/yes_whatch_ads",
                                   [acceptAction] {
-                                      if (IAdManager* ads = IAdManager::Find())
+                                      if (IAdManager* ads = FindSceneService<IAdManager>())
                                           ads->TryToShowBribeAd(acceptAction);
                                   }),
                        ButtonData("UI/no", [] {})},
@@ -279,7 +280,7 @@ void EntrantVerificationInteraction::PutCargoesDutyMoney() {
         decrease = _entrant->LessCargoesDutyType == LessCargoesDutyType::Random
                        ? Random::Range(10, 90)
                        : _entrant->PercentDecreasedFromOriginCargoesDuty;
-    const ICargoDutyCalcaultor* calculator = ICargoDutyCalcaultor::Find();
+    const ICargoDutyCalcaultor* calculator = FindSceneService<ICargoDutyCalcaultor>();
     if (!calculator) {
         Log::Error("No cargo duty calculator in the scene; the ship's duty is not put on the counter");
         return;
@@ -291,7 +292,7 @@ void EntrantVerificationInteraction::PutCargoesDutyMoney() {
         duty = static_cast<int>(static_cast<float>(100 - decrease) / 100.0f * static_cast<float>(duty));
         Log::Info("sum dutyMoneyValue after decreasing {}%: {}", decrease, duty);
     }
-    IInventoryManager* inventory = IInventoryManager::Find();
+    IInventoryManager* inventory = FindSceneService<IInventoryManager>();
     if (!inventory) return;
     const auto put = [inventory](const char* name, int count) {
         Ref<GameObject> counter = inventory->AddItemOnCounter(name);
@@ -357,7 +358,7 @@ void EntrantVerificationInteraction::OnDiscrepancyDetected(GameObject* /*sender*
 
 void EntrantVerificationInteraction::WithdrawArrestButtonAndChipScan() {
     if (ArrestSystem* arrest = _arrestSystem.Get()) arrest->DeactiveArrestBtn();
-    if (auto* ui = ICrossingUIManager::Find()) ui->TryToHideScanForChipBtn();
+    if (auto* ui = FindSceneService<ICrossingUIManager>()) ui->TryToHideScanForChipBtn();
 }
 
 void EntrantVerificationInteraction::TakeBackBribe() {
@@ -461,7 +462,7 @@ void EntrantVerificationInteraction::FinishInteraction() {
          _bribeSuggestion->IsIsSuggestedAfterDenied) &&
         !_bribeSuggestion->IsSuggestionGivenBack) {
         Log::Info("IncreaseBribesAcceptedCount");
-        if (auto* assets = IPlayerAssetManager::Find()) assets->IncreaseBribesAcceptedCount();
+        if (auto* assets = FindSceneService<IPlayerAssetManager>()) assets->IncreaseBribesAcceptedCount();
     }
     if (IDiscrepancyDeclarationActivator* menu = _discrepancyMenu.Get()) {
         menu->SetCanShow(false);

@@ -150,7 +150,7 @@ int MyGameManager::DayNumber() const {
 
 IClock* MyGameManager::FindClock() const {
     if (IClock* clock = _clock.Get()) return clock;
-    return FindFirstObjectByType<IClock>();
+    return FindSceneService<IClock>();
 }
 
 IClock* MyGameManager::Clock() const {

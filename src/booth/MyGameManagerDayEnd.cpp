@@ -46,19 +46,19 @@ void MyGameManager::AskForReviewEarlyOnTheFirstDay() const {
         (mode.IsMainStories() && !mode.IsPlayerStoryUnderTest() && _currentEntrantIdx >= 5) ||
         (mode.IsCasual && _currentEntrantIdx >= 3);
     if (!reached) return;
-    if (IReviewManager* review = IReviewManager::Find()) review->LaunchReviewPopup();
+    if (IReviewManager* review = FindSceneService<IReviewManager>()) review->LaunchReviewPopup();
 }
 
 void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedEventData& data) {
     Log::Info("MyGameManager OnEntrantExited");
     if (IDiscrepancyDeclarationActivator* menu =
-            _discrepancyMenu ? _discrepancyMenu.Get() : IDiscrepancyDeclarationActivator::Find())
+            _discrepancyMenu ? _discrepancyMenu.Get() : FindSceneService<IDiscrepancyDeclarationActivator>())
         menu->SetCanShow(true);
     PapersPuted = false;
     for (IDiscrepancyDetector* detector : IDiscrepancyDetector::FindAll()) detector->DeactivateDetector();
     if (IFingerprintSystem* fingerprints = Fingerprints()) fingerprints->Deactivate();
-    if (IXRaySystem* body = IXRaySystem::Find()) body->Deactivate();
-    if (IXRaySystemForChip* chip = IXRaySystemForChip::Find()) chip->Deactivate();
+    if (IXRaySystem* body = FindSceneService<IXRaySystem>()) body->Deactivate();
+    if (IXRaySystemForChip* chip = FindSceneService<IXRaySystemForChip>()) chip->Deactivate();
     if (ArrestSystem* arrest = _arrestSystem ? _arrestSystem.Get() : ArrestSystem::GetInstance())
         arrest->DeactiveArrestBtn();
     SendOffTheDutyMoney();
@@ -99,7 +99,7 @@ void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedE
         }
     }
     if (IsTestMode()) {
-        IBot* bot = IBot::Find();
+        IBot* bot = FindSceneService<IBot>();
         if (bot && StillGoing(status) && IsBot()) bot->CallAllPersonsWithBot();
         if (bot && bot->OnlyNextPersonCalledWithBot()) {
             Time::SetTimeScale(1);
@@ -132,14 +132,14 @@ std::string MyGameManager::TryDisplayWarning(int verdict) {
                              : std::vector<std::string>{};
     const bool correct = _mistakeMessages.empty();
     int remaining = 0;
-    if (IPlayerAssetManager* assets = IPlayerAssetManager::Find()) {
+    if (IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>()) {
         assets->IncreaseVerificationCount(DayNumber(), correct);
         remaining = assets->GetRemainingValidWrongVerification(DayNumber());
     }
     if (!correct) {
         IWarningMessageController* letter = _warningMessageController
                                                 ? _warningMessageController.Get()
-                                                : FindFirstObjectByType<IWarningMessageController>();
+                                                : FindSceneService<IWarningMessageController>();
         if (letter) letter->DisplayWarning(_mistakeMessages, remaining, _mainStoryName);
     }
     return correct ? std::string() : _mistakeMessages.front();
@@ -184,8 +184,8 @@ DayEndStatus MyGameManager::CheckGameFinished() const {
 }
 
 void MyGameManager::ProcessGameByDayEndStatus(DayEndStatus status, float finishNormallyDelay) {
-    IOutsideLocationController* outside = IOutsideLocationController::Find();
-    IOutsideLocationWindow* window = IOutsideLocationWindow::Find();
+    IOutsideLocationController* outside = FindSceneService<IOutsideLocationController>();
+    IOutsideLocationWindow* window = FindSceneService<IOutsideLocationWindow>();
     switch (status) {
         case DayEndStatus::FinishedNormally: {
             Time::SetTimeScale(1);
@@ -216,7 +216,7 @@ void MyGameManager::ProcessGameByDayEndStatus(DayEndStatus status, float finishN
                 } else {
                     Time::SetTimeScale(1);
                     _dayEnded = true;
-                    if (ISectionManager* sections = ISectionManager::Find())
+                    if (ISectionManager* sections = FindSceneService<ISectionManager>())
                         sections->ChangeSection(SectionType::ResultSection);
                 }
             } else {
@@ -239,7 +239,7 @@ void MyGameManager::ProcessGameByDayEndStatus(DayEndStatus status, float finishN
 
 Routine MyGameManager::ChangeSectionRoutine(float delay) {
     co_await WaitSeconds(delay);
-    if (ISectionManager* sections = ISectionManager::Find())
+    if (ISectionManager* sections = FindSceneService<ISectionManager>())
         sections->ChangeSection(SectionType::ResultSection);
 }
 
@@ -252,7 +252,7 @@ Routine MyGameManager::IEDestroyEntrantAndCallNextPersonAutomatically(DayEndStat
         co_return;
     }
     const IDiscrepancyDeclarationActivator* menu =
-        _discrepancyMenu ? _discrepancyMenu.Get() : IDiscrepancyDeclarationActivator::Find();
+        _discrepancyMenu ? _discrepancyMenu.Get() : FindSceneService<IDiscrepancyDeclarationActivator>();
     const bool automatic = !menu || menu->IsNextPersonAutomatically();
     if (automatic && StillGoing(endStatus)) CallNextEntrant(true);
 }
@@ -266,7 +266,7 @@ void MyGameManager::OnTimeFinished() {
         }
         const DayEndStatus status = CheckGameFinished();
         if (status == DayEndStatus::FinishedNormally) {
-            if (IOutsideLocationWindow* window = IOutsideLocationWindow::Find())
+            if (IOutsideLocationWindow* window = FindSceneService<IOutsideLocationWindow>())
                 window->ShowOutsideLocation();
             ProcessGameByDayEndStatus(DayEndStatus::FinishedNormally, 6.5f);
         } else {
@@ -285,16 +285,17 @@ void MyGameManager::OnTimeFinished() {
             const std::string label = texts ? texts->GetTextByKey("UI/min") : "min";
             text->SetLabelText(StringNumberConvertor::ConvertToNativeLanguage(label + ": " + minimum));
         }
-        if (IDialogueBox* box = IDialogueBox::Find())
+        if (IDialogueBox* box = FindSceneService<IDialogueBox>())
             box->ShowAlert("UI/ALERT", "UI/dialogue_box/min_person");
     }
 }
 
 void MyGameManager::ComeEricToOffice() {
     Log::Info("ComeEricToOffice");
-    if (IOutsideLocationWindow* window = IOutsideLocationWindow::Find()) window->ShowOutsideLocation();
+    if (IOutsideLocationWindow* window = FindSceneService<IOutsideLocationWindow>())
+        window->ShowOutsideLocation();
     _ericCamesAtFinal = true;
-    if (IOutsideLocationController* outside = IOutsideLocationController::Find();
+    if (IOutsideLocationController* outside = FindSceneService<IOutsideLocationController>();
         outside && !outside->EntrantsReturning())
         outside->ReturnEntrant();
 }
@@ -302,7 +303,7 @@ void MyGameManager::ComeEricToOffice() {
 void MyGameManager::InitEricAsNextEntrantAndCallHim() {
     Log::Info("InitEricAsNextEntrant And CallHim");
     if (!_curDayContainer) return;
-    if (IOutsideLocationController* outside = IOutsideLocationController::Find()) {
+    if (IOutsideLocationController* outside = FindSceneService<IOutsideLocationController>()) {
         outside->StopWalkingEric();
         outside->EricWalkToOffice();
     }
@@ -329,13 +330,13 @@ void MyGameManager::InitEricAsNextEntrantAndCallHim() {
 }
 
 void MyGameManager::CheckGameFinishedAtEndlessMode(const std::string& mistakeStr) {
-    IEndlessResultPopup* popup = IEndlessResultPopup::Find();
+    IEndlessResultPopup* popup = FindSceneService<IEndlessResultPopup>();
     if (mistakeStr.empty() || _endlessType != EndlessType::FirstMistake) {
         const IClock* clock = FindClock();
         if (_endlessType == EndlessType::LimitedTime && clock && clock->IsTimeFinished()) {
             Log::Info("-------------------- endless: Time finished --------------------");
             int correct = 0, total = 0;
-            if (const IPlayerAssetManager* assets = IPlayerAssetManager::Find()) {
+            if (const IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>()) {
                 const auto day = static_cast<std::size_t>(std::max(0, DayNumber()));
                 if (day < assets->CorrectVerificationCount().size())
                     correct = assets->CorrectVerificationCount()[day];
@@ -350,7 +351,7 @@ void MyGameManager::CheckGameFinishedAtEndlessMode(const std::string& mistakeStr
         if (_curDayContainer && _currentEntrantIdx >= static_cast<int>(_curDayContainer->List.size()))
             AddNewEntrant(true, false);
         if (IsTestMode()) {
-            IBot* bot = IBot::Find();
+            IBot* bot = FindSceneService<IBot>();
             if (bot && IsBot()) bot->CallAllPersonsWithBot();
             if (bot && bot->OnlyNextPersonCalledWithBot()) {
                 Time::SetTimeScale(1);

@@ -54,7 +54,7 @@ bool MyGameManager::SetUpDay() {
     _curDayContainer = nullptr;
     _dayContainers = nullptr;
     _dayEnded = false;
-    if (ISettingController* settings = ISettingController::Find()) settings->UpdateDate();
+    if (ISettingController* settings = FindSceneService<ISettingController>()) settings->UpdateDate();
     _customEntrantYSIdx = 0;
     const RunningMode mode = RunningMode::Current();
     _mainStoryName = mode.StoryName;
@@ -140,7 +140,7 @@ bool MyGameManager::SetUpDay() {
     }
 
     // The clock: hidden on a quota day (the counter takes its place), else stopped until the first entrant.
-    if (IClockController* clockController = IClockController::Find()) clockController->Init();
+    if (IClockController* clockController = FindSceneService<IClockController>()) clockController->Init();
     const bool quotaDay = _curDayContainer->WorkingTimeType == WorkingTimeType::EntrantCount;
     if (IClock* clock = FindClock()) {
         if (quotaDay) {
@@ -171,7 +171,8 @@ bool MyGameManager::SetUpDay() {
     } catch (const std::exception& e) {
         Log::Error("The day's date cannot be worked out: {}", e.what());
     }
-    if (IConversationSystem* conversations = IConversationSystem::Find()) conversations->StopConversation();
+    if (IConversationSystem* conversations = FindSceneService<IConversationSystem>())
+        conversations->StopConversation();
     SetWeightLabels("");
     if (IDailyRegulationSystem* rules = Rules()) rules->Initialize();
     if (modifier && !_isTestingYourStory && !modifier->IsTestMode() && !IsPassportModifierDay())
@@ -222,7 +223,7 @@ bool MyGameManager::ChoosePlayerStoryDay() {
     if (PassportTemplateObjList* passports = _passportTemplateObjList.Get())
         passports->LoadYSData(story->Advanced.Countries);
     IYSRegulationsLoader* loader = _ySRegulationsLoader.Get();
-    if (!loader) loader = FindFirstObjectByType<IYSRegulationsLoader>();
+    if (!loader) loader = FindSceneService<IYSRegulationsLoader>();
     _regulationSystemAtThisDay.Reset(
         loader ? loader->Load(story->Days[static_cast<std::size_t>(day)].Rules.AuthorizedEntrants) : nullptr);
     _curDayContainer->_hasTerroristAttack = false;

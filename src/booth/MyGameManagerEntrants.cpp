@@ -138,7 +138,7 @@ void MyGameManager::CallNextEntrant(bool isAuto) {
         if (_mainStoryName == MainStoryName::Ristova && DayNumber() == 28 && !_isCasualMode &&
             !_isTestingYourStory && _currentEntrantIdx == 1) {
             if (!WarStarted)
-                if (IOutsideLocationController* outside = IOutsideLocationController::Find())
+                if (IOutsideLocationController* outside = FindSceneService<IOutsideLocationController>())
                     outside->StartWar();
             WarStarted = true;
             return;
@@ -216,7 +216,7 @@ void MyGameManager::RaiseNextEntrant() {
 void MyGameManager::WalkToTheDoorIfNobodyOutsideDoes() {
     // The outside view walks him to the door and raises the entering channel; a booth without one lets him
     // step up at once, so the day never waits for a walk nobody plays.
-    if (!IOutsideLocationController::Find() && CurrentEntrantAtOffice) OnEntrantEntering();
+    if (!FindSceneService<IOutsideLocationController>() && CurrentEntrantAtOffice) OnEntrantEntering();
 }
 
 void MyGameManager::InitializeEntrant() {
@@ -275,7 +275,7 @@ void MyGameManager::InitializeEntrant() {
     BaseEntrantController* controller = CurrentController();
     if (!controller) throw std::runtime_error("the entrant template has no entrant controller");
     ISideViewController* side = _sideViewController.Get();
-    if (!side) side = FindFirstObjectByType<ISideViewController>();
+    if (!side) side = FindSceneService<ISideViewController>();
     controller->Initialize(_curEntrantData, _entrantEnteredGameEvent.Get(), _entrantExitedGameEvent.Get(),
                            side);
     InitializeEntrantAppearance();
@@ -336,11 +336,11 @@ void MyGameManager::InitializeEntrantVerification(const std::shared_ptr<Entrant>
     auto* check = controller ? controller->FindInteraction<EntrantVerificationInteraction>() : nullptr;
     if (!check) return;
     IFingerprintSystem* fingerprints =
-        _fingerprintSystem ? _fingerprintSystem.Get() : IFingerprintSystem::Find();
+        _fingerprintSystem ? _fingerprintSystem.Get() : FindSceneService<IFingerprintSystem>();
     ArrestSystem* arrest = _arrestSystem ? _arrestSystem.Get() : ArrestSystem::GetInstance();
     IDiscrepancyDeclarationActivator* menu =
-        _discrepancyMenu ? _discrepancyMenu.Get() : IDiscrepancyDeclarationActivator::Find();
-    ICommandCenter* command = _commandCenter ? _commandCenter.Get() : ICommandCenter::Find();
+        _discrepancyMenu ? _discrepancyMenu.Get() : FindSceneService<IDiscrepancyDeclarationActivator>();
+    ICommandCenter* command = _commandCenter ? _commandCenter.Get() : FindSceneService<ICommandCenter>();
     check->Initialize(_passportVerificationData.Get(), fingerprints, arrest, entrant,
                       entrant->DiscrepancyType, entrant->TrivialDiscrepancyTypes, menu, command,
                       _mainStoryName, _hasTodayCountriesDuty, _todayCountriesDuty.Get());
@@ -378,11 +378,12 @@ void MyGameManager::InitializeDiscrepancyDetectors() {
 }
 
 IFingerprintSystem* MyGameManager::Fingerprints() const {
-    return _fingerprintSystem ? _fingerprintSystem.Get() : IFingerprintSystem::Find();
+    return _fingerprintSystem ? _fingerprintSystem.Get() : FindSceneService<IFingerprintSystem>();
 }
 
 IPassportModifierSystem* MyGameManager::PassportModifier() const {
-    return _passportModifierSystem ? _passportModifierSystem.Get() : IPassportModifierSystem::Find();
+    return _passportModifierSystem ? _passportModifierSystem.Get()
+                                   : FindSceneService<IPassportModifierSystem>(true);
 }
 
 bool MyGameManager::IsPassportModifierDay() const {
@@ -396,10 +397,10 @@ void MyGameManager::InitializeSystems() {
     if (IFingerprintSystem* fingerprints = Fingerprints())
         fingerprints->Initialize(e.TrivialDiscrepancyTypes, Rules());
     // Both scanners forget the last entrant here and stay unarmed until his papers are on the desk.
-    if (IXRaySystem* body = IXRaySystem::Find())
+    if (IXRaySystem* body = FindSceneService<IXRaySystem>())
         body->Initialize(e.TrivialDiscrepancyTypes, e.CaringCustomThing, e.CustumThing, e.DiscrepancyType,
                          static_cast<int>(e.AppearanceGroup), Rules());
-    if (IXRaySystemForChip* chip = IXRaySystemForChip::Find())
+    if (IXRaySystemForChip* chip = FindSceneService<IXRaySystemForChip>())
         chip->Initialize(e.EquippedByChip, static_cast<int>(e.AppearanceGroup));
     IPassportModifierSystem* modifier = PassportModifier();
     if (!modifier) return;
@@ -433,7 +434,7 @@ void MyGameManager::InitEntrantTemplateNameForUI(bool isEntrantWithDocument) {
 
 void MyGameManager::OnEntrantEntering() {
     ISideViewController* side = _sideViewController.Get();
-    if (!side) side = FindFirstObjectByType<ISideViewController>();
+    if (!side) side = FindSceneService<ISideViewController>();
     if (side) {
         side->Initialize(_targetTopHeadPosY, _currentEntrantObj.Get());
         side->OnEntrantEntering();
@@ -456,7 +457,8 @@ void MyGameManager::LabelTheShipAtInspection() const {
 
 void MyGameManager::OnEntrantEntered() {
     if (_isCasualMode) Time::SetTimeScale(1);
-    if (IConversationSystem* conversations = IConversationSystem::Find()) conversations->ClearTranscript();
+    if (IConversationSystem* conversations = FindSceneService<IConversationSystem>())
+        conversations->ClearTranscript();
     if (TextLabel* transcript = _transcriptText.Get()) transcript->SetLabelText("");
     BaseEntrantController* controller = CurrentController();
     auto* check = controller ? controller->FindInteraction<EntrantVerificationInteraction>() : nullptr;
@@ -477,7 +479,8 @@ void MyGameManager::OnEntrantEntered() {
     if (_curEntrantData) SetWeightLabels(std::to_string(_curEntrantData->Weight));
     if ((controller && controller->CommingWithCar) ||
         (_curEntrantData && _curEntrantData->CustomEntrantType == CustomApearnceType::Soldier))
-        if (IOutsideLocationWindow* window = IOutsideLocationWindow::Find()) window->HideOutsideLocation();
+        if (IOutsideLocationWindow* window = FindSceneService<IOutsideLocationWindow>())
+            window->HideOutsideLocation();
 }
 
 void MyGameManager::OnPapersPut() {
@@ -490,9 +493,9 @@ void MyGameManager::OnPapersPut() {
         fingerprints->SetThumbDiscrepancy(_curEntrantData->DiscrepancyType ==
                                           DiscrepancyType::NameAndFingerprint);
     }
-    IXRaySystem* body = IXRaySystem::Find();
+    IXRaySystem* body = FindSceneService<IXRaySystem>();
     if (body) body->Activate();
-    if (IXRaySystemForChip* chip = IXRaySystemForChip::Find()) chip->Activate();
+    if (IXRaySystemForChip* chip = FindSceneService<IXRaySystemForChip>()) chip->Activate();
     // The first days of the base story bring a tool's button by itself to the entrants it is meant for.
     if (_curEntrantData && _mainStoryName == MainStoryName::Ristova && !_isCasualMode &&
         !_isTestingYourStory) {
@@ -507,7 +510,7 @@ void MyGameManager::OnPapersPut() {
             body->ShowXRayBtn();
     }
     if (IsTestMode()) {
-        IBot* bot = IBot::Find();
+        IBot* bot = FindSceneService<IBot>();
         if (bot && IsBot())
             bot->CheckPressStampGiveBacDocs(_currentEntrantObj.Get(), _passportVerificationData.Get());
         if (bot && bot->OnlyNextPersonCalledWithBot()) {
@@ -519,7 +522,7 @@ void MyGameManager::OnPapersPut() {
 
 void MyGameManager::OnPassportPutAgain() {
     Log::Info("OnPassportPutAgain");
-    if (IBot* bot = IBot::Find(); bot && IsBot())
+    if (IBot* bot = FindSceneService<IBot>(); bot && IsBot())
         bot->CheckPressStampGiveBacDocs(_currentEntrantObj.Get(), _passportVerificationData.Get());
 }
 
@@ -530,7 +533,7 @@ void MyGameManager::CheckAndFinishPersonInteractions() {
     BaseEntrantController* controller = CurrentController();
     if (controller && controller->FindInteraction<EntrantVerificationInteraction>())
         if (::vk::PassportVerificationData* data = _passportVerificationData.Get()) {
-            const IBot* bot = IBot::Find();
+            const IBot* bot = FindSceneService<IBot>();
             data->VerificationType = bot && bot->ApproveNextPerson() ? PassportVerificationType::Approved
                                                                      : PassportVerificationType::Rejected;
         }

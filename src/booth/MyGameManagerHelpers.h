@@ -8,6 +8,7 @@
 #include "contracts/IConversationController.h"
 #include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -37,7 +38,7 @@ inline bool IsBot() {
 
 inline void ReportCritical(const std::string& message) {
     Log::Error("{}", message);
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity::Critical, message);
 }
 

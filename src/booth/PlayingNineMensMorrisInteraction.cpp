@@ -2,9 +2,9 @@
 
 #include "contracts/IConversationController.h"
 #include "contracts/IInventoryManager.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/SceneQuery.h"
 
 namespace vk {
 
@@ -41,7 +41,7 @@ void PlayingNineMensMorrisInteraction::OnMessageShown(bool /*interrupted*/, int 
 void PlayingNineMensMorrisInteraction::GiveItem() {
     if (_itemGiven || !_canGiveItem || _itemName.empty()) return;
     _itemGiven = true;
-    if (IInventoryManager* inventory = FindFirstObjectByType<IInventoryManager>())
+    if (IInventoryManager* inventory = FindSceneService<IInventoryManager>())
         inventory->AddItemOnCounter(_itemName);
     else
         Log::Error("No desk inventory for the board {}", _itemName);

@@ -46,8 +46,9 @@ void Western::DoTakeDamage() {
             interaction->StopGunRaise();
     // The lamps he set flickering burn steadily again.
     if (ILightingSystem* lights = FindSceneService<ILightingSystem>()) lights->TurnOn();
-    if (IConversationSystem* conversations = IConversationSystem::Find()) conversations->StopConversation();
-    if (ISectionManager* sections = ISectionManager::Find())
+    if (IConversationSystem* conversations = FindSceneService<IConversationSystem>())
+        conversations->StopConversation();
+    if (ISectionManager* sections = FindSceneService<ISectionManager>())
         sections->ChangeSection(SectionType::ResultSection);
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 // The advertisement services as the game's screens reach them: the placements by kind, the rewarded bribe
 // advertisement of the booth, and the maker's own cross-promotion, which may hand a placement on to the ad
-// network. Nothing implements it yet: callers find it with Find() and treat a missing one as "no
+// network. Nothing implements it yet: callers find it with FindSceneService and treat a missing one as "no
 // advertisement" (the build without ads).
 
 #include <functional>
-
-#include "engine/object/SceneQuery.h"
 
 namespace vk {
 
@@ -28,8 +26,6 @@ enum class AdType : int {
 class IAdManager {
 public:
     virtual ~IAdManager() = default;
-
-    static IAdManager* Find() { return FindFirstObjectByType<IAdManager>(); }
 
     // Shows the bribe advertisement; `reward` runs when it pays out.
     virtual void TryToShowBribeAd(std::function<void()> reward) = 0;

@@ -2,16 +2,12 @@
 // A board game brought into the booth, as the skip-game button ends it: every piece back to its start.
 // The side games implement it.
 
-#include "engine/object/SceneQuery.h"
-
 namespace vk {
 
 class IBoardGame {
 public:
     virtual ~IBoardGame() = default;
     virtual void ResetGame() = 0;
-
-    static IBoardGame* Find() { return FindFirstObjectByType<IBoardGame>(); }
 };
 
 }  // namespace vk

@@ -1,9 +1,7 @@
 #pragma once
 // The automatic test player as the booth day and the story's outside view call it (the shell's Bot implements
 // it): it calls the entrants of the day in turn and inspects, stamps and hands back each one's papers. Find
-// it with Find(); none (or a build without the automatic player): the day is the player's.
-
-#include "engine/object/SceneQuery.h"
+// it with FindSceneService; none (or a build without the automatic player): the day is the player's.
 
 namespace vk {
 
@@ -13,8 +11,6 @@ class PassportVerificationData;
 class IBot {
 public:
     virtual ~IBot() = default;
-
-    static IBot* Find() { return FindFirstObjectByType<IBot>(); }
 
     // Starts calling and handling the day's entrants (the opening has finished, or an entrant has left while
     // the day goes on).

@@ -17,8 +17,6 @@ class ICargoDutyCalcaultor {
 public:
     virtual ~ICargoDutyCalcaultor() = default;
 
-    static ICargoDutyCalcaultor* Find() { return FindFirstObjectByType<ICargoDutyCalcaultor>(); }
-
     virtual int CalculateDuty(const std::vector<Cargo>& cargoes, const Entrant& entrant,
                               bool hasTodayCountriesDuty,
                               const ITodayCountriesDuty* todayCountriesDuty) const = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The booth's day clock as the day manager, the chat engine and the other booth parts reach it: found in
-// the scene (FindFirstObjectByType<IClock>()) or wired in data. The desk's clock implements it.
+// the scene (FindSceneService<IClock>()) or wired in data. The desk's clock implements it.
 
 namespace vk {
 

@@ -4,15 +4,11 @@
 
 #include <functional>
 
-#include "engine/object/SceneQuery.h"
-
 namespace vk {
 
 class ICommandCenter {
 public:
     virtual ~ICommandCenter() = default;
-
-    static ICommandCenter* Find() { return FindFirstObjectByType<ICommandCenter>(); }
 
     // A soldier walks to the office; `arrived` runs when he is there.
     virtual void SoldierWalkToOffice(std::function<void()> arrived) = 0;

@@ -1,12 +1,14 @@
 #pragma once
 // What the booth and the desk ask of the booth's chat engine (the story's ConversationSystem implements it).
-// One conversation plays at a time. Find the engine with IConversationSystem::Find(); when the scene has
-// none, PlayOrFinish treats the conversation as finished at once (interrupted), so no caller waits for ever.
+// One conversation plays at a time. Find the engine with FindSceneService<IConversationSystem>(); when the
+// scene has none, PlayOrFinish treats the conversation as finished at once (interrupted), so no caller waits
+// for ever.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/SceneService.h"
 #include "engine/object/SceneQuery.h"
 #include "papers/ConversationType.h"
 
@@ -57,15 +59,13 @@ public:
     virtual const std::string& TranscriptText() const = 0;
     virtual void ClearTranscript() = 0;
 
-    static IConversationSystem* Find() { return FindFirstObjectByType<IConversationSystem>(); }
-
     // The general chat of that type on the scene's engine, or, without one, finished at once (interrupted).
     static void PlayOrFinish(ConversationType type,
                              ConversationFinishedAction conversationFinishedAction = {},
                              MessageShowedAction messageShowedAction = {},
                              OptionSelectedAction optionSelectedAction = {}, bool canInterrupt = true,
                              ConversationArgs args = {}) {
-        if (auto* system = Find()) {
+        if (auto* system = FindSceneService<IConversationSystem>()) {
             system->StartConversation(type, std::move(conversationFinishedAction),
                                       std::move(messageShowedAction), std::move(optionSelectedAction),
                                       canInterrupt, std::move(args));
@@ -78,7 +78,7 @@ public:
                              MessageShowedAction messageShowedAction = {},
                              OptionSelectedAction optionSelectedAction = {}, bool canInterrupt = true,
                              ConversationArgs args = {}) {
-        if (auto* system = Find()) {
+        if (auto* system = FindSceneService<IConversationSystem>()) {
             system->StartConversation(conversation, type, std::move(conversationFinishedAction),
                                       std::move(messageShowedAction), std::move(optionSelectedAction),
                                       canInterrupt, std::move(args));

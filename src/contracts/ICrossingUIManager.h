@@ -4,15 +4,11 @@
 
 #include <string>
 
-#include "engine/object/SceneQuery.h"
-
 namespace vk {
 
 class ICrossingUIManager {
 public:
     virtual ~ICrossingUIManager() = default;
-
-    static ICrossingUIManager* Find() { return FindFirstObjectByType<ICrossingUIManager>(); }
 
     // Show or hide the chip scanner's button (only when the scanner's button object is active).
     virtual void TryToShowScanForChipBtn() = 0;

@@ -40,10 +40,6 @@ public:
     // Commits every change still animating at once (the day-end checks read settled values).
     virtual void CommitPendingChanges() = 0;
     virtual float SmoothBarAnimDuration() const = 0;
-
-    static IDecideSideEffectController* Find() {
-        return FindFirstObjectByType<IDecideSideEffectController>();
-    }
 };
 
 }  // namespace vk

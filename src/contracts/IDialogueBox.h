@@ -2,14 +2,13 @@
 // The one popup of the game, as every subsystem sees it: alerts, yes/no questions, request dialogs after a
 // chat and confirmations. Callers pass localization keys (the tables below) with their text scopes and a list
 // of buttons; the box localizes and shows them. The shell's DialogueBox implements it and lives for the whole
-// run; callers find it with Find() and treat a missing box as "nothing shown".
+// run; callers find it with FindSceneService and treat a missing box as "nothing shown".
 
 #include <string>
 #include <vector>
 
 #include "core/ButtonData.h"
 #include "core/MainStoryName.h"
-#include "engine/object/SceneQuery.h"
 
 namespace vk {
 
@@ -110,9 +109,6 @@ public:
     };
 
     virtual ~IDialogueBox() = default;
-
-    // The run's box, or null when no scene holds one.
-    static IDialogueBox* Find() { return FindFirstObjectByType<IDialogueBox>(); }
 
     // Shows the title and body (each looked up in its scope; DirectText shows the key itself, an empty title
     // key an empty title) and one button per entry, in order. Showing while a dialogue is open replaces it.

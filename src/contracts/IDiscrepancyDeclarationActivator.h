@@ -2,17 +2,11 @@
 // The discrepancy declaration panel's opener, as the booth (the day manager, the interactions) and the
 // outside view reach it. The desk's DiscrepancyDeclarationActivator implements it.
 
-#include "engine/object/SceneQuery.h"
-
 namespace vk {
 
 class IDiscrepancyDeclarationActivator {
 public:
     virtual ~IDiscrepancyDeclarationActivator() = default;
-
-    static IDiscrepancyDeclarationActivator* Find() {
-        return FindFirstObjectByType<IDiscrepancyDeclarationActivator>();
-    }
 
     // While false the panel does not open.
     virtual bool CanShow() const = 0;

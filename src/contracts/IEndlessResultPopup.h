@@ -5,15 +5,12 @@
 #include <string>
 
 #include "core/FisrtsceneSceneData.h"
-#include "engine/object/SceneQuery.h"
 
 namespace vk {
 
 class IEndlessResultPopup {
 public:
     virtual ~IEndlessResultPopup() = default;
-
-    static IEndlessResultPopup* Find() { return FindFirstObjectByType<IEndlessResultPopup>(); }
 
     // A first-mistake run ended: the number of right verdicts before it and the warning.
     virtual void ShowFirstMistakeResultPopup(int correctCount, const std::string& mistake,

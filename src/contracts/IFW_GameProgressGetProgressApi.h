@@ -1,7 +1,7 @@
 #pragma once
 // The web service's saved progress as the day selection sees it: the day records the service holds for the
 // player, fetched once on the first start after an installation. The online front's
-// FW_GameProgressGetProgressApi implements it; find it with Find() (none: nothing can be fetched).
+// FW_GameProgressGetProgressApi implements it; find it with FindSceneService (none: nothing can be fetched).
 
 #include <functional>
 #include <string>
@@ -45,10 +45,6 @@ public:
     using FinishAction = std::function<void(const RootGameProgressGetProgress* reply)>;
 
     virtual ~IFW_GameProgressGetProgressApi() = default;
-
-    static IFW_GameProgressGetProgressApi* Find() {
-        return FindSceneService<IFW_GameProgressGetProgressApi>();
-    }
 
     // Asks the service for the saved progress; the reply comes back on the main thread, possibly never.
     virtual void Init(FinishAction finishAction) = 0;

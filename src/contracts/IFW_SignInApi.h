@@ -1,7 +1,7 @@
 #pragma once
 // The web service's sign-in as the day selection sees it: the status of the last sign-in reply tells a new
 // player from one who has played before on another installation. The online front's FW_SignInApi
-// implements it; find it with Find() (none: no sign-in happened).
+// implements it; find it with FindSceneService (none: no sign-in happened).
 
 #include <string>
 
@@ -16,8 +16,6 @@ public:
     static constexpr const char* SignInStatus_NewMemberShip = "new_membership";
 
     virtual ~IFW_SignInApi() = default;
-
-    static IFW_SignInApi* Find() { return FindSceneService<IFW_SignInApi>(); }
 
     // The status of the last sign-in reply; empty before one arrived.
     virtual std::string SignInState() const = 0;

@@ -1,13 +1,12 @@
 #pragma once
 // The web service's sync queue as the newspaper and the coin wallet see it: changes (rewards, progress,
 // choices, coin purchases) are reported at once or cached for a later report. The online front's FW_SyncApi
-// implements it; find it with Find() (none: the change is not reported).
+// implements it; find it with FindSceneService (none: the change is not reported).
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/object/SceneQuery.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -42,8 +41,6 @@ public:
     using FinishAction = std::function<void(bool success)>;
 
     virtual ~IFW_SyncApi() = default;
-
-    static IFW_SyncApi* Find() { return FindFirstObjectByType<IFW_SyncApi>(); }
 
     // Hands over changes to be reported now or kept for later.
     virtual void Init(const std::vector<SyncAction>& syncActions, bool useSamplePlayerInfo = false,

@@ -15,7 +15,6 @@ class IDailyRegulationSystem;
 class IFingerprintSystem {
 public:
     virtual ~IFingerprintSystem() = default;
-    static IFingerprintSystem* Find() { return FindFirstObjectByType<IFingerprintSystem>(); }
 
     // The false name planted on one of the current entrant's papers, which the fingerprint record shows as
     // his known alias; empty when he has none.

@@ -2,15 +2,11 @@
 // The day's result screen as the ending sees it: an ending raised while the result is still being typed
 // stops it. The economy's GameResultView implements it; none in the scene: nothing to stop.
 
-#include "engine/object/SceneQuery.h"
-
 namespace vk {
 
 class IGameResultView {
 public:
     virtual ~IGameResultView() = default;
-
-    static IGameResultView* Find() { return FindFirstObjectByType<IGameResultView>(); }
 
     // Stops every running routine of the screen and its typewriter sound.
     virtual void StopShowing() = 0;

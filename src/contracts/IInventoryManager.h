@@ -7,15 +7,12 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/object/SceneQuery.h"
 
 namespace vk {
 
 class IInventoryManager {
 public:
     virtual ~IInventoryManager() = default;
-
-    static IInventoryManager* Find() { return FindFirstObjectByType<IInventoryManager>(); }
 
     // Both forms of the named item (a story item, or a collection item), put on the counter; the counter
     // form, or empty when the name is unknown.

@@ -3,15 +3,11 @@
 // OutsideLocationWindow implement these): the queue sent home, the final visitor's walk, the war and the
 // terrorist attack of a day's end, and the window onto it.
 
-#include "engine/object/SceneQuery.h"
-
 namespace vk {
 
 class IOutsideLocationController {
 public:
     virtual ~IOutsideLocationController() = default;
-
-    static IOutsideLocationController* Find() { return FindFirstObjectByType<IOutsideLocationController>(); }
 
     // The queue goes home (on a final-visitor day the visitor walks up near the office).
     virtual void ReturnEntrant() = 0;
@@ -33,8 +29,6 @@ public:
 class IOutsideLocationWindow {
 public:
     virtual ~IOutsideLocationWindow() = default;
-
-    static IOutsideLocationWindow* Find() { return FindFirstObjectByType<IOutsideLocationWindow>(); }
 
     virtual void ShowOutsideLocation() = 0;
     virtual void HideOutsideLocation() = 0;

@@ -1,12 +1,11 @@
 #pragma once
 // The passport modifier as the booth's day manager drives it: switched on when the booth opens with a fresh
 // use count, prepared for every entrant within the story's modifier days, switched off outside them. The
-// desk's PassportModifierSystem implements it.
+// desk's PassportModifierSystem implements it; look it up among inactive objects too.
 
 #include <memory>
 
 #include "core/Date.h"
-#include "engine/object/SceneQuery.h"
 
 namespace vk {
 
@@ -16,9 +15,6 @@ class Entrant;
 class IPassportModifierSystem {
 public:
     virtual ~IPassportModifierSystem() = default;
-    static IPassportModifierSystem* Find(bool includeInactive = true) {
-        return FindFirstObjectByType<IPassportModifierSystem>(includeInactive);
-    }
 
     // The designer's test switch: the day manager then neither hides the device nor prepares it per entrant.
     virtual bool IsTestMode() const = 0;

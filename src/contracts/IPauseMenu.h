@@ -2,7 +2,7 @@
 // What the interrogation room asks of the shell's pause menu: whether the game is paused (the room's
 // questions ignore clicks meanwhile). Without a pause menu in the scene the game is never paused.
 
-#include "engine/object/SceneQuery.h"
+#include "core/SceneService.h"
 
 namespace vk {
 
@@ -12,7 +12,7 @@ public:
     virtual bool GameIsPaused() const = 0;
 
     static bool IsPaused() {
-        const IPauseMenu* menu = FindFirstObjectByType<IPauseMenu>();
+        const IPauseMenu* menu = FindSceneService<IPauseMenu>();
         return menu && menu->GameIsPaused();
     }
 };

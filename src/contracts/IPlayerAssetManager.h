@@ -1,7 +1,7 @@
 #pragma once
 // What the booth day, the desk and the story call of the player's money and day counters. The economy's
-// PlayerAssetManager (a persistent singleton) implements it; callers find it with Find() and treat a missing
-// one as "nothing to count". Day arguments are 0-based day indices of the day being played.
+// PlayerAssetManager (a persistent singleton) implements it; callers find it with FindSceneService and treat
+// a missing one as "nothing to count". Day arguments are 0-based day indices of the day being played.
 
 #include <string>
 #include <vector>
@@ -19,9 +19,6 @@ class IPlayerAssetManager {
 public:
     static constexpr const char* PlayerAssetKey = "PlayerAssetKey";
     static constexpr const char* DayPartFinishedKey = "DayPartFinished";
-
-    // The live implementation, or null when the scene has none.
-    static IPlayerAssetManager* Find() { return FindFirstObjectByType<IPlayerAssetManager>(); }
 
     virtual ~IPlayerAssetManager() = default;
 

@@ -10,7 +10,6 @@ namespace vk {
 class IPlayerInventory {
 public:
     virtual ~IPlayerInventory() = default;
-    static IPlayerInventory* Find() { return FindFirstObjectByType<IPlayerInventory>(); }
 
     virtual SkinStampType ChoosedStampType() const = 0;
 };

@@ -2,8 +2,6 @@
 // The racing game on the booth's handheld console, as the bomb carrier's exit turns it into a bomb warning.
 // The mini-games' RacingGameManger implements it.
 
-#include "engine/object/SceneQuery.h"
-
 namespace vk {
 
 class IRacingGameManger {
@@ -11,8 +9,6 @@ public:
     virtual ~IRacingGameManger() = default;
     // From now on the console shows only the blinking warning, with the alarm.
     virtual void ShowMessageAboutBomb() = 0;
-
-    static IRacingGameManger* Find() { return FindFirstObjectByType<IRacingGameManger>(); }
 };
 
 }  // namespace vk

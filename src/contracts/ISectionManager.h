@@ -1,14 +1,13 @@
 #pragma once
 // The sections of the game scene, as every screen that moves the player on sees them: one section shown at a
 // time, changed behind a fade to black. The shell's SectionManager implements it as the game scene's
-// singleton; callers find it with Find() (none outside the game scene).
+// singleton; callers find it with FindSceneService (none outside the game scene).
 
 #include <functional>
 
 #include "core/Variables.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/object/SceneQuery.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -39,9 +38,6 @@ public:
 class ISectionManager {
 public:
     virtual ~ISectionManager() = default;
-
-    // The game scene's manager, or null outside the game scene.
-    static ISectionManager* Find() { return FindFirstObjectByType<ISectionManager>(); }
 
     // Starts the fade to the first section of that type and runs the callback at once: the screen is only
     // beginning to darken, CurrentSection is already the new record and its object is still hidden.

@@ -1,9 +1,9 @@
 #pragma once
 // The play-time counter as the screens see it: each screen says which part of the game is in front when it
-// opens, and the shell's SessionTimeManager adds up game time for that part. Find it with Find(); none:
-// nothing counted.
+// opens, and the shell's SessionTimeManager adds up game time for that part. Find it with FindSceneService;
+// none: nothing counted.
 
-#include "engine/object/SceneQuery.h"
+#include "core/SceneService.h"
 
 namespace vk {
 
@@ -23,8 +23,6 @@ public:
 
     virtual ~ISessionTimeManager() = default;
 
-    static ISessionTimeManager* Find() { return FindFirstObjectByType<ISessionTimeManager>(); }
-
     virtual SessionStatus SessionState() const = 0;
     virtual void SetSessionState(SessionStatus state) = 0;
     // The state of the running mode: casual, endless, or the main story being played.
@@ -32,10 +30,12 @@ public:
 
     // Both forms do nothing when the scene has no counter.
     static void Set(SessionStatus state) {
-        if (ISessionTimeManager* counter = Find()) counter->SetSessionState(state);
+        if (ISessionTimeManager* counter = FindSceneService<ISessionTimeManager>())
+            counter->SetSessionState(state);
     }
     static void SetByRunningMode() {
-        if (ISessionTimeManager* counter = Find()) counter->SetSessionTimeByStoryNameAndCasual();
+        if (ISessionTimeManager* counter = FindSceneService<ISessionTimeManager>())
+            counter->SetSessionTimeByStoryNameAndCasual();
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // The day summary as the day selection sees it: the short account of a day already played, for the popup
-// that offers to replay it. The economy's SummaryContent implements it; find it with Find() (none: no
-// account).
+// that offers to replay it. The economy's SummaryContent implements it; find it with FindSceneService (none:
+// no account).
 
 #include <string>
 
@@ -12,8 +12,6 @@ namespace vk {
 class ISummaryContent {
 public:
     virtual ~ISummaryContent() = default;
-
-    static ISummaryContent* Find() { return FindSceneService<ISummaryContent>(); }
 
     // The day's special texts whose conditions hold, a line break, and its tasks' results in their replay
     // form. The day's tasks must be loaded first.

@@ -6,6 +6,7 @@
 // the scene no tutorial runs.
 
 #include "contracts/TutorialData.h"
+#include "core/SceneService.h"
 #include "engine/object/SceneQuery.h"
 
 namespace vk {
@@ -36,11 +37,9 @@ public:
     virtual Transform* DailyLetterTutorialPoint() const = 0;
     virtual Transform* RefbookTutorialPoint() const = 0;
 
-    static ITutorialController* Find() { return FindFirstObjectByType<ITutorialController>(); }
-
     // The kind of the running step, None when no step runs (or the scene has no tutorial).
     static TutorialType RunningTutorialType() {
-        auto* controller = Find();
+        auto* controller = FindSceneService<ITutorialController>();
         if (!controller || !controller->CurTutorial() || !controller->CurTutorialData())
             return TutorialType::None;
         return controller->CurTutorialData()->TutorialType;

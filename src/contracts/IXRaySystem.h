@@ -14,7 +14,6 @@ class IDailyRegulationSystem;
 class IXRaySystem {
 public:
     virtual ~IXRaySystem() = default;
-    static IXRaySystem* Find() { return FindFirstObjectByType<IXRaySystem>(); }
 
     virtual void Initialize(TrivialDiscrepancyType trivialDiscrepancyType, bool caringCustomThing,
                             XRayCustumThing custumThing, DiscrepancyType discrepancyType, int appearanceGroup,
@@ -28,7 +27,6 @@ public:
 class IXRaySystemForChip {
 public:
     virtual ~IXRaySystemForChip() = default;
-    static IXRaySystemForChip* Find() { return FindFirstObjectByType<IXRaySystemForChip>(); }
 
     virtual void Initialize(bool isEquippedWithChip, int appearanceGroup) = 0;
     virtual void Activate() = 0;

@@ -9,6 +9,7 @@
 
 #include "core/ISettingController.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "core/StringNumberConvertor.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -96,7 +97,7 @@ std::string FormatPattern(std::string_view pattern, const Date& date, const Mont
 }  // namespace
 
 DateFormat Date::CurrentDateFormat() {
-    const ISettingController* settings = ISettingController::Find();
+    const ISettingController* settings = FindSceneService<ISettingController>();
     return settings ? settings->GetDateFormat() : DateFormat::MMDDYYYY;
 }
 bool Date::IsRistovaMainStory() {

@@ -35,9 +35,6 @@ public:
     // The same with one named text parameter.
     virtual void AttributionLogEvent(std::string_view eventName, std::string_view parameter,
                                      std::string_view value) = 0;
-
-    // The front in the loaded scenes, or null.
-    static IAnalyticsManager* Find();
 };
 
 }  // namespace vk

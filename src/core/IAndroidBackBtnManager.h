@@ -31,10 +31,10 @@ public:
     virtual SectionState SectionSatus() const = 0;
     virtual void SetSectionSatus(SectionState state) = 0;
 
-    static IAndroidBackBtnManager* Find() { return FindSceneService<IAndroidBackBtnManager>(); }
     // Sets the state on the run's manager, when there is one.
     static void SetState(SectionState state) {
-        if (IAndroidBackBtnManager* manager = Find()) manager->SetSectionSatus(state);
+        if (IAndroidBackBtnManager* manager = FindSceneService<IAndroidBackBtnManager>())
+            manager->SetSectionSatus(state);
     }
 };
 

@@ -13,9 +13,6 @@ public:
     virtual void SetPlayerLanguage(std::string_view languageName) = 0;
     // This start of the app is the first one since it was installed.
     virtual bool IsFirstOpen() const = 0;
-
-    // The manager in the loaded scenes, or null.
-    static IPlayerPrefsManager* Find();
 };
 
 }  // namespace vk

@@ -14,9 +14,6 @@ public:
     // Copies the running story's origin date, in the calendar of the current language, into the shared
     // origin-date asset every dated paper counts from. The booth day calls it when it sets the day up.
     virtual void UpdateDate() = 0;
-
-    // The controller in the loaded scenes, or null.
-    static ISettingController* Find();
 };
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 #include "core/LanguageTypeNames.h"
 #include "core/LocalizationFileSource.h"
 #include "core/LocalizationTextList.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -94,7 +95,7 @@ std::string LocalizationSystem::GetCurrentLanguageFileNamePostfix() const {
 
 void LocalizationSystem::SetCurrentLanguage(vk::LanguageType type) {
     Preferences::SetInt(SelectedLanguageKey, static_cast<int>(type));
-    if (IPlayerPrefsManager* prefs = IPlayerPrefsManager::Find())
+    if (IPlayerPrefsManager* prefs = FindSceneService<IPlayerPrefsManager>())
         prefs->SetPlayerLanguage(LanguageTypeName(type));
     LoadMainStory(vk::MainStoryName::Casual);
 }
@@ -248,7 +249,7 @@ void LocalizationSystem::ReportOnce(const std::string& message) const {
 void LocalizationSystem::Report(const std::string& message) const {
     ++_reportedErrors;
     Log::Error("{}", message);
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity::Critical, message);
 }
 

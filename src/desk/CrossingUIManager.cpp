@@ -17,6 +17,7 @@
 #include "core/GameConfig.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "core/SoundObject.h"
 #include "core/Variables.h"
 #include "desk/AnimateOnDeskItems.h"
@@ -137,7 +138,7 @@ void CrossingUIManager::TryToShowHintBtn() {
 
 void CrossingUIManager::HintBtnClicked() {
     Log::Info("HintBtnClicked");
-    if (IAdManager* ads = IAdManager::Find()) ads->TryToShowAd(AdType::Hint);
+    if (IAdManager* ads = FindSceneService<IAdManager>()) ads->TryToShowAd(AdType::Hint);
 }
 
 bool CrossingUIManager::HintSaysDeny() {
@@ -196,7 +197,7 @@ void CrossingUIManager::HideSkipTutorialBtn() {
 }
 
 void CrossingUIManager::SkipTutorialsBtnClicked() {
-    if (ITutorialController* tutorials = ITutorialController::Find()) tutorials->SkipTutorial();
+    if (ITutorialController* tutorials = FindSceneService<ITutorialController>()) tutorials->SkipTutorial();
 }
 
 void CrossingUIManager::SetFinalDoozGameConversation(ConversationMessageList* finalGameConversation) {
@@ -214,7 +215,7 @@ void CrossingUIManager::HideSkipGameBtn() {
 void CrossingUIManager::SkipGameBtnClicked() {
     HideSkipGameBtn();
     auto finish = [] {
-        if (IPlayingBoardGameInteraction* game = IPlayingBoardGameInteraction::Find())
+        if (IPlayingBoardGameInteraction* game = FindSceneService<IPlayingBoardGameInteraction>())
             game->FinishInteraction();
     };
     if (ConversationMessageList* closing = _finalGameConversation.Get()) {
@@ -225,7 +226,7 @@ void CrossingUIManager::SkipGameBtnClicked() {
         Log::Warning("The board game is skipped without a closing conversation");
         finish();
     }
-    if (IBoardGame* board = IBoardGame::Find()) board->ResetGame();
+    if (IBoardGame* board = FindSceneService<IBoardGame>()) board->ResetGame();
 }
 
 void CrossingUIManager::TryToShowScanForChipBtn() {
@@ -256,7 +257,7 @@ void CrossingUIManager::AnimateKelvoraMoneiesToMoneyParam(int dayNumber,
     IBaseCondition* blockade = _IBCondition.Get();
     if (blockadeDay && blockade && blockade->IsTrue() &&
         sourceShipCountry == StraitofKelvoraCountryName(StraitofKelvoraCountry::Iran)) {
-        if (IDialogueBox* box = IDialogueBox::Find())
+        if (IDialogueBox* box = FindSceneService<IDialogueBox>())
             box->Show(IDialogueBox::Title::AlertKey,
                       IDialogueBox::Message::YouAreBlockadeAndCanNotGetThisdShipMoney,
                       {ButtonData(IDialogueBox::CommonText::OkKey, nullptr)}, MainStoryName::Casual,
@@ -273,7 +274,7 @@ void CrossingUIManager::AnimateKelvoraMoneiesToMoneyParam(int dayNumber,
                                                           if (CrossingUIManager* ui = self.Get())
                                                               ui->DestroyAllKelvoraDutyMoneies();
                                                       });
-    if (IDecideSideEffectController* parameters = IDecideSideEffectController::Find())
+    if (IDecideSideEffectController* parameters = FindSceneService<IDecideSideEffectController>())
         parameters->AddValueToParameter(amount, DecideSideEffectParameter::IranMoney, nullptr);
 }
 

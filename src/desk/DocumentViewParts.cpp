@@ -7,6 +7,7 @@
 #include "core/Date.h"
 #include "core/IAnalyticsManager.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "core/StringNumberConvertor.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
@@ -167,7 +168,7 @@ std::string CountryText(const std::string& countryName) {
 }
 
 void ReportFailure(const char* view, const std::exception& e) {
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity::Critical, e.what());
     Log::Error("[Papers] {} could not be filled: {}", view, e.what());
 }

@@ -2,6 +2,7 @@
 
 #include "contracts/IDialogueBox.h"
 #include "contracts/IDocumentView.h"
+#include "core/SceneService.h"
 #include "desk/DocumentController.h"
 #include "desk/Stamp.h"
 #include "engine/base/Log.h"
@@ -72,7 +73,7 @@ void PassportModifierSystem::Shake() {
 
 void PassportModifierSystem::OpenDevice() {
     if (_modifingState == ModifingState::Ready && _usedCountThisDay >= _maxUsableCount) {
-        if (IDialogueBox* box = IDialogueBox::Find())
+        if (IDialogueBox* box = FindSceneService<IDialogueBox>())
             box->ShowAlert("UI/ALERT", "UI/dialogue_box/passport_modifier_used_more_than_twice");
         Log::Info("max usable count is used");
         Shake();
@@ -117,7 +118,7 @@ void PassportModifierSystem::ModifyPassport() {
 Routine PassportModifierSystem::IEModifyPassport(Ref<GameObject> passport) {
     // However the device was closed, the day's uses are counted here.
     if (_usedCountThisDay >= _maxUsableCount) {
-        if (IDialogueBox* box = IDialogueBox::Find())
+        if (IDialogueBox* box = FindSceneService<IDialogueBox>())
             box->ShowAlert("UI/ALERT", "UI/dialogue_box/passport_modifier_used_more_than_twice");
         Log::Info("max usable count is used");
         _modifingState = ModifingState::Ready;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "desk/CameraAdjuster.h"
 #include "desk/DragManager.h"
 #include "desk/RefBookController.h"
@@ -92,7 +93,7 @@ void RefBook::Initialize(int dayNumber, Transform* initialPoint) {
         if (bookmark) bookmark->InitPageIdx(_pageRootTransform.Get());
     UpdateBookmarks();
     if (_refBookCountriesInfo) _refBookCountriesInfo->SetTexts();
-    const ITutorialController* tutorials = ITutorialController::Find();
+    const ITutorialController* tutorials = FindSceneService<ITutorialController>();
     const bool bookTutorial = tutorials && tutorials->HasTutorial(TutorialType::RefBook, dayNumber);
     if (RunningMode::Current().IsPlayerStoryUnderTest() || !bookTutorial)
         ActiveAllButtons();

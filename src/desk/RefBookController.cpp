@@ -4,6 +4,7 @@
 
 #include "contracts/ITutorialController.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "core/ScreenUtility.h"
 #include "desk/CameraAdjuster.h"
 #include "desk/DragManager.h"
@@ -60,7 +61,7 @@ void RefBookController::PlaceOpenBook() {
     GameObject* large = _refBook.Get();
     if (!large) return;
     const int day = _dayNumber ? _dayNumber->Value : 0;
-    const ITutorialController* tutorials = ITutorialController::Find();
+    const ITutorialController* tutorials = FindSceneService<ITutorialController>();
     if (tutorials && tutorials->HasTutorial(TutorialType::RefBook, day)) {
         if (DragManager* drag = DragManager::GetInstance()) drag->SetDragActivation(false);
         if (Transform* point = tutorials->RefbookTutorialPoint()) {

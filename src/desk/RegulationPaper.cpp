@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "core/SoundObject.h"
 #include "core/StringNumberConvertor.h"
 #include "core/TextView.h"
@@ -54,7 +55,7 @@ void RegulationPaper::Initialize(const std::string& currentDate, int dayNumber) 
     WritePageNumber();
     if (TextLabel* date = _dateTextMesh.Get()) date->SetLabelText(currentDate);
     if (TextLabel* date = _dateTextRTL.Get()) date->SetLabelText(currentDate);
-    const ITutorialController* tutorials = ITutorialController::Find();
+    const ITutorialController* tutorials = FindSceneService<ITutorialController>();
     AllButtonsAreActive = !(tutorials && tutorials->HasTutorial(TutorialType::RegulationPaper, dayNumber));
     UpdateNextPageBtnText();
 }

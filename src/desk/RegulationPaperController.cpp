@@ -3,6 +3,7 @@
 #include "contracts/ITutorialController.h"
 #include "core/Date.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "core/ScreenUtility.h"
 #include "core/Variables.h"
 #include "desk/DragManager.h"
@@ -133,7 +134,7 @@ void RegulationPaperController::OnEnable() {
         if (auto* paper = desk->GetComponent<RegulationPaper>()) paper->Initialize(dateText, day);
 
     if (GameObject* desk = _regulationPaper.Get()) {
-        const ITutorialController* tutorials = ITutorialController::Find();
+        const ITutorialController* tutorials = FindSceneService<ITutorialController>();
         const bool tutorial =
             tutorials && (tutorials->HasTutorial(TutorialType::RegulationPaper, day) ||
                           tutorials->HasTutorial(TutorialType::RegulationPaper1PageCasual, day));

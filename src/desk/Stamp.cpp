@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LanguageType.h"
+#include "core/SceneService.h"
 #include "core/ScreenUtility.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -155,7 +156,7 @@ Vector3 Stamp::GetUnderStampWorldPoint() const {
 }
 
 const Stamp::StampAnimObjects* Stamp::SkinObjects() const {
-    const IPlayerInventory* inventory = IPlayerInventory::Find();
+    const IPlayerInventory* inventory = FindSceneService<IPlayerInventory>();
     SkinStampType chosen = inventory ? inventory->ChoosedStampType() : SkinStampType::Default;
     for (const auto& skin : StampAnimObjectsList)
         if (skin.StampType == chosen) return &skin;

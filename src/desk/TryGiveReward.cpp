@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "contracts/IPlayerAssetManager.h"
+#include "core/SceneService.h"
 #include "desk/InventoryManager.h"
 #include "engine/base/Log.h"
 
@@ -12,7 +13,7 @@ void TryGiveReward(const RewardData& rewardData) {
     if (!rewardData.HasReward) return;
     InventoryManager* inventory = InventoryManager::GetInstance();
     if (rewardData.RewardValue > 0) {
-        if (IPlayerAssetManager* assets = IPlayerAssetManager::Find())
+        if (IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>())
             assets->ChangeBribesMoney(rewardData.RewardValue);
         const int inNotes = rewardData.RewardValue - rewardData.RewardValue % 10;
         if (inventory && inNotes > 0) inventory->AddMoney(inNotes, true);

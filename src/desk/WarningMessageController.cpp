@@ -5,6 +5,7 @@
 #include "booth/BoothEventChannels.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "core/GraphicsUtility.h"
+#include "core/SceneService.h"
 #include "core/SoundObject.h"
 #include "core/Variables.h"
 #include "desk/CameraAdjuster.h"
@@ -47,7 +48,7 @@ int WarningMessageController::Day() const {
 }
 
 bool WarningMessageController::CountersSayFined(int day) const {
-    const IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    const IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
     if (!assets || day < 0) return false;
     const auto& total = assets->TotalVerificationCount();
     const auto& correct = assets->CorrectVerificationCount();
@@ -57,7 +58,7 @@ bool WarningMessageController::CountersSayFined(int day) const {
 }
 
 int WarningMessageController::PenaltyOfToday(int day) const {
-    const IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    const IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
     if (!assets) {
         Log::Error("The warning letter finds no player assets for today's fine; it shows 0");
         return 0;

@@ -1,6 +1,7 @@
 #include "economy/EndOfDayEvents.h"
 
 #include "contracts/IClock.h"
+#include "core/SceneService.h"
 #include "economy/PlayerAssetManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -90,7 +91,7 @@ void EndOfDayEvents::MakeWifeSick() {
 }
 
 void EntrantEvents::StartTimer() {
-    if (IClock* clock = FindFirstObjectByType<IClock>())
+    if (IClock* clock = FindSceneService<IClock>())
         clock->StartClock();
     else
         Log::Warning("Entrant events: no day clock to start");

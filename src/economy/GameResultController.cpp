@@ -12,6 +12,7 @@
 #include "core/PersistentData.h"
 #include "core/PersistentMusicManager.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "economy/PlayerInventory.h"
 #include "economy/SummaryContent.h"
 #include "engine/base/Log.h"
@@ -44,7 +45,7 @@ bool IsTestMode() {
 
 void Alert(const char* bodyKey, MainStoryName bodyScope = MainStoryName::Casual,
            MainStoryName titleScope = MainStoryName::Casual) {
-    if (IDialogueBox* box = IDialogueBox::Find())
+    if (IDialogueBox* box = FindSceneService<IDialogueBox>())
         box->ShowAlert(IDialogueBox::Title::AlertKey, bodyKey, {}, titleScope, bodyScope);
     else
         Log::Warning("Result: no dialogue box for the alert '{}'", bodyKey);
@@ -178,7 +179,7 @@ void GameResultController::OpenSection() {
     Show(false);
     if (PersistentMusicManager* music = PersistentMusicManager::GetInstance())
         music->FadeIn(PersistentMusic::ResultPage, 2);
-    if (IAdManager* ads = IAdManager::Find())
+    if (IAdManager* ads = FindSceneService<IAdManager>())
         ads->TryToShowCrossPromotionAd(AdType::AfterDay_First, DayNumber());
 }
 
@@ -395,7 +396,7 @@ void GameResultController::Show(bool withDoubleSalary) {
 
 void GameResultController::ReportShowing(int correct, int wrong, int savings, int salary, int penalty,
                                          int removed, int added, int apartmentClass, int aliveMembers) {
-    IAnalyticsManager* analytics = IAnalyticsManager::Find();
+    IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>();
     if (!analytics) return;
     RunningMode running = RunningMode::Current();
     std::string story = running.IsCasual ? "Casual" : std::string(MainStoryNameText(_mainStoryName));
@@ -533,7 +534,7 @@ void GameResultController::ResetNewApartmentToggle() {
 }
 
 void GameResultController::DoubleSalaryWithAdBtnClicked() {
-    if (IAdManager* ads = IAdManager::Find())
+    if (IAdManager* ads = FindSceneService<IAdManager>())
         ads->TryToShowAd(AdType::DoubleSalary);
     else
         Log::Warning("Result: no advertisement service for the double salary");
@@ -556,7 +557,7 @@ void GameResultController::OnSleepButtonClicked() {
     // A casual story without day scripts has no last day to announce.
     const int casualDays = game ? game->CasualDayContainersLength() : 0;
     if (_isCasualMode && casualDays > 0 && DayNumber() >= casualDays - 1) {
-        IDialogueBox* box = IDialogueBox::Find();
+        IDialogueBox* box = FindSceneService<IDialogueBox>();
         if (!box) {
             Log::Warning("Result: the last casual day is over and no dialogue box can say so");
             return;
@@ -569,7 +570,7 @@ void GameResultController::OnSleepButtonClicked() {
              ButtonData(IDialogueBox::CommonText::MainMenuKey, [self] {
                  if (PersistentMusicManager* music = PersistentMusicManager::GetInstance())
                      music->Stop(PersistentMusic::ResultPage);
-                 if (ISectionManager* sections = ISectionManager::Find())
+                 if (ISectionManager* sections = FindSceneService<ISectionManager>())
                      sections->ChangeSection(SectionType::FirstMenuSection);
              })});
         return;
@@ -581,7 +582,7 @@ void GameResultController::CheckLosingAllMembersAndSleep() {
     if (IsSeaBorderStory()) return Sleep();
     GameResultView* view = _resultView.Get();
     EndOfDayEvents* events = EndOfDayEvents::GetInstance();
-    IDialogueBox* box = IDialogueBox::Find();
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
     Ref<GameResultController> self(this);
     auto sleep = [self] {
         if (self) self->Sleep();
@@ -696,7 +697,7 @@ void GameResultController::Sleep() {
 }
 
 void GameResultController::ReportFinishedDay() {
-    IAnalyticsManager* analytics = IAnalyticsManager::Find();
+    IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>();
     if (!analytics) return;
     const std::string word = _isCasualMode ? "Casual" : std::string(MainStoryNameText(_mainStoryName));
     const std::string d = std::to_string(DayNumber() + 1);

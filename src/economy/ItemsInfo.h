@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/object/SceneQuery.h"
-
 namespace vk {
 
 // Whether a change is reported to the service at once or kept for a later report.
@@ -51,7 +49,6 @@ struct RootGetItemInfo {
 class IItemsInfo {
 public:
     virtual ~IItemsInfo() = default;
-    static IItemsInfo* Find() { return FindFirstObjectByType<IItemsInfo>(); }
 
     virtual const std::vector<GetItemInfoProduct>& Products() const = 0;
     virtual const std::vector<GetItemInfoSystemReward>& Rewards() const = 0;

@@ -255,7 +255,7 @@ bool KelvoraGameResultView::hasEnoughMoneyFor(const ResourceAlocStoreItemData& i
 }
 
 void KelvoraGameResultView::PopupNotEnoughMoney() {
-    if (IDialogueBox* box = IDialogueBox::Find())
+    if (IDialogueBox* box = FindSceneService<IDialogueBox>())
         box->Show(IDialogueBox::Title::AlertKey, IDialogueBox::Message::NotEnoughMoneyToAllocResource,
                   {ButtonData(IDialogueBox::CommonText::OkKey, nullptr)});
 }
@@ -300,7 +300,7 @@ void KelvoraGameResultView::UpdateMainCatParams() {
 void KelvoraGameResultView::NextLevelClicked() {
     if (_checking) return;  // a second continue while the first is on its way starts nothing more
     if (_todayAllocatedItemsCount > 0) return StartWarningCheck();
-    IDialogueBox* box = IDialogueBox::Find();
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
     if (!box) return StartWarningCheck();
     Ref<View> self(this);
     box->Show(IDialogueBox::Title::AlertKey, IDialogueBox::Message::ContinueWithoutAnyAllocResourcesWarning,
@@ -330,7 +330,7 @@ Routine KelvoraGameResultView::IEWarningCheck() {
         if (params->GetValueof(need) < params->GetWarningThresholdValueof(need)) starving = true;
     if (starving) {
         Ref<View> self(this);
-        if (IDialogueBox* box = IDialogueBox::Find()) {
+        if (IDialogueBox* box = FindSceneService<IDialogueBox>()) {
             box->Show(IDialogueBox::Title::AlertKey, IDialogueBox::Message::PeopleParamUnderThresholdWarning,
                       {ButtonData(IDialogueBox::CommonText::NoKey,
                                   [self] {

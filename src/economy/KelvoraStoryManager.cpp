@@ -1,6 +1,7 @@
 #include "economy/KelvoraStoryManager.h"
 
 #include "contracts/IDialogueBox.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 
 namespace vk {
@@ -9,7 +10,7 @@ VK_TYPE_NO_FIELDS(KelvoraStoryManager, Component);
 VK_METHODS(KelvoraStoryManager, ShowCountryParamChangeInfo);
 
 void KelvoraStoryManager::ShowCountryParamChangeInfo() {
-    IDialogueBox* box = IDialogueBox::Find();
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
     if (!box) {
         Log::Warning("The blocs' new balance cannot be told: no dialogue box");
         return;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/JsonConverter.h"
+#include "core/SceneService.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
@@ -72,7 +73,7 @@ void PlayerInventory::TryUpdateLocalSaveData() const {
 }
 
 const std::vector<GetItemInfoSystemReward>& PlayerInventory::Rewards() const {
-    if (IItemsInfo* service = IItemsInfo::Find(); service && !service->Rewards().empty())
+    if (IItemsInfo* service = FindSceneService<IItemsInfo>(); service && !service->Rewards().empty())
         return service->Rewards();
     if (!_defaultCatalogueRead) {
         _defaultCatalogueRead = true;

@@ -4,6 +4,7 @@
 
 #include "core/IAnalyticsManager.h"
 #include "core/IAndroidBackBtnManager.h"
+#include "core/SceneService.h"
 #include "core/StoreLink.h"
 #include "editor/YSFaceEdirtorTools.h"
 #include "editor/YSFaceEditor.h"
@@ -28,7 +29,7 @@ VK_METHODS(EnvironmentEditor, BackBtnClicked, FrameBtnClicked, ShareBtnClicked, 
 namespace {
 
 void Report(const char* event) {
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogDesignEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #include "editor/YSEditorUtility.h"
 
 #include "contracts/IDialogueBox.h"
+#include "core/SceneService.h"
 #include "editor/NumberSelectRow.h"
 #include "editor/SelectRow.h"
 #include "engine/base/Log.h"
@@ -16,7 +17,7 @@ Color RandomOpaqueColor() {
 }
 
 void AskToRemove(const std::string& bodyKey, std::function<void()> remove) {
-    IDialogueBox* box = IDialogueBox::Find();
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
     if (!box) {
         Log::Error("[YourStory] no dialogue box to confirm {}; nothing is removed", bodyKey);
         return;

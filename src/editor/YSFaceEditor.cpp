@@ -10,6 +10,7 @@
 #include "core/IAndroidBackBtnManager.h"
 #include "core/PersistentData.h"
 #include "core/PersistentMusicManager.h"
+#include "core/SceneService.h"
 #include "editor/EnvironmentEditor.h"
 #include "editor/YSCharactersPresetManager.h"
 #include "editor/YSFaceEdirtorTools.h"
@@ -171,7 +172,7 @@ void YSFaceEditor::Init(bool createNewCharIsClicked, std::shared_ptr<EntrantInfo
             StartRoutine(ShowAdEveryMinutes());
         }
     }
-    if (ISessionTimeManager* session = ISessionTimeManager::Find())
+    if (ISessionTimeManager* session = FindSceneService<ISessionTimeManager>())
         session->SetSessionState(ISessionTimeManager::SessionStatus::CharacterDesign);
 }
 
@@ -379,7 +380,7 @@ void YSFaceEditor::AddCharElementBtnClicked() {
         UICharElementBtnClicked(_curType, static_cast<int>(added) + 1);
         return;
     }
-    if (IDialogueBox* box = IDialogueBox::Find())
+    if (IDialogueBox* box = FindSceneService<IDialogueBox>())
         box->ShowAlert("UI/ALERT", "UI/your_story/face_editor/max_element_is_created_alert");
 }
 
@@ -449,13 +450,13 @@ void YSFaceEditor::BackBtnClicked() {
         HidePanel();
         return;
     }
-    IDialogueBox* box = IDialogueBox::Find();
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
     auto leave = [this] {
         StopAllRoutines();
         _adRoutines = 0;
         const GameConfig* config = GameConfig::GetInstance();
         if (config && config->IsAdSupportedBuild && config->ShowAdsBetweenLevels)
-            if (IAdManager* ads = IAdManager::Find()) ads->TryToShowAd(AdType::CharDesign);
+            if (IAdManager* ads = FindSceneService<IAdManager>()) ads->TryToShowAd(AdType::CharDesign);
         if (SceneLoader* loader = _sceneLoader.Get())
             loader->LoadScene(_firstSceneData.Get(), SceneLoader::SceneChange::Normal);
     };
@@ -500,7 +501,7 @@ void YSFaceEditor::LoadPresetBtnClicked() {
 }
 
 void YSFaceEditor::NextBtnClicked() {
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogDesignEvent("Btn_FaceEditorNextBtn_Clicked");
     if (EnvironmentEditor* frame = EnvironmentEditor::GetInstance()) frame->Init(_face);
     HidePanel();
@@ -509,7 +510,7 @@ void YSFaceEditor::NextBtnClicked() {
 Routine YSFaceEditor::ShowAdEveryMinutes() {
     while (gameObject().activeInHierarchy()) {
         co_await WaitSeconds(60);
-        if (IAdManager* ads = IAdManager::Find()) ads->TryToShowAd(AdType::CharDesign);
+        if (IAdManager* ads = FindSceneService<IAdManager>()) ads->TryToShowAd(AdType::CharDesign);
     }
     _adRoutines = 0;
 }

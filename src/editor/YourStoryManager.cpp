@@ -4,6 +4,7 @@
 
 #include "contracts/IDialogueBox.h"
 #include "core/PersistentData.h"
+#include "core/SceneService.h"
 #include "editor/YSFaceEditor.h"
 #include "editor/YSStoriesManager.h"
 #include "engine/base/Log.h"
@@ -28,7 +29,7 @@ void YourStoryManager::OnEnable() {
     BaseSingleton<YourStoryManager>::OnEnable();
     MakeIfMissing(PersistentData::GetInstance() != nullptr, _persistentDataTemplate.Get(),
                   "scene-data holder");
-    MakeIfMissing(IDialogueBox::Find() != nullptr, _dialogueBoxTemplate.Get(), "dialogue box");
+    MakeIfMissing(FindSceneService<IDialogueBox>() != nullptr, _dialogueBoxTemplate.Get(), "dialogue box");
 
     LocalizationSystem* texts =
         _localizationSystem ? _localizationSystem.Get() : LocalizationSystem::GetInstance();

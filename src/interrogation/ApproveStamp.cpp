@@ -1,6 +1,7 @@
 #include "interrogation/ApproveStamp.h"
 
 #include "contracts/IDialogueBox.h"
+#include "core/SceneService.h"
 #include "core/SoundObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -22,7 +23,7 @@ bool CanApproveSoon() {
     return manager && manager->CanApproveSoon;
 }
 void Alert(const char* bodyKey) {
-    if (IDialogueBox* box = IDialogueBox::Find())
+    if (IDialogueBox* box = FindSceneService<IDialogueBox>())
         box->ShowAlert(IDialogueBox::Title::AlertKey, bodyKey, {}, MainStoryName::Casual,
                        MainStoryName::Casual);
 }

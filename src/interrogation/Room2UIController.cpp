@@ -3,6 +3,7 @@
 #include "contracts/IDialogueBox.h"
 #include "core/LocalizationSystem.h"
 #include "core/PersistentMusicManager.h"
+#include "core/SceneService.h"
 #include "core/SoundObject.h"
 #include "core/TextView.h"
 #include "engine/object/SceneQuery.h"
@@ -69,7 +70,7 @@ void Room2UIController::OnEnable() {
     // and music player itself.
     if (auto* texts = LocalizationSystem::GetInstance(); texts && !texts->CommonIsLoaded())
         texts->LoadCommon();
-    if (!IDialogueBox::Find() && _dialogueBoxTemplate) _dialogueBoxTemplate->Instantiate();
+    if (!FindSceneService<IDialogueBox>() && _dialogueBoxTemplate) _dialogueBoxTemplate->Instantiate();
     if (!FindFirstObjectByType<PersistentMusicManager>() && _persistentMusicManager)
         _persistentMusicManager->Instantiate();
 }
@@ -158,7 +159,7 @@ void Room2UIController::LockAndHideCameraRelatedUIButtons() {
 }
 
 void Room2UIController::SkipButtonClicked() {
-    IDialogueBox* box = IDialogueBox::Find();
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
     if (!box) {
         Log::Error("[Interrogation] no dialogue box in the scene; the skip is not offered");
         return;

@@ -3,6 +3,7 @@
 #include "contracts/IClock.h"
 #include "contracts/IConversationSystem.h"
 #include "contracts/IPlayingBoardGameInteraction.h"
+#include "core/SceneService.h"
 #include "core/TextView.h"
 #include "desk/CrossingUIManager.h"
 #include "desk/DragManager.h"
@@ -52,7 +53,7 @@ void Play(ConversationMessageList* conversation, ConversationFinishedAction fini
 }  // namespace
 
 void Dooz::OnEnable() {
-    if (IClock* clock = FindFirstObjectByType<IClock>()) clock->PauseClock();
+    if (IClock* clock = FindSceneService<IClock>()) clock->PauseClock();
     touchAllowed = true;
     HideAllGuides();
     UpdateLocations();
@@ -435,7 +436,7 @@ void Dooz::StartFinalChat() {
     // The entrant's last words end the game: the skip button has nothing left to skip.
     if (CrossingUIManager* ui = CrossingUIManager::GetInstance()) ui->HideSkipGameBtn();
     Play(_finalGameConversation.Get(), [](bool) {
-        if (IPlayingBoardGameInteraction* invitation = IPlayingBoardGameInteraction::Find())
+        if (IPlayingBoardGameInteraction* invitation = FindSceneService<IPlayingBoardGameInteraction>())
             invitation->FinishInteraction();
     });
 }

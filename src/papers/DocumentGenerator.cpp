@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/object/SceneQuery.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "papers/BodyDiscrepancies.h"
 #include "papers/DocumentExpiry.h"

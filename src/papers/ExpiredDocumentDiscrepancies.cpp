@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/IAnalyticsManager.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "papers/Entrant.h"
 
@@ -82,7 +83,7 @@ void ExpiredVaccineCardDiscrepancy::Change(VaccineCard& paper, Date currentDate,
         paper.ExpirationDate = ExpiredDate(LastMonth(currentDate), entrant, currentDate);
     } catch (const std::exception& e) {
         Log::Error("The expired vaccine card could not be dated: {}", e.what());
-        if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+        if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
             analytics->DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity::Critical, e.what());
         try {
             paper.ExpirationDate = Date::AddDay(currentDate, -1);

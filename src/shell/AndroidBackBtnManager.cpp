@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "contracts/IDialogueBox.h"
+#include "core/SceneService.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
@@ -47,13 +48,13 @@ bool AndroidBackBtnManager::CallBackOperationOf(std::string_view typeName, std::
 void AndroidBackBtnManager::BackKeyPressed() {
     switch (_sectionSatus) {
         case SectionState::FirstMenu:
-            if (IDialogueBox* box = IDialogueBox::Find())
+            if (IDialogueBox* box = FindSceneService<IDialogueBox>())
                 box->ShowAsk(IDialogueBox::Title::ExitKey,
                              IDialogueBox::Message::WantToQuitTheGameQuestionKey, [this] { Quit(); });
             break;
         case SectionState::MainSection_Booth: {
             // Only here does an open dialogue keep the key from acting: it would pause behind a question.
-            IDialogueBox* box = IDialogueBox::Find();
+            IDialogueBox* box = FindSceneService<IDialogueBox>();
             if (box && box->DialogueBoxIsActive()) break;
             if (PauseMenu* pause = FindFirstObjectByType<PauseMenu>()) pause->PauseMenuBtnClicked();
             break;

@@ -6,6 +6,7 @@
 #include "contracts/IClock.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/ISectionManager.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "economy/GameResultView.h"
 #include "engine/Engine.h"
@@ -132,7 +133,7 @@ void Autoplay::Update() {
             _screensToday.clear();
         }
         if (_screensToday.insert(screen).second) Moved(screen);
-        if (ISectionManager* sections = ISectionManager::Find())
+        if (ISectionManager* sections = FindSceneService<ISectionManager>())
             if (const Section* current = sections->CurrentSection()) SectionShown(current->SectionType);
         if (_finished) return;
     }
@@ -157,7 +158,7 @@ bool Autoplay::ActInFirstScene() {
 }
 
 bool Autoplay::ActInGameScene() {
-    ISectionManager* sections = ISectionManager::Find();
+    ISectionManager* sections = FindSceneService<ISectionManager>();
     const Section* current = sections ? sections->CurrentSection() : nullptr;
     if (!current) return false;
     switch (current->SectionType) {
@@ -203,7 +204,7 @@ bool Autoplay::ReadResultScreen() {
     if (salary.empty() || sum.empty())
         Log::Error("[Autoplay] the result screen of day {} shows no salary or total", TodayIndex() + 1);
     // Every verdict the automatic player printed today is counted in the day's books.
-    const IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    const IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
     const int day = TodayIndex();
     if (assets && day >= 0) {
         const std::vector<int>& total = assets->TotalVerificationCount();
@@ -284,7 +285,7 @@ std::string Autoplay::DescribeScreen() const {
     if (!scene) return "no scene";
     std::string where = scene->name();
     if (where == "GameScene")
-        if (ISectionManager* sections = ISectionManager::Find())
+        if (ISectionManager* sections = FindSceneService<ISectionManager>())
             if (const Section* current = sections->CurrentSection())
                 where += fmt::format(" ({} of day {})", EnumName(current->SectionType), TodayIndex() + 1);
     if (DialogueBox* box = DialogueBox::GetInstance(); box && box->DialogueBoxIsActive()) {

@@ -11,6 +11,7 @@
 #include "contracts/ITutorialController.h"
 #include "contracts/PassportVerificationData.h"
 #include "core/GameConfig.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/DiscrepancyDetector.h"
@@ -474,7 +475,7 @@ void Bot::ExpectPrintedMark(const Stamp& stamp, PassportVerificationType verdict
 
 int Bot::EntrantLinesSaid() {
     // The transcript keeps a line each; the inspector's are coloured, the entrant's plain.
-    const IConversationSystem* chat = IConversationSystem::Find();
+    const IConversationSystem* chat = FindSceneService<IConversationSystem>();
     if (!chat) return 0;
     const std::string& all = chat->TranscriptText();
     int lines = 0;
@@ -496,7 +497,7 @@ Routine Bot::IEDeclare(std::function<std::vector<GameObject*>()> findButtons, st
 }
 
 Routine Bot::IEExpectReply(int entrantLinesBefore, std::string declared) {
-    if (!IConversationSystem::Find()) co_return;  // a booth without the chat: nobody can answer
+    if (!FindSceneService<IConversationSystem>()) co_return;  // a booth without the chat: nobody can answer
     // The inspector names what he found, then the entrant answers: within a few seconds of game time.
     constexpr float kReplyWithin = 12;
     for (float waited = 0; waited < kReplyWithin && EntrantLinesSaid() <= entrantLinesBefore;

@@ -4,6 +4,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
 #include "shell/UiHelpers.h"
@@ -21,7 +22,7 @@ void EmptyScene::OnEnable() {
     ShowBackground();
     PersistentData* data = PersistentData::GetInstance();
     if (data && data->TryToSyncCachedSaveData) {
-        if (IFW_SyncApi* sync = IFW_SyncApi::Find()) {
+        if (IFW_SyncApi* sync = FindSceneService<IFW_SyncApi>()) {
             // Whatever the outcome, the answer ends the wait; the flag is cleared only by an answer.
             Ref<EmptyScene> self = this;
             sync->TryToSyncCachedSaveData(false, [self](bool) {

@@ -8,6 +8,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/PersistentMusicManager.h"
+#include "core/SceneService.h"
 #include "core/StoreLink.h"
 #include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
@@ -46,7 +47,8 @@ FisrtsceneSceneData* MenuChoice() {
 }
 
 void SendToAllServices(std::string_view eventName) {
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find()) analytics->AllSDKLogDesignEvent(eventName);
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
+        analytics->AllSDKLogDesignEvent(eventName);
 }
 
 }  // namespace
@@ -198,7 +200,7 @@ Routine FirstMenu::IEPlayStoryModeRoutine() {
     } else if (ActiveSceneIs(_gameScene)) {
         const FisrtsceneSceneData* choice = MenuChoice();
         const bool endless = choice && choice->ChosenSection() == FirstMenuChosenSection::Endless;
-        if (ISectionManager* sections = ISectionManager::Find())
+        if (ISectionManager* sections = FindSceneService<ISectionManager>())
             sections->ChangeSection(endless ? SectionType::Endless : SectionType::DaySelectionSection);
     }
 }
@@ -210,7 +212,7 @@ Routine FirstMenu::IEDecorationBtnClickedRoutine() {
         DeactiveObjsForLoadingNextScene();
         if (SceneLoader* loader = _sceneLoader.Get()) loader->LoadScene(_gameScene.Get());
     } else if (ActiveSceneIs(_gameScene)) {
-        if (ISectionManager* sections = ISectionManager::Find())
+        if (ISectionManager* sections = FindSceneService<ISectionManager>())
             sections->ChangeSection(SectionType::SkinChooser);
     }
 }
@@ -272,7 +274,7 @@ void FirstMenu::OnSupportIconClicked() {
 
 void FirstMenu::OtherGamesClicked() {
     OpenConfiguredLink("links/other_games");
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogDesignEvent(shell::ConfiguredSetting("events/other_games"));
 }
 

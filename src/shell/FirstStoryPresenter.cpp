@@ -4,6 +4,7 @@
 #include "contracts/ISessionTimeManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "core/SoundObject.h"
 #include "engine/base/Log.h"
 #include "engine/object/Transform.h"
@@ -120,7 +121,7 @@ void FirstStoryPresenter::ShowPreviousPage() {
 
 void FirstStoryPresenter::FinishStory() {
     shell::SetShown(_rightArrow, false);
-    if (ISectionManager* sections = ISectionManager::Find())
+    if (ISectionManager* sections = FindSceneService<ISectionManager>())
         sections->ChangeSection(RunningMode::Current().IsCasual ? SectionType::WalkToWorkCasual
                                                                 : SectionType::NewspaperSection);
     if (SoundObject* sound = _firstStorySound.Get(); sound && sound->IsPlaying()) sound->FadeOut(1.5f);

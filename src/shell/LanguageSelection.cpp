@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/ISettingController.h"
 #include "core/LocalizationSystem.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "online/AnalyticsManager.h"
 #include "shell/FirstPopupsManager.h"
@@ -124,7 +125,7 @@ void LanguageSelection::SetNewLanguage() {
     if (!_languages) return;
     _languages->SetCurrentLanguage(CurrentType());
     ShowName();
-    if (ISettingController* settings = ISettingController::Find()) settings->UpdateDate();
+    if (ISettingController* settings = FindSceneService<ISettingController>()) settings->UpdateDate();
 }
 
 void LanguageSelection::SelectLanguageFromPopup(int languageIdx) {
@@ -143,7 +144,7 @@ void LanguageSelection::SelectLanguageFromPopup(int languageIdx) {
     curIdx = languageIdx;
     _languages->SetCurrentLanguage(CurrentType());
     ShowName();
-    if (ISettingController* settings = ISettingController::Find()) settings->UpdateDate();
+    if (ISettingController* settings = FindSceneService<ISettingController>()) settings->UpdateDate();
 }
 
 void LanguageSelection::SelectFromPopup(int languageIdx, DateFormat format) {

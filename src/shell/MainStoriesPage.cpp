@@ -3,6 +3,7 @@
 #include "contracts/IDialogueBox.h"
 #include "core/GameConfig.h"
 #include "core/LocalizationSystem.h"
+#include "core/SceneService.h"
 #include "shell/AndroidBackBtnManager.h"
 #include "shell/FirstMenu.h"
 #include "shell/UiHelpers.h"
@@ -70,7 +71,7 @@ void MainStoriesPage::VK3FrameClicked() {
 }
 
 void MainStoriesPage::ShowDialougeCommingSoonStory() {
-    if (IDialogueBox* box = IDialogueBox::Find())
+    if (IDialogueBox* box = FindSceneService<IDialogueBox>())
         box->Show(IDialogueBox::Title::InfoKey, IDialogueBox::Message::NotAvailableNowCommingSoon,
                   ButtonData(IDialogueBox::CommonText::OkKey));
 }

@@ -7,6 +7,7 @@
 #include "contracts/IDialogueBox.h"
 #include "core/GameConfig.h"
 #include "core/LocalizationSystem.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -50,7 +51,7 @@ void MyReviewManager::OnEnable() {
 void MyReviewManager::LaunchReviewPopup() {
     if (_isTryingToAskForReview) return;
     Time::SetTimeScale(0);
-    if (IDialogueBox* box = IDialogueBox::Find())
+    if (IDialogueBox* box = FindSceneService<IDialogueBox>())
         box->Show(
             NoTitle, IDialogueBox::Message::DoYouLoveGameKey,
             {ButtonData(IDialogueBox::CommonText::NoKey, [this] { HaveAnyFeedbackDelayed(); }),
@@ -71,7 +72,7 @@ void MyReviewManager::HaveAnyFeedbackDelayed() {
 Routine MyReviewManager::IEWillingToLeaveAReview() {
     // Real time: the game stays paused until the player has answered the second question.
     co_await WaitRealSeconds(_delayBetweenDialogues);
-    if (IDialogueBox* box = IDialogueBox::Find())
+    if (IDialogueBox* box = FindSceneService<IDialogueBox>())
         box->Show(NoTitle, IDialogueBox::Message::WillingToLeaveAReviewKey,
                   {ButtonData(IDialogueBox::CommonText::NoKey, [] { Time::SetTimeScale(1); }),
                    ButtonData(IDialogueBox::CommonText::YesLove, [this] {
@@ -82,7 +83,7 @@ Routine MyReviewManager::IEWillingToLeaveAReview() {
 
 Routine MyReviewManager::IEHaveAnyFeedback() {
     co_await WaitRealSeconds(_delayBetweenDialogues);
-    if (IDialogueBox* box = IDialogueBox::Find())
+    if (IDialogueBox* box = FindSceneService<IDialogueBox>())
         box->Show(NoTitle, IDialogueBox::Message::DoYouHaveFeedbackKey,
                   {ButtonData(IDialogueBox::CommonText::NoKey, [] { Time::SetTimeScale(1); }),
                    ButtonData(IDialogueBox::CommonText::YesKey, [this] {

@@ -2,6 +2,7 @@
 
 #include "core/IAnalyticsManager.h"
 #include "core/IAndroidBackBtnManager.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "online/LinkOpener.h"
 #include "shell/ConfiguredSetting.h"
@@ -28,7 +29,7 @@ void OtherGamePage::GameClicked(int index) {
         return;
     }
     const OtherGameEntry& game = _games[static_cast<std::size_t>(index)];
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogDesignEvent(game.EventName);
     // The desktop build opens the maker's web site, as a phone without the store would.
     const std::string link = shell::ConfiguredSetting("links/publisher_site");

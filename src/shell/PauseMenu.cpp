@@ -5,9 +5,9 @@
 #include "contracts/IDialogueBox.h"
 #include "contracts/ISectionManager.h"
 #include "contracts/ISessionTimeManager.h"
+#include "core/SceneService.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "engine/object/SceneQuery.h"
 #include "engine/time/Time.h"
 #include "shell/AndroidBackBtnManager.h"
 #include "shell/UiHelpers.h"
@@ -19,7 +19,7 @@ const bool kResetHook = (Engine::AddResetHook([] { PauseMenu::IsPaused = false; 
 
 // The booth day's clock; none in the interrogation room.
 IClock* DayClock() {
-    return MyGameManager::GetInstance() ? FindFirstObjectByType<IClock>() : nullptr;
+    return MyGameManager::GetInstance() ? FindSceneService<IClock>() : nullptr;
 }
 }  // namespace
 
@@ -63,7 +63,7 @@ void PauseMenu::DecorationBtnClicked() {
 }
 
 void PauseMenu::TryExit() {
-    if (IDialogueBox* box = IDialogueBox::Find()) {
+    if (IDialogueBox* box = FindSceneService<IDialogueBox>()) {
         box->ShowAsk(IDialogueBox::Title::ExitKey, IDialogueBox::Message::WantToExitTheGameQuestionKey,
                      [this] { Exit(); });
     } else {
@@ -84,7 +84,7 @@ void PauseMenu::Exit() {
     shell::SetShown(_pauseMenuPanel, false);
     if (ActiveSceneIs(_main2Scene)) {
         Time::SetTimeScale(1);
-        if (ISectionManager* sections = ISectionManager::Find())
+        if (ISectionManager* sections = FindSceneService<ISectionManager>())
             sections->ChangeSection(SectionType::FirstMenuSection);
     } else if (ActiveSceneIs(_room2Scene)) {
         Time::SetTimeScale(1);

@@ -7,6 +7,7 @@
 #include "core/PersistentData.h"
 #include "core/PersistentMusicManager.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "economy/DataController.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -77,7 +78,7 @@ void SectionManager::ChangeSection(vk::SectionType sectionType, std::function<vo
 }
 
 void SectionManager::RefreshOriginDate() {
-    if (ISettingController* settings = ISettingController::Find()) settings->UpdateDate();
+    if (ISettingController* settings = FindSceneService<ISettingController>()) settings->UpdateDate();
 }
 
 void SectionManager::ChangeSection(const StringVariable* sectionName) {

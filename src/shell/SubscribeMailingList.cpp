@@ -1,6 +1,7 @@
 #include "shell/SubscribeMailingList.h"
 
 #include "core/IAnalyticsManager.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/platform/Preferences.h"
@@ -43,7 +44,7 @@ void SubscribeMailingList::Clicked() {
         Open();
         return;
     }
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogDesignEvent("subscribe_vk1_mailing_list_clicked");
     _playerClickedBtn = true;
     Preferences::SetInt(ClickedPreference, 1);

@@ -78,7 +78,7 @@ void TestModeCrossingUI::FinishBtnClicked() {
             "[TestMode] the endless day cannot be ended by force yet: the booth has no endless finish");
         return;
     }
-    if (ISectionManager* sections = ISectionManager::Find())
+    if (ISectionManager* sections = FindSceneService<ISectionManager>())
         sections->ChangeSection(SectionType::ResultSection);
 }
 

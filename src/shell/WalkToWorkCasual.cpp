@@ -2,6 +2,7 @@
 
 #include "contracts/ISectionManager.h"
 #include "contracts/ISessionTimeManager.h"
+#include "core/SceneService.h"
 
 namespace vk {
 
@@ -14,7 +15,7 @@ void WalkToWorkCasual::OnEnable() {
 
 Routine WalkToWorkCasual::IEWalkToWork() {
     co_await WaitSeconds(_walkTime);
-    ISectionManager* sections = ISectionManager::Find();
+    ISectionManager* sections = FindSceneService<ISectionManager>();
     // Only while the walk is still the screen: a change made meanwhile (the back key's menu) wins.
     if (!sections || !sections->CurrentSection() ||
         sections->CurrentSection()->SectionType != SectionType::WalkToWorkCasual)

@@ -3,6 +3,7 @@
 #include "booth/AppearanceEntrant.h"
 #include "booth/MyGameManager.h"
 #include "contracts/IConversationSystem.h"
+#include "core/SceneService.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -20,7 +21,7 @@ void AfterEntrantCanReceiveBombCustomBehaviour::StartBehaviour() {
 Routine AfterEntrantCanReceiveBombCustomBehaviour::IEExplode() {
     co_await WaitSeconds(Delay);
     if (SoundObject* sound = _bombSound.Get()) sound->Play();
-    if (IConversationSystem* chat = IConversationSystem::Find()) chat->StopConversation();
+    if (IConversationSystem* chat = FindSceneService<IConversationSystem>()) chat->StopConversation();
     if (AppearanceEntrant* look = FindFirstObjectByType<AppearanceEntrant>())
         if (GameObject* root = look->EntrantAppearance()) root->SetActive(false);
     if (MyGameManager* game = MyGameManager::GetInstance()) game->ShowBlood();

@@ -1,15 +1,10 @@
 #include "story/ChatStoryEnding.h"
 
 #include "engine/base/Log.h"
-#include "engine/object/SceneQuery.h"
 
 namespace vk {
 
 VK_TYPE(ChatStoryEnding, Component, _storyEndedEvent);
-
-ChatStoryEnding* ChatStoryEnding::Find() {
-    return FindFirstObjectByType<ChatStoryEnding>();
-}
 
 void ChatStoryEnding::StartEnding(GameEndingType endingType, float waitingTime, GameObject* sender) {
     StartRoutine(IEPerformEndStory(endingType, waitingTime, sender));

@@ -19,7 +19,6 @@ public:
     ChatStoryEnding() = default;
     ChatStoryEnding(const ChatStoryEnding&) = default;
 
-    static ChatStoryEnding* Find();
     // Raises the story-ended channel with a new record of that ending (its delay at the default) once the
     // wait has passed, sent by the given object.
     void StartEnding(GameEndingType endingType, float waitingTime, GameObject* sender);

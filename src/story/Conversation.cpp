@@ -8,6 +8,7 @@
 #include "contracts/IPlayerAssetManager.h"
 #include "core/ComponentUtility.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "desk/InventoryManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
@@ -85,7 +86,7 @@ void MoneyDelivery::Deliver() {
     _isDelivered = true;
     if (Value <= 0) return;
     if (InventoryManager* inventory = Inventory()) inventory->AddMoney(Value, true);
-    IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
     if (!assets) {
         Log::Error("[Chat] no player assets in the scene: {} money is not credited", Value);
         return;
@@ -110,7 +111,7 @@ void ReceivedEvent::InvokEvent() {
 }
 
 void RequestPopupCommonEvents::Invoke() {
-    IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
     InventoryManager* inventory = InventoryManager::GetInstance();
     if (_removeAllMoneys) {
         Log::Info("_removeAllMoneys");
@@ -178,7 +179,7 @@ bool RequestPopup::Show() {
         else
             Log::Error("[Chat] no task manager in the scene: task '{}' is not activated", _taskName);
     }
-    IDialogueBox* box = IDialogueBox::Find();
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
     if (!box) {
         // Nobody can answer: the conversation ends as if it had no dialog.
         Log::Error("[Chat] no dialogue box in the scene: the request dialog '{}' is not shown",

@@ -5,6 +5,7 @@
 
 #include "booth/ArrestSystem.h"
 #include "booth/EntrantVerificationInteraction.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "story/ChatStoryEnding.h"
 #include "story/ConversationSystem.h"
@@ -95,7 +96,7 @@ void ConversationController::CustomMessageShowedAction(bool interrupted, int idx
     if (conversation.EndingStarted) return;
     conversation.EndingStarted = true;
     const EndingStoryFromChat& ending = conversation.EndingStoryFromChat;
-    if (ChatStoryEnding* host = ChatStoryEnding::Find())
+    if (ChatStoryEnding* host = FindSceneService<ChatStoryEnding>())
         host->StartEnding(ending.EndingType, ending.WaitingTimeAfterChatFinished,
                           ending.EventSenderObj.Get());
     else

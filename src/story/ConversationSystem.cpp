@@ -165,7 +165,7 @@ void ConversationSystem::OnEnable() {
 }
 
 IClock* ConversationSystem::Clock() const {
-    return FindFirstObjectByType<IClock>();
+    return FindSceneService<IClock>();
 }
 
 // ---- Play requests ----
@@ -289,7 +289,7 @@ void ConversationSystem::StartConversation22(ConversationParams params) {
                 "we have NNNNNNNNNNNNNNNot Any new RequestPopup but There Is a Running RequestPopup so Close "
                 "And Try Reject this running RequestPopup");
         _dialogReplaced = true;
-        if (auto* box = IDialogueBox::Find()) box->CloseAndTryRejectChatRequestPopup();
+        if (auto* box = FindSceneService<IDialogueBox>()) box->CloseAndTryRejectChatRequestPopup();
         _dialogReplaced = false;
         // A dialog that could not be refused still counts as decided, and its conversation as cut short.
         if (ThereIsRunningRequestPopup || _awaitedPopup) {

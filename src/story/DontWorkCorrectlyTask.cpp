@@ -2,6 +2,7 @@
 
 #include "contracts/IPlayerAssetManager.h"
 #include "core/LocalizationSystem.h"
+#include "core/SceneService.h"
 
 namespace vk {
 
@@ -10,7 +11,7 @@ VK_METHODS(DontWorkCorrectlyTask, DoTask);
 
 void DontWorkCorrectlyTask::DoTask(GameObject*, int day) {
     if (!IsRunning() || day != _dontWorkDay) return;
-    const IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    const IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
     const auto at = [day](const std::vector<int>& list) {
         return day >= 0 && static_cast<std::size_t>(day) < list.size() ? list[static_cast<std::size_t>(day)]
                                                                        : 0;

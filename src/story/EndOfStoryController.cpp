@@ -8,6 +8,7 @@
 #include "core/IAnalyticsManager.h"
 #include "core/PersistentMusicManager.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
 
@@ -56,14 +57,14 @@ void EndOfStoryController::StartToShow(GameEndingType gameEndingType) {
     _endOfStoryData = *ending;
     if (EndingPresenter* presenter = _endingPresenter.Get()) presenter->Init(*_endOfStoryData);
 
-    if (IGameResultView* result = IGameResultView::Find()) result->StopShowing();
+    if (IGameResultView* result = FindSceneService<IGameResultView>()) result->StopShowing();
     if (PersistentMusicManager* music = PersistentMusicManager::GetInstance())
         music->FadeOut(PersistentMusic::ResultPage, 1);
     if (GameObject* presenter = EndingPresentorObj.Get()) presenter->SetActive(true);
 
     const GameConfig* config = GameConfig::GetInstance();
     if (config && config->IsTestMode) return;
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find()) {
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>()) {
         const int day = (_dayNumber ? _dayNumber->Value : 0) + 1;
         const std::string name = EndingEventName(gameEndingType, mode.StoryName);
         analytics->DesignAnalyticsLogDesignEvent(name, static_cast<float>(day));
@@ -78,7 +79,7 @@ void EndOfStoryController::OnShownCompletely() {
 
 void EndOfStoryController::BackToMenu() {
     if (EndingPresenter* presenter = _endingPresenter.Get()) presenter->FadeOutEndingSound();
-    if (ISectionManager* sections = ISectionManager::Find())
+    if (ISectionManager* sections = FindSceneService<ISectionManager>())
         sections->ChangeSection(SectionType::FirstMenuSection);
     else
         Log::Error("[Ending] the scene has no section manager; the menu is not opened");

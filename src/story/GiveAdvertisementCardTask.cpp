@@ -4,6 +4,7 @@
 
 #include "booth/BaseEntrantController.h"
 #include "contracts/IPlayerAssetManager.h"
+#include "core/SceneService.h"
 #include "desk/AdvertisementItemComponent.h"
 #include "desk/DocumentController.h"
 #include "desk/InventoryManager.h"
@@ -78,7 +79,7 @@ void GiveAdvertisementCardTask::CheckTask(TaskCompletedAction completedAction) {
     }
     SetDone(_currentCount == 0 ? TaskStatus::Failure : TaskStatus::Success);
     const int pay = _currentCount * _rewardValuePerPerson;
-    if (IPlayerAssetManager* assets = IPlayerAssetManager::Find()) assets->ChangeRewardMoney(pay);
+    if (IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>()) assets->ChangeRewardMoney(pay);
     if (inventory) {
         inventory->AddMoney(pay, true);
         inventory->RemoveItems(_itemName, GetRemainingCard());

@@ -101,7 +101,7 @@ void GiveQteItemBackTask::DoTask(GameObject*, EntrantItemContainer data) {
     if (!item || item->ItemName != _itemName) return;
     StopCountdown();
     SetDone(TaskStatus::Success);
-    if (IConversationSystem* system = IConversationSystem::Find()) system->StopConversation();
+    if (IConversationSystem* system = FindSceneService<IConversationSystem>()) system->StopConversation();
     SendEntrantAway();
 }
 

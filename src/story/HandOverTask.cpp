@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "contracts/IPlayerAssetManager.h"
+#include "core/SceneService.h"
 #include "desk/InventoryManager.h"
 #include "engine/base/Log.h"
 
@@ -34,7 +35,7 @@ void HandOverTask::GiveCompletionReward(bool success) const {
     if (_receiveRewardInChecking) return;
     const RewardData& reward = RewardOf(success);
     if (!reward.HasReward || reward.RewardValue <= 0) return;
-    if (IPlayerAssetManager* assets = IPlayerAssetManager::Find())
+    if (IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>())
         assets->ChangeBribesMoney(reward.RewardValue);
 }
 

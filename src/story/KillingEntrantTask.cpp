@@ -2,6 +2,7 @@
 
 #include "contracts/ISectionManager.h"
 #include "core/LocalizationSystem.h"
+#include "core/SceneService.h"
 
 namespace vk {
 
@@ -21,7 +22,7 @@ void KillingEntrantTask::DoTask(GameObject*, GameObject*) {
     if (!IsRunning()) return;
     if (_smokeBombThrown) {
         SetDone(TaskStatus::Success);
-        if (ISectionManager* sections = ISectionManager::Find())
+        if (ISectionManager* sections = FindSceneService<ISectionManager>())
             sections->ChangeSection(SectionType::ResultSection);
         return;
     }
@@ -32,7 +33,7 @@ void KillingEntrantTask::DoTask(GameObject*, GameObject*) {
 
 void KillingEntrantTask::OnSceneChanged(GameObject*, GameObject*) {
     if (!IsRunning()) return;
-    const ISectionManager* sections = ISectionManager::Find();
+    const ISectionManager* sections = FindSceneService<ISectionManager>();
     const Section* previous = sections ? sections->PreviousSection() : nullptr;
     if (previous && previous->SectionType == SectionType::MainSection) SetDone(TaskStatus::Failure);
 }

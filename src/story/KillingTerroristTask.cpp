@@ -4,6 +4,7 @@
 
 #include "contracts/IPlayerAssetManager.h"
 #include "core/LocalizationSystem.h"
+#include "core/SceneService.h"
 #include "engine/object/GameObject.h"
 #include "story/Terrorist.h"
 
@@ -46,7 +47,7 @@ bool KillingTerroristTask::IsActiveTask(const GameObject* hit) const {
 void KillingTerroristTask::DoTask(GameObject*, GameObject* hit) {
     if (!IsActiveTask(hit)) return;
     SetDone(TaskStatus::Success);
-    if (IPlayerAssetManager* assets = IPlayerAssetManager::Find()) {
+    if (IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>()) {
         assets->SetTerroristKilled(_dayNumber->Value);
         assets->ChangeShooterBonus(_rewardMoneyInSuccess);
     }

@@ -14,6 +14,7 @@
 #include "core/IAnalyticsManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "papers/StorySaveData.h"
 
@@ -104,7 +105,7 @@ void NewspaperController::ShowNewspaper() {
     }
 
     const std::string message = fmt::format("Invalid conditions (Newspaper in Day {0})", day + 1);
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogErrorEvent(AnalyticsErrorSeverity::Critical, message);
     Log::Error("{}", message);
     if (dayList->List.empty() || !dayList->List.front()) {
@@ -156,7 +157,7 @@ DailyNewspaperContent NewspaperController::LoadDailyNewspaperYS(const Conditiona
 }
 
 void NewspaperController::OnWalkToWorkClicked() {
-    if (ISectionManager* sections = ISectionManager::Find())
+    if (ISectionManager* sections = FindSceneService<ISectionManager>())
         sections->ChangeSection(SectionType::MainSection);
     else
         Log::Error("[Newspaper] the scene has no section manager; the booth is not opened");
@@ -180,10 +181,10 @@ std::string NewspaperController::StartMoneyBucketEvent(int money) {
 }
 
 void NewspaperController::LogAnalyticsEvent() {
-    IAnalyticsManager* analytics = IAnalyticsManager::Find();
+    IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>();
     if (!analytics) return;
     const RunningMode mode = RunningMode::Current();
-    const IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    const IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
     const int money = assets ? assets->CurrentMoney() : 0;
     const std::string world = WorldType(mode);
     const std::string dayText = std::to_string(DayNumber() + 1);
@@ -218,7 +219,7 @@ void NewspaperController::SaveStoryProgress() {
     action.level = std::to_string(day);
     action.meta_data = dayText;
     action.user_creation_date = LocalSecondsNow();
-    if (IFW_SyncApi* sync = IFW_SyncApi::Find())
+    if (IFW_SyncApi* sync = FindSceneService<IFW_SyncApi>())
         sync->Init({action}, false, IFW_SyncApi::CacheOrSend::Send);
     else
         Log::Error("[Newspaper] no sync queue in the scene; the start record of day {} is not sent", day + 1);

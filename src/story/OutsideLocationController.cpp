@@ -8,6 +8,7 @@
 #include "contracts/IDiscrepancyDeclarationActivator.h"
 #include "contracts/ISectionManager.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Camera.h"
@@ -427,7 +428,7 @@ void OutsideLocationController::Explode(Vector3 at) {
 }
 
 void OutsideLocationController::LockDeclarationPanel(bool locked) {
-    if (auto* panel = IDiscrepancyDeclarationActivator::Find()) panel->SetLockPanel(locked);
+    if (auto* panel = FindSceneService<IDiscrepancyDeclarationActivator>()) panel->SetLockPanel(locked);
 }
 
 // ---- Result timer ----
@@ -440,7 +441,7 @@ void OutsideLocationController::StartResultTimer(float seconds) {
 Routine OutsideLocationController::IEResultTimer(float seconds) {
     co_await WaitSeconds(seconds);
     _terroristAttackResultDue = false;
-    if (auto* sections = ISectionManager::Find())
+    if (auto* sections = FindSceneService<ISectionManager>())
         sections->ChangeSection(SectionType::ResultSection);
     else
         Log::Error("[Outside] no section manager: the day's result cannot be shown");

@@ -71,7 +71,7 @@ DragManager* Drag(const Ref<DragManager>& wired) {
 }
 
 void SetDeclarationPanelCanShow(bool canShow) {
-    if (auto* panel = IDiscrepancyDeclarationActivator::Find()) panel->SetCanShow(canShow);
+    if (auto* panel = FindSceneService<IDiscrepancyDeclarationActivator>()) panel->SetCanShow(canShow);
 }
 
 }  // namespace
@@ -240,7 +240,7 @@ void OutsideLocationWindow::BottomCoverEndAnim() {
     // The day's lessons start for the automatic player too, which follows them as a player does.
     if (tutorial) tutorial->StartTutorialAtTheBeginningOfTheDay();
     if (config && config->IsBot())
-        if (IBot* bot = IBot::Find()) bot->CallAllPersonsWithBot();
+        if (IBot* bot = FindSceneService<IBot>()) bot->CallAllPersonsWithBot();
     const RunningMode mode = RunningMode::Current();
     if (day == 4 && !mode.IsCasual && mode.StoryName == MainStoryName::StraitofKelvora)
         if (IKelvoraStoryManager* story = FindSceneService<IKelvoraStoryManager>())

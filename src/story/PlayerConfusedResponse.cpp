@@ -4,6 +4,7 @@
 #include "contracts/IDiscrepancyDeclarationActivator.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/ISectionManager.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 
 namespace vk {
@@ -13,7 +14,7 @@ VK_TYPE(PlayerConfusedResponse, Component, _confusedEffect, _weapon, _finishAfte
 VK_METHODS(PlayerConfusedResponse, OnPlayerConfused, KillInspectorWife);
 
 void PlayerConfusedResponse::OnPlayerConfused() {
-    if (IDiscrepancyDeclarationActivator* panel = IDiscrepancyDeclarationActivator::Find())
+    if (IDiscrepancyDeclarationActivator* panel = FindSceneService<IDiscrepancyDeclarationActivator>())
         panel->SetCanShow(false);
     if (BaseEffect* effect = _confusedEffect.Get()) effect->Activate();
     if (Weapon* weapon = _weapon.Get()) weapon->DeactivateFireAbility();
@@ -23,7 +24,7 @@ void PlayerConfusedResponse::OnPlayerConfused() {
 }
 
 void PlayerConfusedResponse::KillInspectorWife() {
-    if (IPlayerAssetManager* assets = IPlayerAssetManager::Find())
+    if (IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>())
         assets->SetFamilyMemberSicknessCapacity(_wife, 0);
     else
         Log::Error("[PlayerConfusedResponse] no player assets in the scene: the family is left as it is");
@@ -37,7 +38,7 @@ void PlayerConfusedResponse::OnDisable() {
 
 Routine PlayerConfusedResponse::FinishDay() {
     co_await WaitSeconds(_finishAfterSeconds);
-    if (ISectionManager* sections = ISectionManager::Find())
+    if (ISectionManager* sections = FindSceneService<ISectionManager>())
         sections->ChangeSection(SectionType::ResultSection);
 }
 

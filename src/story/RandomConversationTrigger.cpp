@@ -1,6 +1,7 @@
 #include "story/RandomConversationTrigger.h"
 
 #include "contracts/IConversationSystem.h"
+#include "core/SceneService.h"
 #include "engine/base/Random.h"
 
 namespace vk {
@@ -28,14 +29,14 @@ Routine RandomConversationTrigger::IEStartConversations() {
         if (_conversations.empty()) continue;
         // Its talk may be cut off, so it would cut off whoever is speaking: it waits for silence.
         co_await WaitWhile([] {
-            const IConversationSystem* system = IConversationSystem::Find();
+            const IConversationSystem* system = FindSceneService<IConversationSystem>();
             return system && system->IsStarted();
         });
         ConversationMessageList* conversation =
             _conversations[static_cast<std::size_t>(
                                Random::Range(0, static_cast<int>(_conversations.size())))]
                 .Get();
-        if (auto* system = IConversationSystem::Find())
+        if (auto* system = FindSceneService<IConversationSystem>())
             system->StartConversation(conversation, ConversationType::FirstConversation);
     }
 }

@@ -1,6 +1,7 @@
 #include "story/SoudiAbove25USAUnder90ChinaUnder90Condition.h"
 
 #include "contracts/IDecideSideEffectController.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -9,7 +10,7 @@ namespace vk {
 VK_TYPE_NO_FIELDS(SoudiAbove25USAUnder90ChinaUnder90Condition, BaseCondition);
 
 bool SoudiAbove25USAUnder90ChinaUnder90Condition::IsTrue() {
-    const IDecideSideEffectController* parameters = IDecideSideEffectController::Find();
+    const IDecideSideEffectController* parameters = FindSceneService<IDecideSideEffectController>();
     if (!parameters) {
         Log::Error(
             "SoudiAbove25USAUnder90ChinaUnder90Condition: no sea-border parameters in the scene; false");

@@ -18,6 +18,7 @@
 #include "core/IPlayerPrefsManager.h"
 #include "core/PersistentMusicManager.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Files.h"
@@ -49,7 +50,7 @@ bool ContainsIgnoringCase(const std::string& text, const std::string& part) {
 }
 
 void ChangeSection(SectionType section) {
-    if (ISectionManager* sections = ISectionManager::Find())
+    if (ISectionManager* sections = FindSceneService<ISectionManager>())
         sections->ChangeSection(section);
     else
         Log::Error("[Calendar] the scene has no section manager; section {} is not opened",
@@ -220,7 +221,7 @@ void StoryBranchController::CreateDayButtons() {
 }
 
 void StoryBranchController::ResetDays() {
-    IDialogueBox* box = IDialogueBox::Find();
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
     if (!box) {
         Log::Error("[Calendar] no dialogue box: the line's days are not reset");
         return;
@@ -264,7 +265,7 @@ void StoryBranchController::ShowBriefResult(bool isCurrentDay, int dayNumber,
     // The state saved when that day ended is the start record of the next day.
     const int line = StoryLine();
     int livingMembers = 0, savingMoney = 0, classId = 0;
-    if (IPlayerAssetManager* assets = IPlayerAssetManager::Find()) {
+    if (IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>()) {
         assets->Load(dayNumber + 1, line);
         livingMembers = assets->GetLivingMembersCount();
         savingMoney = assets->SavingMoney();
@@ -277,7 +278,7 @@ void StoryBranchController::ShowBriefResult(bool isCurrentDay, int dayNumber,
     else
         Log::Error("[Calendar] no task manager in the scene; the brief result lists no task");
 
-    ISummaryContent* summary = ISummaryContent::Find();
+    ISummaryContent* summary = FindSceneService<ISummaryContent>();
     const std::string text = summary ? summary->GetContentForReplayPopup(dayNumber) : std::string();
     if (!summary) Log::Error("[Calendar] no day summary in the scene; the brief result has no account");
     if (ISummaryResultPopupMenu* popup = _summaryResultPopup.Get()) {
@@ -330,7 +331,7 @@ void StoryBranchController::LoadData() {
     const int day = DayNumber();
     const int line = StoryLine();
     TaskManager* tasks = TaskManager::GetInstance();
-    IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
     if (!tasks) Log::Error("[Calendar] no task manager in the scene; day {} opens without its tasks", day);
     if (!assets) Log::Error("[Calendar] no player assets in the scene; day {} opens without them", day);
     if (_isTestingYourStory) {
@@ -345,7 +346,7 @@ void StoryBranchController::LoadData() {
 }
 
 void StoryBranchController::AlertDeletingNextDaysInfo() {
-    IDialogueBox* box = IDialogueBox::Find();
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
     if (!box) {
         Log::Error("[Calendar] no dialogue box: the replay is not confirmed");
         return;
@@ -386,17 +387,17 @@ void StoryBranchController::PlayStoryDay() {
 void StoryBranchController::TryToLoadProgressIfThisIsFirstOpen() {
     if (GameObject* message = _loadingCloudDataMessageObj.Get()) message->SetActive(false);
 
-    const IFW_SignInApi* signIn = IFW_SignInApi::Find();
+    const IFW_SignInApi* signIn = FindSceneService<IFW_SignInApi>();
     const std::string signInState = signIn ? signIn->SignInState() : std::string();
     if (signInState.empty() || signInState == IFW_SignInApi::SignInStatus_Register) return;
-    const IPlayerPrefsManager* prefs = IPlayerPrefsManager::Find();
+    const IPlayerPrefsManager* prefs = FindSceneService<IPlayerPrefsManager>();
     if (!prefs || !prefs->IsFirstOpen()) return;
     if (_cloudProgressLoaded) return;
 
     Log::Info("LoadProgress, ThisIsFirstOpen");
     _cloudProgressLoaded = true;
     if (GameObject* message = _loadingCloudDataMessageObj.Get()) message->SetActive(true);
-    IFW_GameProgressGetProgressApi* progress = IFW_GameProgressGetProgressApi::Find();
+    IFW_GameProgressGetProgressApi* progress = FindSceneService<IFW_GameProgressGetProgressApi>();
     if (!progress) {
         Log::Error("[Calendar] no progress download in the scene; nothing is restored");
         OnCloudProgressReceived(nullptr);

@@ -1,6 +1,7 @@
 #include "story/StoryEndedResponse.h"
 
 #include "contracts/ISectionManager.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "story/EndOfStoryController.h"
 
@@ -15,7 +16,7 @@ void StoryEndedResponse::OnStoryEnded(GameObject*, StoryEndedEventData data) {
 
 Routine StoryEndedResponse::FinishStoryGameRoutine(StoryEndedEventData data) {
     co_await WaitSeconds(data.DelayTime);
-    ISectionManager* sections = ISectionManager::Find();
+    ISectionManager* sections = FindSceneService<ISectionManager>();
     if (!sections) {
         Log::Error("[Ending] the scene has no section manager; the ending {} is not shown",
                    static_cast<int>(data.GameEndingType));

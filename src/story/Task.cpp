@@ -5,6 +5,7 @@
 #include "contracts/ITestModeCrossingUI.h"
 #include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
+#include "core/SceneService.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -36,10 +37,11 @@ void Task::SetDone(TaskStatus status) {
     _done = true;
     _status = status;
     OnTaskDone(TaskDoneEventArgs{status});
-    if (ITestModeCrossingUI* overlay = ITestModeCrossingUI::Find()) overlay->RefreshTaskPanel();
+    if (ITestModeCrossingUI* overlay = FindSceneService<ITestModeCrossingUI>(true))
+        overlay->RefreshTaskPanel();
     const GameConfig* config = GameConfig::GetInstance();
     if (config && config->IsTestMode) return;
-    if (IAnalyticsManager* analytics = IAnalyticsManager::Find())
+    if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogDesignEvent("Task" + _name, status == TaskStatus::Success ? 1.0f : 0.0f);
 }
 

@@ -1,6 +1,7 @@
 #include "story/TerroristTaskAssigner.h"
 
 #include "contracts/IPlayerAssetManager.h"
+#include "core/SceneService.h"
 
 namespace vk {
 
@@ -18,7 +19,7 @@ void TerroristTaskAssigner::OnDisable() {
 }
 
 void TerroristTaskAssigner::OnTaskDone(Task*, const TaskDoneEventArgs& args) {
-    if (IPlayerAssetManager* assets = IPlayerAssetManager::Find())
+    if (IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>())
         assets->IncreaseEzicTaskCount(args.Status, _terroristType);
 }
 

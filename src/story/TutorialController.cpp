@@ -4,6 +4,7 @@
 
 #include "core/IAnalyticsManager.h"
 #include "core/RunningMode.h"
+#include "core/SceneService.h"
 #include "desk/CrossingUIManager.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/RegulationPaper.h"
@@ -303,7 +304,7 @@ void TutorialController::SkipTutorial() {
 void TutorialController::SendTutorialEvent(const char* what, bool everyService) const {
     const int day = Day();
     if (day > maxDayAllowedTutorialLog || _isTestingYourStory) return;
-    IAnalyticsManager* analytics = IAnalyticsManager::Find();
+    IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>();
     if (!analytics) return;
     const std::string name =
         (_isCasual ? std::string("Casual") : EnumName(_mainStoryName)) + "_" + std::to_string(day) + what;

@@ -29,6 +29,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/DocumentController.h"
@@ -133,7 +134,7 @@ protected:
         engine->Assets().Load<IntVariable>("data/core/StoryLineIndex")->Value = 99;
         ASSERT_NE(PlayerAssetManager::GetInstance(), nullptr);
         PlayerAssetManager::GetInstance()->Load(0, 99);
-        ISectionManager::Find()->ChangeSection(SectionType::MainSection);
+        FindSceneService<ISectionManager>()->ChangeSection(SectionType::MainSection);
         ASSERT_TRUE(engine->RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
         game = MyGameManager::GetInstance();
         panel = DiscrepancyDeclarationActivator::GetInstance();

@@ -10,6 +10,7 @@
 #include "booth/MyGameManager.h"
 #include "contracts/IConversationSystem.h"
 #include "core/LocalizationSystem.h"
+#include "core/SceneService.h"
 #include "support/BoothDayFixture.h"
 
 namespace vk::test {
@@ -19,7 +20,7 @@ class EntrantGreetingTest : public BoothDayTest {};
 
 TEST_F(EntrantGreetingTest, TheGreetingComesBeforeTheRequestForThePapers) {
     OpenCasualBooth(1);
-    IConversationSystem* chat = IConversationSystem::Find();
+    IConversationSystem* chat = FindSceneService<IConversationSystem>();
     ASSERT_NE(chat, nullptr);
     LocalizationSystem* texts = LocalizationSystem::GetInstance();
     // Where the first of a conversation's lines stands in the transcript (npos: none of them).

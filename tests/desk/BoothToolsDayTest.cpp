@@ -15,6 +15,7 @@
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/IXRaySystem.h"
 #include "core/PersistentData.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/DragManager.h"
@@ -49,8 +50,8 @@ protected:
         choice.MainStoryName = MainStoryName::Casual;
         engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = 1;
         engine.Assets().Load<IntVariable>("data/core/StoryLineIndex")->Value = 99;
-        ASSERT_NE(IPlayerAssetManager::Find(), nullptr);
-        IPlayerAssetManager::Find()->Load(0, 99);
+        ASSERT_NE(FindSceneService<IPlayerAssetManager>(), nullptr);
+        FindSceneService<IPlayerAssetManager>()->Load(0, 99);
         sections->ChangeSection(SectionType::MainSection);
         ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
         game = MyGameManager::GetInstance();
@@ -60,8 +61,8 @@ protected:
         ASSERT_FALSE(panel->CanShow());
         ASSERT_TRUE(engine.RunUntil([&] { return panel->CanShow(); }, 1800))
             << "the day's opening never ends";
-        body = dynamic_cast<XRaySystem*>(IXRaySystem::Find());
-        chip = dynamic_cast<XRaySystemForChip*>(IXRaySystemForChip::Find());
+        body = dynamic_cast<XRaySystem*>(FindSceneService<IXRaySystem>());
+        chip = dynamic_cast<XRaySystemForChip*>(FindSceneService<IXRaySystemForChip>());
         drag = FindFirstObjectByType<DragManager>();
         camera = Camera::main();
         ASSERT_TRUE(body && chip && drag && camera);

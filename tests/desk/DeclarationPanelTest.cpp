@@ -8,6 +8,7 @@
 #include "booth/BoothEventChannels.h"
 #include "booth/MyGameManager.h"
 #include "contracts/IDiscrepancyDetector.h"
+#include "core/SceneService.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/DragManager.h"
 #include "engine/assets/Prefab.h"
@@ -235,7 +236,8 @@ TEST_F(DeclarationPanelTest, AFreshInstallCallsTheNextPersonAutomaticallyUntilTh
 TEST_F(DeclarationPanelTest, ARunningTutorialDecidesWhatOpensAndClosesThePanel) {
     Open(0);
     // The booth's own tutorial makes way for a chain that stays in one step.
-    if (auto* own = dynamic_cast<Component*>(ITutorialController::Find())) own->gameObject().SetActive(false);
+    if (auto* own = dynamic_cast<Component*>(FindSceneService<ITutorialController>()))
+        own->gameObject().SetActive(false);
     auto* tutorial = GameObject::Create("Tutorial")->AddComponent<StuckTutorial>();
     tutorial->data.TutorialType = TutorialType::RegulationPaper;
     panel->SetCanShow(true);

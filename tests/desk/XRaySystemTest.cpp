@@ -10,6 +10,7 @@
 #include "booth/ArrestSystem.h"
 #include "booth/MyGameManager.h"
 #include "contracts/IXRaySystem.h"
+#include "core/SceneService.h"
 #include "desk/CrossingUIManager.h"
 #include "desk/DiscrepancyDetector.h"
 #include "desk/DragManager.h"
@@ -46,8 +47,8 @@ protected:
         engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value = day;
         booth = engine.Assets().Load<Prefab>("prefabs/sections/MainSection")->Instantiate();
         ASSERT_NE(booth, nullptr);
-        body = dynamic_cast<XRaySystem*>(IXRaySystem::Find());
-        chip = dynamic_cast<XRaySystemForChip*>(IXRaySystemForChip::Find());
+        body = dynamic_cast<XRaySystem*>(FindSceneService<IXRaySystem>());
+        chip = dynamic_cast<XRaySystemForChip*>(FindSceneService<IXRaySystemForChip>());
         drag = booth->transform().Find("Desk")->gameObject().GetComponent<DragManager>();
         camera = booth->transform().Find("Desk/BoothCamera")->gameObject().GetComponent<Camera>();
         ASSERT_TRUE(body && chip && drag && camera);

@@ -13,6 +13,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "core/TextView.h"
 #include "core/Variables.h"
 #include "economy/GameResultController.h"
@@ -64,7 +65,7 @@ protected:
     }
     // Changes to the result section and waits out the fade.
     void OpenResult() {
-        ISectionManager::Find()->ChangeSection(SectionType::ResultSection);
+        FindSceneService<ISectionManager>()->ChangeSection(SectionType::ResultSection);
         engine.RunGameSeconds(1.0);
         controller = GameResultController::GetInstance();
         ASSERT_NE(controller, nullptr);
@@ -135,12 +136,14 @@ TEST_F(DayEndTest, CasualDaySettlesItsMoneyFeedsTheFamilyAndSleepsIntoTheNextDay
     EXPECT_EQ(PlayerInventory::GetInstance()->CoinValue(), coinsBefore + 50);
     ASSERT_TRUE(engine.RunUntil(
         [&] {
-            return engine.Scenes().ActiveScene()->name() == "GameScene" && ISectionManager::Find() &&
-                   ISectionManager::Find()->CurrentSection();
+            return engine.Scenes().ActiveScene()->name() == "GameScene" &&
+                   FindSceneService<ISectionManager>() &&
+                   FindSceneService<ISectionManager>()->CurrentSection();
         },
         1200));
     EXPECT_EQ(engine.Assets().Load<IntVariable>("data/core/DayNumber")->Value, 1);
-    EXPECT_EQ(ISectionManager::Find()->CurrentSection()->SectionType, SectionType::WalkToWorkCasual);
+    EXPECT_EQ(FindSceneService<ISectionManager>()->CurrentSection()->SectionType,
+              SectionType::WalkToWorkCasual);
     EXPECT_EQ(PlayerAssetManager::GetInstance()->SavingMoney(), 32);
 }
 
@@ -336,7 +339,7 @@ TEST_F(DayEndTest, TheNightsQuestionsFollowTheAliveRule) {
 TEST_F(DayEndTest, TheVirusStoryRaisesOneEarlyEndingAndShowsNoResultOverIt) {
     OpenGameScene(false, MainStoryName::TessuqeVirus, 9);
     auto* always = engine.Assets().Load<IBaseCondition>("data/booth/required/AlwaysTrue");
-    ISectionManager::Find()->ChangeSection(SectionType::ResultSection);
+    FindSceneService<ISectionManager>()->ChangeSection(SectionType::ResultSection);
     auto* c = FindFirstObjectByType<GameResultController>(true);
     ASSERT_NE(c, nullptr);
     c->_isBothWantedlist2PersonsApprovedCond.Set(always);

@@ -13,6 +13,7 @@
 #include "core/DatabaseSystem.h"
 #include "core/PersistentData.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "economy/DecideSideEffectController.h"
 #include "economy/EndDayWarView.h"
@@ -65,7 +66,7 @@ protected:
         params->InitAndLoad(day, 0, MainStoryName::StraitofKelvora);
         ASSERT_TRUE(params->StoryHasParameters());
         if (before) before();
-        ISectionManager::Find()->ChangeSection(SectionType::ResultSection);
+        FindSceneService<ISectionManager>()->ChangeSection(SectionType::ResultSection);
         engine.RunGameSeconds(1.0);
         view = FindFirstObjectByType<KelvoraGameResultView>();
         store = FindFirstObjectByType<ResourceAllocationStore>();

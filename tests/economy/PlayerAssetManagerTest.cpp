@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/JsonConverter.h"
+#include "core/SceneService.h"
 #include "story/TaskStatus.h"
 #include "story/TerroristType.h"
 #include "support/EconomyFixture.h"
@@ -219,7 +220,7 @@ TEST_F(PlayerAssetManagerTest, EverySavingMoneyAssignmentIsAnnouncedAlsoWithoutC
 }
 
 TEST_F(PlayerAssetManagerTest, TheBoothFindsTheAssetsThroughItsInterface) {
-    IPlayerAssetManager* found = IPlayerAssetManager::Find();
+    IPlayerAssetManager* found = FindSceneService<IPlayerAssetManager>();
     ASSERT_EQ(found, static_cast<IPlayerAssetManager*>(assets));
     assets->Load(0, 99);
     found->IncreaseVerificationCount(0, false);

@@ -9,6 +9,7 @@
 #include "booth/AppearanceEntrant.h"
 #include "booth/MyGameManager.h"
 #include "contracts/ISectionManager.h"
+#include "core/SceneService.h"
 #include "desk/PassportView.h"
 #include "editor/CharParentWorld3DRenderer.h"
 #include "editor/YSPersonsManager.h"
@@ -92,7 +93,7 @@ TEST_F(DesignedFaceInTheBoothTest, ThePersonWearsHisDesignedFaceInTheWindowAndOn
     ASSERT_TRUE(engine.RunUntil(
         [&] { return !engine.Scenes().IsLoading() && engine.Scenes().ActiveScene()->name() == "GameScene"; },
         600));
-    ISectionManager* sections = ISectionManager::Find();
+    ISectionManager* sections = FindSceneService<ISectionManager>();
     ASSERT_TRUE(engine.RunUntil(
         [&] {
             return sections->CurrentSection() &&

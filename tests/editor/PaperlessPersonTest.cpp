@@ -70,7 +70,7 @@ TEST_F(PaperlessPersonTest, ThePersonWithoutPapersSaysHisLinesAndLeaves) {
     ASSERT_TRUE(engine.RunUntil(
         [&] { return !engine.Scenes().IsLoading() && engine.Scenes().ActiveScene()->name() == "GameScene"; },
         600));
-    ISectionManager* sections = ISectionManager::Find();
+    ISectionManager* sections = FindSceneService<ISectionManager>();
     ASSERT_NE(sections, nullptr);
     ASSERT_TRUE(engine.RunUntil(
         [&] {

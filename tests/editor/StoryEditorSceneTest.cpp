@@ -12,6 +12,7 @@
 #include "core/PersistentData.h"
 #include "core/RunningMode.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "editor/YSDaysManager.h"
 #include "editor/YSPersonsManager.h"
@@ -101,7 +102,7 @@ TEST_F(StoryEditorSceneTest, AStoryWrittenInTheEditorIsSavedFoundAgainAndTestPla
     EXPECT_EQ(mode.PlayerStory->Days.size(), 2u);
 
     // The day under test opens at its newspaper at once; walking to work opens the booth.
-    ISectionManager* sections = ISectionManager::Find();
+    ISectionManager* sections = FindSceneService<ISectionManager>();
     ASSERT_NE(sections, nullptr);
     ASSERT_TRUE(engine.RunUntil(
         [&] {

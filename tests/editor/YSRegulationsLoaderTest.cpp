@@ -5,6 +5,7 @@
 
 #include "booth/MyGameManager.h"
 #include "contracts/IDailyRegulationSystem.h"
+#include "core/SceneService.h"
 #include "editor/YSRegulationsLoader.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
@@ -22,7 +23,7 @@ TEST_F(YSRegulationsLoaderTest, TheBoothsLoaderGivesTheDayTheShippedSystemJudgin
     Countries::LoadMainStoryData(MainStoryName::Ristova);
     ASSERT_NE(engine.Assets().Load<Prefab>("prefabs/booth/BoothDayManager")->Instantiate(), nullptr);
     MyGameManager::GetInstance()->SetCurrentDate(Date(1985, 6, 1));
-    auto* loader = FindFirstObjectByType<IYSRegulationsLoader>();
+    auto* loader = FindSceneService<IYSRegulationsLoader>();
     ASSERT_NE(loader, nullptr);
 
     AuthorizedEntrantsSaveData day;

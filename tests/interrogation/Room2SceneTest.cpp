@@ -9,6 +9,7 @@
 #include "core/DatabaseSystem.h"
 #include "core/JsonConverter.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -163,8 +164,9 @@ TEST_F(Room2SceneTest, APlayedDaySavesItsRecordAndReturnsToTheGameScene) {
     ClickWorld(*clipboard->_nextPageButton);
     auto* stamp = clipboard->ApprovePage()->GetComponentInChildren<ApproveStamp>();
     ClickWorld(*stamp->_approveButton);
-    EXPECT_TRUE(IDialogueBox::Find()->DialogueBoxIsActive()) << "the early stamp is refused with an alert";
-    IDialogueBox::Find()->Close();
+    EXPECT_TRUE(FindSceneService<IDialogueBox>()->DialogueBoxIsActive())
+        << "the early stamp is refused with an alert";
+    FindSceneService<IDialogueBox>()->Close();
     EXPECT_FALSE(Shown(ui->_finishInterrogationButton));
 
     // Time out: the clipboard stays open on the desk, the stamp works and brings the finish button.

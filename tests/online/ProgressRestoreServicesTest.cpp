@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/IPlayerPrefsManager.h"
+#include "core/SceneService.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "online/FW_GameProgressGetProgressApi.h"
@@ -19,7 +20,7 @@ using ProgressRestoreServicesTest = test::EngineTest;
 TEST_F(ProgressRestoreServicesTest, OnlyTheFirstStartAfterAnInstallationIsTheFirstOpen) {
     auto* prefs = GameObject::Create("Prefs")->AddComponent<FW_PlayerPrefsMaganer>();
     EXPECT_EQ(FW_PlayerPrefsMaganer::GameOpenedCount(), 1);
-    EXPECT_TRUE(IPlayerPrefsManager::Find()->IsFirstOpen());
+    EXPECT_TRUE(FindSceneService<IPlayerPrefsManager>()->IsFirstOpen());
     // Enabled again in the same run: still the same start.
     prefs->gameObject().SetActive(false);
     prefs->gameObject().SetActive(true);
@@ -38,7 +39,7 @@ TEST_F(ProgressRestoreServicesTest, WithoutAWebServiceNoSignInHappensAndTheDownl
     GameObject* go = GameObject::Create("Online");
     auto* signIn = go->AddComponent<FW_SignInApi>();
     auto* download = go->AddComponent<FW_GameProgressGetProgressApi>();
-    EXPECT_EQ(IFW_SignInApi::Find(), signIn);
+    EXPECT_EQ(FindSceneService<IFW_SignInApi>(), signIn);
     EXPECT_TRUE(signIn->SignInState().empty());
 
     int answers = 0;

@@ -16,6 +16,7 @@
 #include "contracts/ISectionManager.h"
 #include "core/DatabaseSystem.h"
 #include "core/GameConfig.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
@@ -41,7 +42,7 @@ protected:
         config->SetIsBot(true);
     }
     static std::optional<SectionType> CurrentSection() {
-        ISectionManager* sections = ISectionManager::Find();
+        ISectionManager* sections = FindSceneService<ISectionManager>();
         const Section* current = sections ? sections->CurrentSection() : nullptr;
         return current ? std::optional<SectionType>(current->SectionType) : std::nullopt;
     }
@@ -125,7 +126,7 @@ TEST_F(AutoplayTest, AfterTheLastCasualDayTheRunTakesTheMenuAndStartsANewGame) {
     ASSERT_TRUE(RunToBoothOfDay(0)) << Summary(*run);
     // A save that has come as far as the tenth casual day: the game's own player assets write the start
     // records of days 2 to 10 into the store's day files, so the calendar opens day 10 after tonight.
-    IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
     ASSERT_NE(assets, nullptr);
     const int line = StoryLine();
     for (int day = 1; day <= 9; ++day) {
@@ -201,7 +202,7 @@ TEST_F(AutoplayTest, ARunThatGoesNowhereStopsAndNamesWhatItWaitedFor) {
 TEST_F(AutoplayTest, AScreenSeenAgainTheSameDayIsNoStepForward) {
     // A dialogue that comes back each time the run answers it: the two screens take turns for ever.
     ASSERT_NE(Build("prefabs/shell/DialogueBox"), nullptr);
-    IDialogueBox* box = IDialogueBox::Find();
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
     ASSERT_NE(box, nullptr);
     Autoplay* run = Autoplay::Begin(2, 3);
     {

@@ -10,6 +10,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/PersistentData.h"
 #include "core/PersistentMusicManager.h"
+#include "core/SceneService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Preferences.h"
 #include "shell/SettingController.h"
@@ -38,8 +39,8 @@ TEST_F(FirstSceneTest, StartsTheConfigurationTextsSettingsMusicAndOnlineFronts) 
     ASSERT_NE(SettingController::GetInstance(), nullptr);
     EXPECT_EQ(SettingController::GetInstance()->DateFormat, DateFormat::YYYYMMDD);
     EXPECT_EQ(Date(1982, 1, 5).ToStringWithEngilshNumber(), "1982/1/5");
-    EXPECT_NE(IAnalyticsManager::Find(), nullptr);
-    EXPECT_NE(IPlayerPrefsManager::Find(), nullptr);
+    EXPECT_NE(FindSceneService<IAnalyticsManager>(), nullptr);
+    EXPECT_NE(FindSceneService<IPlayerPrefsManager>(), nullptr);
 
     PersistentMusicManager* music = PersistentMusicManager::GetInstance();
     ASSERT_NE(music, nullptr);

@@ -9,8 +9,8 @@
 #include "core/DatabaseSystem.h"
 #include "core/PersistentData.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
-#include "engine/object/SceneQuery.h"
 #include "engine/ui/Image.h"
 #include "shell/AndroidBackBtnManager.h"
 #include "shell/DialogueBox.h"
@@ -63,8 +63,8 @@ TEST_F(SectionManagerTest, TheGameSceneAsTheFirstSceneOfTheRunOpensTheDaySelecti
     EXPECT_EQ(Shown(), std::vector<SectionType>{SectionType::DaySelectionSection});
     EXPECT_FALSE(Fading());  // the first section is shown at once
     EXPECT_NE(DialogueBox::GetInstance(), nullptr);
-    EXPECT_EQ(IDialogueBox::Find(), DialogueBox::GetInstance());
-    EXPECT_EQ(ISectionManager::Find(), manager);
+    EXPECT_EQ(FindSceneService<IDialogueBox>(), DialogueBox::GetInstance());
+    EXPECT_EQ(FindSceneService<ISectionManager>(), manager);
 }
 
 TEST_F(SectionManagerTest, TheMenuChoiceOfTheFirstScenePicksTheFirstSection) {

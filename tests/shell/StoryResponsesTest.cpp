@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "booth/ArrestSystem.h"
+#include "core/SceneService.h"
 #include "desk/DailyRegulationSystem.h"
 #include "papers/FamilyMemberType.h"
 #include "shell/effects/ConfusingNewsEffect.h"
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(StoryResponsesTest, ConfusionBringsTheSoldierAfterFourSecondsAndTheResultAfterTen) {
     CallTheNextEntrant();
-    IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+    IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
     ASSERT_GT(assets->GetFamilyMemberSicknessCapacity(FamilyMemberType::Wife), 0);
     confused->OnPlayerConfused();
     EXPECT_FALSE(panel->CanShow());

@@ -6,6 +6,7 @@
 #include "contracts/ITestModeCrossingUI.h"
 #include "core/GameConfig.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
@@ -32,9 +33,10 @@ TEST_F(TestModePanelTest, OutsideTestModeTheOverlayHidesButStillAnswers) {
     TestModeCrossingUI* overlay = BuildOverlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->gameObject().activeSelf());
-    ASSERT_EQ(ITestModeCrossingUI::Find(), overlay);
-    ITestModeCrossingUI::Find()->RefreshTaskPanel();  // a task done now: nothing to refresh, nothing breaks
-    ITestModeCrossingUI::Find()->InitSideEffectsParamsDropDown({});
+    ASSERT_EQ(FindSceneService<ITestModeCrossingUI>(true), overlay);
+    FindSceneService<ITestModeCrossingUI>(true)
+        ->RefreshTaskPanel();  // a task done now: nothing to refresh, nothing breaks
+    FindSceneService<ITestModeCrossingUI>(true)->InitSideEffectsParamsDropDown({});
     EXPECT_EQ(overlay->ChosenSideEffectParam(), "");
 }
 

@@ -16,6 +16,7 @@
 #include "core/DatabaseSystem.h"
 #include "core/LocalizationSystem.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
@@ -61,7 +62,7 @@ protected:
     }
     // The start record of day 1 on line 0 of the chosen story (written as day 0 ended).
     void SaveFirstDay() {
-        IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+        IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
         assets->Load(0, 0);
         assets->SaveDayPart1(1, 0);
     }
@@ -174,7 +175,7 @@ TEST_F(NewspaperControllerTest, TheCalendarsDayOpensItsNewspaperAndWalkingToWork
     EXPECT_FALSE(sync->sent[0].meta_data.empty());
     EXPECT_EQ(sync->modes[0], IFW_SyncApi::CacheOrSend::Send);
 
-    const int money = IPlayerAssetManager::Find()->CurrentMoney();
+    const int money = FindSceneService<IPlayerAssetManager>()->CurrentMoney();
     EXPECT_EQ(analytics->progressions, std::vector<std::string>{"Other:Ristova:2"});
     ASSERT_FALSE(analytics->values.empty());
     EXPECT_EQ(analytics->values[0].first, "Ristova_day2_StartMoney");
@@ -376,7 +377,7 @@ TEST_F(NewspaperControllerTest, TheStartMoneyDecidesTheBucketAndOtherStoriesSend
 
     OpenGameScene();
     Day().Value = 4;
-    const int money = IPlayerAssetManager::Find()->CurrentMoney();
+    const int money = FindSceneService<IPlayerAssetManager>()->CurrentMoney();
     const std::string bucket = NewspaperController::StartMoneyBucketEvent(money);
     ASSERT_FALSE(bucket.empty());
     auto named = [&](const std::string& world) {

@@ -17,6 +17,7 @@
 #include "core/IAndroidBackBtnManager.h"
 #include "core/PersistentData.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
@@ -61,7 +62,7 @@ protected:
         ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
         calendar = FindFirstObjectByType<StoryBranchController>();
         ASSERT_NE(calendar, nullptr);
-        sections = ISectionManager::Find();
+        sections = FindSceneService<ISectionManager>();
         ASSERT_NE(sections, nullptr);
     }
     // The menu's choice, as the save store and the calendar read it.
@@ -79,7 +80,7 @@ protected:
     }
     // Saved start records of days 1..count on a line of the chosen mode; day d starts with 100 + d.
     void SaveDays(int count, int line) {
-        IPlayerAssetManager* assets = IPlayerAssetManager::Find();
+        IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
         for (int day = 1; day <= count; ++day) {
             assets->Load(0, line);
             assets->SaveDayPart1(day, line);
@@ -226,7 +227,7 @@ TEST_F(StoryBranchControllerTest, TheCasualCalendarUsesItsOwnLineAndTheFirstTab)
     EXPECT_EQ(Day(), 2);
     EXPECT_EQ(CurrentSection(), SectionType::WalkToWorkCasual);
     // The day's assets are the state saved when day 1 ended.
-    EXPECT_EQ(IPlayerAssetManager::Find()->SavingMoney(), 102);
+    EXPECT_EQ(FindSceneService<IPlayerAssetManager>()->SavingMoney(), 102);
     RunFade();
     EXPECT_FALSE(calendar->gameObject().activeSelf());
 }
@@ -292,10 +293,12 @@ TEST_F(StoryBranchControllerTest, ReplayingAPlayedDayDeletesTheLaterDaysAndStart
     ASSERT_TRUE(Shown("Canvas/BriefResult"));
     // The popup shows the state saved when the day ended (the start record of day 3).
     EXPECT_EQ(Find("Canvas/BriefResult/Panel/Savings")->GetComponent<UIText>()->text, "Savings: 103");
-    EXPECT_EQ(Find("Canvas/BriefResult/Panel/Members")->GetComponent<UIText>()->text,
-              "Family alive: " + std::to_string(IPlayerAssetManager::Find()->GetLivingMembersCount()));
-    EXPECT_EQ(Find("Canvas/BriefResult/Panel/Class")->GetComponent<UIText>()->text,
-              "Apartment class: " + std::to_string(IPlayerAssetManager::Find()->ApartmentClassId()));
+    EXPECT_EQ(
+        Find("Canvas/BriefResult/Panel/Members")->GetComponent<UIText>()->text,
+        "Family alive: " + std::to_string(FindSceneService<IPlayerAssetManager>()->GetLivingMembersCount()));
+    EXPECT_EQ(
+        Find("Canvas/BriefResult/Panel/Class")->GetComponent<UIText>()->text,
+        "Apartment class: " + std::to_string(FindSceneService<IPlayerAssetManager>()->ApartmentClassId()));
 
     ClickPath("Canvas/BriefResult/Panel/PlayAgain");
     ASSERT_TRUE(box->open);
@@ -307,7 +310,7 @@ TEST_F(StoryBranchControllerTest, ReplayingAPlayedDayDeletesTheLaterDaysAndStart
     for (int day = 3; day <= 12; ++day) EXPECT_TRUE(Store().Read(day, 0).empty()) << day;
     EXPECT_FALSE(Store().Read(2, 0).empty());
     EXPECT_EQ(CurrentSection(), SectionType::NewspaperSection);
-    EXPECT_EQ(IPlayerAssetManager::Find()->SavingMoney(), 102);
+    EXPECT_EQ(FindSceneService<IPlayerAssetManager>()->SavingMoney(), 102);
 }
 
 TEST_F(StoryBranchControllerTest, AClosedBriefResultLeavesTheDayToPlayWithItsOwnState) {
@@ -316,12 +319,12 @@ TEST_F(StoryBranchControllerTest, AClosedBriefResultLeavesTheDayToPlayWithItsOwn
     SaveDays(4, 0);
     ShowCalendarOf(false, MainStoryName::Ristova);
     ClickDay(1);
-    EXPECT_EQ(IPlayerAssetManager::Find()->SavingMoney(), 102);
+    EXPECT_EQ(FindSceneService<IPlayerAssetManager>()->SavingMoney(), 102);
     ClickPath("Canvas/BriefResult/Panel/Close");
     EXPECT_FALSE(Shown("Canvas/BriefResult"));
     ClickDay(4);
     EXPECT_EQ(Day(), 4);
-    EXPECT_EQ(IPlayerAssetManager::Find()->SavingMoney(), 104);
+    EXPECT_EQ(FindSceneService<IPlayerAssetManager>()->SavingMoney(), 104);
     EXPECT_FALSE(Store().Read(4, 0).empty());
     EXPECT_EQ(CurrentSection(), SectionType::NewspaperSection);
 }
@@ -364,8 +367,9 @@ TEST_F(StoryBranchControllerTest, WithTheInterrogationRoomTheDayToPlayNeedsBothP
 TEST_F(StoryBranchControllerTest, TheBackKeyOnTheCalendarOpensTheFirstMenu) {
     OpenGameScene();
     ShowCalendarOf(true);
-    ASSERT_NE(IAndroidBackBtnManager::Find(), nullptr);
-    EXPECT_EQ(IAndroidBackBtnManager::Find()->SectionSatus(), IAndroidBackBtnManager::SectionState::Calendar);
+    ASSERT_NE(FindSceneService<IAndroidBackBtnManager>(), nullptr);
+    EXPECT_EQ(FindSceneService<IAndroidBackBtnManager>()->SectionSatus(),
+              IAndroidBackBtnManager::SectionState::Calendar);
     TapKey(KeyCode::Escape);
     EXPECT_EQ(CurrentSection(), SectionType::FirstMenuSection);
 }
@@ -378,7 +382,7 @@ TEST_F(StoryBranchControllerTest, ACasualPlayerFromTheMenuPicksTheFirstDayAndWal
     ASSERT_TRUE(engine.RunUntil([&] { return engine.Scenes().ActiveScene()->name() == "GameScene"; }, 120));
     engine.RunFrames(2);
     calendar = FindFirstObjectByType<StoryBranchController>();
-    sections = ISectionManager::Find();
+    sections = FindSceneService<ISectionManager>();
     ASSERT_NE(calendar, nullptr);
     EXPECT_EQ(CurrentSection(), SectionType::DaySelectionSection);
     EXPECT_EQ(Line(), StoryBranchController::CasualStoryLine);

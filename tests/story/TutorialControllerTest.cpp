@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/PersistentData.h"
+#include "core/SceneService.h"
 #include "core/Variables.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/PrefabBuilder.h"
@@ -150,10 +151,10 @@ TEST_F(TutorialControllerTest, ADayWithAnEmptyChainHasNoTutorialAndNoControllerM
     EXPECT_TRUE(controller->HasAnyTutorial(0));
     EXPECT_FALSE(controller->HasAnyTutorial(2));  // listed, but with no step
     EXPECT_FALSE(controller->HasAnyTutorial(3));
-    EXPECT_EQ(ITutorialController::Find(), controller);
+    EXPECT_EQ(FindSceneService<ITutorialController>(), controller);
 
     Object::DestroyImmediate(&controller->gameObject());
-    EXPECT_EQ(ITutorialController::Find(), nullptr);
+    EXPECT_EQ(FindSceneService<ITutorialController>(), nullptr);
     EXPECT_EQ(ITutorialController::RunningTutorialType(), TutorialType::None);
 }
 

@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
         manager = MyGameManager::GetInstance();
         ASSERT_TRUE(manager->IsDaySetUp());
-        panel = IDiscrepancyDeclarationActivator::Find();
+        panel = FindSceneService<IDiscrepancyDeclarationActivator>();
         weapon = FindFirstObjectByType<Weapon>();
         camera = Camera::main();
         ASSERT_TRUE(panel && weapon && camera);

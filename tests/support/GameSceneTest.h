@@ -5,6 +5,7 @@
 
 #include "contracts/ISectionManager.h"
 #include "core/SceneLoader.h"
+#include "core/SceneService.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {
@@ -15,7 +16,7 @@ protected:
         SceneLoader::PrevSceneName = "";
         engine.Scenes().LoadSceneAsync("GameScene");
         ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
-        sections = ISectionManager::Find();
+        sections = FindSceneService<ISectionManager>();
         ASSERT_NE(sections, nullptr);
     }
     SectionType Current() { return sections->CurrentSection()->SectionType; }
