@@ -1,8 +1,6 @@
 #pragma once
 // The languages the game is played in; the value is what the preferences store as the current language.
 
-#include <functional>
-
 namespace vk {
 
 enum class LanguageType : int {
@@ -22,9 +20,9 @@ enum class LanguageType : int {
 };
 
 // The language in use, for code that formats texts (dates, native digits) without holding the localization
-// system. The localization system installs its reader; until then the answer is English. A reader must look
-// its source up at every call, never keep a pointer to an object of one run.
+// system: the current language of the loaded localization system, looked up at every call; English when no
+// engine runs, it is quitting, or there is not exactly one localization system (a tool, a test without
+// texts).
 LanguageType CurrentLanguageType();
-void SetCurrentLanguageReader(std::function<LanguageType()> reader);
 
 }  // namespace vk

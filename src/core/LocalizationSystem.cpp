@@ -7,6 +7,7 @@
 #include "core/LocalizationTextList.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/object/Ref.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -21,19 +22,21 @@ VK_TYPE(MainStoryLanguageData, MainStoryLanguageData, LanguageType, Directory, F
 VK_TYPE(MainStoryData, MainStoryData, MainStoryName, LanguagesData);
 VK_TYPE(LocalizationSystem, Asset, _initialLanguageType, _languageList, _mainStoryDataList);
 
-namespace {
-// Dates and native digits follow the player's language. The reader looks the asset up at every call and stays
-// quiet when there is none (a tool, a test without texts): the answer is then English.
-const bool g_languageReader = [] {
-    SetCurrentLanguageReader([] {
-        Engine* engine = Engine::TryCurrent();
-        if (!engine || engine->IsQuitting()) return LanguageType::English;
+LanguageType CurrentLanguageType() {
+    Engine* engine = Engine::TryCurrent();
+    if (!engine || engine->IsQuitting()) return LanguageType::English;
+    // Names and dates ask many times a frame: the run's system is kept once found, and the reference reads
+    // empty once that asset is destroyed with its run.
+    static Ref<LocalizationSystem> loaded;
+    if (!loaded) {
         const auto all = engine->Assets().LoadAll<LocalizationSystem>();
-        return all.size() == 1 ? all.front()->CurrentLanguageType() : LanguageType::English;
-    });
-    return true;
-}();
+        if (all.size() != 1) return LanguageType::English;
+        loaded = all.front();
+    }
+    return loaded->CurrentLanguageType();
+}
 
+namespace {
 const LanguageData& FallbackLanguage() {
     static const LanguageData english{};
     return english;

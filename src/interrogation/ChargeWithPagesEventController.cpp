@@ -2,7 +2,6 @@
 
 #include "interrogation/AccusedDoc.h"
 #include "interrogation/AccussedDocPageQuestion.h"
-#include "interrogation/MouseCursorController.h"
 #include "interrogation/Room2Pointer.h"
 
 namespace vk {
@@ -15,15 +14,6 @@ void ChargeWithPagesEventController::OnEnable() {
         line->Init(this);
         QuestionList.emplace_back(line);
     }
-    MouseCursorController::AddHover(this, [this] { CursorUpdate(); });
-}
-
-void ChargeWithPagesEventController::OnDisable() {
-    MouseCursorController::RemoveHover(this);
-}
-
-void ChargeWithPagesEventController::CursorUpdate() {
-    if (PointerIsOverClickable()) MouseCursorController::CursorChangedToHand = true;
 }
 
 void ChargeWithPagesEventController::LateUpdate() {

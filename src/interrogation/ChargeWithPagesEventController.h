@@ -9,12 +9,13 @@
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interrogation/AccusedDocPageView.h"
+#include "interrogation/IHandCursorTarget.h"
 
 namespace vk {
 
 class AccussedDocPageQuestion;
 
-class ChargeWithPagesEventController : public Component {
+class ChargeWithPagesEventController : public Component, public IHandCursorTarget {
     VK_REFLECTABLE;
 
 public:
@@ -23,9 +24,7 @@ public:
         : Component(other), _titlePageView(other._titlePageView), PageRoot(other.PageRoot) {}
 
     // Hover: whether the pointer is over a line that takes a question or over a title.
-    bool PointerIsOverClickable() const;
-    // The hover callback in the cursor controller's chain.
-    void CursorUpdate();
+    bool PointerIsOverClickable() const override;
 
     Ref<AccusedDocPageView> _titlePageView;
     Ref<Transform> PageRoot;
@@ -33,7 +32,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void LateUpdate() override;
 };
 

@@ -9,19 +9,6 @@ namespace vk {
 VK_TYPE_NO_FIELDS(ItemQuestion, RoomQuestion);
 VK_METHODS(ItemQuestion, OnClicked);
 
-void ItemQuestion::OnEnable() {
-    RoomQuestion::OnEnable();
-    MouseCursorController::AddHover(this, [this] { CursorUpdate(); });
-}
-
-void ItemQuestion::OnDisable() {
-    MouseCursorController::RemoveHover(this);
-}
-
-void ItemQuestion::CursorUpdate() {
-    if (PointerIsOverClickable()) MouseCursorController::CursorChangedToHand = true;
-}
-
 void ItemQuestion::LateUpdate() {
     if (!DeskInView()) return;
     if (Room2Pointer::PressedObject() == &gameObject()) OnClicked();

@@ -2,11 +2,12 @@
 // A desk object the player can ask the accused about (a photo, a letter): touched in the desk view with the
 // clipboard down, it plays its conversation like a dossier line, without unlocks.
 
+#include "interrogation/IHandCursorTarget.h"
 #include "interrogation/RoomQuestion.h"
 
 namespace vk {
 
-class ItemQuestion : public RoomQuestion {
+class ItemQuestion : public RoomQuestion, public IHandCursorTarget {
     VK_REFLECTABLE;
 
 public:
@@ -15,12 +16,9 @@ public:
 
     void OnClicked();
     void CameraUpAnimEnd();
-    bool PointerIsOverClickable() const;
-    void CursorUpdate();
+    bool PointerIsOverClickable() const override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
     void LateUpdate() override;
 };
 

@@ -4,6 +4,8 @@
 
 #include "contracts/IPauseMenu.h"
 #include "engine/input/Input.h"
+#include "engine/object/SceneQuery.h"
+#include "interrogation/IHandCursorTarget.h"
 
 namespace vk {
 
@@ -13,26 +15,18 @@ namespace {
 constexpr float kMovedThreshold = 9.9999994e-11f;
 }
 
-void MouseCursorController::AddHover(const void* owner, Hover hover) {
-    UpdateFuction.emplace_back(owner, std::move(hover));
-}
-
-void MouseCursorController::RemoveHover(const void* owner) {
-    auto it = std::find_if(UpdateFuction.begin(), UpdateFuction.end(),
-                           [&](const auto& h) { return h.first == owner; });
-    if (it != UpdateFuction.end()) UpdateFuction.erase(it);
-}
-
 void MouseCursorController::LateUpdate() {
     if (IPauseMenu::IsPaused()) return;
     const Vector3 mouse = Input::mousePosition();
     const Vector3 moved = mouse - _prevMousePosition;
     if (moved.x * moved.x + moved.y * moved.y < kMovedThreshold) return;
-    CursorChangedToHand = false;
-    const auto chain = UpdateFuction;  // a callback may leave the chain while it runs
-    for (const auto& [owner, hover] : chain)
-        if (hover) hover();
-    ShowHandCursor(CursorChangedToHand, _handCursorTexture);
+    bool hand = false;
+    for (const IHandCursorTarget* target : FindObjectsByType<IHandCursorTarget>())
+        if (target->PointerIsOverClickable()) {
+            hand = true;
+            break;
+        }
+    ShowHandCursor(hand, _handCursorTexture);
     _prevMousePosition = mouse;
 }
 
@@ -44,11 +38,6 @@ void MouseCursorController::ShowHandCursor(bool hand, const std::string& texture
     CursorImage image;
     image.name = texture;
     Input::SetCursor(image, {});
-}
-
-void MouseCursorController::OnDisable() {
-    UpdateFuction.clear();
-    CursorChangedToHand = false;
 }
 
 }  // namespace vk

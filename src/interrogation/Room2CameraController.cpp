@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "interrogation/Room2Manager.h"
 #include "interrogation/Room2UIController.h"
 
 namespace vk {
@@ -46,15 +47,21 @@ Camera* Room2CameraController::Cam() {
     return _camera.Get();
 }
 
+namespace {
+void SetRoomView(Room2StateType view) {
+    if (auto* room = Room2Manager::GetInstance()) room->Room2State = view;
+}
+}  // namespace
+
 void Room2CameraController::MoveOnDesk(Action finishAction) {
-    Room2State = Room2StateType::DownSidwe;
+    SetRoomView(Room2StateType::DownSidwe);
     Tweens::MoveY(transform(), kDeskY, _downCameraTime).SetEase(Ease::OutCubic).OnComplete([finishAction] {
         Run(finishAction);
     });
 }
 
 void Room2CameraController::MoveOnRoom(Action finishAction) {
-    Room2State = Room2StateType::UpSide;
+    SetRoomView(Room2StateType::UpSide);
     Tweens::MoveY(transform(), kRoomY, _downCameraTime).SetEase(Ease::OutCubic).OnComplete([finishAction] {
         Run(finishAction);
     });
@@ -65,7 +72,7 @@ void Room2CameraController::MoveOnBoard(SoundObject* boardSound) {
         Vector3 at = transform().position();
         transform().SetPosition({_board->position().x, _board->position().y, at.z});
     }
-    Room2State = Room2StateType::Board;
+    SetRoomView(Room2StateType::Board);
     Ref<SoundObject> sound = boardSound;
     if (auto* ui = Room2UIController::GetInstance())
         ui->FadeBlackScreen(Room2UIController::FadeType::FadeOut, [sound] {

@@ -9,13 +9,13 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "interrogation/Room2StateType.h"
 
 namespace vk {
 
 class Camera;
 class SoundObject;
 
-enum class Room2StateType : int { UpSide = 0, DownSidwe = 1, Board = 2 };
 enum class FocusOnObject : int { Clipboard = 0, PictureOnBoardGroup = 1, PictureOnBoard = 2 };
 
 class Room2CameraController : public BaseSingleton<Room2CameraController> {
@@ -23,9 +23,6 @@ class Room2CameraController : public BaseSingleton<Room2CameraController> {
 
 public:
     using Action = std::function<void()>;
-
-    // Class-wide: the room view when the program starts, then what the last started move set.
-    static inline Room2StateType Room2State = Room2StateType::UpSide;
 
     Room2CameraController() = default;
     Room2CameraController(const Room2CameraController& other);

@@ -5,7 +5,7 @@
 #include "desk/DraggableSound.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "interrogation/Room2CameraController.h"
+#include "interrogation/Room2Manager.h"
 #include "interrogation/Room2Pointer.h"
 
 namespace vk {
@@ -131,7 +131,8 @@ void Room2DeskDragManger::PickUp(GameObject& picked) {
 void Room2DeskDragManger::Update() {
     Camera* camera = _cameraForRaycasting ? _cameraForRaycasting.Get() : Camera::main();
     if (!camera) return;
-    if (Room2CameraController::Room2State == Room2StateType::DownSidwe && Input::GetMouseButtonDown(0)) {
+    const Room2Manager* room = Room2Manager::GetInstance();
+    if (room && room->Room2State == Room2StateType::DownSidwe && Input::GetMouseButtonDown(0)) {
         GameObject* hit = Room2Pointer::ObjectUnderPointer(camera);
         if (hit && hit->CompareTag("draggable")) PickUp(*hit);
     }

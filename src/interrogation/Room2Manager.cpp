@@ -132,7 +132,7 @@ void Room2Manager::OnTimeFinished() {
             stamp->FadeInApproveButton();
         }
     }
-    if (Room2CameraController::Room2State != Room2StateType::UpSide) {
+    if (Room2State != Room2StateType::UpSide) {
         LockOpenAndFocusOnClipboard();
     } else if (_room2UIController) {
         _room2UIController->DownButtonClicked([this] { LockOpenAndFocusOnClipboard(); });
@@ -151,7 +151,7 @@ void Room2Manager::LockOpenAndFocusOnClipboard() {
 
 void Room2Manager::InitFinalConversation(bool skipButtonClicked) {
     const bool clipboardOpen = _room2Clipboard && _room2Clipboard->IsOpen();
-    if (skipButtonClicked && Room2CameraController::Room2State == Room2StateType::UpSide)
+    if (skipButtonClicked && Room2State == Room2StateType::UpSide)
         StartFinalConversation();
     else if (skipButtonClicked && !clipboardOpen)
         MoveOnRoomAndStartFinalConversation();

@@ -14,6 +14,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "interrogation/Room2StateType.h"
 
 namespace vk {
 
@@ -49,6 +50,10 @@ public:
     InterrogationProjectData* CurrentProject() const { return _curInterrogationProjectData.Get(); }
 
     bool CanApproveSoon = false;
+    // The room view: at the accused when the room opens, then what the camera's last started move set.
+    Room2StateType Room2State = Room2StateType::UpSide;
+    // True while a question conversation plays; the down button refuses to move the camera meanwhile.
+    bool AnyConversationIsPlaying = false;
 
     Ref<AccusedDoc> _accusedDoc;
     Ref<Upside> _upside;

@@ -63,7 +63,7 @@ Room2UIController::Room2UIController(const Room2UIController& other)
 
 void Room2UIController::OnEnable() {
     _cameraRelatedButtonActivationCanChange = true;
-    AnyConversationIsPlaying = false;
+    if (auto* room = Room2Manager::GetInstance()) room->AnyConversationIsPlaying = false;
     ShowButton(_downButton.Get(), true);
     ShowButton(_skipButton.Get(), true);
     // Opened on its own (the room scene first), the room loads the general texts and makes the shared box
@@ -100,15 +100,22 @@ void Room2UIController::UpButtonClicked(Action finishAction, bool ActiveDownBtn)
     });
 }
 
+namespace {
+bool AnyConversationIsPlaying() {
+    const Room2Manager* room = Room2Manager::GetInstance();
+    return room && room->AnyConversationIsPlaying;
+}
+}  // namespace
+
 void Room2UIController::DownButtonClicked() {
-    if (AnyConversationIsPlaying) return;
+    if (AnyConversationIsPlaying()) return;
     DownButtonClicked(Action{});
 }
 
 void Room2UIController::DownButtonClicked(Action finishAction) {
     TimeController* clock = TimeController::GetInstance();
     const bool timeOver = clock && clock->TimeIsFinished;
-    if (AnyConversationIsPlaying && !timeOver) return;
+    if (AnyConversationIsPlaying() && !timeOver) return;
     SetCameraRelatedUIButtonActivatin(_downButton.Get(), false);
     auto* camera = Room2CameraController::GetInstance();
     if (!camera) return;

@@ -32,9 +32,6 @@ public:
     enum class NotifeType : int { NewQuestion = 0, NewSection = 1, NewTitle = 2, NewAccused = 3 };
     enum class FadeType : int { FadeIn = 0, FadeOut = 1 };
 
-    // True while a question conversation plays; the down button refuses to move the camera meanwhile.
-    static inline bool AnyConversationIsPlaying = false;
-
     Room2UIController() = default;
     Room2UIController(const Room2UIController& other);
 

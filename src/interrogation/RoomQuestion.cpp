@@ -2,8 +2,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/render/WorldTextRenderer.h"
-#include "interrogation/Room2CameraController.h"
 #include "interrogation/Room2Clipboard.h"
+#include "interrogation/Room2Manager.h"
 #include "interrogation/Room2UIController.h"
 #include "interrogation/TimeController.h"
 #include "story/ConversationSystem3D.h"
@@ -32,8 +32,8 @@ void RoomQuestion::OnEnable() {
 
 bool RoomQuestion::DeskInView() {
     const Room2Clipboard* clipboard = Room2Clipboard::GetInstance();
-    return Room2CameraController::Room2State == Room2StateType::DownSidwe &&
-           !(clipboard && clipboard->IsOpen());
+    const Room2Manager* room = Room2Manager::GetInstance();
+    return room && room->Room2State == Room2StateType::DownSidwe && !(clipboard && clipboard->IsOpen());
 }
 
 bool RoomQuestion::TimeIsOver() {
@@ -49,9 +49,9 @@ void RoomQuestion::RaiseCamera(std::function<void()> onCameraUp) {
 }
 
 void RoomQuestion::PlayQuestion(std::function<void()> onEnd) {
-    Room2UIController::AnyConversationIsPlaying = true;
+    if (auto* room = Room2Manager::GetInstance()) room->AnyConversationIsPlaying = true;
     auto finished = [onEnd](bool) {
-        Room2UIController::AnyConversationIsPlaying = false;
+        if (auto* room = Room2Manager::GetInstance()) room->AnyConversationIsPlaying = false;
         if (!TimeIsOver())
             if (auto* ui = Room2UIController::GetInstance()) ui->ActiveDownButton();
         if (onEnd) onEnd();

@@ -9,6 +9,7 @@
 #include "engine/reflect/EnumRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "story/TutorialController.h"
 
 namespace vk {
 
@@ -30,6 +31,12 @@ void SetActive(const Ref<GameObject>& go, bool active) {
 
 void SetColor(const Ref<SpriteRenderer>& sr, Color c) {
     if (sr) sr->SetColor(c);
+}
+
+// The kind of the step the controller started last (None without a controller).
+vk::TutorialType StartedType() {
+    const TutorialController* controller = TutorialController::GetInstance();
+    return controller ? controller->StartedTutorialType() : vk::TutorialType::None;
 }
 
 bool DimsTheBooth(TutorialType type) {
@@ -102,7 +109,7 @@ void TutorialCommonObjects::DeactiveAllOpacitied() const {
 }
 
 void Tutorial::Init() {
-    const vk::TutorialType type = TutorialType;
+    const vk::TutorialType type = StartedType();
     if (!DimsTheBooth(type)) return;
     SetActive(_commonObjects.OpacityLeftSide, true);
     SetActive(_commonObjects.OpacityRightSide, true);
@@ -204,7 +211,8 @@ void Tutorial::StartMovingHandCursor(Transform* from, Transform* target) {
     if (Prefab* cursor = _handCursorTemplate.Get())
         _handCursor = cursor->Instantiate(_room.Get());
     else
-        Log::Error("[Tutorial] no hand cursor template: the {} step shows no cursor", EnumName(TutorialType));
+        Log::Error("[Tutorial] no hand cursor template: the {} step shows no cursor",
+                   EnumName(StartedType()));
     _docTrans = from;
     StartRoutine(IEMoveHandCursorAndReapet(Ref<Transform>(target)));
 }

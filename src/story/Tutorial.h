@@ -25,10 +25,6 @@ public:
     Tutorial() = default;
     Tutorial(const Tutorial&) = default;
 
-    // The kind of the step started last; the controller sets it before it builds the step, and only Init
-    // reads it.
-    static inline vk::TutorialType TutorialType = vk::TutorialType::None;
-
     virtual void StartTutorial() {}
     void FinishTutorial() override {}
     TutorialStatus TutorialState() const override { return _tutorialState; }
@@ -45,7 +41,7 @@ public:
 protected:
     // A step that goes without finishing (its controller went) takes its hand cursor along.
     void OnDestroy() override;
-    // Dims the booth for the kinds that need it (the static TutorialType says which).
+    // Dims the booth for the kinds that need it (the kind the controller started last says which).
     void Init();
     // Undoes every dimming.
     void Finish();

@@ -217,7 +217,7 @@ void TutorialController::HideInstruction() {
 
 Tutorial* TutorialController::InitAndStartTutorial(const TutorialData& asked) {
     const TutorialData data = FitToTheDesk(asked);
-    Tutorial::TutorialType = data.TutorialType;
+    _startedTutorialType = data.TutorialType;
     _curTutorialData = data;
     _hasCurTutorialData = true;
     const TutorialObjects record = ObjectsOf(data.TutorialType);

@@ -55,6 +55,9 @@ public:
     void StartTutorialAtTheBeginningOfTheDay();
     // Builds and starts one step; null for a kind without a step.
     Tutorial* InitAndStartTutorial(const TutorialData& data);
+    // The kind of the step started last (None before the first); set before the step is built, which reads
+    // it.
+    vk::TutorialType StartedTutorialType() const { return _startedTutorialType; }
 
     // The instruction of the running step, or null when none shows.
     const TextView* Instruction() const;
@@ -121,6 +124,7 @@ private:
     Ref<Tutorial> _curTutorial;
     TutorialData _curTutorialData;
     bool _hasCurTutorialData = false;
+    vk::TutorialType _startedTutorialType = vk::TutorialType::None;
     bool _skipTutorial = false;
     bool _chainRunning = false;
     bool _isTestingYourStory = false;

@@ -12,6 +12,7 @@
 #include "engine/text/BidiParagraph.h"
 #include "engine/text/Utf8.h"
 #include "support/EngineFixture.h"
+#include "support/LanguageChoice.h"
 #include "support/ModeFixtures.h"
 
 namespace vk {
@@ -125,19 +126,17 @@ TEST_F(DateTest, EveryDateOfALanguageReadsInOneOrderWhateverItsDigits) {
 
 TEST_F(DateTest, TextsReadTheCurrentLanguageAndSettingAtEveryCall) {
     const Date date(1982, 1, 5);
-    EXPECT_EQ(date.ToString(), "1/5/1982");  // nothing installed: English, MMDDYYYY
-    LanguageType language = LanguageType::PerFa;
+    EXPECT_EQ(date.ToString(), "1/5/1982");  // nothing chosen: English, MMDDYYYY
     auto* settings = GameObject::Create("Settings")->AddComponent<test::FakeSettingController>();
     settings->Format = DateFormat::DDMMYYYY;
-    SetCurrentLanguageReader([&] { return language; });
+    test::ChooseLanguage(LanguageType::PerFa);
     EXPECT_EQ(date.ToString(), "۵/۱/۱۹۸۲");
     EXPECT_EQ(date.ToStringWithEngilshNumber(), "5/1/1982");
     EXPECT_EQ(date.GetFormatDate(), "5 فروردین 1982");
-    language = LanguageType::German;
+    test::ChooseLanguage(LanguageType::German);
     settings->Format = DateFormat::YYYYMMDD;
     EXPECT_EQ(date.ToString(), "1982.1.5");
     EXPECT_EQ(date.GetFormatDate(), "Der 5. Januar 1982");
-    SetCurrentLanguageReader(nullptr);
 }
 
 struct LongCase {
@@ -180,7 +179,7 @@ TEST_F(DateTest, PersianMonthNamesAreGregorianInsideTheRistovaStory) {
     EXPECT_EQ(Date(1982, 1, 5).GetFormatDate(LanguageType::Arabic, true), "5 محرم 1982");
 
     // The mode query decides: the base story chosen from the main-stories menu, and nothing else.
-    SetCurrentLanguageReader([] { return LanguageType::PerFa; });
+    test::ChooseLanguage(LanguageType::PerFa);
     EXPECT_EQ(Date(1982, 1, 5).GetFormatDate(), "5 فروردین 1982");  // no scene-data holder
     test::ChooseMainStory(MainStoryName::Ristova);
     EXPECT_EQ(Date(1982, 1, 5).GetFormatDate(), "5 مارس 1982");
@@ -189,7 +188,6 @@ TEST_F(DateTest, PersianMonthNamesAreGregorianInsideTheRistovaStory) {
     test::SceneData().FisrtsceneSceneData.MainStoryName = MainStoryName::Ristova;
     test::ChooseCasual(true);
     EXPECT_EQ(Date(1982, 1, 5).GetFormatDate(), "5 فروردین 1982");
-    SetCurrentLanguageReader(nullptr);
 }
 
 TEST_F(DateTest, LongTextOfAMonthOutsideTheYearIsErrorInArabicAndPersianAndThrowsElsewhere) {

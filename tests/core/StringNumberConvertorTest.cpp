@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/EngineFixture.h"
+#include "support/LanguageChoice.h"
+
 namespace vk {
 namespace {
 
@@ -35,10 +38,12 @@ TEST(StringNumberConvertorTest, OtherLanguagesAndOtherCharactersAreLeftAlone) {
     EXPECT_EQ(StringNumberConvertor::ConvertToArabicNumbers(mixed), mixed);
 }
 
-TEST(StringNumberConvertorTest, TheCurrentLanguageDecidesWhenNoneIsGiven) {
-    SetCurrentLanguageReader([] { return LanguageType::PerFa; });
+using StringNumberConvertorEngineTest = test::EngineTest;
+
+TEST_F(StringNumberConvertorEngineTest, TheCurrentLanguageDecidesWhenNoneIsGiven) {
+    test::ChooseLanguage(LanguageType::PerFa);
     EXPECT_EQ(StringNumberConvertor::ConvertToNativeLanguage("19"), "۱۹");
-    SetCurrentLanguageReader(nullptr);
+    test::ChooseLanguage(LanguageType::English);
     EXPECT_EQ(StringNumberConvertor::ConvertToNativeLanguage("19"), "19");
 }
 

@@ -39,10 +39,7 @@ namespace {
 
 class Room2SceneTest : public ShellTest {
 protected:
-    void SetUp() override {
-        Room2CameraController::Room2State = Room2StateType::UpSide;
-        SceneLoader::PrevSceneName = "";
-    }
+    void SetUp() override { SceneLoader::PrevSceneName = ""; }
 
     template <typename T>
     T* Load(const char* id) {
@@ -124,7 +121,7 @@ TEST_F(Room2SceneTest, APlayedDaySavesItsRecordAndReturnsToTheGameScene) {
     // Down to the desk; the countdown waits for the dossier's first page turn.
     Click(*ui->_downButton);
     engine.RunGameSeconds(1);
-    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::DownSidwe);
+    EXPECT_EQ(manager->Room2State, Room2StateType::DownSidwe);
     EXPECT_TRUE(Shown(ui->_upButton));
     engine.RunGameSeconds(2);
     EXPECT_FALSE(clock->IsRunning());
@@ -142,10 +139,10 @@ TEST_F(Room2SceneTest, APlayedDaySavesItsRecordAndReturnsToTheGameScene) {
     EXPECT_FALSE(who->gameObject().activeSelf());
     ClickWorld(where->gameObject());
     engine.RunGameSeconds(0.8);
-    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::UpSide);
-    EXPECT_TRUE(Room2UIController::AnyConversationIsPlaying);
+    EXPECT_EQ(manager->Room2State, Room2StateType::UpSide);
+    EXPECT_TRUE(manager->AnyConversationIsPlaying);
     Click(*ui->_downButton);  // refused while the question plays
-    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::UpSide);
+    EXPECT_EQ(manager->Room2State, Room2StateType::UpSide);
     WaitForChat();
     EXPECT_TRUE(where->QuestionUsedBefor);
     EXPECT_TRUE(who->gameObject().activeSelf());
@@ -182,12 +179,11 @@ TEST_F(Room2SceneTest, APlayedDaySavesItsRecordAndReturnsToTheGameScene) {
 
     // The final conversation plays at the accused, then the board opens behind the black screen.
     engine.RunGameSeconds(2);
-    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::UpSide);
+    EXPECT_EQ(manager->Room2State, Room2StateType::UpSide);
     EXPECT_TRUE(ConversationSystem3D::GetInstance()->IsStarted());
     WaitForChat();
     auto* board = manager->_boardController.Get();
-    ASSERT_TRUE(
-        engine.RunUntil([&] { return Room2CameraController::Room2State == Room2StateType::Board; }, 60 * 10));
+    ASSERT_TRUE(engine.RunUntil([&] { return manager->Room2State == Room2StateType::Board; }, 60 * 10));
     engine.RunGameSeconds(2);
     EXPECT_TRUE(board->gameObject().activeInHierarchy());
 
@@ -266,7 +262,7 @@ TEST_F(Room2SceneTest, AskedLinesUnlockTheEvidenceWhoseLinkPlaysItsOwnConversati
     engine.RunGameSeconds(1);
     ClickWorld(threat->gameObject());
     engine.RunGameSeconds(1);
-    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::DownSidwe) << "a threat is made once";
+    EXPECT_EQ(manager->Room2State, Room2StateType::DownSidwe) << "a threat is made once";
 
     // The evidence title is unlocked: it leads to its page, whose text is a link with a conversation.
     ClickWorld(*doc->_prevPageButton);
@@ -284,10 +280,9 @@ TEST_F(Room2SceneTest, AskedLinesUnlockTheEvidenceWhoseLinkPlaysItsOwnConversati
                                     box.center.y - link->transform().position().y});
     EXPECT_EQ(link->LinkIndexTouched(), 0);
     engine.RunGameSeconds(1);
-    EXPECT_EQ(Room2CameraController::Room2State, Room2StateType::UpSide);
+    EXPECT_EQ(manager->Room2State, Room2StateType::UpSide);
     EXPECT_TRUE(ConversationSystem3D::GetInstance()->IsStarted());
-    EXPECT_FALSE(Room2UIController::AnyConversationIsPlaying)
-        << "a link conversation leaves the down button usable";
+    EXPECT_FALSE(manager->AnyConversationIsPlaying) << "a link conversation leaves the down button usable";
     EXPECT_TRUE(Shown(ui->_downButton));
 }
 

@@ -168,7 +168,7 @@ TEST_F(CountriesTest, APlayerStoryNamesItsCountriesByPositionWithLatinNamesInEve
     StoryAdvancedCountriesSaveData story;
     for (const char* n : {"Home", "Far", "Near", "East", "West", "North", "Extra"})
         story.CountriesInfo.push_back({n, false, -1, {std::string(n) + "State"}, {}, {}, {}, {}, {}, {}});
-    language = LanguageType::PerFa;
+    test::ChooseLanguage(LanguageType::PerFa);
     Countries::LoadYSData(story);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "7 countries; only the first 6"));
     const auto& list = Countries::CountryInfoList();
@@ -210,7 +210,7 @@ TEST_F(CountriesTest, NamesFollowTheLanguageCurrentWhenTheyAreDrawn) {
     };
     for (const auto& c : cases) {
         Countries::LoadMainStoryData(c.story);
-        language = c.language;
+        test::ChooseLanguage(c.language);
         for (int i = 0; i < 20; ++i) {
             const auto name = Countries::GetRandomName(Sex::Female, "Bost");
             const auto space = name.find(' ');
@@ -220,7 +220,7 @@ TEST_F(CountriesTest, NamesFollowTheLanguageCurrentWhenTheyAreDrawn) {
     }
     // The sea-border entries 30 and 40 keep their own sets in every language.
     Countries::LoadMainStoryData(MainStoryName::StraitofKelvora);
-    language = LanguageType::English;
+    test::ChooseLanguage(LanguageType::English);
     const auto name = Countries::GetRandomName(Sex::Male, "China");
     EXPECT_TRUE(contains(data->ChineseMaleFirstNamePerfa, name.substr(0, name.find(' ')))) << name;
 }

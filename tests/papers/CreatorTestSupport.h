@@ -14,6 +14,7 @@
 #include "papers/CountriesNameData.h"
 #include "papers/EntrantCreator.h"
 #include "support/EngineFixture.h"
+#include "support/LanguageChoice.h"
 #include "support/ModeFixtures.h"
 
 namespace vk::test {
@@ -44,12 +45,9 @@ inline std::unique_ptr<EntrantCreator> MakeRandomCreator(MainStoryName story) {
 class BoothTest : public EngineTest {
 protected:
     BoothTest() {
-        language = LanguageType::English;
-        SetCurrentLanguageReader([this] { return language; });
         engine.Assets().SetResourceRoot(VK_SOURCE_DIR "/resources");
+        ChooseLanguage(LanguageType::English);
     }
-    ~BoothTest() override { SetCurrentLanguageReader(nullptr); }
-    LanguageType language;
 };
 
 }  // namespace vk::test
