@@ -1,7 +1,6 @@
 #include "shell/AndroidBackBtnManager.h"
 
-#include <typeindex>
-
+#include "contracts/IBackOperation.h"
 #include "contracts/IDialogueBox.h"
 #include "core/SceneService.h"
 #include "engine/Engine.h"
@@ -28,18 +27,10 @@ void AndroidBackBtnManager::Update() {
     if (Input::backKeyDown()) BackKeyPressed();
 }
 
-bool AndroidBackBtnManager::CallBackOperationOf(std::string_view typeName, std::string_view method) {
-    // The screens live in the folders below; each registers its back operation for its own back button, and
-    // the key calls that same operation on the first such screen found.
-    for (Component* c : FindObjectsByType<Component>()) {
-        const TypeInfo* info = TypeRegistry::Instance().Find(std::type_index(typeid(*c)));
-        if (!info || info->name != typeName) continue;
-        const MethodInfo* m = info->FindMethod(method);
-        if (!m || !m->params.empty()) {
-            Log::Error("[BackKey] {} has no registered {}()", typeName, method);
-            return false;
-        }
-        Guarded(c, method, [&] { m->invoke(*c, {}); });
+bool AndroidBackBtnManager::CallBackOperationOf(SectionState state) {
+    for (IBackOperation* screen : FindObjectsByType<IBackOperation>()) {
+        if (screen->BackKeyState() != state) continue;
+        Guarded(dynamic_cast<const Object*>(screen), "BackBtnClicked", [&] { screen->BackBtnClicked(); });
         return true;
     }
     return false;
@@ -62,34 +53,12 @@ void AndroidBackBtnManager::BackKeyPressed() {
         case SectionState::MainSection_PauseMenu:
             if (PauseMenu* pause = FindFirstObjectByType<PauseMenu>()) pause->ResumeBtnClicked();
             break;
-        case SectionState::Setting:
-            CallBackOperationOf("SettingPanel");
-            break;
-        case SectionState::Collection:
-            CallBackOperationOf("BlackMarketCollectionController");
-            break;
-        case SectionState::Achivement:
-            CallBackOperationOf("AchievementController");
-            break;
-        case SectionState::CharacterDesign_Part1:
-            CallBackOperationOf("YSFaceEditor");
-            break;
-        case SectionState::CharacterDesign_part2:
-            CallBackOperationOf("EnvironmentEditor");
-            break;
-        case SectionState::Decoration:
-            CallBackOperationOf("BoothSkinChooser");
-            break;
-        case SectionState::Calendar:
-            CallBackOperationOf("StoryBranchController");
-            break;
-        case SectionState::StoryMode:
-            CallBackOperationOf("MainStoriesPage");
-            break;
-        case SectionState::OtherGames:
-            CallBackOperationOf("OtherGamePage");
-            break;
         case SectionState::None:
+            break;
+        default:
+            // Every other screen (settings, stories, other games, calendar, and those of later screens such
+            // as decoration or collections) answers for its own state; none live: nothing.
+            CallBackOperationOf(_sectionSatus);
             break;
     }
 }

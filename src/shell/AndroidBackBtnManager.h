@@ -3,8 +3,6 @@
 // the screen in front does. Every screen sets the state when it opens; once per frame a press is sent to that
 // screen. The first value, 0, matches no state, so the key does nothing until a screen has set one.
 
-#include <string_view>
-
 #include "core/IAndroidBackBtnManager.h"
 #include "core/PersistentBaseSingleton.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -29,8 +27,8 @@ protected:
     void Update() override;
 
 private:
-    // Calls the registered back operation of the first live component of that type name; none: nothing.
-    static bool CallBackOperationOf(std::string_view typeName, std::string_view method = "BackBtnClicked");
+    // Calls the back operation of the first live screen in front in that state; none: nothing.
+    static bool CallBackOperationOf(SectionState state);
 
     SectionState _sectionSatus = SectionState::None;
 };

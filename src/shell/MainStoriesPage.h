@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "contracts/IBackOperation.h"
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
 #include "engine/object/GameObject.h"
@@ -14,7 +15,7 @@ namespace vk {
 
 class FirstMenu;
 
-class MainStoriesPage : public BaseSingleton<MainStoriesPage> {
+class MainStoriesPage : public BaseSingleton<MainStoriesPage>, public IBackOperation {
     VK_REFLECTABLE;
 
 public:
@@ -32,7 +33,8 @@ public:
     void StraitofKelvoraFrameClicked();
     void VK3FrameClicked();
     void ShowDialougeCommingSoonStory();
-    void BackBtnClicked();
+    SectionState BackKeyState() const override { return SectionState::StoryMode; }
+    void BackBtnClicked() override;
 
 private:
     Ref<GameObject> _root;

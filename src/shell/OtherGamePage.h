@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/IBackOperation.h"
 #include "core/BaseSingleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -18,12 +19,13 @@ struct OtherGameEntry {
     std::string StoreLinkKey;  // the phone store page (or sign-up page)
 };
 
-class OtherGamePage : public BaseSingleton<OtherGamePage> {
+class OtherGamePage : public BaseSingleton<OtherGamePage>, public IBackOperation {
     VK_REFLECTABLE;
 
 public:
     void Show();
-    void BackBtnClicked();
+    SectionState BackKeyState() const override { return SectionState::OtherGames; }
+    void BackBtnClicked() override;
     // A game's frame was clicked (its index in `_games`).
     void GameClicked(int index);
 

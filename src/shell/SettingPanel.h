@@ -1,6 +1,7 @@
 #pragma once
 // The settings panel's back behaviour: it tells the back key it is in front, and its back hides it.
 
+#include "contracts/IBackOperation.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -8,11 +9,12 @@
 
 namespace vk {
 
-class SettingPanel : public Component {
+class SettingPanel : public Component, public IBackOperation {
     VK_REFLECTABLE;
 
 public:
-    void BackBtnClicked();
+    SectionState BackKeyState() const override { return SectionState::Setting; }
+    void BackBtnClicked() override;
 
 protected:
     void OnEnable() override;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/IBackOperation.h"
 #include "contracts/ISummaryResultPopupMenu.h"
 #include "core/DataLists.h"
 #include "core/DatabaseSystem.h"
@@ -36,7 +37,7 @@ struct StoryDaysCount {
     int Count = 0;  // the number of days of the story
 };
 
-class StoryBranchController : public Component {
+class StoryBranchController : public Component, public IBackOperation {
     VK_REFLECTABLE;
 
 public:
@@ -74,7 +75,8 @@ public:
     // Asks before a replay, which deletes the later days.
     void AlertDeletingNextDaysInfo();
     void PlayDayAgain();
-    void BackBtnClicked();
+    SectionState BackKeyState() const override { return SectionState::Calendar; }
+    void BackBtnClicked() override;
     // Plays the day of the player story under test (the scene opens after the story editor).
     void PlayStoryDay();
 

@@ -14,6 +14,8 @@
 #include "engine/ui/UIText.h"
 #include "shell/AndroidBackBtnManager.h"
 #include "shell/DialogueBox.h"
+#include "shell/MainStoriesPage.h"
+#include "shell/OtherGamePage.h"
 #include "shell/PauseMenu.h"
 #include "shell/SectionManager.h"
 #include "shell/SettingPanel.h"
@@ -26,21 +28,27 @@ using State = AndroidBackBtnManager::SectionState;
 
 class BackKeyAndPauseTest : public ShellTest {
 protected:
-    // The game scene at its booth section, as after a day was opened.
-    void OpenBooth() {
+    // The game scene at one of its sections; its first menu's prefab holds the stories page, the other-games
+    // page and the settings panel.
+    void OpenGameSceneAt(SectionType section) {
         SceneLoader::PrevSceneName.clear();
         engine.Scenes().LoadSceneAsync("GameScene");
         ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
         sections = SectionManager::GetInstance();
-        sections->ChangeSection(SectionType::MainSection);
+        sections->ChangeSection(section);
         engine.RunFrames(60);
         Bind();
+    }
+    // The game scene at its booth section, as after a day was opened.
+    void OpenBooth() {
+        OpenGameSceneAt(SectionType::MainSection);
+        ASSERT_NE(backKey, nullptr);
         backKey->SetSectionSatus(State::MainSection_Booth);
     }
     void Bind() {
         backKey = AndroidBackBtnManager::GetInstance();
         box = DialogueBox::GetInstance();
-        pause = FindFirstObjectByType<PauseMenu>();
+        pause = FindFirstObjectByType<PauseMenu>(true);  // also under a section not shown
         ASSERT_TRUE(backKey && box && pause);
     }
     bool PanelOpen() { return GameObject::Find("PausePanel") != nullptr; }
@@ -112,6 +120,47 @@ TEST_F(BackKeyAndPauseTest, BackReachesTheSettingsPanelOnlyWhenOneIsInTheScene) 
     EXPECT_EQ(backKey->SectionSatus(), State::Setting);  // set by the panel when it opens
     TapKey(KeyCode::Escape);
     EXPECT_FALSE(view->activeSelf());
+}
+
+TEST_F(BackKeyAndPauseTest, EachStateReachesOnlyItsOwnScreenAndOnlyTheBoothWaitsForAQuestion) {
+    OpenGameSceneAt(SectionType::FirstMenuSection);
+    MainStoriesPage* stories = MainStoriesPage::GetInstance();
+    OtherGamePage* others = OtherGamePage::GetInstance();
+    ASSERT_TRUE(stories && others);
+    const auto shown = [](const char* name) { return GameObject::Find(name) != nullptr; };
+    stories->Show();
+    others->Show();  // the later page is in front
+    ASSERT_TRUE(shown("StoriesPanel") && shown("OtherGamesPanel"));
+    EXPECT_EQ(backKey->SectionSatus(), State::OtherGames);
+
+    box->ShowAlert(IDialogueBox::Title::AlertKey, "UI/dialogue_box/min_person");
+    TapKey(KeyCode::Escape);  // behind a question too, the page in front goes back, and only that one
+    EXPECT_FALSE(shown("OtherGamesPanel"));
+    EXPECT_TRUE(shown("StoriesPanel"));
+    EXPECT_TRUE(box->DialogueBoxIsActive());
+    Click(*box->ButtonAt(0));
+
+    // Closing sets no state: the key stays with the other-games page, and a second press hides it again.
+    TapKey(KeyCode::Escape);
+    EXPECT_TRUE(shown("StoriesPanel"));
+    EXPECT_FALSE(box->DialogueBoxIsActive());
+
+    // The settings panel over the stories page takes the key while it is open.
+    Transform* panel = sections->FindSection(SectionType::FirstMenuSection)
+                           ->SectionObj->transform()
+                           .Find("MainMenu/Canvas/SettingPanel");
+    ASSERT_NE(panel, nullptr);
+    GameObject* settings = &panel->gameObject();
+    settings->SetActive(true);
+    EXPECT_EQ(backKey->SectionSatus(), State::Setting);
+    TapKey(KeyCode::Escape);
+    EXPECT_FALSE(settings->activeSelf());
+    EXPECT_TRUE(shown("StoriesPanel"));
+
+    backKey->SetSectionSatus(State::StoryMode);
+    TapKey(KeyCode::Escape);
+    EXPECT_FALSE(shown("StoriesPanel"));
+    EXPECT_FALSE(box->DialogueBoxIsActive());
 }
 
 TEST_F(BackKeyAndPauseTest, AStateNoScreenOwnsDoesNothing) {
