@@ -15,6 +15,7 @@
 #include "booth/BaseEntrantController.h"
 #include "engine/assets/PrefabBuilder.h"
 #include "engine/object/Transform.h"
+#include "story/ArrestTask.h"
 #include "story/BaseCondition.h"
 #include "story/ConversationController.h"
 #include "story/ItemReceivingWithConditionalConversationInteraction.h"
@@ -23,6 +24,7 @@
 #include "story/TalkingWithConditionalConversationListInteraction.h"
 #include "story/TalkingWithOptionsInteraction.h"
 #include "story/TaskAssignmentInteraction.h"
+#include "story/TaskCheckingInteraction.h"
 #include "story/TaskManager.h"
 #include "support/ChatFixture.h"
 #include "support/FakeBoothServices.h"
@@ -78,7 +80,8 @@ protected:
     // An entrant's root with his controller and, on it or on a child, one interaction given as JSON, with
     // a conversation component beside it holding `first` as his first conversation.
     template <typename T>
-    T* Make(nlohmann::json interaction, ConversationMessageList* first = nullptr, bool onChild = false) {
+    T* Make(nlohmann::json interaction, ConversationMessageList* first = nullptr, bool onChild = false,
+            bool withFlag = false) {
         nlohmann::json components = {interaction};
         if (first)
             components.push_back({{"$type", "ConversationController"},
@@ -90,6 +93,7 @@ protected:
             root["Children"] = {{{"Name", "Part"}, {"Components", components}}};
         else
             for (auto& c : components) root["Components"].push_back(c);
+        if (withFlag) root["Children"].push_back({{"Name", "Flag"}, {"Active", false}});
         std::vector<std::string> errors;
         entrant =
             PrefabBuilder::BuildPrefab({{"$prefab", "Visitor"}, {"Root", root}}, "memory", nullptr, &errors);
@@ -310,6 +314,74 @@ TEST_F(StoryInteractionsTest, TasksAreHandedOutOnceAtTheirLineOrWhenTheTalkIsCut
         EXPECT_TRUE(log.Contains(LogLevel::Error, "'Nowhere'")) << c.name;
         EXPECT_EQ(reports, 1) << c.name;
     }
+}
+
+TEST_F(StoryInteractionsTest, ACheckWaitsForTheTasksOutcomeThenReportsItsEndBeforeTheResponse) {
+    SetUpStory();
+    // A task that judges itself with an outcome talk; never finished, its check plays the failure side.
+    GameObject* judgedObj =
+        GameObject::Create("Judged", &tasks->_storyTaskParents[0].TaskParentObj->transform());
+    auto* judged = judgedObj->AddComponent<ArrestTask>();
+    judged->_name = "Judged";
+    judged->_taskDoneSuccessfullyConversation = success;
+    judged->_taskFailedConversation = failure;
+    ASSERT_EQ(tasks->FindTask("Judged"), nullptr) << "not loaded yet";
+    // Reloading starts from fresh tasks; give the two results again.
+    tasks->Load(0, 0);
+    tasks->ActivateTask("Won", nullptr);
+    tasks->FindTask("Won")->SetDone(TaskStatus::Success);
+    ASSERT_EQ(tasks->FindTask("Judged"), judged);
+
+    struct Case {
+        const char* task;
+        TaskStatus status;
+        const char* said;  // the outcome talk, or null when the check completes at once
+        bool dataError;
+    };
+    const Case cases[] = {
+        {"Won", TaskStatus::Success, nullptr, false},
+        {"Judged", TaskStatus::None, "It went badly.", false},
+        {"Nowhere", TaskStatus::None, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        chat->ClearTranscript();
+        auto* checking = Make<TaskCheckingInteraction>(
+            {{"$type", "TaskCheckingInteraction"},
+             {"_taskName", c.task},
+             {"_taskDoneEvent", {{{"$obj", "Flag"}, {"Method", "SetActive"}, {"Arg", true}}}}},
+            nullptr, false, /*withFlag=*/true);
+        GameObject& flag = entrant->transform().Find("Flag")->gameObject();
+        std::vector<bool> flagAtReport;
+        std::vector<TaskStatus> answered;
+        checking->AddInteractionFinishedHandler(
+            this, [&](const InteractionFinishedEventArgs&) { flagAtReport.push_back(flag.activeSelf()); });
+        checking->_taskDoneEvent.AddListener([&](GameObject* sender, TaskStatus status) {
+            EXPECT_EQ(sender, entrant) << c.task;
+            answered.push_back(status);
+        });
+        checking->StartInteraction();
+        if (c.said) {
+            EXPECT_TRUE(flagAtReport.empty()) << c.task << ": he waits while the task's outcome is told";
+            PlayOut();
+            EXPECT_NE(Said().find(c.said), std::string::npos) << c.task;
+        }
+        EXPECT_EQ(flagAtReport, std::vector<bool>{false}) << c.task << ": the end first";
+        EXPECT_TRUE(flag.activeSelf()) << c.task << ": then the task-done response";
+        EXPECT_EQ(answered, std::vector<TaskStatus>{c.status}) << c.task;
+        EXPECT_EQ(log.Contains(LogLevel::Error, "which the running story lacks"), c.dataError) << c.task;
+        checking->FinishInteraction();
+        EXPECT_EQ(flagAtReport.size(), 1u) << c.task << ": once";
+    }
+
+    // He leaves while the outcome is told: its late end touches nobody.
+    auto* leaving =
+        Make<TaskCheckingInteraction>({{"$type", "TaskCheckingInteraction"}, {"_taskName", "Judged"}});
+    leaving->StartInteraction();
+    GameObject::Destroy(entrant);
+    engine.RunFrames(1);
+    PlayOut();
+    EXPECT_EQ(reports, 0);
 }
 
 }  // namespace
