@@ -1,10 +1,10 @@
-// A booth day in the real game scene headless whose script brings one entrant of each kind from the
+// Booth days in the real game scene headless whose scripts bring one entrant of each kind from the
 // templates in resources/: a courier hands over a parcel, a man who wants it takes it when the player drops
-// it on him, a visitor brings a drink and waits until it is gone, another asks for papers and gives up after
-// his wait, the boss and the soldier judge the days before, a man who only talks, one who may have taken a
-// bomb, a repairman, and a runner whose blast outside ends the day. Every visit ends, each entrant is
-// called with the microphone and the panel's next-person button, and items go to the entrant by the
-// player's drags.
+// it on him, another asks for papers and gives up after his wait, the boss and the soldier judge the days
+// before, a man who only talks, one who may have taken a bomb, a repairman, and a runner whose blast outside
+// ends the day; on a Ristova day, a visitor brings a drink, waits until it is gone and leaves the inspector
+// poisoned. Every visit ends, each entrant is called with the microphone and the panel's next-person button,
+// and items go to the entrant by the player's drags.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "contracts/IConversationSystem.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "core/SceneService.h"
+#include "desk/DailyRegulationSystem.h"
 #include "desk/InventoryManager.h"
 #include "engine/assets/Prefab.h"
 #include "engine/physics/Collider2D.h"
@@ -110,7 +111,7 @@ TEST_F(EntrantFamiliesDayTest, EveryKindOfEntrantEndsHisVisit) {
     for (int i = 0; i < 10; ++i) assets->IncreaseVerificationCount(2 + i % 5, i < 8);
     for (int i = 0; i < 9; ++i) assets->IncreaseArrestCount(2 + i % 5);
     BringToday(
-        {"ParcelCourierEntrant", "ParcelReceiverEntrant", "JuiceEntrant", "PapersAskerEntrant", "BossEntrant",
+        {"ParcelCourierEntrant", "ParcelReceiverEntrant", "PapersAskerEntrant", "BossEntrant",
          "SoldierEntrant", "TalkingEntrant", "BombCarrierEntrant", "RepairmanEntrant", "RunnerEntrant"},
         {"RepairmanEntrant"});
 
@@ -130,17 +131,6 @@ TEST_F(EntrantFamiliesDayTest, EveryKindOfEntrantEndsHisVisit) {
     EXPECT_TRUE(receiving->ItemReceived());
     WaitUntilHeLeaves("the man who wanted the parcel");
     EXPECT_FALSE(OnDesk("Parcel"));
-
-    // The drink comes onto the counter; once it is gone from the desk he talks and goes.
-    CallIn("JuiceEntrant");
-    ASSERT_TRUE(FastUntil([&] { return OnDesk("Juice"); }, 3600));
-    auto* juice = Entrant()->GetComponentInChildren<JucieInteraction>();
-    ASSERT_NE(juice, nullptr);
-    EXPECT_TRUE(juice->IsWaiting());
-    engine.RunGameSeconds(2);
-    EXPECT_FALSE(Left()) << "he waits for his drink to go";
-    InventoryManager::GetInstance()->RemoveItemByName("Juice");
-    WaitUntilHeLeaves("the juice man");
 
     // Nobody hands him papers: he gives up after his wait.
     CallIn("PapersAskerEntrant");
@@ -173,6 +163,29 @@ TEST_F(EntrantFamiliesDayTest, EveryKindOfEntrantEndsHisVisit) {
     ASSERT_TRUE(FastUntil([&] { return Current() == SectionType::ResultSection; }, 60 * 60))
         << "the blast did not end the day";
     (void)said;
+}
+
+// The drink man is a Ristova visitor: the inspector's poisoned words are that story's.
+TEST_F(EntrantFamiliesDayTest, TheDrinkManWaitsForHisDrinkToGoAndLeavesTheInspectorPoisoned) {
+    OpenBooth(MainStoryName::Ristova, 2);
+    BringToday({"JuiceEntrant"});
+    auto* rules = dynamic_cast<DailyRegulationSystem*>(manager->DayContainer()->DailyRegulationSystem.Get());
+    ASSERT_NE(rules, nullptr);
+    // The drink comes onto the counter; once it is gone from the desk he talks and goes.
+    CallIn("JuiceEntrant");
+    ASSERT_TRUE(FastUntil([&] { return OnDesk("Juice"); }, 3600));
+    auto* juice = Entrant()->GetComponentInChildren<JucieInteraction>();
+    ASSERT_NE(juice, nullptr);
+    EXPECT_TRUE(juice->IsWaiting());
+    engine.RunGameSeconds(2);
+    EXPECT_FALSE(Left()) << "he waits for his drink to go";
+    EXPECT_TRUE(rules->OldWorksCorrectly());
+    EXPECT_TRUE(weapon->CanFire());
+    InventoryManager::GetInstance()->RemoveItemByName("Juice");
+    WaitUntilHeLeaves("the juice man");
+    // The drink was poisoned: as he goes, today's rules start to fail and the gun will not fire.
+    EXPECT_FALSE(rules->OldWorksCorrectly()) << "the inspector was not poisoned";
+    EXPECT_FALSE(weapon->CanFire());
 }
 
 }  // namespace
