@@ -268,6 +268,9 @@ void MyGameManager::InitializeEntrant() {
                     conversations.push_back(std::move(conversation));
                 }
                 talk->LoadDataYS(&conversations, _conversationsYS, _conversationsYSIdx);
+                // His final chat and the words on his way out, when his template says them.
+                if (IConversationController* exits = ExitConversationsOf(entrantObj))
+                    exits->LoadDataYS(&conversations, _conversationsYS, _conversationsYSIdx);
             }
         }
     }

@@ -54,4 +54,12 @@ inline IConversationController* ConversationsOf(GameObject* entrant) {
     return nullptr;
 }
 
+// The entrant's exit-conversation component, if he carries one.
+inline IConversationController* ExitConversationsOf(GameObject* entrant) {
+    if (!entrant) return nullptr;
+    for (IConversationController* c : entrant->GetComponentsInChildren<IConversationController>())
+        if (c->HoldsFinalConversations()) return c;
+    return nullptr;
+}
+
 }  // namespace vk::daymanager

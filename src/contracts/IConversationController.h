@@ -40,7 +40,7 @@ public:
     virtual bool HoldsFinalConversations() const = 0;
 
     // A player-story person's conversations, written into the day's pool of conversation assets from the
-    // running pool index, which it advances (the exit conversations take none).
+    // running pool index, which it advances; each component takes the ones it plays.
     virtual void LoadDataYS(const std::vector<PlayerStoryConversation>* conversations,
                             const std::vector<Ref<ConversationMessageList>>& conversationsYS,
                             int& conversationsYSIdx) {

@@ -120,13 +120,22 @@ void ConversationController::OnEnable() {
             check->SetPutPassportAgainIfRejected(true);
 }
 
-void ConversationController::LoadDataYS(const std::vector<PlayerStoryConversation>* conversationsData,
-                                        const std::vector<Ref<ConversationMessageList>>& conversationsYS,
-                                        int& conversationsYSIdx) {
-    if (!conversationsData) return;
+namespace {
+
+bool IsExitConversationType(ConversationType type) {
+    const std::vector<ConversationType> exits = FinalConversation::GetAllFinalConversationType();
+    return std::find(exits.begin(), exits.end(), type) != exits.end();
+}
+
+// Writes a player-story person's conversations that `takes` accepts, the first of each type, into the pooled
+// assets from the running pool index, which it advances; `keep` receives the type and the filled asset.
+template <typename Takes, typename Keep>
+void LoadPooledConversations(const std::vector<PlayerStoryConversation>& conversationsData,
+                             const std::vector<Ref<ConversationMessageList>>& conversationsYS,
+                             int& conversationsYSIdx, Takes takes, Keep keep) {
     std::set<ConversationType> taken;
-    for (const PlayerStoryConversation& data : *conversationsData) {
-        if (taken.count(data.ConversationType) ||
+    for (const PlayerStoryConversation& data : conversationsData) {
+        if (!takes(data.ConversationType) || taken.count(data.ConversationType) ||
             conversationsYSIdx >= static_cast<int>(conversationsYS.size()) || conversationsYSIdx < 0)
             continue;
         ConversationMessageList* pooled = conversationsYS[static_cast<std::size_t>(conversationsYSIdx)].Get();
@@ -144,12 +153,41 @@ void ConversationController::LoadDataYS(const std::vector<PlayerStoryConversatio
             message.DirectOwner = line.ByEntrant ? 1 : 0;
             pooled->List.push_back(std::move(message));
         }
-        Conversation conversation;
-        conversation.ConversationType = data.ConversationType;
-        conversation.ConversationMessageList = pooled;
-        _conversationList.push_back(std::move(conversation));
+        keep(data.ConversationType, pooled);
         ++conversationsYSIdx;
     }
+}
+
+}  // namespace
+
+void ConversationController::LoadDataYS(const std::vector<PlayerStoryConversation>* conversationsData,
+                                        const std::vector<Ref<ConversationMessageList>>& conversationsYS,
+                                        int& conversationsYSIdx) {
+    if (!conversationsData) return;
+    // An entrant with an exit-conversation component keeps his exit talks there.
+    const bool exitsElsewhere = GetComponent<FinalConversationController>() != nullptr;
+    LoadPooledConversations(
+        *conversationsData, conversationsYS, conversationsYSIdx,
+        [exitsElsewhere](ConversationType type) { return !exitsElsewhere || !IsExitConversationType(type); },
+        [this](ConversationType type, ConversationMessageList* pooled) {
+            Conversation conversation;
+            conversation.ConversationType = type;
+            conversation.ConversationMessageList = pooled;
+            _conversationList.push_back(std::move(conversation));
+        });
+}
+
+void FinalConversationController::LoadDataYS(const std::vector<PlayerStoryConversation>* conversationsData,
+                                             const std::vector<Ref<ConversationMessageList>>& conversationsYS,
+                                             int& conversationsYSIdx) {
+    if (!conversationsData) return;
+    LoadPooledConversations(*conversationsData, conversationsYS, conversationsYSIdx, IsExitConversationType,
+                            [this](ConversationType type, ConversationMessageList* pooled) {
+                                FinalConversation conversation;
+                                conversation.ConversationType = type;
+                                conversation.ConversationMessageList = pooled;
+                                _conversationList.push_back(std::move(conversation));
+                            });
 }
 
 const FinalConversation* FinalConversationController::FindFinalConversation(

@@ -46,7 +46,8 @@ public:
     void ShowArrestButton();
 
     // A player-story person's conversations, written into pooled conversation assets from the day's running
-    // pool index, which it advances. A pool too small drops the rest.
+    // pool index, which it advances. A pool too small drops the rest. His exit talks go to his
+    // exit-conversation component when he carries one.
     void LoadDataYS(const std::vector<PlayerStoryConversation>* conversationsData,
                     const std::vector<Ref<ConversationMessageList>>& conversationsYS,
                     int& conversationsYSIdx) override;
@@ -78,6 +79,12 @@ public:
         return FindFinalConversation(conversationType) != nullptr;
     }
     bool HoldsFinalConversations() const override { return true; }
+
+    // A player-story person's exit talks (the final chat and the talks on his way out), written into pooled
+    // conversation assets from the day's running pool index, which it advances.
+    void LoadDataYS(const std::vector<PlayerStoryConversation>* conversationsData,
+                    const std::vector<Ref<ConversationMessageList>>& conversationsYS,
+                    int& conversationsYSIdx) override;
 
     std::vector<FinalConversation> _conversationList;
 };

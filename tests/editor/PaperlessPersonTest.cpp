@@ -1,6 +1,7 @@
 // A day of a player story test-played from the story editor: its person without papers steps up, says the
-// lines the player wrote for him, in the order written and by the speakers chosen, and leaves without any
-// paper reaching the desk; the day goes on with nobody left at the booth.
+// lines the player wrote for him, in the order written and by the speakers chosen, says his farewell before
+// he turns and his last words on his way out, and leaves without any paper reaching the desk; the day goes
+// on with nobody left at the booth.
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ namespace {
 
 class PaperlessPersonTest : public StoryEditorTest {
 protected:
-    // The editor's new story, given one day whose one person has no papers and three conversations.
+    // The editor's new story, given one day whose one person has no papers and four conversations.
     static void GiveTheStoryATalker(StorySaveData& story) {
         DaySaveData day;
         day.Description = "A visitor";
@@ -44,9 +45,10 @@ protected:
                  {{"Good morning, I only came to talk.", BubbleTextOwner::Entrant},
                   {"Then talk quickly.", BubbleTextOwner::Inspector},
                   {"My brother crosses tomorrow; be kind to him.", BubbleTextOwner::Entrant}}),
-            // Two more he never needs at the booth: only his first talk plays.
+            // One he never needs at the booth: nobody judges a man without papers.
             talk(ConversationType::ApprovedFirst, {{"Thank you, sir.", BubbleTextOwner::Entrant}}),
             talk(ConversationType::FinalConversation, {{"Farewell.", BubbleTextOwner::Entrant}}),
+            talk(ConversationType::FinallyHimselfChat, {{"Safe roads to you.", BubbleTextOwner::Entrant}}),
         };
         day.Persons.push_back(std::move(person));
         story.Days.push_back(std::move(day));
@@ -97,15 +99,18 @@ TEST_F(PaperlessPersonTest, ThePersonWithoutPapersSaysHisLinesAndLeaves) {
     ASSERT_NE(chat, nullptr);
     ASSERT_TRUE(engine.RunUntil([&] { return !booth->CurrentEntrantAtOffice; }, 60 * 90))
         << "he never left; transcript: " << chat->TranscriptText();
+    // His words on the way out are typed while he walks; give the last bubble its time.
+    engine.RunUntil([&] { return chat->TranscriptText().find("Safe roads to you.") != std::string::npos; },
+                    60 * 10);
     const std::string& said = chat->TranscriptText();
-    const std::size_t first = said.find("Good morning, I only came to talk.");
-    const std::size_t second = said.find("Then talk quickly.");
-    const std::size_t third = said.find("My brother crosses tomorrow; be kind to him.");
-    ASSERT_NE(first, std::string::npos) << said;
-    ASSERT_NE(second, std::string::npos) << said;
-    ASSERT_NE(third, std::string::npos) << said;
-    EXPECT_LT(first, second);
-    EXPECT_LT(second, third);
+    std::size_t at = 0;
+    for (const char* line :
+         {"Good morning, I only came to talk.", "Then talk quickly.",
+          "My brother crosses tomorrow; be kind to him.", "Farewell.", "Safe roads to you."}) {
+        const std::size_t found = said.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "\"" << line << "\" is missing or out of order in: " << said;
+        at = found;
+    }
     EXPECT_NE(said.find("<color=blue>Then talk quickly."), std::string::npos) << "the inspector's line";
     EXPECT_EQ(said.find("Thank you, sir."), std::string::npos) << "no verdict talk for a man without papers";
     EXPECT_FALSE(booth->PapersPuted) << "no papers reached the desk";
