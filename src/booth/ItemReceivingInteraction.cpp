@@ -46,12 +46,8 @@ void ItemReceivingInteraction::StartInteraction() {
     Log::Info("item recieve StartInteraction");
     _state = ReceivingInteractionState::InteractionStarted;
     _itemReceived = false;
-    if (_disableDiscrepancyMenuDuringInteraction) {
-        if (IDiscrepancyDeclarationActivator* menu = DiscrepancyMenu()) {
-            menu->SetCanShow(false);
-            _menuClosedByUs = true;
-        }
-    }
+    if (_disableDiscrepancyMenuDuringInteraction)
+        if (IDiscrepancyDeclarationActivator* menu = DiscrepancyMenu()) menu->SetCanShow(false);
     IConversationController* talk = OwnConversationController();
     if (!_hasFirstConversation || !talk) return;  // he just waits for the items
     Ref<ItemReceivingInteraction> self(this);
@@ -83,10 +79,8 @@ void ItemReceivingInteraction::ReceiveItem(GameObject* itemObj) {
 }
 
 void ItemReceivingInteraction::FinishInteraction() {
-    if (_disableDiscrepancyMenuDuringInteraction && _menuClosedByUs) {
+    if (_disableDiscrepancyMenuDuringInteraction)
         if (IDiscrepancyDeclarationActivator* menu = DiscrepancyMenu()) menu->SetCanShow(true);
-        _menuClosedByUs = false;
-    }
     Log::Info("_state: {} _itemReceived: {}", StateName(_state), _itemReceived ? "True" : "False");
     if (_state == ReceivingInteractionState::InteractionFinished) return;  // one report per visit
     _state = ReceivingInteractionState::InteractionFinished;
@@ -103,9 +97,7 @@ void ItemReceivingInteraction::FinishInteraction() {
 }
 
 void ItemReceivingInteraction::OnDestroy() {
-    // He leaves: the panel he kept closed opens again.
-    if (!_menuClosedByUs) return;
-    _menuClosedByUs = false;
+    // He leaves: the panel opens again, whoever closed it.
     if (IDiscrepancyDeclarationActivator* menu = _discrepancyMenu.Get()) menu->SetCanShow(true);
 }
 

@@ -3,7 +3,8 @@
 // dropped on him (all of them, or the first one, by the receive type). Each wanted item leaves the desk as it
 // comes; the last one raises the received-item channel, the after-receiving talk plays and the visit goes
 // on. Configured so, the end of his first talk may end his waiting. He may keep the declaration panel
-// closed while he waits. The desk hands him items through ReceiveItem.
+// closed while he waits; it opens again at his finish, and in any case when he leaves. The desk hands him
+// items through ReceiveItem.
 
 #include <string>
 #include <vector>
@@ -65,7 +66,6 @@ private:
     Ref<IDiscrepancyDeclarationActivator> _discrepancyMenu;
     ReceivingInteractionState _state = ReceivingInteractionState::None;
     bool _itemReceived = false;
-    bool _menuClosedByUs = false;
 };
 
 }  // namespace vk

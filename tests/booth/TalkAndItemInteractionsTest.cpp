@@ -309,6 +309,36 @@ TEST_F(TalkAndItemInteractionsTest, ReceivingEndsWithItsFirstTalkAsConfigured) {
     }
 }
 
+TEST_F(TalkAndItemInteractionsTest, ThePanelOpensAgainAtHisFinishAndWhenHeLeavesWhoeverClosedIt) {
+    struct Case {
+        const char* name;
+        bool keepsItClosed;
+        bool started;
+        bool openAtFinish;
+    };
+    const Case cases[] = {
+        {"he kept it closed", true, true, true},
+        {"closed by another before his start", true, false, true},
+        {"closed by another, he does not keep it closed", false, true, false},
+    };
+    for (const Case& c : cases) {
+        auto* receiving =
+            Build<ItemReceivingInteraction>({{"$type", "ItemReceivingInteraction"},
+                                             {"_itemNameList", {"A"}},
+                                             {"_hasFirstConversation", false},
+                                             {"_disableDiscrepancyMenuDuringInteraction", c.keepsItClosed}});
+        menu->SetCanShow(false);
+        if (c.started) receiving->StartInteraction();
+        receiving->FinishInteraction();
+        EXPECT_EQ(reports, 1) << c.name;
+        EXPECT_EQ(menu->CanShow(), c.openAtFinish) << c.name;
+        menu->SetCanShow(false);
+        Object::Destroy(entrant);
+        engine.RunFrames(1);
+        EXPECT_TRUE(menu->CanShow()) << c.name << ": he has left, the panel opens again";
+    }
+}
+
 TEST_F(TalkAndItemInteractionsTest, PapersAreAwaitedForTheirPeriodThenTheStandInLeavesTheDesk) {
     auto paper = [&](DocumentType type) {
         GameObject* form = Item(type == DocumentType::Passport ? "Passport" : "IdCard");
