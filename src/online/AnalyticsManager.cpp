@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "contracts/IPlayerInventory.h"
+#include "core/SceneService.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
@@ -148,6 +150,12 @@ void AnalyticsManager::Update() {
 }
 
 void AnalyticsManager::LoadLocalInventoryAndLoginInPlatform() {
+    if (IPlayerInventory* wallet = FindSceneService<IPlayerInventory>()) {
+        wallet->LoadInventoryFromLocal();
+        // The sign-in reply grants it where a web service answers; none does here, so a new install gets its
+        // first-open coins now (the wallet hands it out once).
+        wallet->GiveFirstRewardAndChooseDefaultSkinsIfThisIsFirstOpen();
+    }
     if (PlatformLoginManager* login = PlatformLoginManager::GetInstance())
         login->Login();
     else
