@@ -1048,3 +1048,45 @@ def wire_refbook():
 if __name__ == "__main__":
     desk_part(refbook())
     wire_refbook()
+
+
+# The booth's themed looks (the skin renderer in the booth section switches them): each theme's copy of the
+# wall and the desk side on its own sheet, a cover over the stamp bar, and a stamping set for every stamp look.
+SKIN_SHEETS = [("Lux", "booth_lux"), ("Japanese", "booth_japanese"), ("Christmas", "booth_chr")]
+STAMP_LOOKS = ["Lux", "Japanese", "Chr_01", "Chr_02", "Chr_03", "Chr_04"]
+
+
+def booth_skin_looks():
+    path = os.path.join(ROOT, "prefabs/desk/Desk.json")
+    with open(path) as f:
+        desk = json.load(f)
+    suffixes = tuple("_" + theme for theme, _ in SKIN_SHEETS)
+    children = []
+    for child in desk["Root"]["Children"]:
+        if child.get("Name", "").endswith(suffixes):
+            continue
+        children.append(child)
+        if child.get("Name") in ("Wall", "DeskSide"):
+            sprite = child["Components"][0]["_sprite"]["$ref"].split("#")[1]
+            for theme, sheet in SKIN_SHEETS:
+                look = json.loads(json.dumps(child))
+                look["Name"] = child["Name"] + "_" + theme
+                look["Components"][0]["_sprite"] = {"$ref": f"sprites/{sheet}#{sprite}"}
+                children.append(look)
+    desk["Root"]["Children"] = children
+    stamp = next(c for c in children if c.get("Name") == "Stamp")
+    bar = next(c for c in stamp["Children"] if c.get("Name") == "Bar")
+    bar["Children"] = [{"Name": theme, "Components": [{"$type": "SpriteRenderer",
+                                                       "_sprite": {"$ref": f"sprites/{sheet}#stamp_bar"},
+                                                       "_sortingLayerName": "Foreground", "_sortingOrder": 1}]}
+                       for theme, sheet in SKIN_SHEETS]
+    looks = stamp["Components"][0]["StampAnimObjectsList"]
+    default = next(s for s in looks if s["StampType"] == "Default")
+    stamp["Components"][0]["StampAnimObjectsList"] = [default] + [dict(default, StampType=t) for t in STAMP_LOOKS]
+    with open(path, "w") as f:
+        json.dump(desk, f, indent=2, ensure_ascii=False)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    booth_skin_looks()

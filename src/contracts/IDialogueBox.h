@@ -56,6 +56,7 @@ public:
             "UI/dialogue_box/trying_save_progress_please_waite";
         static constexpr const char* PleaseUpdateTheGame = "UI/dialogue_box/PleaseUpdateTheGame";
         static constexpr const char* ThisSkinItemIsNotHideable = "UI/dialogue_box/ThisSkinItemIsNotHideable";
+        static constexpr const char* NotEnoughCoinsKey = "UI/dialogue_box/not_enough_coins";
         static constexpr const char* YouAreNotLoggedIn = "UI/dialogue_box/YouAreNotLoggedIn";
         static constexpr const char* PleaseWait = "UI/dialogue_box/PleaseWait";
         static constexpr const char* ProgressSavedSuccessfully = "UI/dialogue_box/ProgressSavedSuccessfully";

@@ -104,6 +104,8 @@ void LocalizationSystem::SetCurrentLanguage(vk::LanguageType type) {
 }
 
 LocalizationSystem::MainStoryData* LocalizationSystem::FindStory(vk::MainStoryName scope) {
+    // The endless mode has no tables of its own: it reads the general texts.
+    if (scope == vk::MainStoryName::Endless) scope = vk::MainStoryName::Casual;
     for (auto& story : _mainStoryDataList)
         if (story.MainStoryName == scope) return &story;
     ReportOnce(fmt::format("No texts exist for the story scope {}", MainStoryNameText(scope)));
@@ -152,7 +154,9 @@ std::string LocalizationSystem::GetTextByKey(const std::string& key) {
 }
 
 std::string LocalizationSystem::GetTextByKey(vk::MainStoryName scope, const std::string& key) {
-    if (scope == vk::MainStoryName::Common) scope = vk::MainStoryName::Casual;
+    // The decoration screen and the endless mode have no tables of their own: they read the general texts.
+    if (scope == vk::MainStoryName::Common || scope == vk::MainStoryName::Endless)
+        scope = vk::MainStoryName::Casual;
     MainStoryData* story = FindStory(scope);
     if (!story) return {};
     const MainStoryLanguageData* entry = FindLanguageEntry(*story, false);

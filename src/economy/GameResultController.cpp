@@ -13,6 +13,7 @@
 #include "core/PersistentMusicManager.h"
 #include "core/RunningMode.h"
 #include "core/SceneService.h"
+#include "economy/BoothSkinChooser.h"
 #include "economy/PlayerInventory.h"
 #include "economy/SummaryContent.h"
 #include "engine/base/Log.h"
@@ -735,6 +736,7 @@ void GameResultController::CoinAnimationFinishedAction(int coinRewardAmount) {
     if (PersistentMusicManager* music = PersistentMusicManager::GetInstance())
         music->FadeOut(PersistentMusic::ResultPage, 1);
     if (PersistentData* holder = PersistentData::GetInstance()) holder->TryToSyncCachedSaveData = true;
+    BoothSkinChooser::CommingFrom = CommingFromSection::DayFinished_GameResult;
     SceneLoader* loader = _sceneLoader ? _sceneLoader.Get() : FindFirstObjectByType<SceneLoader>();
     if (loader && _emptyScene)
         loader->LoadScene(_emptyScene.Get(), SceneLoader::SceneChange::Normal);

@@ -1,4 +1,5 @@
 #include "shell/FirstMenu.h"
+#include "economy/BoothSkinChooser.h"
 #include "shell/MyReviewManager.h"
 
 #include "contracts/ISectionManager.h"
@@ -140,6 +141,7 @@ void FirstMenu::CharacterDesignBtnClicked() {
 }
 
 void FirstMenu::DecorationBtnClicked() {
+    BoothSkinChooser::CommingFrom = CommingFromSection::FirstMenu;
     if (FisrtsceneSceneData* choice = MenuChoice()) {
         choice->SetChosenSection(FirstMenuChosenSection::Decoration);
         choice->MainStoryName = MainStoryName::Common;

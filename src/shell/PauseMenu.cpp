@@ -6,6 +6,7 @@
 #include "contracts/ISectionManager.h"
 #include "contracts/ISessionTimeManager.h"
 #include "core/SceneService.h"
+#include "economy/BoothSkinChooser.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/time/Time.h"
@@ -59,6 +60,7 @@ void PauseMenu::DecorationBtnClicked() {
     // The booth's game time stays stopped behind the decoration screen, so nothing of the day moves on while
     // the player decorates; the panel and IsPaused stay as they are.
     if (IClock* clock = DayClock()) clock->PauseClock();
+    BoothSkinChooser::CommingFrom = CommingFromSection::MainGame_Booth_PauseMenu;
     shell::SetShown(_skinChooser, true);
 }
 

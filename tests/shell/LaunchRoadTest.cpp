@@ -119,6 +119,12 @@ TEST_F(LaunchRoadTest, TheGameScenesMenuSwitchesSectionsInsteadOfLoadingAScene) 
     engine.RunGameSeconds(0.3);
     EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::Endless);
     EXPECT_EQ(engine.Scenes().ActiveScene()->name(), "GameScene");
+    // The endless choice itself, with its runs and its way back.
+    ASSERT_TRUE(engine.RunUntil([&] { return Shown("ConstRegulationButton"); }, 120));
+    EXPECT_TRUE(Shown("Min30Button"));
+    Click(Widget("BackButton"));
+    engine.RunGameSeconds(1);
+    EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::FirstMenuSection);
 }
 
 TEST_F(LaunchRoadTest, TheSettingsPageStepsOverPersianAndKeepsTheDateFormat) {
