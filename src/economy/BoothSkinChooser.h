@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "contracts/IBackOperation.h"
 #include "core/BaseSingleton.h"
 #include "core/SceneLoader.h"
 #include "economy/BoothSkin.h"
@@ -27,7 +28,7 @@ enum class CommingFromSection : int {
     DayFinished_GameResult = 2
 };
 
-class BoothSkinChooser : public BaseSingleton<BoothSkinChooser> {
+class BoothSkinChooser : public BaseSingleton<BoothSkinChooser>, public IBackOperation {
     VK_REFLECTABLE;
 
 public:
@@ -53,7 +54,9 @@ public:
     void BuyPopupBtnClicked();
     void CloseBuyPopup();
     void GiveAdsObtainableSkinItem();
-    void BackBtnClicked();
+    // The back button, and the back key while the screen is in front.
+    SectionState BackKeyState() const override { return SectionState::Decoration; }
+    void BackBtnClicked() override;
     void NextBtnClicked();
 
     const BoothSkin* CurrentSkin() const { return _curChoosenSkin.Get(); }

@@ -37,7 +37,7 @@ protected:
         return engine.Assets().Load<BoothSkin>(std::string("data/economy/skins/") + name);
     }
     static void CloseTheAlert() {
-        IDialogueBox* box = IDialogueBox::Find();
+        IDialogueBox* box = FindSceneService<IDialogueBox>();
         ASSERT_TRUE(box && box->DialogueBoxIsActive());
         box->Close();
     }

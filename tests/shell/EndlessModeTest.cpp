@@ -42,7 +42,7 @@ protected:
         SceneLoader::SceneChangeType = SceneLoader::SceneChange::Exit;
         engine.Scenes().LoadSceneAsync("GameScene");
         ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
-        sections = ISectionManager::Find();
+        sections = FindSceneService<ISectionManager>();
         ASSERT_EQ(Current(), SectionType::FirstMenuSection);
         Press("EndlessButton");
         ASSERT_TRUE(engine.RunUntil([&] { return Shown("ConstRegulationButton"); }, 120));
@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
         manager = MyGameManager::GetInstance();
         ASSERT_TRUE(manager->IsDaySetUp());
-        panel = IDiscrepancyDeclarationActivator::Find();
+        panel = FindSceneService<IDiscrepancyDeclarationActivator>();
         weapon = FindFirstObjectByType<Weapon>();
         camera = Camera::main();
         stamp = FindFirstObjectByType<Stamp>();
@@ -70,7 +70,7 @@ TEST_F(EndlessModeTest, AFirstMistakeRunEndsWithItsPopupAndFinishReturnsToTheCho
     Choice().SubEndlessType = SubEndlessType::Min30;
     for (const char* soon : {"ChangeableRegulationButton", "PlusTaskButton"}) {
         Press(soon);
-        IDialogueBox* box = IDialogueBox::Find();
+        IDialogueBox* box = FindSceneService<IDialogueBox>();
         ASSERT_TRUE(box && box->DialogueBoxIsActive()) << soon;
         box->Close();
         engine.RunGameSeconds(0.5);
