@@ -1,6 +1,8 @@
 #include "economy/DataController.h"
 
+#include "core/SceneService.h"
 #include "desk/InventoryManager.h"
+#include "economy/AchievementStatusUpdater.h"
 #include "economy/DecideSideEffectController.h"
 #include "economy/PlayerAssetManager.h"
 #include "engine/base/Log.h"
@@ -13,7 +15,8 @@ DataController::DataController(const DataController& other)
     : BaseSingleton<DataController>(other),
       _dayNumber(other._dayNumber),
       _currentStoryLineIdx(other._currentStoryLineIdx),
-      _databaseSystem(other._databaseSystem) {}
+      _databaseSystem(other._databaseSystem),
+      _playerCollectionInventory(other._playerCollectionInventory) {}
 
 bool DataController::SaveData() {
     int day = DayNumber();
@@ -32,6 +35,16 @@ bool DataController::SaveData() {
         desk->Save();
     else
         Log::Warning("Day save: no desk inventory in the scene; no items carry over");
+    if (BaseCollectionItemInventory* pieces = _playerCollectionInventory.Get())
+        pieces->Save(day + 1, line);
+    else
+        Log::Error("Day save: no player collection inventory is set; his pieces are not saved");
+    // Achievements are judged on the finished day's counters, still in memory, and stored in the
+    // preference file at once: an earned one holds whatever happens to the records below.
+    if (AchievementStatusUpdater* achievements = FindSceneService<AchievementStatusUpdater>())
+        achievements->TryUpdateStatus();
+    else
+        Log::Warning("Day save: no achievement rules in the scene; none is judged");
     if (PlayerAssetManager* assets = PlayerAssetManager::GetInstance())
         assets->SaveDayPart1(day + 1, line);
     else
@@ -61,8 +74,13 @@ void DataController::LoadData() {
         assets->Load(day, line);
     else
         Log::Error("Day load: no player assets in the scene");
+    if (BaseCollectionItemInventory* pieces = _playerCollectionInventory.Get())
+        pieces->Load(day, line);
+    else
+        Log::Error("Day load: no player collection inventory is set; he starts without pieces");
 }
 
-VK_TYPE(DataController, Component, _dayNumber, _currentStoryLineIdx, _databaseSystem);
+VK_TYPE(DataController, Component, _dayNumber, _currentStoryLineIdx, _databaseSystem,
+        _playerCollectionInventory);
 
 }  // namespace vk
