@@ -16,8 +16,13 @@ pkg_check_modules(FRIBIDI REQUIRED IMPORTED_TARGET fribidi)
 pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
 # Letter case of localized texts (full Unicode case mappings, title-case word boundaries).
 pkg_check_modules(ICU_UC REQUIRED IMPORTED_TARGET icu-uc)
+# The web-service client: transfers through libcurl (TLS by OpenSSL), the encrypted preferences on libcrypto.
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
 if(VK_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The web client's tests run a stand-in service on this machine.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(VK_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -6,7 +6,7 @@ packages=(
   libsdl2-dev libvorbis-dev libsdl2-image-dev libepoxy-dev libpng-dev
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev libicu-dev
   fonts-noto-core fonts-noto-cjk
-  nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libsodium-dev libcpp-httplib-dev
+  nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth libgl1-mesa-dri xdotool imagemagick
   clang-format clang libclang-rt-dev lld
   python3 python3-cairo

@@ -24,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
+#include "online/FW_CommonConst.h"
 #include "shell/Autoplay.h"
 #include "testscenes/RenderTestScene.h"
 #include "testscenes/UiTestScene.h"
@@ -44,6 +45,8 @@ struct Options {
     std::string language = "English";
 
     bool offerPersian = false;  // the language choices offer Persian outside its own build
+
+    std::string webService;  // the web service's base address for this run; empty: the setting holds
 
     int autoplayDays = 0;       // casual days the automatic player plays; 0: the player plays
     double stallSeconds = 300;  // an autoplay run fails after this long without a step forward
@@ -80,6 +83,9 @@ int main(int argc, char** argv) {
     app.add_flag("--offer-persian", opt.offerPersian,
                  "Offer Persian in the language popup and the settings' language list (otherwise only the "
                  "Persian-market build offers it)");
+    app.add_option("--web-service", opt.webService,
+                   "Base address of the web service for this run (https; plain http only to this machine). "
+                   "Without it the setting webservice/base_url holds, empty by default: nothing connects");
     app.add_option("--autoplay-days", opt.autoplayDays,
                    "Test mode with the automatic player: play this many casual days from the menu through "
                    "sleep, print a summary and exit non-zero on a stall or a logged error")
@@ -125,6 +131,8 @@ int main(int argc, char** argv) {
         config.seed = static_cast<std::uint64_t>(opt.seed);
     }
     vk::Engine engine(config);
+    // After the engine's start, whose reset clears the run's address.
+    if (!opt.webService.empty()) vk::FW_CommonConst::SetRunBaseUrl(opt.webService);
     if (opt.offerPersian)
         if (vk::GameConfig* game = vk::GameConfig::GetInstance()) game->SetOffersPersian(true);
     vk::Autoplay* autoplay = nullptr;
