@@ -5,6 +5,7 @@
 #include <chrono>
 #include <utility>
 
+#include "core/FW_PlayerPrefs.h"
 #include "core/IPlayerPrefsManager.h"
 #include "core/JsonConverter.h"
 #include "core/SceneService.h"
@@ -103,7 +104,7 @@ void PlayerInventory::LoadInventoryFromLocal() {
         Log::Info("Key_PlayerInventorySaveData does not found! => default inventory assigned");
         StartAsNew();
     } else {
-        LoadSavedWallet(Preferences::GetString(Key_PlayerInventorySaveData));
+        LoadSavedEntry();
     }
     _boothSkinItemGroupsLoaded = true;
     OnItemInfoChanged();
@@ -120,6 +121,28 @@ void PlayerInventory::StartAsNew() {
     }
     for (BoothSkinItemGroup& group : BoothSkinItemGroups) group.SetAllItemsIsPurchased(true);
     TryUpdateLocalSaveData();
+}
+
+void PlayerInventory::LoadSavedEntry() {
+    const std::string stored = Preferences::GetString(Key_PlayerInventorySaveData);
+    std::string text = stored;
+    if (!FW_PlayerPrefs::IsEnciphered(stored) && !FW_PlayerPrefs::HasInstallSecret()) {
+        // A wallet saved before the enciphered store: read it as it is and store it enciphered. Once the
+        // installation has its secret, a plain entry is not the game's and is refused below.
+        LoadSavedWallet(text);
+        Log::Info("Coin wallet: the plain saved wallet moves to the enciphered store");
+        TryUpdateLocalSaveData();
+        return;
+    }
+    if (!FW_PlayerPrefs::TryGetString(Key_PlayerInventorySaveData, text)) {
+        // The store has named the key; the entry as stored is kept aside, as an unreadable wallet is.
+        Log::Warning("Coin wallet: the saved wallet is kept under {} and the wallet starts as new",
+                     Key_UnreadableSaveData);
+        Preferences::SetString(Key_UnreadableSaveData, stored);
+        StartAsNew();
+        return;
+    }
+    LoadSavedWallet(text);
 }
 
 void PlayerInventory::LoadSavedWallet(const std::string& text) {
@@ -234,8 +257,8 @@ void PlayerInventory::TryUpdateLocalSaveData() const {
     WriteContext ctx;
     nlohmann::json out;
     Codec<PlayerInventorySaveData>::Write(data, out, ctx);
-    Preferences::SetString(Key_PlayerInventorySaveData, out.dump());
-    Preferences::Save();
+    FW_PlayerPrefs::SetString(Key_PlayerInventorySaveData, out.dump());
+    FW_PlayerPrefs::Save();
 }
 
 void PlayerInventory::OnItemInfoChanged() {

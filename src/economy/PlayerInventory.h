@@ -96,6 +96,8 @@ protected:
     void Awake() override;
 
 private:
+    // The stored entry, deciphered (an older plain one is read and stored enciphered), then read.
+    void LoadSavedEntry();
     void LoadSavedWallet(const std::string& text);
     void StartAsNew();
     // Adds the catalogue's groups and skins a save written by an older catalogue lacks.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "contracts/IFW_SyncApi.h"
+#include "core/FW_PlayerPrefs.h"
 #include "economy/PlayerInventory.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
@@ -275,7 +276,7 @@ TEST_F(CoinWalletTest, APurchaseNeedsEnoughCoinsAndASkinRewardOwnsTheSkin) {
     EXPECT_EQ(wallet->CoinValue(), 0);
 
     // Reloaded from its save, the wallet keeps what it bought.
-    const std::string text = Preferences::GetString(PlayerInventory::Key_PlayerInventorySaveData);
+    const std::string text = FW_PlayerPrefs::GetString(PlayerInventory::Key_PlayerInventorySaveData);
     EXPECT_NE(text.find("\"instanceID\""), std::string::npos);
     Object::DestroyImmediate(&wallet->gameObject());
     PlayerInventory* again = MakeWallet(FullCatalogue());
@@ -301,14 +302,15 @@ TEST_F(CoinWalletTest, AnOlderSaveGainsTheNewerCatalogueEntriesAndAnUnreadableSa
     EXPECT_TRUE(wallet->IsChosen(*luxStamp));
     Object::DestroyImmediate(&wallet->gameObject());
 
-    ::vk::test::ExpectLogError unreadable{"the saved wallet cannot be read"};
+    // Written in the clear beside the enciphered store: the store refuses it, and it is kept aside.
+    ::vk::test::ExpectLogError refused{"'Key_PlayerInventorySaveData' cannot be read"};
     Preferences::SetString(PlayerInventory::Key_PlayerInventorySaveData, "{\"CoinValue\": 5, \"Booth");
     PlayerInventory* fresh = MakeWallet(FullCatalogue());
     EXPECT_EQ(Preferences::GetString(PlayerInventory::Key_UnreadableSaveData), "{\"CoinValue\": 5, \"Booth");
     EXPECT_EQ(fresh->CoinValue(), 0);
     EXPECT_TRUE(fresh->IsChosen(*defWallB));
     const nlohmann::json written =
-        nlohmann::json::parse(Preferences::GetString(PlayerInventory::Key_PlayerInventorySaveData));
+        nlohmann::json::parse(FW_PlayerPrefs::GetString(PlayerInventory::Key_PlayerInventorySaveData));
     EXPECT_EQ(written["BoothSkinItemGroups"].size(), 2u);
 }
 

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "core/FW_PlayerPrefs.h"
 #include "core/GameEventChannels.h"
 #include "core/LocalizationSystem.h"
 #include "economy/CoinDisplay.h"
@@ -71,12 +74,43 @@ TEST_F(CoinsAndBarsTest, ADayRewardFromTheShippedCatalogueIsRangedAndSaved) {
     }
     EXPECT_FALSE(wallet->GiveReward("no_such_reward", CacheOrSend::Send, 10));
     EXPECT_EQ(wallet->CoinValue(), expected);
-    EXPECT_NE(
-        Preferences::GetString(PlayerInventory::Key_PlayerInventorySaveData).find(std::to_string(expected)),
-        std::string::npos);
+    EXPECT_NE(FW_PlayerPrefs::GetString(PlayerInventory::Key_PlayerInventorySaveData)
+                  .find(std::to_string(expected)),
+              std::string::npos);
     wallet->SetCoinValue(expected);  // an unchanged value is announced too
     EXPECT_EQ(recorder.values.back(), expected);
     EXPECT_EQ(wallet->ChoosedStampType(), SkinStampType::Default);
+}
+
+class WalletSaveTest : public EngineTest {
+protected:
+    WalletSaveTest() { engine.Assets().SetResourceRoot(std::filesystem::path(VK_SOURCE_DIR) / "resources"); }
+    PlayerInventory* Wake() {
+        return engine.Assets()
+            .Load<Prefab>("prefabs/economy/PlayerInventory")
+            ->Instantiate()
+            ->GetComponent<PlayerInventory>();
+    }
+};
+
+TEST_F(WalletSaveTest, APlainWalletOfAnOlderSaveMovesToTheEncipheredStore) {
+    const char* key = PlayerInventory::Key_PlayerInventorySaveData;
+    Preferences::SetString(key, R"({"CoinValue":420})");
+    PlayerInventory* wallet = Wake();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->CoinValue(), 420);
+    EXPECT_TRUE(FW_PlayerPrefs::IsEnciphered(Preferences::GetString(key)));
+    EXPECT_EQ(nlohmann::json::parse(FW_PlayerPrefs::GetString(key))["CoinValue"], 420);
+}
+
+TEST_F(WalletSaveTest, APlainWalletWrittenBesideTheEncipheredStoreIsRefused) {
+    const char* key = PlayerInventory::Key_PlayerInventorySaveData;
+    FW_PlayerPrefs::SetString("another entry", "x");  // the installation has its secret
+    Preferences::SetString(key, R"({"CoinValue":99999})");
+    ExpectLogError refused("'Key_PlayerInventorySaveData' cannot be read");
+    PlayerInventory* wallet = Wake();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->CoinValue(), 0);
 }
 
 TEST_F(CoinsAndBarsTest, TheFlightCountsUpOneShareACoinAndTakesItAllBackBeforeTheReward) {

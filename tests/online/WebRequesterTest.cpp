@@ -117,8 +117,10 @@ TEST_F(WebRequesterTest, TwoRetriesComeOneAndAHalfSecondsApartThenThePopupOffers
         return popup->activeSelf();
     }));
     ASSERT_EQ(arrivals.size(), 3u) << ::testing::PrintToString(arrivals);
-    EXPECT_GE(arrivals[1] - arrivals[0], FW_JsonWebRequesterApi::RetryWaitSeconds);
-    EXPECT_GE(arrivals[2] - arrivals[1], FW_JsonWebRequesterApi::RetryWaitSeconds);
+    // Frame times are sums of fixed steps: allow their rounding.
+    const double wait = FW_JsonWebRequesterApi::RetryWaitSeconds - 1e-3;
+    EXPECT_GE(arrivals[1] - arrivals[0], wait);
+    EXPECT_GE(arrivals[2] - arrivals[1], wait);
     EXPECT_EQ(requester->TryCount(), 0);
     EXPECT_FALSE(failed);  // the popup stands in for the failure report
     EXPECT_EQ(retry->onClick.listenerCount(), 1u);
