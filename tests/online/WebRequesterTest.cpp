@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -137,17 +138,16 @@ TEST_F(WebRequesterTest, TwoRetriesComeOneAndAHalfSecondsApartThenThePopupOffers
 
 TEST_F(WebRequesterTest, ASilentServerIsGivenUpAfterTheTimeOutWhileFramesGoOn) {
     service.PostHeld("/silent");
-    requester->SetTimeouts(1, 0.3f);
-    int framesBefore = 0;
+    requester->SetTimeouts(1, 1);
     bool failed = false;
+    // The send returns at once: the main thread never waits for the transfer.
+    auto before = std::chrono::steady_clock::now();
     requester->SendRequest(
         service.Base() + "/silent", "{}", [](const std::string&) {},
         [&](const std::string&) { failed = true; });
-    ASSERT_TRUE(test::StepUntil(engine, [&] {
-        if (!failed) ++framesBefore;
-        return failed;
-    }));
-    EXPECT_GT(framesBefore, 10);  // the game kept stepping while the transfer waited
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+    EXPECT_FALSE(failed);
+    ASSERT_TRUE(test::StepUntil(engine, [&] { return failed; }));
     EXPECT_EQ(requester->TransfersInFlight(), 0u);
 }
 
