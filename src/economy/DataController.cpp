@@ -15,8 +15,7 @@ DataController::DataController(const DataController& other)
     : BaseSingleton<DataController>(other),
       _dayNumber(other._dayNumber),
       _currentStoryLineIdx(other._currentStoryLineIdx),
-      _databaseSystem(other._databaseSystem),
-      _playerCollectionInventory(other._playerCollectionInventory) {}
+      _databaseSystem(other._databaseSystem) {}
 
 bool DataController::SaveData() {
     int day = DayNumber();
@@ -35,17 +34,18 @@ bool DataController::SaveData() {
         desk->Save();
     else
         Log::Warning("Day save: no desk inventory in the scene; no items carry over");
-    if (BaseCollectionItemInventory* pieces = _playerCollectionInventory.Get())
+    PlayerAssetManager* assets = PlayerAssetManager::GetInstance();
+    if (BaseCollectionItemInventory* pieces = assets ? assets->PlayerCollectionInventory() : nullptr)
         pieces->Save(day + 1, line);
     else
-        Log::Error("Day save: no player collection inventory is set; his pieces are not saved");
+        Log::Error("Day save: the player's collection pieces are not saved: no player assets or inventory");
     // Achievements are judged on the finished day's counters, still in memory, and stored in the
     // preference file at once: an earned one holds whatever happens to the records below.
     if (AchievementStatusUpdater* achievements = FindSceneService<AchievementStatusUpdater>())
         achievements->TryUpdateStatus();
     else
         Log::Warning("Day save: no achievement rules in the scene; none is judged");
-    if (PlayerAssetManager* assets = PlayerAssetManager::GetInstance())
+    if (assets)
         assets->SaveDayPart1(day + 1, line);
     else
         Log::Error("Day save: no player assets in the scene");
@@ -74,13 +74,8 @@ void DataController::LoadData() {
         assets->Load(day, line);
     else
         Log::Error("Day load: no player assets in the scene");
-    if (BaseCollectionItemInventory* pieces = _playerCollectionInventory.Get())
-        pieces->Load(day, line);
-    else
-        Log::Error("Day load: no player collection inventory is set; he starts without pieces");
 }
 
-VK_TYPE(DataController, Component, _dayNumber, _currentStoryLineIdx, _databaseSystem,
-        _playerCollectionInventory);
+VK_TYPE(DataController, Component, _dayNumber, _currentStoryLineIdx, _databaseSystem);
 
 }  // namespace vk

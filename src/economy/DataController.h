@@ -7,7 +7,6 @@
 #include "core/BaseSingleton.h"
 #include "core/DatabaseSystem.h"
 #include "core/Variables.h"
-#include "economy/BaseCollectionItemInventory.h"
 #include "engine/assets/AssetRef.h"
 
 namespace vk {
@@ -25,15 +24,13 @@ public:
     // tasks, for the next day index on the current story line. False (logged) when the day's file was not
     // written.
     bool SaveData();
-    // When the game scene opens on the day to be played: its tasks, the player's assets, then his collection
-    // pieces (their defaults on day index 0).
+    // When the game scene opens on the day to be played: its tasks, then the player's assets with his
+    // collection pieces (their defaults on day index 0).
     void LoadData();
 
     AssetRef<IntVariable> _dayNumber;
     AssetRef<IntVariable> _currentStoryLineIdx;
     AssetRef<DatabaseSystem> _databaseSystem;
-    // The player's own collection pieces, kept with the day's other records.
-    AssetRef<BaseCollectionItemInventory> _playerCollectionInventory;
 };
 
 }  // namespace vk

@@ -58,6 +58,7 @@ PlayerAssetManager::PlayerAssetManager(const PlayerAssetManager& other)
       _salaryList_YS(other._salaryList_YS),
       _salaryList_Casual(other._salaryList_Casual),
       _databaseSystem(other._databaseSystem),
+      _playerCollectionInventory(other._playerCollectionInventory),
       _initialMoney(other._initialMoney) {}
 
 void PlayerAssetManager::SetSavingMoney(int value) {
@@ -238,6 +239,15 @@ void PlayerAssetManager::InitData() {
 }
 
 void PlayerAssetManager::Load(int day, int storyLine) {
+    LoadRecord(day, storyLine);
+    if (BaseCollectionItemInventory* pieces = _playerCollectionInventory.Get())
+        pieces->Load(day, storyLine);
+    else
+        Log::Warning("Player assets: no collection inventory is set; the player starts day {} without pieces",
+                     day);
+}
+
+void PlayerAssetManager::LoadRecord(int day, int storyLine) {
     InitData();
     if (day <= 0) {
         // The story's first day: the start values are also what the day begins with.
@@ -337,6 +347,6 @@ VK_TYPE(PlayerAssetSaveData, PlayerAssetSaveData, Money, ApartmentClassId, Arres
 VK_TYPE(PlayerAssetManager, Component, _families, _family_YS, _family_Casual, _storyApartmentCollections,
         _apartmentCollection_YS, _apartmentCollection_Casual, _storyCostOfLivingLists, _costOfLivingList_YS,
         _costOfLivingList_Casual, _storySalaryLists, _salaryList_YS, _salaryList_Casual, _databaseSystem,
-        _initialMoney);
+        _playerCollectionInventory, _initialMoney);
 
 }  // namespace vk

@@ -14,6 +14,7 @@
 #include "core/MainStoryName.h"
 #include "core/PersistentBaseSingleton.h"
 #include "economy/ApartmentCollection.h"
+#include "economy/BaseCollectionItemInventory.h"
 #include "economy/CostOfLivingList.h"
 #include "economy/Family.h"
 #include "economy/FamilyState.h"
@@ -112,6 +113,9 @@ public:
 
     // Life cycle and storage.
     void InitData();
+    // The player's own collection pieces: loaded with the assets, whoever opens the day (the day's load, the
+    // day selection, the endless mode); the day save writes them.
+    BaseCollectionItemInventory* PlayerCollectionInventory() { return _playerCollectionInventory.Get(); }
     void Load(int day, int storyLine) override;
     void LoadStoryAssets(const std::string& storyName, int day, int storyLine) override;
     void Save(int day, int storyLine);
@@ -135,12 +139,14 @@ public:
     AssetRef<::vk::SalaryList> _salaryList_YS;
     AssetRef<::vk::SalaryList> _salaryList_Casual;
     AssetRef<DatabaseSystem> _databaseSystem;
+    AssetRef<BaseCollectionItemInventory> _playerCollectionInventory;
     int _initialMoney = 0;
 
 protected:
     virtual void OnSavingMoneyPropertyChanged(const PropertyChangedEventArgs<int>& args);
 
 private:
+    void LoadRecord(int day, int storyLine);
     void InitFamilyAppartmentCostOfLiveing();
     // Every per-day array holds the entry of `day`.
     void EnsureDayEntries(int day);

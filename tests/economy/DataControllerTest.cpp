@@ -101,6 +101,25 @@ TEST_F(DataControllerTest, OpeningTheFirstDayGivesTheInitialAssetsWhateverTheSto
     EXPECT_EQ(assets->TotalVerificationCount(), std::vector<int>{0});
 }
 
+TEST_F(DataControllerTest, ThePlayersPiecesAreSavedWithTheDayAndComeBackWithHisAssetsWhoeverOpensIt) {
+    PlayDayZero(10, false);
+    BaseCollectionItemInventory* pieces = assets->PlayerCollectionInventory();
+    ASSERT_NE(pieces, nullptr);
+    EXPECT_TRUE(pieces->GetAllItems().empty());  // day 0: his defaults
+    pieces->AddItem("Collection_TinToy");
+    ASSERT_TRUE(controller->SaveData());
+    EXPECT_TRUE(nlohmann::json::parse(NextDayFile()).contains("CollectionItemList_PurchaseAndSell_Player"));
+
+    // The day selection opens day 1 through the assets alone: the pieces come with them.
+    pieces->Initialize();
+    assets->Load(1, 2);
+    ASSERT_EQ(pieces->GetAllItems().size(), 1u);
+    EXPECT_EQ(pieces->GetAllItems()[0].Data->ItemName(), "Collection_TinToy");
+    // A day without his record starts from his defaults.
+    assets->Load(4, 2);
+    EXPECT_TRUE(pieces->GetAllItems().empty());
+}
+
 TEST_F(DataControllerTest, ASaveThatFailsPartWayLeavesTheEarlierFileOfTheDay) {
     ::vk::test::ExpectLogError provoked0{"Ristova_day1_sl2.txt (rename): Input/output error"};
     ::vk::test::ExpectLogError provoked1{"Day save: day 1 of line 2 could not be written"};
