@@ -50,6 +50,7 @@ void MyReviewManager::OnEnable() {
 
 void MyReviewManager::LaunchReviewPopup() {
     if (_isTryingToAskForReview) return;
+    Log::Info("[Review] the player is asked whether he loves the game");
     Time::SetTimeScale(0);
     if (IDialogueBox* box = FindSceneService<IDialogueBox>())
         box->Show(

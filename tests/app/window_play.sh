@@ -167,7 +167,19 @@ click 890 215 1.5
 n=$(lines)
 drag 1000 420 300 400
 wait_log "OnEntrantExited" 30 "$n"
+answer_review "$n"
 shot 13_entrant_gone
+
+# Once on the first day the game stops to ask whether the player loves it; a player answers No to both its
+# questions (loves it? any feedback?) and the day goes on.
+answer_review() {
+  sleep 0.5
+  tail -n +"$(($1 + 1))" "$log" | grep -q "\[Review\] the player is asked" || return 0
+  sleep 0.5
+  shot 13_review_question
+  click 450 480 1.5  # No
+  click 450 480 1.5  # No feedback either
+}
 
 # The day goes on by the clock: each next entrant hands his passport over, it is stamped and handed back,
 # until the clock's time is over and the last one has left. Then the result screen.
@@ -194,6 +206,7 @@ for entrant in $(seq 1 20); do
   if grep -q "hasEndStory" "$log"; then day_over=1; break; fi
   judge_next "$n"
   wait_log "OnEntrantExited|hasEndStory" 30 "$n"
+  answer_review "$n"
 done
 [ -n "$day_over" ] || wait_log "hasEndStory" 60
 echo "the day ended by the clock after $entrant more entrants"
