@@ -7,6 +7,7 @@
 
 #include "booth/EntrantInteraction.h"
 #include "core/MainStoryName.h"
+#include "core/StringListContainer.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -24,6 +25,10 @@ public:
 
     void StartInteraction() override;
     void FinishInteraction() override;
+    // The designers' picker for the item names.
+    std::vector<std::string> GetAllItemUniqueNames() const {
+        return ItemNamesForPicker(_mainStoryNameEditorUse);
+    }
     // Every non-empty listed name on the counter, in list order; once per enabling.
     void DeliverItems();
 

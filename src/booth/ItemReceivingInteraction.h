@@ -13,6 +13,7 @@
 #include "booth/EntrantInteraction.h"
 #include "booth/ReceiveType.h"
 #include "core/MainStoryName.h"
+#include "core/StringListContainer.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -39,6 +40,10 @@ public:
 
     void StartInteraction() override;
     void FinishInteraction() override;
+    // The designers' picker for the item names.
+    std::vector<std::string> GetAllItemUniqueNames() const {
+        return ItemNamesForPicker(_mainStoryNameEditorUse);
+    }
     // Takes the item (its counter form) when it is one still wanted; otherwise nothing happens.
     virtual void ReceiveItem(GameObject* itemObj);
 

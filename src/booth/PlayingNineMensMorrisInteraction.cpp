@@ -9,7 +9,7 @@
 namespace vk {
 
 VK_TYPE(PlayingNineMensMorrisInteraction, EntrantInteraction, _itemMessageIdx, _canGiveItem, _itemName,
-        _messageIdx, _hasMessageReceivedEvent, _messageReceivedEvent);
+        _messageIdx, _hasMessageReceivedEvent, _messageReceivedEvent, _mainStoryNameEditorUse);
 VK_METHODS(PlayingNineMensMorrisInteraction, StartInteraction, FinishInteraction);
 
 void PlayingNineMensMorrisInteraction::StartInteraction() {

@@ -4,9 +4,12 @@
 // call FinishInteraction) or the player skipped it.
 
 #include <string>
+#include <vector>
 
 #include "booth/EntrantInteraction.h"
 #include "contracts/IPlayingBoardGameInteraction.h"
+#include "core/MainStoryName.h"
+#include "core/StringListContainer.h"
 #include "engine/reflect/ResponseList.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -21,6 +24,10 @@ public:
 
     void StartInteraction() override;
     void FinishInteraction() override;
+    // The designers' picker for the item name.
+    std::vector<std::string> GetAllItemUniqueNames() const {
+        return ItemNamesForPicker(_mainStoryNameEditorUse);
+    }
 
 private:
     void OnMessageShown(bool interrupted, int messageIdx);
@@ -32,6 +39,7 @@ private:
     int _messageIdx = 0;
     bool _hasMessageReceivedEvent = false;
     ResponseList<> _messageReceivedEvent;
+    MainStoryName _mainStoryNameEditorUse = MainStoryName::Ristova;
 
     bool _itemGiven = false;
     bool _eventInvoked = false;

@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "booth/ExitAction.h"
 #include "core/MainStoryName.h"
+#include "core/StringListContainer.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -19,6 +21,10 @@ public:
     RemoveItemsExitAction(const RemoveItemsExitAction&) = default;
 
     void Act(GameObject* sender, std::function<void()> completedCallback) override;
+    // The designers' picker for the item names.
+    std::vector<std::string> GetAllItemUniqueNames() const {
+        return ItemNamesForPicker(_mainStoryNameEditorUse);
+    }
 
     std::string item_name;
 

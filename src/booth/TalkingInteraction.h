@@ -4,9 +4,11 @@
 // with). The day manager builds a player-story person without papers from a template with this.
 
 #include <string>
+#include <vector>
 
 #include "booth/EntrantInteraction.h"
 #include "core/MainStoryName.h"
+#include "core/StringListContainer.h"
 #include "engine/reflect/ResponseList.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -21,6 +23,10 @@ public:
 
     void StartInteraction() override;
     void FinishInteraction() override;
+    // The designers' picker for the item names.
+    std::vector<std::string> GetAllItemUniqueNames() const {
+        return ItemNamesForPicker(_mainStoryNameEditorUse);
+    }
 
 private:
     // At the first report of a line, also on a skip; a talk cut off before the line gives nothing.

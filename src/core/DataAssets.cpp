@@ -31,6 +31,16 @@ const std::vector<std::string>& StringListContainer::NamesOf(const std::vector<S
     return kEmpty;
 }
 
+std::vector<std::string> ItemNamesForPicker(MainStoryName story) {
+    const StringListContainer* names = StringListContainer::GetInstance();
+    return names ? names->GetAllItemUniqueNames(story) : std::vector<std::string>{};
+}
+
+std::vector<std::string> TaskNamesForPicker(MainStoryName story) {
+    const StringListContainer* names = StringListContainer::GetInstance();
+    return names ? names->GetAllTaskUniqueNames(story) : std::vector<std::string>{};
+}
+
 const std::vector<std::string>& StringListContainer::GetAllEntrantUniqueTags(MainStoryName story) const {
     return NamesOf(_storyEntrantTagsList, story);
 }

@@ -2,6 +2,7 @@
 // The per-story catalogue of unique names: entrant tags, item names, task names, request-dialog tags, and the
 // collection-item names of all stories.
 
+#include <string>
 #include <vector>
 
 #include "core/AssetBaseSingleton.h"
@@ -38,5 +39,10 @@ private:
     std::vector<StoryUniqueNamesData> _storyTaskUniqueNamesList;
     std::vector<StoryUniqueNamesData> _storyRequestPopupUniqueTagList;
 };
+
+// The designers' name pickers of the components that name items or tasks: the story's names from the
+// catalogue, or none when the catalogue is missing.
+std::vector<std::string> ItemNamesForPicker(MainStoryName story);
+std::vector<std::string> TaskNamesForPicker(MainStoryName story);
 
 }  // namespace vk

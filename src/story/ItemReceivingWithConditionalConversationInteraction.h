@@ -12,6 +12,7 @@
 #include "booth/ConditionalItemReceiver.h"
 #include "booth/ReceiveType.h"
 #include "core/MainStoryName.h"
+#include "core/StringListContainer.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "story/Conversation.h"
@@ -29,6 +30,14 @@ public:
     void StartInteraction() override;
     void FinishInteraction() override;
     void ReceiveItem(GameObject* itemObj) override;
+    // The designers' picker for the item names.
+    std::vector<std::string> GetAllItemUniqueNames() const {
+        return ItemNamesForPicker(_mainStoryNameEditorUse);
+    }
+    // The designers' picker for the task names.
+    std::vector<std::string> GetAllTaskUniqueNames() const {
+        return TaskNamesForPicker(_mainStoryNameEditorUse);
+    }
 
     bool IsReceived() const { return _isReceived; }
 

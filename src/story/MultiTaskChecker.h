@@ -10,6 +10,7 @@
 #include "contracts/ConversationMessageList.h"
 #include "contracts/RewardData.h"
 #include "core/MainStoryName.h"
+#include "core/StringListContainer.h"
 #include "engine/object/Ref.h"
 #include "story/StoryEventChannels.h"
 #include "story/TaskStatus.h"
@@ -35,6 +36,10 @@ public:
 
     // The index into Data: the sum of 2^i over the listed tasks that succeeded.
     int SuccessPattern() const;
+    // The designers' picker for the task names.
+    std::vector<std::string> GetAllTaskUniqueNames() const {
+        return TaskNamesForPicker(_mainStoryNameEditorUse);
+    }
 
     std::vector<std::string> _taskList;
     std::vector<MultiTaskData> Data;

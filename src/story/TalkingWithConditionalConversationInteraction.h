@@ -11,6 +11,7 @@
 #include "booth/EntrantInteraction.h"
 #include "contracts/ConversationMessageList.h"
 #include "core/MainStoryName.h"
+#include "core/StringListContainer.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/ResponseList.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -32,6 +33,14 @@ public:
 
     void StartInteraction() override;
     void FinishInteraction() override;
+    // The designers' picker for the item names.
+    std::vector<std::string> GetAllItemUniqueNames() const {
+        return ItemNamesForPicker(_mainStoryNameEditorUse);
+    }
+    // The designers' picker for the task names.
+    std::vector<std::string> GetAllTaskUniqueNames() const {
+        return TaskNamesForPicker(_mainStoryNameEditorUse);
+    }
     // One item of every non-empty name of the chosen side's list on the counter, in list order.
     void DeliverItems();
 

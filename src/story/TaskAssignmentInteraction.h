@@ -8,6 +8,7 @@
 
 #include "booth/EntrantInteraction.h"
 #include "core/MainStoryName.h"
+#include "core/StringListContainer.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -26,6 +27,10 @@ public:
 
     void StartInteraction() override;
     void FinishInteraction() override;
+    // The designers' picker for the task names.
+    std::vector<std::string> GetAllTaskUniqueNames() const {
+        return TaskNamesForPicker(_mainStoryNameEditorUse);
+    }
     // Activates the listed tasks, once per enabling.
     void TryActivateTask();
 
