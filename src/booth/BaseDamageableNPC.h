@@ -6,6 +6,7 @@
 #include "core/GameEventChannels.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -15,8 +16,7 @@ class BaseDamageableNPC : public Component {
 
 public:
     BaseDamageableNPC() = default;
-    BaseDamageableNPC(const BaseDamageableNPC& other)
-        : Component(other), _hitDamageEvent(other._hitDamageEvent) {}
+    BaseDamageableNPC(const BaseDamageableNPC&) = default;
 
     bool IsDead() const { return _isDead; }
     void TakeDamage();
@@ -30,7 +30,7 @@ protected:
 
 private:
     Ref<ObjectGameEvent> _hitDamageEvent;
-    bool _isDead = false;
+    RunTime<bool> _isDead;
 };
 
 }  // namespace vk

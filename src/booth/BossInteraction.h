@@ -18,14 +18,7 @@ class BossInteraction : public EvaluatingInteraction {
 
 public:
     BossInteraction() = default;
-    BossInteraction(const BossInteraction& other)
-        : EvaluatingInteraction(other),
-          _correctVerificationPercentTh(other._correctVerificationPercentTh),
-          _perfectVerificationReward(other._perfectVerificationReward),
-          _normalVerificationReward(other._normalVerificationReward),
-          _perfectEvaluationConversation(other._perfectEvaluationConversation),
-          _normalEvaluationConversation(other._normalEvaluationConversation),
-          _badEvaluationConversation(other._badEvaluationConversation) {}
+    BossInteraction(const BossInteraction&) = default;
 
     void StartInteraction() override;
     // The evaluation, then its talk; the visit goes on when that ends.

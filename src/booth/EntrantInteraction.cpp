@@ -19,7 +19,7 @@ void EntrantInteraction::RemoveInteractionFinishedHandler(const void* subscriber
 
 void EntrantInteraction::OnInteractionFinished(const InteractionFinishedEventArgs& e) {
     // A handler may end the visit and unsubscribe others: call those present when the report began.
-    const auto handlers = _interactionFinishedEventHandler;
+    const std::vector<std::pair<const void*, FinishedHandler>> handlers = _interactionFinishedEventHandler;
     for (const auto& [subscriber, handler] : handlers)
         if (handler) handler(e);
 }

@@ -12,6 +12,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -25,10 +26,7 @@ public:
     using FinishedHandler = std::function<void(const InteractionFinishedEventArgs&)>;
 
     EntrantInteraction() = default;
-    EntrantInteraction(const EntrantInteraction& other)
-        : Component(other),
-          _stopInteractionsAfterFinishingThisInteraction(
-              other._stopInteractionsAfterFinishingThisInteraction) {}
+    EntrantInteraction(const EntrantInteraction&) = default;
 
     virtual void StartInteraction() = 0;
     virtual void FinishInteraction() = 0;
@@ -62,8 +60,8 @@ protected:
 
 private:
     bool _stopInteractionsAfterFinishingThisInteraction = false;
-    Ref<GameObject> _entrantObj;
-    std::vector<std::pair<const void*, FinishedHandler>> _interactionFinishedEventHandler;
+    RunTime<Ref<GameObject>> _entrantObj;
+    RunTime<std::vector<std::pair<const void*, FinishedHandler>>> _interactionFinishedEventHandler;
 };
 
 }  // namespace vk

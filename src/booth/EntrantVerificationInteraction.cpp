@@ -50,28 +50,6 @@ constexpr int kApproved = static_cast<int>(PassportVerificationType::Approved);
 constexpr const char* kDenialReasonKey = "chat/general/denial_reason/";
 }  // namespace
 
-EntrantVerificationInteraction::EntrantVerificationInteraction(const EntrantVerificationInteraction& other)
-    : EntrantInteraction(other),
-      _suggestionType(other._suggestionType),
-      _mainStoryNameEditorUse(other._mainStoryNameEditorUse),
-      _firstSuggestedItemName(other._firstSuggestedItemName),
-      _firstSuggestionValue(other._firstSuggestionValue),
-      _afterDiscrepancySuggestedItemName(other._afterDiscrepancySuggestedItemName),
-      _afterDiscrepancySuggestionValue(other._afterDiscrepancySuggestionValue),
-      _afterDeniedSuggestedItemName(other._afterDeniedSuggestedItemName),
-      _afterDeniedSuggestionValue(other._afterDeniedSuggestionValue),
-      _suggestionMoneyRange(other._suggestionMoneyRange),
-      _messageIdxToPutPapers(other._messageIdxToPutPapers),
-      _putPassportAgainIfRejected(other._putPassportAgainIfRejected),
-      _hasRequestDocsConversation(other._hasRequestDocsConversation),
-      _hasFirstConversation(other._hasFirstConversation),
-      _hasDocVerificationConversation(other._hasDocVerificationConversation),
-      _hasArrestConversation(other._hasArrestConversation),
-      _hasPutPassportAgainConversation(other._hasPutPassportAgainConversation),
-      _hasDocVerificationAfterPutPassportAgainConversation(
-          other._hasDocVerificationAfterPutPassportAgainConversation),
-      _suggestionProbability(other._suggestionProbability) {}
-
 void EntrantVerificationInteraction::SetSuggestion(SuggestionType type, std::string firstItem, int firstValue,
                                                    std::string afterDiscrepancyItem,
                                                    int afterDiscrepancyValue, std::string afterDeniedItem,
@@ -190,7 +168,7 @@ void EntrantVerificationInteraction::PlayVerdict(ConversationType type, std::fun
         // The general denial lines hold the reason's place as "{0}"; an entrant's own lines may ignore it.
         const std::string key = _declaredDiscrepancy == ::vk::DiscrepancyType::None
                                     ? std::string(kDenialReasonKey) + "default"
-                                    : kDenialReasonKey + EnumName(_declaredDiscrepancy);
+                                    : kDenialReasonKey + EnumName(_declaredDiscrepancy.Get());
         LocalizationSystem* texts = LocalizationSystem::GetInstance();
         args.push_back(texts ? texts->GetTextByKey(MainStoryName::Common, key) : std::string());
     }

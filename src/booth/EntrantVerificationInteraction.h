@@ -16,6 +16,7 @@
 #include "core/MainStoryName.h"
 #include "engine/base/Signal.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "papers/ConversationType.h"
 #include "papers/DiscrepancyType.h"
@@ -52,7 +53,7 @@ class EntrantVerificationInteraction : public EntrantInteraction {
 
 public:
     EntrantVerificationInteraction() = default;
-    EntrantVerificationInteraction(const EntrantVerificationInteraction& other);
+    EntrantVerificationInteraction(const EntrantVerificationInteraction&) = default;
 
     // Once, after his papers were made and before his document controller is set up.
     void Initialize(PassportVerificationData* passportVerificationData, IFingerprintSystem* fingerprintSystem,
@@ -85,7 +86,7 @@ public:
     // The approve or deny conversation his state and the verdict call for.
     ConversationType ChooseApproveRejectConversation() const;
 
-    ::vk::EntrantState EntrantState = ::vk::EntrantState::Initial;
+    RunTime<::vk::EntrantState, ::vk::EntrantState::Initial> EntrantState;
     bool IsArrested() const { return _isArrested; }
     void SetIsArrested(bool arrested) { _isArrested = arrested; }
     // His soldier has appeared in the booth (an arrested entrant walks out only with him).
@@ -152,34 +153,34 @@ private:
     float _suggestionProbability = 0.2f;
 
     // The visit.
-    bool _isArrested = false;
-    Ref<IFingerprintSystem> _fingerprintSystem;
-    Ref<ArrestSystem> _arrestSystem;
-    std::shared_ptr<Entrant> _entrant;
-    std::unique_ptr<BribeSuggestion> _bribeSuggestion;
-    ::vk::DiscrepancyType _discrepancyType{};
-    ::vk::TrivialDiscrepancyType _trivialDiscrepancyType{};
+    RunTime<bool> _isArrested;
+    RunTime<Ref<IFingerprintSystem>> _fingerprintSystem;
+    RunTime<Ref<ArrestSystem>> _arrestSystem;
+    RunTime<std::shared_ptr<Entrant>> _entrant;
+    RunTime<std::unique_ptr<BribeSuggestion>> _bribeSuggestion;
+    RunTime<::vk::DiscrepancyType> _discrepancyType;
+    RunTime<::vk::TrivialDiscrepancyType> _trivialDiscrepancyType;
     // What the player rightly declared last (None until he does).
-    ::vk::DiscrepancyType _declaredDiscrepancy = ::vk::DiscrepancyType::None;
-    Ref<PassportVerificationData> _passportVerificationData;
-    Ref<IDiscrepancyDeclarationActivator> _discrepancyMenu;
-    Ref<ICommandCenter> _commandCenter;
-    bool _canSuggest = false;
-    bool _canSuggestFirst = false;
-    bool _canSuggestAfterDiscrepancy = false;
-    bool _canSuggestAfterDenied = false;
-    bool _interactionFinished = false;
-    bool _reported = false;
-    bool _arrestConversationFinished = false;
-    bool _arrestingSoldierEntered = false;
-    bool _passportPutedAgain = false;
-    bool _docPuted = false;
-    MainStoryName _mainStoryName = MainStoryName::Ristova;
-    bool _hasTodayCountriesDuty = false;
+    RunTime<::vk::DiscrepancyType, ::vk::DiscrepancyType::None> _declaredDiscrepancy;
+    RunTime<Ref<PassportVerificationData>> _passportVerificationData;
+    RunTime<Ref<IDiscrepancyDeclarationActivator>> _discrepancyMenu;
+    RunTime<Ref<ICommandCenter>> _commandCenter;
+    RunTime<bool> _canSuggest;
+    RunTime<bool> _canSuggestFirst;
+    RunTime<bool> _canSuggestAfterDiscrepancy;
+    RunTime<bool> _canSuggestAfterDenied;
+    RunTime<bool> _interactionFinished;
+    RunTime<bool> _reported;
+    RunTime<bool> _arrestConversationFinished;
+    RunTime<bool> _arrestingSoldierEntered;
+    RunTime<bool> _passportPutedAgain;
+    RunTime<bool> _docPuted;
+    RunTime<MainStoryName, MainStoryName::Ristova> _mainStoryName;
+    RunTime<bool> _hasTodayCountriesDuty;
     const ITodayCountriesDuty* _todayCountriesDuty = nullptr;
-    Connection _arrestingConnection;
-    Connection _arrestedConnection;
-    RoutineHandle _giveFingerprint;
+    RunTime<Connection> _arrestingConnection;
+    RunTime<Connection> _arrestedConnection;
+    RunTime<RoutineHandle> _giveFingerprint;
 };
 
 }  // namespace vk

@@ -10,6 +10,7 @@
 #include "contracts/ConversationMessageList.h"
 #include "core/Variables.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -19,11 +20,7 @@ class EvaluatingInteraction : public EntrantInteraction {
 
 public:
     EvaluatingInteraction() = default;
-    EvaluatingInteraction(const EvaluatingInteraction& other)
-        : EntrantInteraction(other),
-          _dayNumber(other._dayNumber),
-          _hasFirstConversation(other._hasFirstConversation),
-          _evaluationPeriod(other._evaluationPeriod) {}
+    EvaluatingInteraction(const EvaluatingInteraction&) = default;
 
     // Plays the evaluation; its end, cut or not, reports the end.
     void StartFinalConversation(ConversationMessageList* conversation);
@@ -40,8 +37,8 @@ protected:
     int _evaluationPeriod = 5;
 
 private:
-    bool _evaluated = false;
-    bool _finished = false;
+    RunTime<bool> _evaluated;
+    RunTime<bool> _finished;
 };
 
 }  // namespace vk

@@ -8,6 +8,7 @@
 #include "booth/EntrantInteraction.h"
 #include "core/MainStoryName.h"
 #include "core/StringListContainer.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -17,11 +18,7 @@ class ItemDeliveryInteraction : public EntrantInteraction {
 
 public:
     ItemDeliveryInteraction() = default;
-    ItemDeliveryInteraction(const ItemDeliveryInteraction& other)
-        : EntrantInteraction(other),
-          _itemNameList(other._itemNameList),
-          _messageIdxToSpawnItems(other._messageIdxToSpawnItems),
-          _mainStoryNameEditorUse(other._mainStoryNameEditorUse) {}
+    ItemDeliveryInteraction(const ItemDeliveryInteraction&) = default;
 
     void StartInteraction() override;
     void FinishInteraction() override;
@@ -40,8 +37,8 @@ private:
     int _messageIdxToSpawnItems = 0;
     MainStoryName _mainStoryNameEditorUse = MainStoryName::Ristova;
 
-    bool _isDelivered = false;
-    bool _finished = false;
+    RunTime<bool> _isDelivered;
+    RunTime<bool> _finished;
 };
 
 }  // namespace vk

@@ -15,6 +15,7 @@
 #include "core/MainStoryName.h"
 #include "core/StringListContainer.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -27,16 +28,7 @@ class ItemReceivingInteraction : public EntrantInteraction {
 
 public:
     ItemReceivingInteraction() = default;
-    ItemReceivingInteraction(const ItemReceivingInteraction& other)
-        : EntrantInteraction(other),
-          _itemNameList(other._itemNameList),
-          _receiveType(other._receiveType),
-          _hasFirstConversation(other._hasFirstConversation),
-          _finishInteractionAfterFirstChat(other._finishInteractionAfterFirstChat),
-          _hasConversationAfterReceiving(other._hasConversationAfterReceiving),
-          _disableDiscrepancyMenuDuringInteraction(other._disableDiscrepancyMenuDuringInteraction),
-          _receivedItemEvent(other._receivedItemEvent),
-          _mainStoryNameEditorUse(other._mainStoryNameEditorUse) {}
+    ItemReceivingInteraction(const ItemReceivingInteraction&) = default;
 
     void StartInteraction() override;
     void FinishInteraction() override;
@@ -68,9 +60,9 @@ private:
     Ref<EntrantReceivedItemGameEvent> _receivedItemEvent;
     MainStoryName _mainStoryNameEditorUse = MainStoryName::Ristova;
 
-    Ref<IDiscrepancyDeclarationActivator> _discrepancyMenu;
-    ReceivingInteractionState _state = ReceivingInteractionState::None;
-    bool _itemReceived = false;
+    RunTime<Ref<IDiscrepancyDeclarationActivator>> _discrepancyMenu;
+    RunTime<ReceivingInteractionState, ReceivingInteractionState::None> _state;
+    RunTime<bool> _itemReceived;
 };
 
 }  // namespace vk

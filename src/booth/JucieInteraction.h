@@ -8,6 +8,7 @@
 
 #include "booth/EntrantInteraction.h"
 #include "core/ItemChangedData.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -17,7 +18,7 @@ class JucieInteraction : public EntrantInteraction {
 
 public:
     JucieInteraction() = default;
-    JucieInteraction(const JucieInteraction& other) : EntrantInteraction(other), _itemName(other._itemName) {}
+    JucieInteraction(const JucieInteraction&) = default;
 
     void StartInteraction() override;
     void FinishInteraction() override;
@@ -28,8 +29,8 @@ public:
 private:
     std::string _itemName;
 
-    bool _waiting = false;
-    bool _finished = false;
+    RunTime<bool> _waiting;
+    RunTime<bool> _finished;
 };
 
 }  // namespace vk

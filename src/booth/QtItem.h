@@ -8,6 +8,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -19,8 +20,7 @@ class QtItem : public Component {
 
 public:
     QtItem() = default;
-    QtItem(const QtItem& other)
-        : Component(other), _collider2dArray(other._collider2dArray), _circleArray(other._circleArray) {}
+    QtItem(const QtItem&) = default;
 
     // The index of the listed area at that world point (the topmost one), or -1.
     int AreaAt(Vector2 worldPoint) const;
@@ -35,7 +35,7 @@ private:
     std::vector<Ref<Collider2D>> _collider2dArray;
     std::vector<Ref<GameObject>> _circleArray;
 
-    Ref<Camera> camera_for_raycasting;
+    RunTime<Ref<Camera>> camera_for_raycasting;
 };
 
 }  // namespace vk

@@ -38,7 +38,7 @@ void QtePanelController::Update() {
         Panel().SetActive(false);
         return;
     }
-    _time = std::min(_time + Time::DeltaTime(), _durationTime);
+    _time = std::min(_time + Time::DeltaTime(), _durationTime.Get());
     const int secondsLeft = static_cast<int>(std::floor(_durationTime - _time));
     // Plain Latin digits in every language: the label is a timer, not text.
     if (UIText* label = _remainingTimeText.Get()) label->SetText(std::to_string(secondsLeft));

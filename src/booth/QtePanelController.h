@@ -8,6 +8,7 @@
 #include "contracts/IQtePanelController.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
@@ -19,11 +20,7 @@ class QtePanelController : public Component, public IQtePanelController {
 
 public:
     QtePanelController() = default;
-    QtePanelController(const QtePanelController& other)
-        : Component(other),
-          _panel(other._panel),
-          _remainingTimeText(other._remainingTimeText),
-          _remainingTimeProgressBarImage(other._remainingTimeProgressBarImage) {}
+    QtePanelController(const QtePanelController&) = default;
 
     // Shows the panel and counts `durationSeconds` down from the start.
     void StartTimer(float durationSeconds) override;
@@ -44,8 +41,8 @@ private:
     Ref<UIText> _remainingTimeText;
     Ref<Image> _remainingTimeProgressBarImage;
 
-    float _time = 0;
-    float _durationTime = 0;
+    RunTime<float> _time;
+    RunTime<float> _durationTime;
 };
 
 }  // namespace vk

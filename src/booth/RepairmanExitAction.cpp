@@ -48,7 +48,8 @@ void RepairmanExitAction::OnWorkFinished() {
         StopRoutine(_fallback);
         _fallback = {};
     }
-    if (auto completed = std::exchange(_completedCallback, nullptr)) completed();
+    std::function<void()>& held = _completedCallback;
+    if (auto completed = std::exchange(held, nullptr)) completed();
 }
 
 float RepairmanExitAction::WorkSeconds() const {

@@ -10,6 +10,7 @@
 #include "core/GameEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -24,8 +25,7 @@ public:
     };
 
     RepairmanExitAction() = default;
-    RepairmanExitAction(const RepairmanExitAction& other)
-        : ExitAction(other), _animator(other._animator), _repairedEvent(other._repairedEvent) {}
+    RepairmanExitAction(const RepairmanExitAction&) = default;
 
     void Act(GameObject* sender, std::function<void()> completedCallback) override;
     // The clip's events: the moment of the repair, and the end of the work.
@@ -43,8 +43,8 @@ private:
     Ref<Animator> _animator;
     Ref<GameEvent> _repairedEvent;
 
-    std::function<void()> _completedCallback;
-    RoutineHandle _fallback;
+    RunTime<std::function<void()>> _completedCallback;
+    RunTime<RoutineHandle> _fallback;
 };
 
 }  // namespace vk

@@ -17,12 +17,7 @@ class SoldierInteraction : public EvaluatingInteraction {
 
 public:
     SoldierInteraction() = default;
-    SoldierInteraction(const SoldierInteraction& other)
-        : EvaluatingInteraction(other),
-          _correctArrestCount(other._correctArrestCount),
-          _perfectArrestConversation(other._perfectArrestConversation),
-          _normalArrestConversation(other._normalArrestConversation),
-          _badArrestConversation(other._badArrestConversation) {}
+    SoldierInteraction(const SoldierInteraction&) = default;
 
     void StartInteraction() override;
     // The evaluation, then its talk; the visit goes on when that ends.

@@ -11,6 +11,7 @@
 #include "booth/EntrantInteraction.h"
 #include "booth/ReceiveType.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "papers/DocumentType.h"
@@ -24,14 +25,7 @@ class TryMainDocsReceivingInteraction : public EntrantInteraction {
 
 public:
     TryMainDocsReceivingInteraction() = default;
-    TryMainDocsReceivingInteraction(const TryMainDocsReceivingInteraction& other)
-        : EntrantInteraction(other),
-          _documentTypes(other._documentTypes),
-          _waitingPeriod(other._waitingPeriod),
-          _alternativeDocName(other._alternativeDocName),
-          _hasFirstConversation(other._hasFirstConversation),
-          _hasConversationAfterReceiving(other._hasConversationAfterReceiving),
-          _receivedItemEvent(other._receivedItemEvent) {}
+    TryMainDocsReceivingInteraction(const TryMainDocsReceivingInteraction&) = default;
 
     void StartInteraction() override;
     void FinishInteraction() override;
@@ -50,8 +44,8 @@ private:
     bool _hasConversationAfterReceiving = true;
     Ref<EntrantReceivedItemGameEvent> _receivedItemEvent;
 
-    ReceivingInteractionState _state = ReceivingInteractionState::None;
-    RoutineHandle _waiting;
+    RunTime<ReceivingInteractionState, ReceivingInteractionState::None> _state;
+    RunTime<RoutineHandle> _waiting;
 };
 
 }  // namespace vk

@@ -47,7 +47,7 @@ public:
 
 protected:
     AssetBaseSingleton() = default;
-    AssetBaseSingleton(const AssetBaseSingleton& other) : Asset(other) {}
+    AssetBaseSingleton(const AssetBaseSingleton&) = default;
     // The destroy step: derived overrides call this.
     void OnDestroy() override {
         _instance = nullptr;

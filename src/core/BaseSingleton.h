@@ -17,7 +17,7 @@ public:
 
 protected:
     BaseSingleton() = default;
-    BaseSingleton(const BaseSingleton& other) : Component(other) {}
+    BaseSingleton(const BaseSingleton&) = default;
     // Destruction of any T clears the cache, whichever copy was cached.
     ~BaseSingleton() override { _instance = nullptr; }
 

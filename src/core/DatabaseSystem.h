@@ -9,6 +9,7 @@
 
 #include "core/MainStoryName.h"
 #include "engine/assets/Asset.h"
+#include "engine/object/RunTime.h"
 
 namespace vk {
 
@@ -73,7 +74,7 @@ public:
 protected:
     DatabaseSystem() = default;
     // A copy of the asset starts without an open batch.
-    DatabaseSystem(const DatabaseSystem& other) : Asset(other) {}
+    DatabaseSystem(const DatabaseSystem&) = default;
 
     // For keyed writes: true when an open batch of that day and line took the value.
     bool HoldInBatch(const std::string& key, const std::string& value, int dayIndex, int storyLine) const;
@@ -81,7 +82,7 @@ protected:
     const std::string* HeldInBatch(const std::string& key, int dayIndex, int storyLine) const;
 
 private:
-    mutable Batch* _batch = nullptr;
+    mutable RunTime<Batch*> _batch;
 };
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 #include "core/ListenerList.h"
 #include "engine/assets/Asset.h"
 #include "engine/object/Guard.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -27,21 +28,21 @@ public:
 class GameEvent : public Asset {
 public:
     GameEvent() = default;
-    GameEvent(const GameEvent& other) : Asset(other) {}  // a copy starts without listeners
+    GameEvent(const GameEvent&) = default;  // a copy starts without listeners
     void Raise();
     void AddListener(IGameEventListener* listener) { _listeners.Add(listener); }
     void RemoveListener(IGameEventListener* listener) { _listeners.Remove(listener); }
     std::size_t ListenerCount() const { return _listeners.Count(); }
 
 private:
-    ListenerList<IGameEventListener> _listeners;
+    RunTime<ListenerList<IGameEventListener>> _listeners;
 };
 
 template <typename T>
 class TypedGameEvent : public Asset {
 public:
     TypedGameEvent() = default;
-    TypedGameEvent(const TypedGameEvent& other) : Asset(other) {}
+    TypedGameEvent(const TypedGameEvent&) = default;
     // Every listener sees the same payload object: one that changes it changes what later listeners see.
     void Raise(GameObject* sender, T value) {
         _listeners.ForEach([&](IGameEventListenerT<T>& l) {
@@ -53,7 +54,7 @@ public:
     std::size_t ListenerCount() const { return _listeners.Count(); }
 
 private:
-    ListenerList<IGameEventListenerT<T>> _listeners;
+    RunTime<ListenerList<IGameEventListenerT<T>>> _listeners;
 };
 
 }  // namespace vk

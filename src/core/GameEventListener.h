@@ -5,6 +5,8 @@
 #include "core/GameEvent.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
 
 namespace vk {
@@ -14,8 +16,7 @@ class GameEventListener : public Component, public IGameEventListener {
 
 public:
     GameEventListener() = default;
-    GameEventListener(const GameEventListener& other)
-        : Component(other), _gameEvent(other._gameEvent), _response(other._response) {}
+    GameEventListener(const GameEventListener&) = default;
 
     void OnEventRaised() override { _response.Invoke(); }
     // Takes effect at the next enable: the listener neither leaves the old channel nor joins the new one now.
@@ -30,7 +31,7 @@ protected:
 private:
     Ref<GameEvent> _gameEvent;
     ResponseList<> _response;
-    Ref<GameEvent> _registeredWith;  // the channel this listener joined, so it leaves the same one
+    RunTime<Ref<GameEvent>> _registeredWith;  // the channel this listener joined, so it leaves the same one
 };
 
 // TEvent is the channel (a TypedGameEvent<T>), TResponse the response list (sender object, T).
@@ -40,8 +41,7 @@ class TypedGameEventListener : public Component, public IGameEventListenerT<T> {
 
 public:
     TypedGameEventListener() = default;
-    TypedGameEventListener(const TypedGameEventListener& other)
-        : Component(other), _gameEvent(other._gameEvent), _response(other._response) {}
+    TypedGameEventListener(const TypedGameEventListener&) = default;
 
     void OnEventRaised(GameObject* sender, T& value) override { _response.Invoke(sender, value); }
     TResponse& response() { return _response; }
@@ -62,7 +62,7 @@ protected:
     TResponse _response;
 
 private:
-    Ref<TEvent> _registeredWith;
+    RunTime<Ref<TEvent>> _registeredWith;
 };
 
 // Raises its channel from a button or an animation event.

@@ -59,12 +59,6 @@ void LocalizationDictionary::Clear() {
     _keys.clear();
 }
 
-LocalizationSystem::LocalizationSystem(const LocalizationSystem& other)
-    : AssetBaseSingleton(other),
-      _initialLanguageType(other._initialLanguageType),
-      _languageList(other._languageList),
-      _mainStoryDataList(other._mainStoryDataList) {}
-
 LanguageType LocalizationSystem::CurrentLanguageType() const {
     return static_cast<vk::LanguageType>(
         Preferences::GetInt(SelectedLanguageKey, static_cast<int>(_initialLanguageType)));

@@ -14,6 +14,7 @@
 #include "core/LanguageType.h"
 #include "core/MainStoryName.h"
 #include "engine/base/Signal.h"
+#include "engine/object/RunTime.h"
 
 namespace vk {
 
@@ -51,10 +52,10 @@ public:
     std::vector<LanguageData> _languageList;
     std::vector<MainStoryData> _mainStoryDataList;
     // Sender: this asset.
-    Signal<LocalizationSystem&> LanguageChangedEvent;
+    RunTime<Signal<LocalizationSystem&>> LanguageChangedEvent;
 
     LocalizationSystem() = default;
-    LocalizationSystem(const LocalizationSystem& other);
+    LocalizationSystem(const LocalizationSystem&) = default;
 
     // The stored choice of the player, else the initial language; read from the preferences at every call.
     vk::LanguageType CurrentLanguageType() const;
@@ -101,9 +102,9 @@ private:
     // Logs a text fault and sends it to analytics as Critical.
     void Report(const std::string& message) const;
 
-    mutable std::set<std::string> _reported;
-    mutable int _reportedErrors = 0;
-    std::set<vk::MainStoryName> _brokenTables;  // their last load failed; already reported
+    mutable RunTime<std::set<std::string>> _reported;
+    mutable RunTime<int> _reportedErrors;
+    RunTime<std::set<vk::MainStoryName>> _brokenTables;  // their last load failed; already reported
 };
 
 }  // namespace vk

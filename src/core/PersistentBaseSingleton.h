@@ -21,7 +21,7 @@ public:
 
 protected:
     PersistentBaseSingleton() = default;
-    PersistentBaseSingleton(const PersistentBaseSingleton& other) : Component(other) {}
+    PersistentBaseSingleton(const PersistentBaseSingleton&) = default;
 
     // Derived wake steps call this first, and stop when IsDuplicate() is true.
     void Awake() override {

@@ -11,14 +11,6 @@ namespace vk {
 VK_TYPE(PersistentMusicManager, Component, Multiplier, _mainMusicAS, _resultPageMusicAS,
         _room2FinishedMusicAS, _musicSettingVolume);
 
-PersistentMusicManager::PersistentMusicManager(const PersistentMusicManager& other)
-    : PersistentBaseSingleton(other),
-      Multiplier(other.Multiplier),
-      _mainMusicAS(other._mainMusicAS),
-      _resultPageMusicAS(other._resultPageMusicAS),
-      _room2FinishedMusicAS(other._room2FinishedMusicAS),
-      _musicSettingVolume(other._musicSettingVolume) {}
-
 void PersistentMusicManager::Awake() {
     PersistentBaseSingleton::Awake();
 }

@@ -11,6 +11,7 @@
 #include "core/SoundSettingVolume.h"
 #include "engine/base/Signal.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -22,7 +23,7 @@ class PersistentMusicManager : public PersistentBaseSingleton<PersistentMusicMan
 
 public:
     PersistentMusicManager() = default;
-    PersistentMusicManager(const PersistentMusicManager& other);
+    PersistentMusicManager(const PersistentMusicManager&) = default;
 
     float Multiplier = 1;
 
@@ -64,8 +65,8 @@ private:
     Ref<AudioSource> _resultPageMusicAS;
     Ref<AudioSource> _room2FinishedMusicAS;
     Ref<SoundSettingVolume> _musicSettingVolume;
-    Connection _volumeConnection;
-    std::array<RoutineHandle, 3> _fades{};
+    RunTime<Connection> _volumeConnection;
+    RunTime<std::array<RoutineHandle, 3>> _fades;
 };
 
 }  // namespace vk

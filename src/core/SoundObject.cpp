@@ -11,9 +11,6 @@ namespace vk {
 
 VK_TYPE(SoundObject, Component, _soundData);
 
-// A copy shares the data and finds its own source when it wakes; the volume connection is made on enable.
-SoundObject::SoundObject(const SoundObject& other) : Component(other), _soundData(other._soundData) {}
-
 void SoundObject::SetSoundData(vk::SoundData* data) {
     _soundData = data;
     if (_volumeConnection.Connected()) FollowVolumeSetting();

@@ -9,6 +9,7 @@
 #include "engine/base/Signal.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -20,7 +21,7 @@ class SoundObject : public Component {
 
 public:
     SoundObject() = default;
-    SoundObject(const SoundObject& other);
+    SoundObject(const SoundObject&) = default;
 
     vk::SoundData* SoundData() const { return _soundData.Get(); }
     // While enabled, the new data's volume setting is followed in place of the old one's.
@@ -54,9 +55,9 @@ private:
     void OnVolumeChanged();
 
     Ref<vk::SoundData> _soundData;
-    Ref<AudioSource> _audioSource;
-    Connection _volumeConnection;
-    RoutineHandle _fade;
+    RunTime<Ref<AudioSource>> _audioSource;
+    RunTime<Connection> _volumeConnection;
+    RunTime<RoutineHandle> _fade;
 };
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 #include "core/EventArgs.h"
 #include "engine/assets/Asset.h"
 #include "engine/base/Signal.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -12,7 +13,7 @@ namespace vk {
 class SoundSettingVolume : public Asset {
 public:
     SoundSettingVolume() = default;
-    SoundSettingVolume(const SoundSettingVolume& other) : Asset(other), _value(other._value) {}
+    SoundSettingVolume(const SoundSettingVolume&) = default;
 
     float Value() const { return _value; }
     // Stores the value as it is (the settings screen keeps it within 0 to 1) and announces it.
@@ -20,7 +21,7 @@ public:
     // Calls every handler in the order they were added; the sender is this asset.
     virtual void Raise();
 
-    Signal<Object*, const EventArgs&> OnValueChanged;
+    RunTime<Signal<Object*, const EventArgs&>> OnValueChanged;
 
 private:
     VK_REFLECTABLE;

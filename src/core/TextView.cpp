@@ -14,23 +14,6 @@ VK_TYPE(TextView, Component, _localizationSystem, _overrideAlignment, _dontOverr
         _shouldDeactiveList);
 VK_METHODS(TextView, UpdateText);
 
-TextView::TextView(const TextView& other)
-    : Component(other),
-      _localizationSystem(other._localizationSystem),
-      _overrideAlignment(other._overrideAlignment),
-      _dontOverrideFont(other._dontOverrideFont),
-      _hasCustomLanguageProperties(other._hasCustomLanguageProperties),
-      _defaultFontStyle(other._defaultFontStyle),
-      _defaultFontSizeMax(other._defaultFontSizeMax),
-      _customLanguageProperties(other._customLanguageProperties),
-      _withoutKey(other._withoutKey),
-      _mainStoryName(other._mainStoryName),
-      _key(other._key),
-      _letterCase(other._letterCase),
-      _needChangingActivation(other._needChangingActivation),
-      _shouldActiveList(other._shouldActiveList),
-      _shouldDeactiveList(other._shouldDeactiveList) {}
-
 void TextView::OnEnable() {
     if (_needChangingActivation) {
         for (auto& target : _shouldActiveList)

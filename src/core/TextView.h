@@ -13,6 +13,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/text/TextLabel.h"
 
 namespace vk {
@@ -46,7 +47,7 @@ public:
     std::vector<Ref<GameObject>> _shouldDeactiveList;
 
     TextView() = default;
-    TextView(const TextView& other);
+    TextView(const TextView&) = default;
 
     void SetKey(const std::string& key, vk::MainStoryName mainStoryName);
     void SetLocalizationSystem(LocalizationSystem* localizationSystem) {
@@ -72,8 +73,8 @@ private:
     TextLabel* FindLabel() const;
     LocalizationSystem* System();
 
-    Connection _languageChanged;
-    bool _reportedNoLabel = false;
+    RunTime<Connection> _languageChanged;
+    RunTime<bool> _reportedNoLabel;
 };
 
 }  // namespace vk

@@ -7,6 +7,7 @@
 #include "contracts/IDiscrepancyDetector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -25,16 +26,16 @@ public:
 
 protected:
     BaseDiscrepancyDetector() = default;
-    BaseDiscrepancyDetector(const BaseDiscrepancyDetector& other) : Component(other) {}
+    BaseDiscrepancyDetector(const BaseDiscrepancyDetector&) = default;
 
     void PlaySound() const;
     DiscrepancyDeclarationActivator* Activator() const;
 
-    std::shared_ptr<const Entrant> _entrant;
-    Ref<SoundObject> _discrepancyButtonSound;
+    RunTime<std::shared_ptr<const Entrant>> _entrant;
+    RunTime<Ref<SoundObject>> _discrepancyButtonSound;
 
 private:
-    bool _isActive = false;
+    RunTime<bool> _isActive;
 };
 
 }  // namespace vk

@@ -35,23 +35,6 @@ void Raise(const Ref<GameEvent>& channel) {
 
 }  // namespace
 
-// A copy keeps the designer's wiring and starts a fresh day state.
-Clock::Clock(const Clock& other)
-    : Component(other),
-      _clockStoppedEvent(other._clockStoppedEvent),
-      _clockPausedEvent(other._clockPausedEvent),
-      _timeFinishedEvent(other._timeFinishedEvent),
-      _minuteHandle(other._minuteHandle),
-      _hourHandle(other._hourHandle),
-      _startWorkingHour(other._startWorkingHour),
-      _endWorkingHour(other._endWorkingHour),
-      _timeObjRT(other._timeObjRT),
-      _timeText(other._timeText),
-      _hideBlankDelay(other._hideBlankDelay),
-      _showBlankDelay(other._showBlankDelay),
-      _clockWarningSound(other._clockWarningSound),
-      _clockFinishedSound(other._clockFinishedSound) {}
-
 void Clock::Initialize(float realDurationInMinutes, int dayNumber) {
     if (!(realDurationInMinutes > 0)) {
         Log::Error("The day clock got a duration of {} minutes for day {}; it runs {} minutes",

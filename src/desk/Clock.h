@@ -9,6 +9,7 @@
 #include "contracts/IClock.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -24,7 +25,7 @@ class Clock : public Component, public IClock {
 
 public:
     Clock() = default;
-    Clock(const Clock& other);
+    Clock(const Clock&) = default;
 
     void Initialize(float realDurationInMinutes, int dayNumber) override;
     void StartClock() override;
@@ -71,19 +72,19 @@ private:
     Ref<SoundObject> _clockWarningSound;
     Ref<SoundObject> _clockFinishedSound;
 
-    bool _isTimeFinished = false;
-    bool _isActive = false;
-    float _realDurationInMinutes = 0;
-    bool _isStarted = false;
-    bool _hasBegun = false;  // the day's first entrant has started it
-    int _duration = 0;
-    float _time = 0;
-    float _timeRemainingInSecond = 0;
-    bool _clockWarningPlayed = false;
-    int _dayNumber = 0;
-    float _hourAngle = 0;
-    float _minuteAngle = 0;
-    RoutineHandle _blink;
+    RunTime<bool> _isTimeFinished;
+    RunTime<bool> _isActive;
+    RunTime<float> _realDurationInMinutes;
+    RunTime<bool> _isStarted;
+    RunTime<bool> _hasBegun;  // the day's first entrant has started it
+    RunTime<int> _duration;
+    RunTime<float> _time;
+    RunTime<float> _timeRemainingInSecond;
+    RunTime<bool> _clockWarningPlayed;
+    RunTime<int> _dayNumber;
+    RunTime<float> _hourAngle;
+    RunTime<float> _minuteAngle;
+    RunTime<RoutineHandle> _blink;
 };
 
 }  // namespace vk

@@ -31,14 +31,6 @@ float DurationOf(const std::vector<float>& list, int day) {
 
 }  // namespace
 
-ClockController::ClockController(const ClockController& other)
-    : BaseSingleton<ClockController>(other),
-      _clockObj(other._clockObj),
-      _dayNumber(other._dayNumber),
-      _storyRealDurationInMinutesList(other._storyRealDurationInMinutesList),
-      _mainStoryRealDurationInMinutesList(other._mainStoryRealDurationInMinutesList),
-      _casualRealDurationInMinutesList(other._casualRealDurationInMinutesList) {}
-
 IClock* ClockController::GetClock() const {
     return dynamic_cast<IClock*>(_clock.Get());
 }

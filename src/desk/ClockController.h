@@ -10,6 +10,7 @@
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -27,7 +28,7 @@ public:
     };
 
     ClockController() = default;
-    ClockController(const ClockController& other);
+    ClockController(const ClockController&) = default;
 
     // Once per booth day, before the day manager activates or deactivates the clock.
     void Init() override;
@@ -44,9 +45,9 @@ private:
     std::vector<float> _mainStoryRealDurationInMinutesList;  // designer field; nothing reads it
     std::vector<float> _casualRealDurationInMinutesList;
 
-    std::vector<float> _realDurationInMinutesList;
-    Ref<Component> _clock;
-    bool _isStarted = false;
+    RunTime<std::vector<float>> _realDurationInMinutesList;
+    RunTime<Ref<Component>> _clock;
+    RunTime<bool> _isStarted;
 };
 
 }  // namespace vk

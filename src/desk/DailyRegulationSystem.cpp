@@ -9,10 +9,6 @@ namespace vk {
 VK_TYPE(DailyRegulationSystem, IDailyRegulationSystem, regulations);
 VK_TYPE(DailyRegulationSystemList, Asset, List);
 
-// A copy shares the rules and starts with its own empty judgement.
-DailyRegulationSystem::DailyRegulationSystem(const DailyRegulationSystem& other)
-    : IDailyRegulationSystem(other), regulations(other.regulations) {}
-
 void DailyRegulationSystem::Initialize() {
     _oldWorksCorrectly = true;
     _worksCorrectly = true;

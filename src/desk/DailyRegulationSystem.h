@@ -9,6 +9,7 @@
 
 #include "contracts/IDailyRegulationSystem.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 
 namespace vk {
 
@@ -19,7 +20,7 @@ public:
     std::vector<Ref<DailyRegulation>> regulations;
 
     DailyRegulationSystem() = default;
-    DailyRegulationSystem(const DailyRegulationSystem& other);
+    DailyRegulationSystem(const DailyRegulationSystem&) = default;
 
     void Initialize() override;
     void ResetSystem(std::shared_ptr<const Entrant> entrant, int currentEntrantIdx) override;
@@ -36,9 +37,9 @@ public:
     bool WorksCorrectly() const { return _worksCorrectly; }
 
 private:
-    std::vector<std::string> _warningMessages;
-    bool _oldWorksCorrectly = true;
-    bool _worksCorrectly = true;
+    RunTime<std::vector<std::string>> _warningMessages;
+    RunTime<bool, true> _oldWorksCorrectly;
+    RunTime<bool, true> _worksCorrectly;
 };
 
 // Designer data: a list of day rule systems, with no behaviour of its own.

@@ -250,7 +250,7 @@ void DocumentController::GiveBackPassportButHoldOn(GameObject* docOnDesk) {
         if (_setup.invisiblePoint) clone->transform().SetPosition(_setup.invisiblePoint->position());
         return clone;
     };
-    _heldPassport = {it->Type, copy(it->OnDeskObj), copy(it->InCheckingObj)};
+    _heldPassport = DocumentObjData{it->Type, copy(it->OnDeskObj), copy(it->InCheckingObj)};
     _hasHeldPassport = true;
     GiveBackDocument(docOnDesk);
 }

@@ -15,6 +15,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "papers/DocumentTemplatesContainer.h"
@@ -32,7 +33,7 @@ public:
     };
 
     DocumentController() = default;
-    DocumentController(const DocumentController& other) : Component(other) {}
+    DocumentController(const DocumentController&) = default;
 
     void Initialize(DocumentControllerSetup setup) override;
     using DocumentList = std::vector<std::unique_ptr<Document>>;
@@ -80,29 +81,29 @@ private:
     bool HasVerdict() const;
     bool& DelayedFlag(DocumentType type);
 
-    DocumentControllerSetup _setup;
-    DocumentList _documents;
-    MainStoryName _story = MainStoryName::Ristova;
-    std::vector<DocumentObjData> _documentObjDataList;
-    DocumentObjData _heldPassport;
-    bool _hasHeldPassport = false;
-    Ref<GameObject> _tempPassportObj;
+    RunTime<DocumentControllerSetup> _setup;
+    RunTime<DocumentList> _documents;
+    RunTime<MainStoryName, MainStoryName::Ristova> _story;
+    RunTime<std::vector<DocumentObjData>> _documentObjDataList;
+    RunTime<DocumentObjData> _heldPassport;
+    RunTime<bool> _hasHeldPassport;
+    RunTime<Ref<GameObject>> _tempPassportObj;
     float _tempPassportAnimTime = 0.5f;
-    bool _docsGiven = false;
-    bool _canGetMainDoc = false;
-    bool _canGetAlternativeDoc = false;
-    bool _tempPassportMade = false;
-    bool _delayedEntryTicketIsPuted = false;
-    bool _delayedEntryPermitIsPuted = false;
-    bool _delayedIdCardIsPuted = false;
-    bool _delayedPassportIsPuted = false;
-    bool _delayedIdentitySupplementIsPuted = false;
-    bool _delayedWorkPassIsPuted = false;
-    bool _delayedVaccineCardIsPuted = false;
-    bool _delayedDiplomaticAuthorizationIsPuted = false;
-    bool _delayedShippingBillIsPuted = false;
-    bool _delayedShipEntryPermitIsPuted = false;
-    bool _delayedVesselSafetyIsPuted = false;
+    RunTime<bool> _docsGiven;
+    RunTime<bool> _canGetMainDoc;
+    RunTime<bool> _canGetAlternativeDoc;
+    RunTime<bool> _tempPassportMade;
+    RunTime<bool> _delayedEntryTicketIsPuted;
+    RunTime<bool> _delayedEntryPermitIsPuted;
+    RunTime<bool> _delayedIdCardIsPuted;
+    RunTime<bool> _delayedPassportIsPuted;
+    RunTime<bool> _delayedIdentitySupplementIsPuted;
+    RunTime<bool> _delayedWorkPassIsPuted;
+    RunTime<bool> _delayedVaccineCardIsPuted;
+    RunTime<bool> _delayedDiplomaticAuthorizationIsPuted;
+    RunTime<bool> _delayedShippingBillIsPuted;
+    RunTime<bool> _delayedShipEntryPermitIsPuted;
+    RunTime<bool> _delayedVesselSafetyIsPuted;
 
     static int _nameCounter;
 };

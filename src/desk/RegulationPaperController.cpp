@@ -35,23 +35,6 @@ T* At(const std::vector<Ref<T>>& list, int index) {
 
 }  // namespace
 
-// A copy keeps the designer's wiring; the day's pages are built again when it is enabled.
-RegulationPaperController::RegulationPaperController(const RegulationPaperController& other)
-    : Component(other),
-      _regulationPageDatabase(other._regulationPageDatabase),
-      _storyRegulationPapers(other._storyRegulationPapers),
-      _casualDailyOfficialRegulation(other._casualDailyOfficialRegulation),
-      _endlessDailyOfficialRegulation(other._endlessDailyOfficialRegulation),
-      _pageRoot(other._pageRoot),
-      _smallRegulationPaper(other._smallRegulationPaper),
-      _regulationPaper(other._regulationPaper),
-      _dayNumber(other._dayNumber),
-      _invisiblePoint(other._invisiblePoint),
-      _rightPoint(other._rightPoint),
-      _itemsChangedEvent(other._itemsChangedEvent),
-      _originDate(other._originDate),
-      _defaultPage(other._defaultPage) {}
-
 OfficialRegulationData* RegulationPaperController::LoadYSOfficialLetter(
     const OfficialLetterSaveData& letter) {
     auto data = std::make_unique<OfficialRegulationData>();

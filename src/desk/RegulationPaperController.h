@@ -10,6 +10,8 @@
 #include "desk/RegulationPageData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 
@@ -24,7 +26,7 @@ class RegulationPaperController : public Component {
 
 public:
     RegulationPaperController() = default;
-    RegulationPaperController(const RegulationPaperController& other);
+    RegulationPaperController(const RegulationPaperController&) = default;
 
     // A player story's letter: its first page, then one rules page per further text.
     OfficialRegulationData* LoadYSOfficialLetter(const OfficialLetterSaveData& letter);
@@ -52,9 +54,9 @@ private:
     Ref<DateContainer> _originDate;
     Ref<RegulationPageData> _defaultPage;  // shown when the day's letter yields no page
 
-    std::vector<Ref<RegulationPageView>> _pageViewList;
+    RunTime<std::vector<Ref<RegulationPageView>>> _pageViewList;
     // The player story's letter and its pages, made here and kept for the day.
-    std::vector<std::unique_ptr<Asset>> _madeAssets;
+    RunTime<std::vector<std::unique_ptr<Asset>>> _madeAssets;
 };
 
 }  // namespace vk

@@ -54,28 +54,6 @@ void SetColor(const Ref<SpriteRenderer>& r, Color c) {
 
 }  // namespace
 
-SideViewController::SideViewController(const SideViewController& other)
-    : Component(other),
-      _sideViewDataContainer(other._sideViewDataContainer),
-      _bodyAndHeadAnimator(other._bodyAndHeadAnimator),
-      _sidViewBodyAndHeadSR(other._sidViewBodyAndHeadSR),
-      _blackDarknessSR(other._blackDarknessSR),
-      _lampSR(other._lampSR),
-      _lampSRLux(other._lampSRLux),
-      _lampSRJap(other._lampSRJap),
-      _lampSRChr1(other._lampSRChr1),
-      _lampSRChr2(other._lampSRChr2),
-      _lampSRChr3(other._lampSRChr3),
-      _lampSRChr4(other._lampSRChr4),
-      _minBlinkDelay(other._minBlinkDelay),
-      _maxBlinkDelay(other._maxBlinkDelay),
-      _minblinkCount(other._minblinkCount),
-      _maxblinkCount(other._maxblinkCount),
-      _hideBlankDelay(other._hideBlankDelay),
-      _showBlankDelay(other._showBlankDelay),
-      _buzzSound(other._buzzSound),
-      _rapidTimeScale(other._rapidTimeScale) {}
-
 std::vector<SpriteRenderer*> SideViewController::Lamps() const {
     std::vector<SpriteRenderer*> lamps;
     for (const auto* r :
@@ -281,7 +259,7 @@ void SideViewController::ShowSideViewForExit(bool exitFromLeftSide,
 }
 
 void SideViewController::StartFinallyHimselfConversation() {
-    IConversationController* chat = _finalConversationObject ? _finalConversationController : nullptr;
+    IConversationController* chat = _finalConversationObject ? _finalConversationController.Get() : nullptr;
     if (!chat) return;
     using CT = ConversationType;
     if (chat->HasConversation(CT::FinallyHimselfChat))

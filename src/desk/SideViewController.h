@@ -12,6 +12,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -41,7 +42,7 @@ public:
     static constexpr float DefaultFaceX = 4.29f;
 
     SideViewController() = default;
-    SideViewController(const SideViewController& other);
+    SideViewController(const SideViewController&) = default;
 
     void Initialize(float targetTopHeadPosY, GameObject* entrantObj) override;
     void OnEntrantEntering() override;
@@ -100,24 +101,25 @@ private:
     Ref<SoundObject> _buzzSound;
     float _rapidTimeScale = 5;
 
-    Vector3 _sideViewFirstScale{0.98f, 0.98f, 0.98f};
-    Vector3 _sideViewFinalScale{1.15f, 1.15f, 1.15f};
-    float _targetTopHeadPosY = 4.5f;
-    bool _exitFromLeftSide = false;
-    bool _lampBlinkingAllowed = true;
-    Ref<GameObject> _currentEntrantObj;
-    Ref<BaseEntrantController> _entrantController;
-    Ref<AppearanceEntrant> _appearanceEntrant;
-    Ref<::vk::AnimatorController> _tempAnimatorController;
-    IConversationController* _finalConversationController = nullptr;
-    Ref<Object> _finalConversationObject;  // keeps the pointer above honest: empty once its object is gone
-    int _verificationType = -1;
+    RunTime<Vector3, 0.98f, 0.98f, 0.98f> _sideViewFirstScale;
+    RunTime<Vector3, 1.15f, 1.15f, 1.15f> _sideViewFinalScale;
+    RunTime<float, 4.5f> _targetTopHeadPosY;
+    RunTime<bool> _exitFromLeftSide;
+    RunTime<bool, true> _lampBlinkingAllowed;
+    RunTime<Ref<GameObject>> _currentEntrantObj;
+    RunTime<Ref<BaseEntrantController>> _entrantController;
+    RunTime<Ref<AppearanceEntrant>> _appearanceEntrant;
+    RunTime<Ref<::vk::AnimatorController>> _tempAnimatorController;
+    RunTime<IConversationController*> _finalConversationController;
+    RunTime<Ref<Object>>
+        _finalConversationObject;  // keeps the pointer above honest: empty once its object is gone
+    RunTime<int, -1> _verificationType;
     // Each walk-in starts a new visit; steps of an earlier visit that finish late (a walk-out tween, a
     // fade) find the number changed and leave the new figure alone.
-    int _visit = 0;
+    RunTime<int> _visit;
     // The entrant whose walk-out has begun and not yet ended; reported as exited even when a new walk-in
     // cuts his walk short.
-    Ref<BaseEntrantController> _leaving;
+    RunTime<Ref<BaseEntrantController>> _leaving;
 };
 
 }  // namespace vk

@@ -8,6 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -39,7 +40,7 @@ class Soldier : public Component {
 
 public:
     Soldier() = default;
-    Soldier(const Soldier& other) : Component(other), _dieVariationCount(other._dieVariationCount) {}
+    Soldier(const Soldier&) = default;
 
     void Initialize(int id, Vector3 spawnPoint);
     void Attack(Vector3 targetPosition, Vector3 offset, float speedCoeff);
@@ -58,10 +59,10 @@ protected:
 
 private:
     int _dieVariationCount = 2;
-    Ref<Animator> _animator;
-    int _id = 0;
-    bool _isShooting = false;
-    bool _isDead = false;
+    RunTime<Ref<Animator>> _animator;
+    RunTime<int> _id;
+    RunTime<bool> _isShooting;
+    RunTime<bool> _isDead;
 };
 
 class SpineAnimationNames : public Component {

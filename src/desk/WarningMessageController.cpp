@@ -28,16 +28,6 @@ constexpr float kPrintWait = 0.3f;
 
 }  // namespace
 
-WarningMessageController::WarningMessageController(const WarningMessageController& other)
-    : Component(other),
-      _warningTemplateName(other._warningTemplateName),
-      _dayNumber(other._dayNumber),
-      _storyEndedEvent(other._storyEndedEvent),
-      _warningLetterSpawnPoint(other._warningLetterSpawnPoint),
-      _invisiblePoint(other._invisiblePoint),
-      _cameraAdjuster(other._cameraAdjuster),
-      _printSound(other._printSound) {}
-
 void WarningMessageController::OnEnable() {
     _isFined = false;
     _firing = false;

@@ -10,6 +10,7 @@
 #include "desk/ItemGroupData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -28,7 +29,7 @@ public:
     static constexpr float FiringDelay = 6;
 
     WarningMessageController() = default;
-    WarningMessageController(const WarningMessageController& other);
+    WarningMessageController(const WarningMessageController&) = default;
 
     void DisplayWarning(const std::vector<std::string>& messages, int remainingValidWrongVerification,
                         MainStoryName mainStoryName) override;
@@ -58,9 +59,9 @@ private:
     Ref<CameraAdjuster> _cameraAdjuster;  // none: the booth's one
     Ref<SoundObject> _printSound;
 
-    bool _isFined = false;
-    bool _firing = false;  // the sea-border story fires the player once
-    ItemGroupData groupData;
+    RunTime<bool> _isFined;
+    RunTime<bool> _firing;  // the sea-border story fires the player once
+    RunTime<ItemGroupData> groupData;
 };
 
 }  // namespace vk

@@ -7,13 +7,6 @@
 
 namespace vk {
 
-AchievementController::AchievementController(const AchievementController& other)
-    : Component(other),
-      _achievementDataRoot(other._achievementDataRoot),
-      _viewRoot(other._viewRoot),
-      _cardsParent(other._cardsParent),
-      _achievementCardTemplate(other._achievementCardTemplate) {}
-
 void AchievementController::Awake() {
     _isInitialized = false;
     _achievementCards.clear();

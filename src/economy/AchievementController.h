@@ -11,6 +11,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 
 namespace vk {
@@ -18,7 +19,7 @@ namespace vk {
 class AchievementController : public Component, public IBackOperation {
 public:
     AchievementController() = default;
-    AchievementController(const AchievementController& other);
+    AchievementController(const AchievementController&) = default;
 
     void Show();
     void Close();
@@ -36,9 +37,9 @@ protected:
     void Awake() override;
 
 private:
-    bool _isInitialized = false;
-    std::vector<Ref<AchievementCard>> _achievementCards;
-    std::vector<Ref<BaseAchievement>> _achievements;
+    RunTime<bool> _isInitialized;
+    RunTime<std::vector<Ref<AchievementCard>>> _achievementCards;
+    RunTime<std::vector<Ref<BaseAchievement>>> _achievements;
 };
 
 }  // namespace vk

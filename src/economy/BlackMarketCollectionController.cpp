@@ -9,14 +9,6 @@
 
 namespace vk {
 
-BlackMarketCollectionController::BlackMarketCollectionController(const BlackMarketCollectionController& other)
-    : Component(other),
-      _viewRoot(other._viewRoot),
-      _collectionParent(other._collectionParent),
-      _collectionCardPrefab(other._collectionCardPrefab),
-      _collectionDatabase(other._collectionDatabase),
-      _itemFactory(other._itemFactory) {}
-
 void BlackMarketCollectionController::Awake() {
     _isInitialized = false;
     _cards.clear();

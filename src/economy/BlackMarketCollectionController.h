@@ -14,6 +14,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 
 namespace vk {
@@ -21,7 +22,7 @@ namespace vk {
 class BlackMarketCollectionController : public Component, public IBackOperation {
 public:
     BlackMarketCollectionController() = default;
-    BlackMarketCollectionController(const BlackMarketCollectionController& other);
+    BlackMarketCollectionController(const BlackMarketCollectionController&) = default;
 
     void Show();
     void Close();
@@ -40,10 +41,10 @@ protected:
     void Awake() override;
 
 private:
-    std::vector<Ref<BlackMarketCollectionCard>> _cards;
-    std::vector<std::string> _achievedCollectionNameList;
-    std::vector<ItemGroupData> _collectionItemGroupDataList;
-    bool _isInitialized = false;
+    RunTime<std::vector<Ref<BlackMarketCollectionCard>>> _cards;
+    RunTime<std::vector<std::string>> _achievedCollectionNameList;
+    RunTime<std::vector<ItemGroupData>> _collectionItemGroupDataList;
+    RunTime<bool> _isInitialized;
 };
 
 }  // namespace vk

@@ -20,9 +20,6 @@ void CoinValueText::UpdateText(GameObject*, int newValue) {
         label->text = StringNumberConvertor::ConvertToNativeLanguage(std::to_string(newValue));
 }
 
-CoinAnimation::CoinAnimation(const CoinAnimation& other)
-    : Component(other), _coinTRList(other._coinTRList), point1(other.point1), point2(other.point2) {}
-
 void CoinAnimation::OnEnable() {
     ShowCoins(false);
 }

@@ -9,6 +9,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/UIText.h"
@@ -18,7 +19,7 @@ namespace vk {
 class CoinValueText : public Component {
 public:
     CoinValueText() = default;
-    CoinValueText(const CoinValueText& other) : Component(other), _coinText(other._coinText) {}
+    CoinValueText(const CoinValueText&) = default;
 
     // The response of the coin-changed listener placed with the label.
     void UpdateText(GameObject* sender, int newValue);
@@ -32,7 +33,7 @@ protected:
 class CoinAnimation : public Component {
 public:
     CoinAnimation() = default;
-    CoinAnimation(const CoinAnimation& other);
+    CoinAnimation(const CoinAnimation&) = default;
 
     void StartAnimation(float firstDelay, float time1, float time2, int coinRewardAmount,
                         std::function<void()> finishAction);
@@ -51,14 +52,14 @@ private:
     Routine IEStartAnimation();
     void ShowCoins(bool shown);
 
-    std::vector<Vector3> _firstPositions;
-    float _firstDelay = 0;
-    float _time1 = 1;
-    float _time2 = 1;
-    int _coinRewardAmount = 0;
+    RunTime<std::vector<Vector3>> _firstPositions;
+    RunTime<float> _firstDelay;
+    RunTime<float, 1> _time1;
+    RunTime<float, 1> _time2;
+    RunTime<int> _coinRewardAmount;
     std::function<void()> _finishAction;
-    int _addedDuringFlight = 0;  // what the arrivals showed, taken back when the flight ends
-    RoutineHandle _flight;
+    RunTime<int> _addedDuringFlight;  // what the arrivals showed, taken back when the flight ends
+    RunTime<RoutineHandle> _flight;
 };
 
 }  // namespace vk

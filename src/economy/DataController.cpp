@@ -11,12 +11,6 @@
 
 namespace vk {
 
-DataController::DataController(const DataController& other)
-    : BaseSingleton<DataController>(other),
-      _dayNumber(other._dayNumber),
-      _currentStoryLineIdx(other._currentStoryLineIdx),
-      _databaseSystem(other._databaseSystem) {}
-
 bool DataController::SaveData() {
     int day = DayNumber();
     int line = StoryLineIdx();

@@ -14,7 +14,7 @@ namespace vk {
 class DataController : public BaseSingleton<DataController> {
 public:
     DataController() = default;
-    DataController(const DataController& other);
+    DataController(const DataController&) = default;
 
     int DayNumber() const { return _dayNumber ? _dayNumber->Value : 0; }
     int StoryLineIdx() const { return _currentStoryLineIdx ? _currentStoryLineIdx->Value : 0; }

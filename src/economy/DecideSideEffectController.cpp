@@ -35,13 +35,6 @@ DecideSideEffectController::~DecideSideEffectController() = default;
 
 // A copy (a prefab instance) takes the designer data; bars, pending changes and the running story's list
 // belong to the scene object that made them.
-DecideSideEffectController::DecideSideEffectController(const DecideSideEffectController& other)
-    : BaseSingleton<DecideSideEffectController>(other),
-      IDecideSideEffectController(other),
-      _storiesParameter(other._storiesParameter),
-      _smoothBarAnimDuration(other._smoothBarAnimDuration),
-      _databaseSystem(other._databaseSystem),
-      _decideSideEffectUIManager(other._decideSideEffectUIManager) {}
 
 Controller::ParameterData* DecideSideEffectController::Find(P parameter) {
     for (ParameterData& p : _curStoryParameters)

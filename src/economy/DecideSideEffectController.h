@@ -14,6 +14,7 @@
 #include "core/DatabaseSystem.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
@@ -66,7 +67,7 @@ public:
     static constexpr const char* SaveDataKey = "DecideSideEffectSaveDataKey";
 
     DecideSideEffectController();
-    DecideSideEffectController(const DecideSideEffectController& other);
+    DecideSideEffectController(const DecideSideEffectController&) = default;
     ~DecideSideEffectController() override;
 
     void InitAndLoad(int dayNumber, int storyLineIdx, MainStoryName mainStoryName) override;
@@ -113,11 +114,11 @@ private:
     void Load(int dayNumber, int storyLineIdx);
     Routine IECommitAfter(DecideSideEffectParameter parameter, float seconds);
 
-    std::vector<ParameterData> _curStoryParameters;
-    bool _storyHasParameters = false;
-    MainStoryName _curStory = MainStoryName::Casual;
-    std::vector<std::unique_ptr<SmoothBar>> _actieveSmoothBars;
-    std::map<DecideSideEffectParameter, Pending> _pending;
+    RunTime<std::vector<ParameterData>> _curStoryParameters;
+    RunTime<bool> _storyHasParameters;
+    RunTime<MainStoryName, MainStoryName::Casual> _curStory;
+    RunTime<std::vector<std::unique_ptr<SmoothBar>>> _actieveSmoothBars;
+    RunTime<std::map<DecideSideEffectParameter, Pending>> _pending;
 };
 
 }  // namespace vk

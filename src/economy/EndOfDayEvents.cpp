@@ -24,21 +24,6 @@ int MoneyDic::Sum() const {
     return sum;
 }
 
-// A copy carries the scene's amounts; the day's entries start empty.
-EndOfDayEvents::EndOfDayEvents(const EndOfDayEvents& other)
-    : BaseSingleton<EndOfDayEvents>(other),
-      _oldWomanCost(other._oldWomanCost),
-      _looterCostToMakeDaughterFree(other._looterCostToMakeDaughterFree),
-      _sisterCost(other._sisterCost),
-      _sonMigrationCost(other._sonMigrationCost),
-      _motherAndDaughterMigrationCost(other._motherAndDaughterMigrationCost),
-      _firstTranslationMoney(other._firstTranslationMoney),
-      _secondTranslationMoney(other._secondTranslationMoney),
-      _abnonMoney(other._abnonMoney),
-      _anonymousRewardAtDay9OrDay10(other._anonymousRewardAtDay9OrDay10),
-      YourselfMigrationCost(other.YourselfMigrationCost),
-      YourWifeMigrationCost(other.YourWifeMigrationCost) {}
-
 void EndOfDayEvents::AddOldWomanToCostOfLiving() {
     ExtraRemovedMoneyDic.Add("end_of_day/day3/old_woman", _oldWomanCost);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/BaseSingleton.h"
+#include "engine/object/RunTime.h"
 #include "papers/FamilyMemberType.h"
 
 namespace vk {
@@ -31,7 +32,7 @@ private:
 class EndOfDayEvents : public BaseSingleton<EndOfDayEvents> {
 public:
     EndOfDayEvents() = default;
-    EndOfDayEvents(const EndOfDayEvents& other);
+    EndOfDayEvents(const EndOfDayEvents&) = default;
 
     void AddOldWomanToCostOfLiving();
     void AddLooterMoneyToCostOfLiving();
@@ -62,8 +63,8 @@ public:
     int YourselfMigrationCost = 100;
     int YourWifeMigrationCost = 100;
 
-    MoneyDic ExtraRemovedMoneyDic;
-    MoneyDic ExtraAddedMoneyDic;
+    RunTime<MoneyDic> ExtraRemovedMoneyDic;
+    RunTime<MoneyDic> ExtraAddedMoneyDic;
 
 private:
     void MakeSick(FamilyMemberType type);

@@ -54,33 +54,6 @@ void Alert(const char* bodyKey, MainStoryName bodyScope = MainStoryName::Casual,
 
 }  // namespace
 
-GameResultController::GameResultController(const GameResultController& other)
-    : BaseSingleton<GameResultController>(other),
-      _storyResultPanels(other._storyResultPanels),
-      _storyShouldBeAliveMemberTypes(other._storyShouldBeAliveMemberTypes),
-      _shouldBeAliveMemberType_Casual(other._shouldBeAliveMemberType_Casual),
-      _storyEndOfDayEvents(other._storyEndOfDayEvents),
-      _endOfDayEvents_Casual(other._endOfDayEvents_Casual),
-      _endOfDayEvents_YS(other._endOfDayEvents_YS),
-      _myGameManager(other._myGameManager),
-      _coinAnimation(other._coinAnimation),
-      _dayNumber(other._dayNumber),
-      _resultView(other._resultView),
-      _storyEndedEvent(other._storyEndedEvent),
-      _dataController(other._dataController),
-      _sceneLoader(other._sceneLoader),
-      _room2Scene(other._room2Scene),
-      _emptyScene(other._emptyScene),
-      _resultCanvas(other._resultCanvas),
-      _sleepButton(other._sleepButton),
-      _LTRdoubleSalaryBtn(other._LTRdoubleSalaryBtn),
-      _RTLDoubleSalaryBtn(other._RTLDoubleSalaryBtn),
-      _isFirstScientistApprovedCond(other._isFirstScientistApprovedCond),
-      _isSecondScientistApprovedCond(other._isSecondScientistApprovedCond),
-      _isRejectedOrisFarosCond(other._isRejectedOrisFarosCond),
-      _isBothWantedlist2PersonsApprovedCond(other._isBothWantedlist2PersonsApprovedCond),
-      _isBothWhitelist2PersonsRejectedCond(other._isBothWhitelist2PersonsRejectedCond) {}
-
 MyGameManager* GameResultController::GameManager() const {
     return _myGameManager ? _myGameManager.Get() : MyGameManager::GetInstance();
 }

@@ -25,6 +25,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/ResponseList.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/TweenHandle.h"
@@ -58,7 +59,7 @@ struct StoryEndOfDayEvent {
 class GameResultController : public BaseSingleton<GameResultController> {
 public:
     GameResultController() = default;
-    GameResultController(const GameResultController& other);
+    GameResultController(const GameResultController&) = default;
 
     // Computes the result and (re)fills the screen.
     void Show(bool withDoubleSalary);
@@ -143,31 +144,31 @@ private:
     Routine IEOpenSection();
 
     // The opening's choices.
-    MainStoryName _mainStoryName = MainStoryName::Ristova;
-    bool _isCasualMode = false;
-    bool _isTestingYourStory = false;
-    PlayerAssetManager* _playerAssetManager = nullptr;
-    ShouldBeAliveMemberType _shouldBeAliveMemberType = ShouldBeAliveMemberType::AtLeastOneMember;
-    Ref<GameObject> _doubleSalaryBtn;
-    TweenHandle _doubleSalaryPulse;
-    RoutineHandle _opening;
+    RunTime<MainStoryName, MainStoryName::Ristova> _mainStoryName;
+    RunTime<bool> _isCasualMode;
+    RunTime<bool> _isTestingYourStory;
+    RunTime<PlayerAssetManager*> _playerAssetManager;
+    RunTime<ShouldBeAliveMemberType, ShouldBeAliveMemberType::AtLeastOneMember> _shouldBeAliveMemberType;
+    RunTime<Ref<GameObject>> _doubleSalaryBtn;
+    RunTime<TweenHandle> _doubleSalaryPulse;
+    RunTime<RoutineHandle> _opening;
 
     // The showing.
-    bool _hasExtraRemovedMoneys = false;
-    bool _hasExtraAddedMoneys = false;
+    RunTime<bool> _hasExtraRemovedMoneys;
+    RunTime<bool> _hasExtraAddedMoneys;
     const MoneyDic* _extraRemovedMoneyDic = nullptr;
     const MoneyDic* _extraAddedMoneyDic = nullptr;
-    int _totalMoney = 0;
+    RunTime<int> _totalMoney;
     const ApartmentData* _apartment = nullptr;
     const ApartmentData* _newApartment = nullptr;
-    ApartmentCost _apartmentCost;
-    CostOfLiving _costOfLiving;
-    bool _movedToNewApartment = false;
-    bool _movedToFirstApartment = false;
-    bool _playerHasyMoneyMoreThanTwoPersonsForMigrateAtDay10_tq = false;
-    bool _hasEndStory = false;
-    bool _showingReported = false;
-    bool _sleeping = false;
+    RunTime<ApartmentCost> _apartmentCost;
+    RunTime<CostOfLiving> _costOfLiving;
+    RunTime<bool> _movedToNewApartment;
+    RunTime<bool> _movedToFirstApartment;
+    RunTime<bool> _playerHasyMoneyMoreThanTwoPersonsForMigrateAtDay10_tq;
+    RunTime<bool> _hasEndStory;
+    RunTime<bool> _showingReported;
+    RunTime<bool> _sleeping;
 };
 
 }  // namespace vk

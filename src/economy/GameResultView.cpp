@@ -57,23 +57,6 @@ void FamilyMemberStatusView::Show(bool dead, bool abroad, bool normal) const {
     SetActive(SicknessStatusObj, normal);
 }
 
-GameResultView::GameResultView(const GameResultView& other)
-    : ResultView(other),
-      _normalMemberStatuslColor(other._normalMemberStatuslColor),
-      _sickMemberStatuslColor(other._sickMemberStatuslColor),
-      _verySickMemberStatuslColor(other._verySickMemberStatuslColor),
-      _memberStatusViews(other._memberStatusViews),
-      _mainSectionContent(other._mainSectionContent),
-      _mainSectionLayoutGroup(other._mainSectionLayoutGroup),
-      _viewport(other._viewport),
-      _ltr(other._ltr),
-      _rtl(other._rtl),
-      _dayText(other._dayText),
-      SummaryContentTextRTL(other.SummaryContentTextRTL),
-      _apartmentClassText(other._apartmentClassText),
-      _delayBetweenLettersInSec(other._delayBetweenLettersInSec),
-      _typeMachineWriterSound(other._typeMachineWriterSound) {}
-
 bool GameResultView::MedicineToggleEnabledAndActive() const {
     const GameObject* section = Active().MedicineSection.Get();
     return section && section->activeInHierarchy() && IsOn(MedicineOptionToggle());

@@ -15,6 +15,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -110,7 +111,7 @@ struct ResultTextSet {
 class GameResultView : public ResultView, public IGameResultView {
 public:
     GameResultView() = default;
-    GameResultView(const GameResultView& other);
+    GameResultView(const GameResultView&) = default;
 
     void Initialize(const std::string& summary, const MainSectionViewModel& main,
                     const ApartmentSectionViewModel& apartment,
@@ -158,13 +159,13 @@ public:
     const ResultTextSet& Active() const { return _isRtl ? _rtl : _ltr; }
 
     // Which optional cost the accounting has accepted; the view never writes them.
-    bool FoodOptionToggleIsOn = false;
-    bool HeatOptionToggleIsOn = false;
-    bool MedicineOptionToggleIsOn = false;
-    bool NewApartmentSuggestionToggleIsOn = false;
-    bool BackToFirstApartmentToggleIsOn = false;
-    bool TQFinalChooseYourselfToggleIsOn = false;
-    bool TQFinalChooseYourWifeToggleIsOn = false;
+    RunTime<bool> FoodOptionToggleIsOn;
+    RunTime<bool> HeatOptionToggleIsOn;
+    RunTime<bool> MedicineOptionToggleIsOn;
+    RunTime<bool> NewApartmentSuggestionToggleIsOn;
+    RunTime<bool> BackToFirstApartmentToggleIsOn;
+    RunTime<bool> TQFinalChooseYourselfToggleIsOn;
+    RunTime<bool> TQFinalChooseYourWifeToggleIsOn;
 
     // Designer data.
     Color _normalMemberStatuslColor{0.2f, 0.65f, 0.3f, 1};
@@ -203,11 +204,11 @@ private:
     Routine IEGuideLoop(std::vector<Ref<Image>> images);
     Routine IEFade(std::vector<Ref<Image>> images, float first, float last);
 
-    bool _isRtl = false;
-    bool _tutorialFinished = false;
-    RoutineHandle _typewriter;
-    RoutineHandle _guide;
-    std::string _typedText;
+    RunTime<bool> _isRtl;
+    RunTime<bool> _tutorialFinished;
+    RunTime<RoutineHandle> _typewriter;
+    RunTime<RoutineHandle> _guide;
+    RunTime<std::string> _typedText;
 };
 
 }  // namespace vk

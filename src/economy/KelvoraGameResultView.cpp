@@ -62,25 +62,6 @@ constexpr MainStoryName kSea = MainStoryName::StraitofKelvora;
 }  // namespace
 
 // A copy (a prefab instance) takes the designer data; the day's counters start afresh.
-KelvoraGameResultView::KelvoraGameResultView(const KelvoraGameResultView& other)
-    : ResultView(other),
-      _endDayResultDatas(other._endDayResultDatas),
-      _rsAllocBtnObj(other._rsAllocBtnObj),
-      _continueBtnObj(other._continueBtnObj),
-      _rsAllocObj(other._rsAllocObj),
-      _warObj(other._warObj),
-      _endDayWarView(other._endDayWarView),
-      _showContinueBtnDebugToolObj(other._showContinueBtnDebugToolObj),
-      _descriptionImage(other._descriptionImage),
-      _descriptionTM(other._descriptionTM),
-      _dayNumberTextRTL(other._dayNumberTextRTL),
-      _moneyValueTM(other._moneyValueTM),
-      _gameResultController(other._gameResultController),
-      _dayNumber(other._dayNumber),
-      _storyEndedEvent(other._storyEndedEvent),
-      _INBCondition(other._INBCondition),
-      _delayBetweenLettersInSec(other._delayBetweenLettersInSec),
-      _typeMachineWriterSound(other._typeMachineWriterSound) {}
 
 GameEndingType KelvoraGameResultView::EndingFor(int day, int arabia, int east, int west) {
     if (day == 3) {

@@ -12,6 +12,7 @@
 #include "economy/GameResultView.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -50,7 +51,7 @@ public:
     };
 
     KelvoraGameResultView() = default;
-    KelvoraGameResultView(const KelvoraGameResultView& other);
+    KelvoraGameResultView(const KelvoraGameResultView&) = default;
 
     void Init() override;
     void NextLevelClicked();
@@ -105,9 +106,9 @@ private:
     void StartWarningCheck();
     void StartWar(const std::string& countryKey, int battleType);
 
-    int _todayAllocatedItemsCount = 0;
-    MainStoryName _mainStoryName = MainStoryName::StraitofKelvora;
-    bool _checking = false;  // a continue already on its way
+    RunTime<int> _todayAllocatedItemsCount;
+    RunTime<MainStoryName, MainStoryName::StraitofKelvora> _mainStoryName;
+    RunTime<bool> _checking;  // a continue already on its way
 };
 
 }  // namespace vk

@@ -42,25 +42,6 @@ std::vector<T> ResizedForRecord(const std::vector<T>& list, int day) {
 
 }  // namespace
 
-PlayerAssetManager::PlayerAssetManager(const PlayerAssetManager& other)
-    : PersistentBaseSingleton<PlayerAssetManager>(other),
-      IPlayerAssetManager(other),
-      _families(other._families),
-      _family_YS(other._family_YS),
-      _family_Casual(other._family_Casual),
-      _storyApartmentCollections(other._storyApartmentCollections),
-      _apartmentCollection_YS(other._apartmentCollection_YS),
-      _apartmentCollection_Casual(other._apartmentCollection_Casual),
-      _storyCostOfLivingLists(other._storyCostOfLivingLists),
-      _costOfLivingList_YS(other._costOfLivingList_YS),
-      _costOfLivingList_Casual(other._costOfLivingList_Casual),
-      _storySalaryLists(other._storySalaryLists),
-      _salaryList_YS(other._salaryList_YS),
-      _salaryList_Casual(other._salaryList_Casual),
-      _databaseSystem(other._databaseSystem),
-      _playerCollectionInventory(other._playerCollectionInventory),
-      _initialMoney(other._initialMoney) {}
-
 void PlayerAssetManager::SetSavingMoney(int value) {
     PropertyChangedEventArgs<int> args{_savingMoney, value};
     _savingMoney = value;
@@ -226,10 +207,10 @@ void PlayerAssetManager::InitFamilyAppartmentCostOfLiveing() {
 void PlayerAssetManager::InitData() {
     InitFamilyAppartmentCostOfLiveing();
     _rewardMoney = _bribes = _gift = _shooterBonus = 0;
-    _totalVerificationCount = {0};
-    _correctVerificationCount = {0};
-    _arrestCountList = {0};
-    _terroristKilledList = {false};
+    _totalVerificationCount = std::vector<int>{0};
+    _correctVerificationCount = std::vector<int>{0};
+    _arrestCountList = std::vector<int>{0};
+    _terroristKilledList = std::vector<bool>{false};
     _entrantVerifiedCorrectlyList.clear();
     _bribesAcceptedCount = 0;
     _ezicATaskDoneCount = _totalEzicATaskCount = _ezicBTaskDoneCount = _totalEzicBTaskCount = 0;

@@ -22,6 +22,7 @@
 #include "economy/SalaryList.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/base/Signal.h"
+#include "engine/object/RunTime.h"
 
 namespace vk {
 
@@ -47,7 +48,7 @@ public:
     using SavingMoneyChanged = Signal<PlayerAssetManager*, const PropertyChangedEventArgs<int>&>;
 
     PlayerAssetManager() = default;
-    PlayerAssetManager(const PlayerAssetManager& other);
+    PlayerAssetManager(const PlayerAssetManager&) = default;
 
     // The data sets of the mode being played (chosen by InitData).
     const ::vk::Family* Family() const { return _family.Get(); }
@@ -123,7 +124,7 @@ public:
     // The record Save writes for `day`: the per-day arrays padded or cut to day + 2 or day + 1 entries.
     PlayerAssetSaveData GetSaveData(int day) const;
 
-    SavingMoneyChanged SavingMoneyPropertyChangedEvent;
+    RunTime<SavingMoneyChanged> SavingMoneyPropertyChangedEvent;
 
     // Designer data.
     std::vector<StoryFamily> _families;
@@ -152,29 +153,29 @@ private:
     void EnsureDayEntries(int day);
     int CountOf(const std::vector<int>& list, int day) const;
 
-    Ref<const ::vk::Family> _family;
-    ::vk::FamilyState _familyState;
-    Ref<const ::vk::ApartmentCollection> _apartmentCollection;
-    Ref<const ::vk::CostOfLivingList> _costOfLivingList;
-    Ref<const ::vk::SalaryList> _salaryList;
+    RunTime<Ref<const ::vk::Family>> _family;
+    RunTime<::vk::FamilyState> _familyState;
+    RunTime<Ref<const ::vk::ApartmentCollection>> _apartmentCollection;
+    RunTime<Ref<const ::vk::CostOfLivingList>> _costOfLivingList;
+    RunTime<Ref<const ::vk::SalaryList>> _salaryList;
 
-    int _savingMoney = 0;
-    int _currentMoney = 0;
-    int _apartmentClassId = 0;
-    int _rewardMoney = 0;
-    int _bribes = 0;
-    int _gift = 0;
-    int _shooterBonus = 0;
-    int _bribesAcceptedCount = 0;
-    int _ezicATaskDoneCount = 0;
-    int _totalEzicATaskCount = 0;
-    int _ezicBTaskDoneCount = 0;
-    int _totalEzicBTaskCount = 0;
-    std::vector<int> _totalVerificationCount{0};
-    std::vector<int> _correctVerificationCount{0};
-    std::vector<int> _arrestCountList{0};
-    std::vector<bool> _terroristKilledList{false};
-    std::vector<bool> _entrantVerifiedCorrectlyList;
+    RunTime<int> _savingMoney;
+    RunTime<int> _currentMoney;
+    RunTime<int> _apartmentClassId;
+    RunTime<int> _rewardMoney;
+    RunTime<int> _bribes;
+    RunTime<int> _gift;
+    RunTime<int> _shooterBonus;
+    RunTime<int> _bribesAcceptedCount;
+    RunTime<int> _ezicATaskDoneCount;
+    RunTime<int> _totalEzicATaskCount;
+    RunTime<int> _ezicBTaskDoneCount;
+    RunTime<int> _totalEzicBTaskCount;
+    RunTime<std::vector<int>> _totalVerificationCount;
+    RunTime<std::vector<int>> _correctVerificationCount;
+    RunTime<std::vector<int>> _arrestCountList;
+    RunTime<std::vector<bool>> _terroristKilledList;
+    RunTime<std::vector<bool>> _entrantVerifiedCorrectlyList;
 };
 
 }  // namespace vk

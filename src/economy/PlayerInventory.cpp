@@ -73,14 +73,6 @@ void LogMissingItem(const BoothSkin& skin) {
 
 }  // namespace
 
-PlayerInventory::PlayerInventory(const PlayerInventory& other)
-    : PersistentBaseSingleton<PlayerInventory>(other),
-      IPlayerInventory(other),
-      BoothSkinItemGroups(other.BoothSkinItemGroups),
-      _boothSkinItemGroupsLoadingHelper(other._boothSkinItemGroupsLoadingHelper),
-      _coinValueChanedEvent(other._coinValueChanedEvent),
-      _defaultItemsInfo(other._defaultItemsInfo) {}
-
 void PlayerInventory::Awake() {
     PersistentBaseSingleton<PlayerInventory>::Awake();
     if (IsDuplicate()) return;

@@ -15,6 +15,7 @@
 #include "economy/BoothSkinItem.h"
 #include "economy/ItemsInfo.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 
 namespace vk {
 
@@ -38,7 +39,7 @@ public:
     };
 
     PlayerInventory() = default;
-    PlayerInventory(const PlayerInventory& other);
+    PlayerInventory(const PlayerInventory&) = default;
 
     int CoinValue() const { return _coinValue; }
     // Every assignment raises the coin-changed channel, also one that keeps the value.
@@ -110,13 +111,13 @@ private:
     void Hand(const std::vector<SyncAction>& actions, CacheOrSend cacheOrSend) const;
     Routine IEOnItemInfoChangedDelayed();
 
-    int _coinValue = 0;
-    SkinStampType _choosedStampType = SkinStampType::Default;
-    bool _boothSkinItemGroupsLoaded = false;
-    bool _playerGotFirstReward = false;
-    bool _itemInfoRetryRunning = false;
-    mutable bool _defaultCatalogueRead = false;
-    mutable RootGetItemInfo _defaultCatalogue;
+    RunTime<int> _coinValue;
+    RunTime<SkinStampType, SkinStampType::Default> _choosedStampType;
+    RunTime<bool> _boothSkinItemGroupsLoaded;
+    RunTime<bool> _playerGotFirstReward;
+    RunTime<bool> _itemInfoRetryRunning;
+    mutable RunTime<bool> _defaultCatalogueRead;
+    mutable RunTime<RootGetItemInfo> _defaultCatalogue;
 };
 
 }  // namespace vk

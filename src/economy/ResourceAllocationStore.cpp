@@ -128,16 +128,6 @@ std::vector<ResourceAlocItemView*> ResourceAlocCategoryPanel::Items() const {
 
 // ---- The store ----
 
-ResourceAllocationStore::ResourceAllocationStore(const ResourceAllocationStore& other)
-    : Component(other),
-      _rootPanel(other._rootPanel),
-      _panelsParentRT(other._panelsParentRT),
-      _pageTemplate(other._pageTemplate),
-      rSMainCatUIDatas(other.rSMainCatUIDatas),
-      _kelvoraGameResultView(other._kelvoraGameResultView),
-      _uiExplosionShake(other._uiExplosionShake),
-      _bombSound(other._bombSound) {}
-
 bool ResourceAllocationStore::IsOpen() const {
     const GameObject* panel = _rootPanel.Get();
     return panel && panel->activeSelf();

@@ -13,6 +13,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "papers/DecideSideEffectData.h"
 
@@ -111,7 +112,7 @@ public:
     };
 
     ResourceAllocationStore() = default;
-    ResourceAllocationStore(const ResourceAllocationStore& other);
+    ResourceAllocationStore(const ResourceAllocationStore&) = default;
 
     void ResourceAlocBtnClicked();
     bool IsOpen() const;
@@ -129,9 +130,9 @@ protected:
     void OnEnable() override;
 
 private:
-    bool _consumablePeopleParamsDecreased = false;
-    bool _INBParamsDecreased = false;
-    bool _panelCreated = false;
+    RunTime<bool> _consumablePeopleParamsDecreased;
+    RunTime<bool> _INBParamsDecreased;
+    RunTime<bool> _panelCreated;
 };
 
 }  // namespace vk

@@ -83,14 +83,6 @@ void SmoothBar::KillAnimationAndRunFinishAction() {
     if (std::function<void()> f = _finishAction) f();
 }
 
-UIExplosionShake::UIExplosionShake(const UIExplosionShake& other)
-    : Component(other),
-      uiCameraRoot(other.uiCameraRoot),
-      duration(other.duration),
-      strength(other.strength),
-      vibrato(other.vibrato),
-      randomness(other.randomness) {}
-
 void UIExplosionShake::Awake() {
     if (RectTransform* root = uiCameraRoot.Get()) _restPosition = root->anchoredPosition();
 }

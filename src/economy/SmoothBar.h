@@ -7,6 +7,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/ui/Image.h"
@@ -58,7 +59,7 @@ private:
 class UIExplosionShake : public Component {
 public:
     UIExplosionShake() = default;
-    UIExplosionShake(const UIExplosionShake& other);
+    UIExplosionShake(const UIExplosionShake&) = default;
 
     void Shake();
 
@@ -72,7 +73,7 @@ protected:
     void Awake() override;
 
 private:
-    Vector2 _restPosition;
+    RunTime<Vector2> _restPosition;
 };
 
 }  // namespace vk

@@ -28,12 +28,6 @@ bool UsesCasualRecord() {
 
 }  // namespace
 
-SummaryContent::SummaryContent(const SummaryContent& other)
-    : BaseSingleton<SummaryContent>(other),
-      ISummaryContent(other),
-      _specialDescriptionOfDays_MainStory(other._specialDescriptionOfDays_MainStory),
-      _storyEndOfDay_Casual(other._storyEndOfDay_Casual) {}
-
 const StoryEndOfDay& SummaryContent::GetSpecialDescriptionOfDays() const {
     static const StoryEndOfDay kNone;
     if (UsesCasualRecord()) return _storyEndOfDay_Casual;

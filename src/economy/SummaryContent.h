@@ -17,6 +17,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/ui/UIText.h"
 #include "papers/IBaseCondition.h"
 
@@ -49,7 +50,7 @@ public:
 class SummaryContent : public BaseSingleton<SummaryContent>, public ISummaryContent {
 public:
     SummaryContent() = default;
-    SummaryContent(const SummaryContent& other);
+    SummaryContent(const SummaryContent&) = default;
 
     std::string GetContent(int dayNumber, const MainSectionViewModel& main,
                            const MyGameManager* myGameManager, const ApartmentCollection* apartments,
@@ -64,7 +65,7 @@ public:
     StoryEndOfDay _storyEndOfDay_Casual;
 
 private:
-    bool _playerHasyMoneyMoreThanTwoPersonsForMigrateAtDay10_tq = false;
+    RunTime<bool> _playerHasyMoneyMoreThanTwoPersonsForMigrateAtDay10_tq;
 };
 
 // The calendar's popup for a day already played.

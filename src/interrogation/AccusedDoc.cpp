@@ -15,18 +15,6 @@ VK_TYPE(AccusedDoc, Component, _pageRoot, _testPageList, _prevPageButton, _nextP
         _pageNumberTextMesh, _firstPageTemplate, _nextPageSound, _startTimeSound);
 VK_METHODS(AccusedDoc, GoToNextPage, GoToPreviousPage);
 
-AccusedDoc::AccusedDoc(const AccusedDoc& other)
-    : BaseSingleton(other),
-      _pageRoot(other._pageRoot),
-      _testPageList(other._testPageList),
-      _prevPageButton(other._prevPageButton),
-      _nextPageButton(other._nextPageButton),
-      _checkAllProgress(other._checkAllProgress),
-      _pageNumberTextMesh(other._pageNumberTextMesh),
-      _firstPageTemplate(other._firstPageTemplate),
-      _nextPageSound(other._nextPageSound),
-      _startTimeSound(other._startTimeSound) {}
-
 void AccusedDoc::Init(AccusedDocData* accusedDocData, TimeController* timeController) {
     _timeController = timeController;
     for (auto& page : _testPageList)

@@ -10,6 +10,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interrogation/PagedPaper.h"
@@ -27,7 +28,7 @@ class AccusedDoc : public BaseSingleton<AccusedDoc> {
 
 public:
     AccusedDoc() = default;
-    AccusedDoc(const AccusedDoc& other);
+    AccusedDoc(const AccusedDoc&) = default;
 
     void Init(AccusedDocData* accusedDocData, TimeController* timeController);
     void GoToNextPage();
@@ -56,12 +57,12 @@ private:
     bool IsLocked(int pageIndex) const;
     void PlayPageSound();
 
-    Ref<TimeController> _timeController;
-    Ref<AccusedDocPageView> _firstPageView;
-    Ref<AccusedDocPageView> _titlePageView;
-    Ref<GameObject> _firstPage;
-    Ref<GameObject> _chargedWithPages;
-    PagedPaper _paper;
+    RunTime<Ref<TimeController>> _timeController;
+    RunTime<Ref<AccusedDocPageView>> _firstPageView;
+    RunTime<Ref<AccusedDocPageView>> _titlePageView;
+    RunTime<Ref<GameObject>> _firstPage;
+    RunTime<Ref<GameObject>> _chargedWithPages;
+    RunTime<PagedPaper> _paper;
 };
 
 }  // namespace vk

@@ -37,34 +37,6 @@ constexpr float kSmoothing = 0.1f;
 constexpr float kCameraStep = 0.25f;
 }  // namespace
 
-BoardController::BoardController(const BoardController& other)
-    : Component(other),
-      _pictureOnBoardGroupLists(other._pictureOnBoardGroupLists),
-      _nextAccusedPictureList(other._nextAccusedPictureList),
-      _choosablePictureParentLayer(other._choosablePictureParentLayer),
-      _newspaper(other._newspaper),
-      _sceneLoader(other._sceneLoader),
-      _databaseSystem(other._databaseSystem),
-      _allInterrogationProjectData(other._allInterrogationProjectData),
-      _dayNumber(other._dayNumber),
-      _currentStoryLineIdx(other._currentStoryLineIdx),
-      _currentProjectIndex(other._currentProjectIndex),
-      _currentAccusedPersonIndex(other._currentAccusedPersonIndex),
-      _dragRotaterSpeedX(other._dragRotaterSpeedX),
-      _dragRotaterSpeedY(other._dragRotaterSpeedY),
-      _cornerRotaterSpeedX(other._cornerRotaterSpeedX),
-      _cornerRotaterSpeedY(other._cornerRotaterSpeedY),
-      _cornerThresholdPixel(other._cornerThresholdPixel),
-      _moveOnPictureAnimTime(other._moveOnPictureAnimTime),
-      moveOnPictureLerpFactor(other.moveOnPictureLerpFactor),
-      _leftBoardViewPoint(other._leftBoardViewPoint),
-      _rightBoardViewPoint(other._rightBoardViewPoint),
-      _topBoardViewPoint(other._topBoardViewPoint),
-      _downBoardViewPoint(other._downBoardViewPoint),
-      _boardContent(other._boardContent),
-      _chooseSound(other._chooseSound),
-      _testMode(other._testMode) {}
-
 // --- The day record ---
 
 std::optional<Room2SaveData> BoardController::ReadRecord(int dayIndex) const {

@@ -14,6 +14,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interrogation/Room2SaveData.h"
@@ -40,7 +41,7 @@ public:
     static constexpr const char* Room2Key = Room2SaveData::Room2Key;
 
     BoardController() = default;
-    BoardController(const BoardController& other);
+    BoardController(const BoardController&) = default;
 
     void LoadData();
     void SetBoardData(const Room2SaveData& data);
@@ -93,21 +94,24 @@ private:
     void KeepIndicesInRange();
     void MoveCamera();
 
-    Ref<Camera> _camera;
-    bool cameraIsAtFirstposition = true;
-    bool _draggingCameraIsAllowed = false;
-    float _moveOnPictureCurTime = 0;
-    Vector3 _moveOnPicturePosition{1000, 1000, 1000};
-    Ref<InterrogationProjectData> _interrogationProjectData;
-    Ref<AccusedDocData> _accusedDocData;
-    Ref<SoundObject> _boardSound;
-    float _rotaterSpeedX = 0.02f;
-    float _rotaterSpeedY = 0.02f;
-    bool _dragging = false;
-    int _timer = 0;
-    float _oldX = 0, _oldY = 0;
-    float _speedX = 0, _speedY = 0;
-    float _smothX = 0, _smothY = 0;
+    RunTime<Ref<Camera>> _camera;
+    RunTime<bool, true> cameraIsAtFirstposition;
+    RunTime<bool> _draggingCameraIsAllowed;
+    RunTime<float> _moveOnPictureCurTime;
+    RunTime<Vector3, 1000, 1000, 1000> _moveOnPicturePosition;
+    RunTime<Ref<InterrogationProjectData>> _interrogationProjectData;
+    RunTime<Ref<AccusedDocData>> _accusedDocData;
+    RunTime<Ref<SoundObject>> _boardSound;
+    RunTime<float, 0.02f> _rotaterSpeedX;
+    RunTime<float, 0.02f> _rotaterSpeedY;
+    RunTime<bool> _dragging;
+    RunTime<int> _timer;
+    RunTime<float> _oldX;
+    RunTime<float> _oldY;
+    RunTime<float> _speedX;
+    RunTime<float> _speedY;
+    RunTime<float> _smothX;
+    RunTime<float> _smothY;
 };
 
 }  // namespace vk

@@ -6,6 +6,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interrogation/AccusedDocPageView.h"
@@ -20,15 +21,14 @@ class ChargeWithPagesEventController : public Component, public IHandCursorTarge
 
 public:
     ChargeWithPagesEventController() = default;
-    ChargeWithPagesEventController(const ChargeWithPagesEventController& other)
-        : Component(other), _titlePageView(other._titlePageView), PageRoot(other.PageRoot) {}
+    ChargeWithPagesEventController(const ChargeWithPagesEventController&) = default;
 
     // Hover: whether the pointer is over a line that takes a question or over a title.
     bool PointerIsOverClickable() const override;
 
     Ref<AccusedDocPageView> _titlePageView;
     Ref<Transform> PageRoot;
-    std::vector<Ref<AccussedDocPageQuestion>> QuestionList;
+    RunTime<std::vector<Ref<AccussedDocPageQuestion>>> QuestionList;
 
 protected:
     void OnEnable() override;

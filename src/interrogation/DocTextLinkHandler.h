@@ -11,6 +11,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -22,10 +23,7 @@ class DocTextLinkHandler : public Component {
 
 public:
     DocTextLinkHandler() = default;
-    DocTextLinkHandler(const DocTextLinkHandler& other)
-        : Component(other),
-          _handCursorTexture(other._handCursorTexture),
-          _conversationList(other._conversationList) {}
+    DocTextLinkHandler(const DocTextLinkHandler&) = default;
 
     void InitConversations(std::vector<Ref<ConversationMessageList>> list) {
         _conversationList = std::move(list);
@@ -45,10 +43,10 @@ protected:
     void LateUpdate() override;
 
 private:
-    Ref<WorldTextRenderer> _text;
-    int _linkIndexTouched = -1;
-    Vector3 _prevMousePosition;
-    bool _handShown = false;
+    RunTime<Ref<WorldTextRenderer>> _text;
+    RunTime<int, -1> _linkIndexTouched;
+    RunTime<Vector3> _prevMousePosition;
+    RunTime<bool> _handShown;
 };
 
 }  // namespace vk

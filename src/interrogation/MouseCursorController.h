@@ -7,6 +7,7 @@
 
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -19,8 +20,7 @@ public:
     static void ShowHandCursor(bool hand, const std::string& texture);
 
     MouseCursorController() = default;
-    MouseCursorController(const MouseCursorController& other)
-        : Component(other), _handCursorTexture(other._handCursorTexture) {}
+    MouseCursorController(const MouseCursorController&) = default;
 
     std::string _handCursorTexture;
 
@@ -28,7 +28,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    Vector3 _prevMousePosition;
+    RunTime<Vector3> _prevMousePosition;
 };
 
 }  // namespace vk

@@ -35,18 +35,6 @@ bool LongRowMustShrink(const InterrogationProjectData* project) {
 }
 }  // namespace
 
-Picture::Picture(const Picture& other)
-    : Component(other),
-      _isLocked(other._isLocked),
-      _projectName(other._projectName),
-      _frame(other._frame),
-      _choosablePictureTemplate(other._choosablePictureTemplate),
-      _choosablePictureParent(other._choosablePictureParent),
-      _mask(other._mask),
-      _fadeInTime(other._fadeInTime),
-      _showTime(other._showTime),
-      _localScale(other._localScale) {}
-
 void Picture::OnEnable() {
     _fadeAnimationEnd = true;
     _choosablePicturesDisabled = true;

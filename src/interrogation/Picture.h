@@ -11,6 +11,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
@@ -31,7 +32,7 @@ class Picture : public Component {
 
 public:
     Picture() = default;
-    Picture(const Picture& other);
+    Picture(const Picture&) = default;
 
     virtual void Init(InterrogationProjectData* project, Transform* choosablePictureParentLayer,
                       BoardController* boardController, SceneLoader* sceneLoader, SoundObject* boardSound,
@@ -55,7 +56,7 @@ public:
     const std::vector<Ref<ChoosablePicture>>& ChoosablePictures() const { return _choosablePictureList; }
     GameObject* Frame() const { return _frame.Get(); }
 
-    NullableText ChoosedAccusedName;
+    RunTime<NullableText> ChoosedAccusedName;
 
     bool _isLocked = false;
     std::string _projectName;
@@ -74,16 +75,16 @@ protected:
     // Choosable picture i of the row at world (x0 + i * step, y, z), step = a + a / 20.
     void LayOutRow(Vector3 first);
 
-    std::vector<Ref<ChoosablePicture>> _choosablePictureList;
-    std::vector<Vector3> _choosablePictureFirstLocalPositionList;
-    bool _isExpand = false;
-    bool _fadeAnimationEnd = true;
-    bool _choosablePicturesDisabled = true;
-    Ref<Transform> _choosablePictureParentLayer;
-    Ref<BoardController> _boardController;
-    Ref<SceneLoader> _sceneLoader;
-    Ref<SoundObject> _boardSound;
-    Ref<SoundObject> _chooseSound;
+    RunTime<std::vector<Ref<ChoosablePicture>>> _choosablePictureList;
+    RunTime<std::vector<Vector3>> _choosablePictureFirstLocalPositionList;
+    RunTime<bool> _isExpand;
+    RunTime<bool, true> _fadeAnimationEnd;
+    RunTime<bool, true> _choosablePicturesDisabled;
+    RunTime<Ref<Transform>> _choosablePictureParentLayer;
+    RunTime<Ref<BoardController>> _boardController;
+    RunTime<Ref<SceneLoader>> _sceneLoader;
+    RunTime<Ref<SoundObject>> _boardSound;
+    RunTime<Ref<SoundObject>> _chooseSound;
 };
 
 class PictureOnBoard : public Picture {

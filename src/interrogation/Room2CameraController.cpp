@@ -26,18 +26,6 @@ void Run(const Room2CameraController::Action& action) {
 }
 }  // namespace
 
-Room2CameraController::Room2CameraController(const Room2CameraController& other)
-    : BaseSingleton(other),
-      _downCameraTime(other._downCameraTime),
-      _focusOnClipboardPoint(other._focusOnClipboardPoint),
-      _focusOnClipboardCameraTime(other._focusOnClipboardCameraTime),
-      _focusOnClipboardOrthographicSize(other._focusOnClipboardOrthographicSize),
-      _board(other._board),
-      _focusOnBoardPoint(other._focusOnBoardPoint),
-      _focusOnBoardCameraTime(other._focusOnBoardCameraTime),
-      _focusOnBoardOrthographicSize(other._focusOnBoardOrthographicSize),
-      _focusOnBoardPictureCameraTime(other._focusOnBoardPictureCameraTime) {}
-
 void Room2CameraController::OnEnable() {
     _camera = GetComponent<Camera>();
 }

@@ -7,6 +7,7 @@
 
 #include "core/BaseSingleton.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interrogation/Room2StateType.h"
@@ -25,7 +26,7 @@ public:
     using Action = std::function<void()>;
 
     Room2CameraController() = default;
-    Room2CameraController(const Room2CameraController& other);
+    Room2CameraController(const Room2CameraController&) = default;
 
     void MoveOnDesk(Action finishAction);
     void MoveOnRoom(Action finishAction);
@@ -54,10 +55,10 @@ private:
     void Focus(Vector3 point, float time, float size, Action finishAction);
     Camera* Cam();
 
-    Ref<Camera> _camera;
-    float _focusCameraTime = 0;
-    float _focusOrthographicSize = 5;
-    Vector3 _focusOnPosition;
+    RunTime<Ref<Camera>> _camera;
+    RunTime<float> _focusCameraTime;
+    RunTime<float, 5> _focusOrthographicSize;
+    RunTime<Vector3> _focusOnPosition;
 };
 
 }  // namespace vk

@@ -17,23 +17,6 @@ VK_TYPE(Room2Clipboard, Component, _openTime, _arrow, _pageRoot, _testPage1, _te
         _nextPageSound, _openSound, _closeSound);
 VK_METHODS(Room2Clipboard, GoToNextPage, GoToPreviousPage, OnTimeFinished, Close);
 
-Room2Clipboard::Room2Clipboard(const Room2Clipboard& other)
-    : BaseSingleton(other),
-      _openTime(other._openTime),
-      _arrow(other._arrow),
-      _pageRoot(other._pageRoot),
-      _testPage1(other._testPage1),
-      _testPage2(other._testPage2),
-      _prevPageButton(other._prevPageButton),
-      _nextPageButton(other._nextPageButton),
-      _checkAllProgress(other._checkAllProgress),
-      _pageNumberTextMesh(other._pageNumberTextMesh),
-      _qPageTemplate(other._qPageTemplate),
-      _approvePageTemplate(other._approvePageTemplate),
-      _nextPageSound(other._nextPageSound),
-      _openSound(other._openSound),
-      _closeSound(other._closeSound) {}
-
 void Room2Clipboard::Init(AccusedDocData* accusedDocData) {
     for (Ref<GameObject>* test : {&_testPage1, &_testPage2})
         if (*test) {

@@ -10,6 +10,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
@@ -31,7 +32,7 @@ public:
     static constexpr float ClosedLocalY = -17.65f;
 
     Room2Clipboard() = default;
-    Room2Clipboard(const Room2Clipboard& other);
+    Room2Clipboard(const Room2Clipboard&) = default;
 
     void Init(AccusedDocData* accusedDocData);
     bool IsOpen() const { return _isOpen; }
@@ -71,10 +72,10 @@ protected:
 private:
     Routine OnArrowClickedRoutine(Action finishAction);
 
-    std::vector<Ref<QPageView>> _qPageViewList;
-    Ref<GameObject> _approvePage;
-    PagedPaper _paper;
-    bool _isOpen = false;
+    RunTime<std::vector<Ref<QPageView>>> _qPageViewList;
+    RunTime<Ref<GameObject>> _approvePage;
+    RunTime<PagedPaper> _paper;
+    RunTime<bool> _isOpen;
 };
 
 }  // namespace vk

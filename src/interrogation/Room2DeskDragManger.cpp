@@ -19,16 +19,6 @@ constexpr float kPickedLocalZ = -0.2f;
 constexpr float kMovedThreshold = 9.9999994e-11f;
 }  // namespace
 
-Room2DeskDragManger::Room2DeskDragManger(const Room2DeskDragManger& other)
-    : Component(other),
-      _cameraForRaycasting(other._cameraForRaycasting),
-      right_start_sorting_z(other.right_start_sorting_z),
-      right_z_sorting_gap(other.right_z_sorting_gap),
-      _draggableSoundDataBase(other._draggableSoundDataBase),
-      _ChoosePaperSound(other._ChoosePaperSound),
-      _DraggingPaperSound(other._DraggingPaperSound),
-      _UpPaperSound(other._UpPaperSound) {}
-
 void Room2DeskDragManger::OnEnable() {
     GameObject* placeholder = GameObject::Create("empty_gm_for_sorting");
     empty_gm_for_sorting = placeholder;

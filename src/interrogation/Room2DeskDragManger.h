@@ -13,6 +13,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -28,7 +29,7 @@ public:
     static constexpr int SlotCount = 50;
 
     Room2DeskDragManger() = default;
-    Room2DeskDragManger(const Room2DeskDragManger& other);
+    Room2DeskDragManger(const Room2DeskDragManger&) = default;
 
     void AddOrRemovePaper(GameObject* sender, std::vector<ItemChangedData> itemChangedData);
     // The depth slot of the object, or -1 when it is not tracked.
@@ -56,18 +57,20 @@ private:
     void ChooseSounds(GameObject& picked);
     Vector3 PointerWorld(Camera& camera) const;
 
-    Ref<GameObject> paper;
-    Ref<GameObject> prevTouchedPaper;
-    Vector3 prevTouchedPaperPosition;
-    Vector3 _choosePaperMousePosition;
-    bool _draggingPaperSoundPlayed = false;
-    Ref<GameObject> empty_gm_for_sorting;
-    std::array<Ref<GameObject>, SlotCount> r_sorted_gm;
-    bool hasDraggableSound = false;
-    bool _hasChooseSound = false, _hasDraggingSound = false, _hasUpSound = false;
-    float dist = 0;
-    Vector3 offset;
-    bool dragging = false;
+    RunTime<Ref<GameObject>> paper;
+    RunTime<Ref<GameObject>> prevTouchedPaper;
+    RunTime<Vector3> prevTouchedPaperPosition;
+    RunTime<Vector3> _choosePaperMousePosition;
+    RunTime<bool> _draggingPaperSoundPlayed;
+    RunTime<Ref<GameObject>> empty_gm_for_sorting;
+    RunTime<std::array<Ref<GameObject>, SlotCount>> r_sorted_gm;
+    RunTime<bool> hasDraggableSound;
+    RunTime<bool> _hasChooseSound;
+    RunTime<bool> _hasDraggingSound;
+    RunTime<bool> _hasUpSound;
+    RunTime<float> dist;
+    RunTime<Vector3> offset;
+    RunTime<bool> dragging;
 };
 
 }  // namespace vk

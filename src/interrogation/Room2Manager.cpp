@@ -36,27 +36,6 @@ constexpr float kItemHalfSpreadX = 4.5f;
 constexpr float kTallItemHeight = 5.42f;
 }  // namespace
 
-Room2Manager::Room2Manager(const Room2Manager& other)
-    : BaseSingleton(other),
-      CanApproveSoon(other.CanApproveSoon),
-      _accusedDoc(other._accusedDoc),
-      _upside(other._upside),
-      _room2Clipboard(other._room2Clipboard),
-      _boardController(other._boardController),
-      _timeController(other._timeController),
-      _allInterrogationProjectData(other._allInterrogationProjectData),
-      _dayNumber(other._dayNumber),
-      _currentStoryLineIdx(other._currentStoryLineIdx),
-      _currentProjectIndex(other._currentProjectIndex),
-      _currentAccusedPersonIndex(other._currentAccusedPersonIndex),
-      _documentInCheckingPoint(other._documentInCheckingPoint),
-      _itemsChangedGameEvent(other._itemsChangedGameEvent),
-      _commonFirstItemList(other._commonFirstItemList),
-      _room2Sound(other._room2Sound),
-      _boardSound(other._boardSound),
-      _testPersonIsActive(other._testPersonIsActive),
-      _testPersonAccusedDocData(other._testPersonAccusedDocData) {}
-
 void Room2Manager::OnEnable() {
     _room2UIController = Room2UIController::GetInstance();
     _room2CameraController = Room2CameraController::GetInstance();

@@ -12,6 +12,7 @@
 #include "core/Variables.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interrogation/Room2StateType.h"
@@ -35,7 +36,7 @@ class Room2Manager : public BaseSingleton<Room2Manager> {
 
 public:
     Room2Manager() = default;
-    Room2Manager(const Room2Manager& other);
+    Room2Manager(const Room2Manager&) = default;
 
     void OnTimeFinished();
     void InitFinalConversation(bool skipButtonClicked);
@@ -82,10 +83,10 @@ private:
     void Open();
     void RaiseAdded(GameObject& item);
 
-    Ref<Room2UIController> _room2UIController;
-    Ref<Room2CameraController> _room2CameraController;
-    Ref<InterrogationProjectData> _curInterrogationProjectData;
-    Ref<AccusedDocData> _curAccusedDocData;
+    RunTime<Ref<Room2UIController>> _room2UIController;
+    RunTime<Ref<Room2CameraController>> _room2CameraController;
+    RunTime<Ref<InterrogationProjectData>> _curInterrogationProjectData;
+    RunTime<Ref<AccusedDocData>> _curAccusedDocData;
 };
 
 }  // namespace vk

@@ -43,24 +43,6 @@ void Run(const Room2UIController::Action& action) {
 }
 }  // namespace
 
-Room2UIController::Room2UIController(const Room2UIController& other)
-    : BaseSingleton(other),
-      _conversationSystem3D(other._conversationSystem3D),
-      _dialogueBoxTemplate(other._dialogueBoxTemplate),
-      _persistentMusicManager(other._persistentMusicManager),
-      _downButton(other._downButton),
-      _upButton(other._upButton),
-      _backFocusButton(other._backFocusButton),
-      _finishInterrogationButton(other._finishInterrogationButton),
-      _skipButton(other._skipButton),
-      _notifePanelList(other._notifePanelList),
-      _newQuestionKey(other._newQuestionKey),
-      _newSectionKey(other._newSectionKey),
-      _newTitleKey(other._newTitleKey),
-      _newAccusedKey(other._newAccusedKey),
-      _unlockNotifeSound(other._unlockNotifeSound),
-      _blackScreen(other._blackScreen) {}
-
 void Room2UIController::OnEnable() {
     _cameraRelatedButtonActivationCanChange = true;
     if (auto* room = Room2Manager::GetInstance()) room->AnyConversationIsPlaying = false;

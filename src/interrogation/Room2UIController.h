@@ -12,6 +12,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -33,7 +34,7 @@ public:
     enum class FadeType : int { FadeIn = 0, FadeOut = 1 };
 
     Room2UIController() = default;
-    Room2UIController(const Room2UIController& other);
+    Room2UIController(const Room2UIController&) = default;
 
     void UpButtonClicked() { UpButtonClicked({}, true); }
     void UpButtonClicked(Action finishAction, bool ActiveDownBtn);
@@ -83,8 +84,8 @@ private:
     Routine IESlideNotifePanel(Ref<RectTransform> panel, float delay);
     void ShowButton(Image* button, bool show);
 
-    Ref<ApproveStamp> _approveStamp;
-    bool _cameraRelatedButtonActivationCanChange = true;
+    RunTime<Ref<ApproveStamp>> _approveStamp;
+    RunTime<bool, true> _cameraRelatedButtonActivationCanChange;
 };
 
 }  // namespace vk

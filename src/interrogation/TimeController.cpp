@@ -18,15 +18,6 @@ namespace {
 constexpr int kBlinkCount = 6;
 }
 
-TimeController::TimeController(const TimeController& other)
-    : BaseSingleton(other),
-      _timeFinishedEvent(other._timeFinishedEvent),
-      _timeText(other._timeText),
-      _timeBGImage(other._timeBGImage),
-      _hideBlankDelay(other._hideBlankDelay),
-      _showBlankDelay(other._showBlankDelay),
-      _clockWarningSound(other._clockWarningSound) {}
-
 std::string TimeController::FormatTime(float seconds) {
     if (!(seconds > 0)) seconds = 0;
     const long whole = static_cast<long>(seconds);

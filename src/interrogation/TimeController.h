@@ -9,6 +9,7 @@
 #include "core/BaseSingleton.h"
 #include "core/GameEvent.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -25,7 +26,7 @@ public:
     static constexpr float WarningSeconds = 120;
 
     TimeController() = default;
-    TimeController(const TimeController& other);
+    TimeController(const TimeController&) = default;
 
     void Init(float realDurationInMinutes);
     void StartClock();
@@ -41,7 +42,7 @@ public:
 
     bool IsRunning() const { return _isStarted; }
     float RemainingSeconds() const { return _timeRemainingInSecond; }
-    bool TimeIsFinished = false;
+    RunTime<bool> TimeIsFinished;
 
     Ref<GameEvent> _timeFinishedEvent;
     Ref<UIText> _timeText;
@@ -56,11 +57,11 @@ protected:
 private:
     Routine BlankTime();
 
-    float _realDurationInSeconds = 0;
-    bool _isStarted = false;
-    float _time = 0;
-    float _timeRemainingInSecond = 0;
-    bool _clockWarningPlayed = false;
+    RunTime<float> _realDurationInSeconds;
+    RunTime<bool> _isStarted;
+    RunTime<float> _time;
+    RunTime<float> _timeRemainingInSecond;
+    RunTime<bool> _clockWarningPlayed;
 };
 
 }  // namespace vk

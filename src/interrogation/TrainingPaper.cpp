@@ -16,16 +16,6 @@ VK_TYPE(TrainingPaper, Component, _pageRoot, _prevPageButton, _nextPageButton, _
 VK_TYPE(TrainingPaperController, Component, _trainingPageTemplates, _dailyOfficialRegulation, _pageRoot,
         _trainingPaper, _dayNumber, _originDate);
 
-TrainingPaper::TrainingPaper(const TrainingPaper& other)
-    : Component(other),
-      _pageRoot(other._pageRoot),
-      _prevPageButton(other._prevPageButton),
-      _nextPageButton(other._nextPageButton),
-      _checkAllProgress(other._checkAllProgress),
-      _pageNumberTextMesh(other._pageNumberTextMesh),
-      _dateTextMesh(other._dateTextMesh),
-      _nextPageSound(other._nextPageSound) {}
-
 void TrainingPaper::Initialize(const std::string& currentDate) {
     std::vector<Ref<Transform>> pages;
     if (_pageRoot)
@@ -43,15 +33,6 @@ void TrainingPaper::LateUpdate() {
     if (control == PagedPaper::Control::Next) _paper.HideMarker();
     if (_nextPageSound) _nextPageSound->Play();
 }
-
-TrainingPaperController::TrainingPaperController(const TrainingPaperController& other)
-    : Component(other),
-      _trainingPageTemplates(other._trainingPageTemplates),
-      _dailyOfficialRegulation(other._dailyOfficialRegulation),
-      _pageRoot(other._pageRoot),
-      _trainingPaper(other._trainingPaper),
-      _dayNumber(other._dayNumber),
-      _originDate(other._originDate) {}
 
 void TrainingPaperController::OnEnable() {
     const int day = _dayNumber ? _dayNumber->Value : 0;

@@ -9,6 +9,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "interrogation/PagedPaper.h"
@@ -26,7 +27,7 @@ class TrainingPaper : public Component {
 
 public:
     TrainingPaper() = default;
-    TrainingPaper(const TrainingPaper& other);
+    TrainingPaper(const TrainingPaper&) = default;
 
     void Initialize(const std::string& currentDate);
     const PagedPaper& Pages() const { return _paper; }
@@ -43,7 +44,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    PagedPaper _paper;
+    RunTime<PagedPaper> _paper;
 };
 
 class TrainingPaperController : public Component {
@@ -51,7 +52,7 @@ class TrainingPaperController : public Component {
 
 public:
     TrainingPaperController() = default;
-    TrainingPaperController(const TrainingPaperController& other);
+    TrainingPaperController(const TrainingPaperController&) = default;
 
     const std::vector<Ref<RegulationPageView>>& PageViews() const { return _pageViewList; }
 
@@ -67,7 +68,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::vector<Ref<RegulationPageView>> _pageViewList;
+    RunTime<std::vector<Ref<RegulationPageView>>> _pageViewList;
 };
 
 }  // namespace vk

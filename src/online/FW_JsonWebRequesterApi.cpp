@@ -44,14 +44,6 @@ const char* OutcomeName(WebTransferResult::Outcome outcome) {
 }  // namespace
 
 // A copy is a new requester: it runs none of the original's transfers.
-FW_JsonWebRequesterApi::FW_JsonWebRequesterApi(const FW_JsonWebRequesterApi& other)
-    : Component(other),
-      _noInternetPopup(other._noInternetPopup),
-      _reTryBtn(other._reTryBtn),
-      _inputText(other._inputText),
-      _resultText(other._resultText),
-      _connectTimeoutSeconds(other._connectTimeoutSeconds),
-      _transferTimeoutSeconds(other._transferTimeoutSeconds) {}
 
 void FW_JsonWebRequesterApi::SetConnectionPopup(GameObject* popup, Button* retryButton) {
     _noInternetPopup = popup;
@@ -111,7 +103,7 @@ void FW_JsonWebRequesterApi::TryToShowRetryPopup() {
         });
         return;
     }
-    if (_failFinishAction) _failFinishAction(TroubleText);
+    if (_failFinishAction) _failFinishAction.Value()(TroubleText);
 }
 
 Routine FW_JsonWebRequesterApi::IESendRequest(std::string url, std::string inputJson,

@@ -13,6 +13,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -47,7 +48,7 @@ public:
     std::size_t TransfersInFlight() const { return _transfers.size(); }
 
     FW_JsonWebRequesterApi() = default;
-    FW_JsonWebRequesterApi(const FW_JsonWebRequesterApi& other);
+    FW_JsonWebRequesterApi(const FW_JsonWebRequesterApi&) = default;
 
     // What the scene sets: the time-outs of a transfer, the connection popup with its retry button.
     void SetTimeouts(float connectSeconds, float transferSeconds) {
@@ -78,15 +79,15 @@ private:
     float _transferTimeoutSeconds = 30;
 
     static inline std::string _outputJson;
-    std::string _url;
-    std::string _inputJson;
-    SuccessAction _successFinishAction;
-    FailAction _failFinishAction;
-    bool _showRetryPopupInProblem = false;
-    int _maxTryCount = 0;
-    int _tryCount = 0;
-    bool _isFwAdzGetMethod = false;
-    std::vector<std::uint64_t> _transfers;
+    RunTime<std::string> _url;
+    RunTime<std::string> _inputJson;
+    RunTime<SuccessAction> _successFinishAction;
+    RunTime<FailAction> _failFinishAction;
+    RunTime<bool> _showRetryPopupInProblem;
+    RunTime<int> _maxTryCount;
+    RunTime<int> _tryCount;
+    RunTime<bool> _isFwAdzGetMethod;
+    RunTime<std::vector<std::uint64_t>> _transfers;
 };
 
 }  // namespace vk

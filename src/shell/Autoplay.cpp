@@ -63,7 +63,7 @@ void Autoplay::CountLogLine(const LogLine& line) {
         if (_tally.errors++ == 0) _tally.firstError = line.Text;
     }
     if (_previousSink)
-        _previousSink(line);
+        _previousSink.Value()(line);
     else
         Log::WriteToStderr(line);
 }

@@ -19,6 +19,7 @@
 #include "contracts/PassportVerificationData.h"
 #include "engine/base/Log.h"
 #include "engine/object/Component.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -45,7 +46,7 @@ public:
     };
 
     Autoplay() = default;
-    Autoplay(const Autoplay& other) : Component(other) {}
+    Autoplay(const Autoplay&) = default;
 
     // The run's driver, kept across scenes; `days` casual days, and a stall after `stallSeconds` of real
     // time without a step forward.
@@ -88,26 +89,27 @@ private:
     void Finish();
     void CountLogLine(const LogLine& line);
 
-    int _daysToPlay = 2;
-    double _stallSeconds = 300;
-    double _lastMove = 0;
-    double _nextLook = 0;
-    std::string _lastStep = "the first scene";
-    std::string _screen;
-    std::optional<SectionType> _section;
-    bool _slept = false;       // the result screen was left since the last booth opened
-    bool _newGameDue = false;  // an ending or the last day: the calendar is reset before the next day
-    std::set<std::uint32_t> _entrants;
-    int _verdictsToday = 0;
-    bool _resultRead = false;
+    RunTime<int, 2> _daysToPlay;
+    RunTime<double, 300> _stallSeconds;
+    RunTime<double> _lastMove;
+    RunTime<double> _nextLook;
+    static constexpr char kFirstStep[] = "the first scene";
+    RunTime<std::string, kFirstStep> _lastStep;
+    RunTime<std::string> _screen;
+    RunTime<std::optional<SectionType>> _section;
+    RunTime<bool> _slept;       // the result screen was left since the last booth opened
+    RunTime<bool> _newGameDue;  // an ending or the last day: the calendar is reset before the next day
+    RunTime<std::set<std::uint32_t>> _entrants;
+    RunTime<int> _verdictsToday;
+    RunTime<bool> _resultRead;
     // The screens seen on the day being played (day index and days played when the list began).
-    std::set<std::string> _screensToday;
-    int _screensDay = -1;
-    int _screensDaysPlayed = -1;
-    Tally _tally;
-    bool _finished = false;
-    Log::Sink _previousSink;
-    bool _sinkSet = false;
+    RunTime<std::set<std::string>> _screensToday;
+    RunTime<int, -1> _screensDay;
+    RunTime<int, -1> _screensDaysPlayed;
+    RunTime<Tally> _tally;
+    RunTime<bool> _finished;
+    RunTime<Log::Sink> _previousSink;
+    RunTime<bool> _sinkSet;
 };
 
 }  // namespace vk

@@ -15,18 +15,6 @@ VK_TYPE(DialogueBox, Component, _dialogueBoxObj, _buttonList, _titleRTLText, _bo
         _bodyText, _uiSound);
 VK_METHODS(DialogueBox, Close, PlaySound);
 
-// A copy takes the designer's wiring; what is on screen belongs to the box that shows it.
-DialogueBox::DialogueBox(const DialogueBox& other)
-    : PersistentBaseSingleton<DialogueBox>(other),
-      IDialogueBox(other),
-      _dialogueBoxObj(other._dialogueBoxObj),
-      _buttonList(other._buttonList),
-      _titleRTLText(other._titleRTLText),
-      _bodyRTLText(other._bodyRTLText),
-      _titleText(other._titleText),
-      _bodyText(other._bodyText),
-      _uiSound(other._uiSound) {}
-
 void DialogueBox::Awake() {
     PersistentBaseSingleton<DialogueBox>::Awake();
     if (!IsDuplicate()) WireButtons();

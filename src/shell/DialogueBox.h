@@ -13,6 +13,7 @@
 #include "engine/base/Signal.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -26,7 +27,7 @@ class DialogueBox : public PersistentBaseSingleton<DialogueBox>, public IDialogu
 
 public:
     DialogueBox() = default;
-    DialogueBox(const DialogueBox& other);
+    DialogueBox(const DialogueBox&) = default;
 
     using IDialogueBox::Show;
     void Show(const std::string& titleTextKey, const std::string& bodyTextKey,
@@ -40,8 +41,8 @@ public:
     void PlaySound();
 
     // The box as sender, empty arguments.
-    Signal<Object*, const EventArgs&> DialogueBoxShownEvent;
-    Signal<Object*, const EventArgs&> DialogueBoxClosedEvent;
+    RunTime<Signal<Object*, const EventArgs&>> DialogueBoxShownEvent;
+    RunTime<Signal<Object*, const EventArgs&>> DialogueBoxClosedEvent;
 
     // The buttons of the most recent dialogue that was shown.
     const std::vector<ButtonData>& CurButtonDataList() const { return _curButtonDataList; }
@@ -70,12 +71,12 @@ private:
     Ref<Component> _bodyText;
     Ref<SoundObject> _uiSound;
 
-    bool _dialogueBoxIsActive = false;
-    std::vector<ButtonData> _curButtonDataList;
+    RunTime<bool> _dialogueBoxIsActive;
+    RunTime<std::vector<ButtonData>> _curButtonDataList;
     std::vector<std::vector<std::function<void()>>> _buttonActions;
-    bool _buttonsWired = false;
+    RunTime<bool> _buttonsWired;
     // Counts the dialogues shown, so a refusal that opens the next dialogue is not closed behind its back.
-    unsigned _showCount = 0;
+    RunTime<unsigned> _showCount;
 };
 
 }  // namespace vk

@@ -8,6 +8,7 @@
 
 #include "contracts/IReviewManager.h"
 #include "core/PersistentBaseSingleton.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -20,11 +21,7 @@ public:
     static constexpr const char* AskedPreference = "isTryingToAskForReview";
 
     MyReviewManager() = default;
-    MyReviewManager(const MyReviewManager& other)
-        : PersistentBaseSingleton(other),
-          IReviewManager(other),
-          _usePlatformInAppReview(other._usePlatformInAppReview),
-          _delayBetweenDialogues(other._delayBetweenDialogues) {}
+    MyReviewManager(const MyReviewManager&) = default;
 
     void LaunchReviewPopup() override;
     void OpenReviewPage();
@@ -49,8 +46,8 @@ private:
     Routine IEWillingToLeaveAReview();
     Routine IEHaveAnyFeedback();
 
-    int _isTryingToAskForReview = 0;
-    std::string _url;
+    RunTime<int> _isTryingToAskForReview;
+    RunTime<std::string> _url;
 };
 
 }  // namespace vk

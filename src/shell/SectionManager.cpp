@@ -28,29 +28,6 @@ VK_TYPE(SectionManager, Component, _sectionList, _fadeImage, _fadeCanvas, _fadeS
 VK_ENUM(SectionType, FirstMenuSection, DaySelectionSection, IntroductionSection, NewspaperSection,
         MainSection, ResultSection, EndOfStorySection, WalkToWorkCasual, SkinChooser, Endless);
 
-// A copy takes the designer's wiring and starts with nothing shown.
-SectionManager::SectionManager(const SectionManager& other)
-    : BaseSingleton<SectionManager>(other),
-      ISectionManager(other),
-      _sectionList(other._sectionList),
-      _fadeImage(other._fadeImage),
-      _fadeCanvas(other._fadeCanvas),
-      _fadeSpeed(other._fadeSpeed),
-      _sectionChangedEvent(other._sectionChangedEvent),
-      _dayNumber(other._dayNumber),
-      _currentStoryLineIdx(other._currentStoryLineIdx),
-      _databaseSystem(other._databaseSystem),
-      _dataController(other._dataController),
-      _fisrtScene(other._fisrtScene),
-      _room2Scene(other._room2Scene),
-      _emptyScene(other._emptyScene),
-      _yourStoryScene(other._yourStoryScene),
-      _firstMenu(other._firstMenu),
-      _dialogueBoxPrefab(other._dialogueBoxPrefab),
-      _persistentMusicManagerPrefab(other._persistentMusicManagerPrefab),
-      _persistentDataPrefab(other._persistentDataPrefab),
-      _settingControllerPrefab(other._settingControllerPrefab) {}
-
 const Section* SectionManager::At(int index) const {
     return index >= 0 && index < static_cast<int>(_sectionList.size()) ? &_sectionList[index] : nullptr;
 }
@@ -138,7 +115,7 @@ Routine SectionManager::IEFade(float startAlpha) {
 void SectionManager::Swap() {
     // The previous record and whatever the last swap showed both go; the new section is shown afresh, so
     // changing to the section on screen runs its on-enable behaviour again.
-    for (int index : {_previousSection, _shownSection, _currentSection})
+    for (int index : {_previousSection.Get(), _shownSection.Get(), _currentSection.Get()})
         if (const Section* s = At(index); s && s->SectionObj) s->SectionObj->SetActive(false);
     if (const Section* current = At(_currentSection); current && current->SectionObj)
         current->SectionObj->SetActive(true);

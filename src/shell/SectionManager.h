@@ -13,6 +13,7 @@
 #include "core/Variables.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -30,7 +31,7 @@ public:
     using Section = vk::Section;
 
     SectionManager() = default;
-    SectionManager(const SectionManager& other);
+    SectionManager(const SectionManager&) = default;
 
     void ChangeSection(vk::SectionType sectionType, std::function<void()> sceneChanged = {}) override;
     // The change itself, by the record's name asset.
@@ -85,15 +86,15 @@ private:
     Ref<Prefab> _settingControllerPrefab;
 
     // Indices into _sectionList; -1 for none.
-    int _currentSection = -1;
-    int _previousSection = -1;
+    RunTime<int, -1> _currentSection;
+    RunTime<int, -1> _previousSection;
     // The section whose object the last swap showed: after overlapping changes it may differ from the
     // previous record, and it is the one on screen that must go.
-    int _shownSection = -1;
-    RoutineHandle _fade;
-    bool _initFirstMenuOnStart = false;
+    RunTime<int, -1> _shownSection;
+    RunTime<RoutineHandle> _fade;
+    RunTime<bool> _initFirstMenuOnStart;
     // Entered from the story editor: the day under test is played once every part of the scene is awake.
-    bool _playTestDayOnStart = false;
+    RunTime<bool> _playTestDayOnStart;
     void PlayTestDay();
 };
 

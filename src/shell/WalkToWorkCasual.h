@@ -13,7 +13,7 @@ class WalkToWorkCasual : public Component {
 
 public:
     WalkToWorkCasual() = default;
-    WalkToWorkCasual(const WalkToWorkCasual& other) : Component(other), _walkTime(other._walkTime) {}
+    WalkToWorkCasual(const WalkToWorkCasual&) = default;
 
 protected:
     void OnEnable() override;

@@ -4,6 +4,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "story/Car.h"
@@ -15,12 +16,7 @@ class AutoCarController : public Component {
 
 public:
     AutoCarController() = default;
-    AutoCarController(const AutoCarController& other)
-        : Component(other),
-          _startPoint(other._startPoint),
-          _finalPoint(other._finalPoint),
-          _carObj(other._carObj),
-          _onAwake(other._onAwake) {}
+    AutoCarController(const AutoCarController&) = default;
 
     void Drive();
     void OnArrived(GameObject* sender);
@@ -35,7 +31,7 @@ private:
     Ref<Transform> _finalPoint;
     Ref<GameObject> _carObj;
     bool _onAwake = true;
-    Ref<Component> _car;
+    RunTime<Ref<Component>> _car;
 };
 
 }  // namespace vk

@@ -9,14 +9,6 @@ namespace vk {
 VK_TYPE(Bomb, Component, _bombExplodedEvent, _explosionTemplate, _gravity, _degree, _v0);
 VK_METHODS(Bomb, Throw, ThrowTest);
 
-Bomb::Bomb(const Bomb& other)
-    : Component(other),
-      _bombExplodedEvent(other._bombExplodedEvent),
-      _explosionTemplate(other._explosionTemplate),
-      _gravity(other._gravity),
-      _degree(other._degree),
-      _v0(other._v0) {}
-
 void Bomb::Initialize(Transform* rootTransform, Transform* bombSpawnPoint) {
     _rootTransform = rootTransform;
     if (bombSpawnPoint) {

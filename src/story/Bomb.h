@@ -7,6 +7,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -17,7 +18,7 @@ class Bomb : public Component {
 
 public:
     Bomb() = default;
-    Bomb(const Bomb& other);
+    Bomb(const Bomb&) = default;
 
     // Under `rootTransform` (the square), at the position and rotation of `bombSpawnPoint`.
     void Initialize(Transform* rootTransform, Transform* bombSpawnPoint);
@@ -38,8 +39,8 @@ private:
     float _gravity = 9.8f;
     float _degree = 45;  // launch angle
     float _v0 = 5;       // launch speed
-    Ref<Transform> _rootTransform;
-    bool _flying = false;
+    RunTime<Ref<Transform>> _rootTransform;
+    RunTime<bool> _flying;
 };
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -15,13 +16,7 @@ class CameraExplosionShake : public Component {
 
 public:
     CameraExplosionShake() = default;
-    CameraExplosionShake(const CameraExplosionShake& other)
-        : Component(other),
-          cameraTransform(other.cameraTransform),
-          duration(other.duration),
-          strength(other.strength),
-          vibrato(other.vibrato),
-          randomness(other.randomness) {}
+    CameraExplosionShake(const CameraExplosionShake&) = default;
 
     // Bound in the scene (the bomb-exploded channel).
     void Shake();
@@ -36,8 +31,8 @@ protected:
     void Awake() override;
 
 private:
-    Vector3 _restPosition{};
-    bool _shaking = false;
+    RunTime<Vector3> _restPosition;
+    RunTime<bool> _shaking;
 };
 
 }  // namespace vk

@@ -38,14 +38,6 @@ Component* FindCarOn(const Ref<GameObject>& carObj, const Component& owner) {
     return nullptr;
 }
 
-Car::Car(const Car& other)
-    : Component(other),
-      _initialPoint(other._initialPoint),
-      _easeType(other._easeType),
-      _layerMask(other._layerMask),
-      _durationTimeRange(other._durationTimeRange),
-      _carCollisionAction(other._carCollisionAction) {}
-
 void Car::ResetCar() {
     _collider = GetComponent<Collider2D>();
     if (_initialPoint) transform().SetPosition(_initialPoint->position());
@@ -95,7 +87,8 @@ void Car::DriveFrom(float delay, Vector3 start) {
 void Car::ArriveTarget() {
     _isMoving = _isActive = false;
     if (_collider) _collider->SetEnabled(false);
-    if (CarArrivedAction arrived = _arrivedCallback) arrived(&gameObject());
+    if (CarArrivedAction arrived = static_cast<const CarArrivedAction&>(_arrivedCallback))
+        arrived(&gameObject());
 }
 
 void Car::Update() {

@@ -8,6 +8,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -44,7 +45,7 @@ class Car : public Component, public ICar {
 
 public:
     Car() = default;
-    Car(const Car& other);
+    Car(const Car&) = default;
 
     void ResetCar() override;
     void DriveTo(Transform* targetPoint, CarArrivedAction arrived) override;
@@ -69,11 +70,11 @@ private:
     FloatRange _durationTimeRange{2, 2.5f};
     CarCollisionAction _carCollisionAction = CarCollisionAction::Stop;
 
-    Ref<Collider2D> _collider;
-    Ref<Transform> _targetPoint;
-    bool _isMoving = false;
-    bool _isActive = false;
-    CarArrivedAction _arrivedCallback;
+    RunTime<Ref<Collider2D>> _collider;
+    RunTime<Ref<Transform>> _targetPoint;
+    RunTime<bool> _isMoving;
+    RunTime<bool> _isActive;
+    RunTime<CarArrivedAction> _arrivedCallback;
 };
 
 }  // namespace vk

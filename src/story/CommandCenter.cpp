@@ -35,30 +35,6 @@ int AttackerCount(int attackerPercentage, int defenders) {
     return static_cast<int>(std::nearbyint(static_cast<double>(attackerPercentage) * defenders / 100.0));
 }
 
-CommandCenter::CommandCenter(const CommandCenter& other)
-    : Component(other),
-      _outsideLocationWindow(other._outsideLocationWindow),
-      _entrantEnteringEvent(other._entrantEnteringEvent),
-      _dayNumber(other._dayNumber),
-      _militaryUnitList_MainStory(other._militaryUnitList_MainStory),
-      _militaryUnitList_Casual(other._militaryUnitList_Casual),
-      _soldierTemplate(other._soldierTemplate),
-      _spawnPoint(other._spawnPoint),
-      _rootTransform(other._rootTransform),
-      _initialSoldierPositions(other._initialSoldierPositions),
-      _arrestPosition(other._arrestPosition),
-      _fromArrestToOfficeWayPoints(other._fromArrestToOfficeWayPoints),
-      _fromOfficeToArrestWayPoints(other._fromOfficeToArrestWayPoints),
-      _bossObj(other._bossObj),
-      _bossCarController(other._bossCarController),
-      _fromBossCarToOfficeWayPoints(other._fromBossCarToOfficeWayPoints),
-      _fromOfficeToBossCarWayPoints(other._fromOfficeToBossCarWayPoints),
-      _bossSpawnPoint(other._bossSpawnPoint),
-      _bossSpeed(other._bossSpeed),
-      _attackerPercentage(other._attackerPercentage),
-      _range(other._range),
-      _normalSpeedCoeff(other._normalSpeedCoeff) {}
-
 void CommandCenter::OnEnable() {
     const RunningMode mode = RunningMode::Current();
     const auto& list = mode.IsPlayerStoryUnderTest() || mode.IsCasual ? _militaryUnitList_Casual

@@ -17,6 +17,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -43,7 +44,7 @@ class CommandCenter : public Component, public ICommandCenter {
 
 public:
     CommandCenter() = default;
-    CommandCenter(const CommandCenter& other);
+    CommandCenter(const CommandCenter&) = default;
 
     // The arresting soldier walks to the office; `arrived` runs when he is there.
     void SoldierWalkToOffice(std::function<void()> arrived) override;
@@ -94,8 +95,8 @@ private:
     FloatRange _range{5.5f, 6.5f};
     float _normalSpeedCoeff = 0.4f;
 
-    std::vector<Ref<Navigation>> _soldiers;
-    Ref<Navigation> _arrester;
+    RunTime<std::vector<Ref<Navigation>>> _soldiers;
+    RunTime<Ref<Navigation>> _arrester;
 };
 
 }  // namespace vk

@@ -16,7 +16,7 @@ namespace vk {
 class BaseConversationController : public Component, public IConversationController {
 public:
     BaseConversationController() = default;
-    BaseConversationController(const BaseConversationController& other) : Component(other) {}
+    BaseConversationController(const BaseConversationController&) = default;
 };
 
 class ConversationController : public BaseConversationController {

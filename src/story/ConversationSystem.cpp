@@ -94,40 +94,6 @@ void ReportError(const std::string& message) {
 
 }  // namespace
 
-// A copy (a prefab instance) starts idle; what is playing belongs to the original.
-ConversationSystem::ConversationSystem(const ConversationSystem& other)
-    : BaseSingleton<ConversationSystem>(other),
-      IConversationSystem(other),
-      InterfaceTranscriptText(other.InterfaceTranscriptText),
-      _GeneralConversationList(other._GeneralConversationList),
-      _PerfaGeneralConversationList(other._PerfaGeneralConversationList),
-      _rootCanvs_rt(other._rootCanvs_rt),
-      _rootPanelOutsideMask_rt(other._rootPanelOutsideMask_rt),
-      _layout(other._layout),
-      _rootPanelTransform(other._rootPanelTransform),
-      _messagePoolTransformRight(other._messagePoolTransformRight),
-      _messagePoolTransformLeft(other._messagePoolTransformLeft),
-      _skipButtonRT(other._skipButtonRT),
-      _messageSpeedText(other._messageSpeedText),
-      _messageSpeedTextRTL(other._messageSpeedTextRTL),
-      _transcriptText(other._transcriptText),
-      _transcriptRT(other._transcriptRT),
-      _transcriptContentRT(other._transcriptContentRT),
-      _conversationSystemSetting(other._conversationSystemSetting),
-      _tempGeneralConversation(other._tempGeneralConversation),
-      _maxMessagesWidth(other._maxMessagesWidth),
-      _normalMessagesHeightPC(other._normalMessagesHeightPC),
-      _normalMessagesHeightMobile(other._normalMessagesHeightMobile),
-      _normalMessagesHeightTablet(other._normalMessagesHeightTablet),
-      _notchPadX(other._notchPadX),
-      _delayBetweenMessagesInSec(other._delayBetweenMessagesInSec),
-      _delayBetweenLettersInSec(other._delayBetweenLettersInSec),
-      _maxMessagesInDialogue(other._maxMessagesInDialogue),
-      _animationSpeed(other._animationSpeed),
-      _defaultFontSize(other._defaultFontSize),
-      _defaultnormalMessagesHeight(other._defaultnormalMessagesHeight),
-      _rootPanelMaskfirstHeight(other._rootPanelMaskfirstHeight) {}
-
 void ConversationSystem::Awake() {
     BaseSingleton<ConversationSystem>::Awake();
     // The transcript scrolls its content inside its viewport.
@@ -296,7 +262,7 @@ void ConversationSystem::StartConversation22(ConversationParams params) {
             ThereIsRunningRequestPopup = false;
             PlayerMadeDecisionOnRequestPopup = true;
             _awaitedPopup = nullptr;
-            ReportFinished(std::exchange(_awaitedFinishedAction, {}), true);
+            ReportFinished(std::exchange<ConversationFinishedAction>(_awaitedFinishedAction, {}), true);
         }
         if (params.LivePopup()) _requestPopupConversationIdx = _lastConversationIdx;
     }
@@ -399,7 +365,8 @@ bool ConversationSystem::EntrantWantsClockPaused() const {
 
 void ConversationSystem::InvokeConversationFinishedAction(Conversation& conversation) {
     Log::Info("InvokeConversationFinishedAction From RequestPopup");
-    ConversationFinishedAction finished = std::move(_awaitedFinishedAction);
+    ConversationFinishedAction finished =
+        std::move(static_cast<ConversationFinishedAction&>(_awaitedFinishedAction));
     _awaitedFinishedAction = {};
     _awaitedPopup = nullptr;
     // The answer's follow-up is copied: the dialog's owner may leave while it plays.
@@ -435,7 +402,7 @@ void ConversationSystem::RequestPopupOwnerGone() {
     ThereIsRunningRequestPopup = false;
     PlayerMadeDecisionOnRequestPopup = true;
     _awaitedPopup = nullptr;
-    ReportFinished(std::exchange(_awaitedFinishedAction, {}), true);
+    ReportFinished(std::exchange<ConversationFinishedAction>(_awaitedFinishedAction, {}), true);
 }
 
 // ---- The bubble routine ----
@@ -708,7 +675,7 @@ void ConversationSystem::OnOptionSelected(int optionIdx) {
     Log::Info("optionIdx: {}", optionIdx);
     if (optionIdx < 0 || optionIdx >= static_cast<int>(_optionMessages.size())) return;
     const OptionMessage option = _optionMessages[static_cast<std::size_t>(optionIdx)];
-    OptionSelectedAction selected = std::move(_optionSelectedAction);
+    OptionSelectedAction selected = std::move(static_cast<OptionSelectedAction&>(_optionSelectedAction));
     _optionSelectedAction = {};
     _optionMessages.clear();
     RemoveOptionListeners();

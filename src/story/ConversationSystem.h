@@ -25,6 +25,7 @@
 #include "core/MainStoryName.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
@@ -68,7 +69,7 @@ class ConversationSystem : public BaseSingleton<ConversationSystem>, public ICon
 
 public:
     ConversationSystem() = default;
-    ConversationSystem(const ConversationSystem& other);
+    ConversationSystem(const ConversationSystem&) = default;
 
     // ---- Play requests ----
     void StartConversation(ConversationMessageList* conversation, ConversationType type,
@@ -133,10 +134,10 @@ public:
     const std::deque<Ref<GameObject>>& ShownBubbles() const { return _messageBoxParentQueue; }
     bool SkipButtonShown() const { return _skipButtonShown; }
 
-    bool ThereIsRunningRequestPopup = false;
-    bool PlayerMadeDecisionOnRequestPopup = false;
+    RunTime<bool> ThereIsRunningRequestPopup;
+    RunTime<bool> PlayerMadeDecisionOnRequestPopup;
     std::string InterfaceTranscriptText;
-    bool EndingStoryIsRaisingSoIgnoreFinishAction = false;
+    RunTime<bool> EndingStoryIsRaisingSoIgnoreFinishAction;
 
     // ---- Designer data ----
     std::vector<GeneralConversation> _GeneralConversationList;
@@ -222,32 +223,32 @@ private:
     IClock* Clock() const;
 
     // ---- Run-time state ----
-    bool _isStarted = false;
-    bool _canInterrupt = true;
-    bool _skipButtonShown = false;
-    ConversationType _currentConversationType = ConversationType::None;
-    int _messageIdx = -1;
-    int _lastConversationIdx = 0;
-    int _requestPopupConversationIdx = 0;
-    MainStoryName _mainStoryName = MainStoryName::Ristova;
-    bool _isCasualMode = false;
-    ConversationParams _playing;  // the conversation that plays (its callbacks as passed)
+    RunTime<bool> _isStarted;
+    RunTime<bool, true> _canInterrupt;
+    RunTime<bool> _skipButtonShown;
+    RunTime<ConversationType, ConversationType::None> _currentConversationType;
+    RunTime<int, -1> _messageIdx;
+    RunTime<int> _lastConversationIdx;
+    RunTime<int> _requestPopupConversationIdx;
+    RunTime<MainStoryName, MainStoryName::Ristova> _mainStoryName;
+    RunTime<bool> _isCasualMode;
+    RunTime<ConversationParams> _playing;  // the conversation that plays (its callbacks as passed)
     // The dialog whose answer is awaited, with its conversation's finished callback.
-    vk::RequestPopup* _awaitedPopup = nullptr;
-    ::vk::ConversationFinishedAction _awaitedFinishedAction;
+    RunTime<vk::RequestPopup*> _awaitedPopup;
+    RunTime<::vk::ConversationFinishedAction> _awaitedFinishedAction;
     // A newer request that takes the place of the open dialog: the answer then plays no follow-up.
-    bool _dialogReplaced = false;
+    RunTime<bool> _dialogReplaced;
     // A request waiting for the open dialog (and what its answer plays) to end.
-    std::optional<ConversationParams> _waiting;
-    std::deque<Ref<GameObject>> _messageBoxParentQueue;
-    std::vector<Ref<PointerClickTrigger>> _optionTriggers;
-    std::vector<std::uint64_t> _optionListeners;
-    std::vector<OptionMessage> _optionMessages;
-    OptionSelectedAction _optionSelectedAction;
-    RoutineHandle _skipButtonRoutine;
-    RoutineHandle _waitingRoutine;
-    RoutineHandle _bubbleRoutine;
-    int _playingLineCount = 0;
+    RunTime<std::optional<ConversationParams>> _waiting;
+    RunTime<std::deque<Ref<GameObject>>> _messageBoxParentQueue;
+    RunTime<std::vector<Ref<PointerClickTrigger>>> _optionTriggers;
+    RunTime<std::vector<std::uint64_t>> _optionListeners;
+    RunTime<std::vector<OptionMessage>> _optionMessages;
+    RunTime<OptionSelectedAction> _optionSelectedAction;
+    RunTime<RoutineHandle> _skipButtonRoutine;
+    RunTime<RoutineHandle> _waitingRoutine;
+    RunTime<RoutineHandle> _bubbleRoutine;
+    RunTime<int> _playingLineCount;
 };
 
 }  // namespace vk

@@ -45,14 +45,6 @@ std::vector<std::size_t> CodePointEnds(const std::string& text) {
 
 }  // namespace
 
-ConversationSystem3D::ConversationSystem3D(const ConversationSystem3D& other)
-    : BaseSingleton(other),
-      _accusedBubble(other._accusedBubble),
-      _accusedText(other._accusedText),
-      _inspectorBubble(other._inspectorBubble),
-      _inspectorText(other._inspectorText),
-      _secondsPerLetter(other._secondsPerLetter) {}
-
 void ConversationSystem3D::OnEnable() {
     HideBubbles();
 }
@@ -98,8 +90,8 @@ void ConversationSystem3D::HideBubbles() {
 void ConversationSystem3D::Finish(bool interrupted) {
     _isStarted = false;
     _canInterrupt = true;
-    auto shown = std::move(_messageShowed);
-    auto finished = std::move(_finished);
+    MessageShowedAction shown = std::move(static_cast<MessageShowedAction&>(_messageShowed));
+    ConversationFinishedAction finished = std::move(static_cast<ConversationFinishedAction&>(_finished));
     _messageShowed = nullptr;
     _finished = nullptr;
     if (interrupted && shown) shown(true, -100);
@@ -108,7 +100,7 @@ void ConversationSystem3D::Finish(bool interrupted) {
 
 Routine ConversationSystem3D::IEPlay(ConversationMessageList* conversation, ConversationArgs args) {
     Ref<ConversationMessageList> list = conversation;
-    if (_messageShowed) _messageShowed(false, -1);
+    if (const MessageShowedAction& shown = _messageShowed) shown(false, -1);
     if (list) {
         co_await WaitSeconds(list->InitialDelay);
         for (std::size_t i = 0; list && i < list->List.size(); ++i) {
@@ -125,7 +117,7 @@ Routine ConversationSystem3D::IEPlay(ConversationMessageList* conversation, Conv
                 co_await WaitSeconds(_secondsPerLetter);
             }
             if (label) label->SetText(text);
-            if (_messageShowed) _messageShowed(false, static_cast<int>(i));
+            if (const MessageShowedAction& shown = _messageShowed) shown(false, static_cast<int>(i));
             co_await WaitSeconds(delay);
         }
     }

@@ -12,6 +12,7 @@
 #include "core/BaseSingleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -24,7 +25,7 @@ class ConversationSystem3D : public BaseSingleton<ConversationSystem3D> {
 
 public:
     ConversationSystem3D() = default;
-    ConversationSystem3D(const ConversationSystem3D& other);
+    ConversationSystem3D(const ConversationSystem3D&) = default;
 
     void StartConversation(ConversationMessageList* conversation, ConversationType type,
                            ConversationFinishedAction conversationFinishedAction = {},
@@ -53,10 +54,10 @@ private:
     void HideBubbles();
     void Finish(bool interrupted);
 
-    bool _isStarted = false;
-    bool _canInterrupt = true;
-    ConversationFinishedAction _finished;
-    MessageShowedAction _messageShowed;
+    RunTime<bool> _isStarted;
+    RunTime<bool, true> _canInterrupt;
+    RunTime<ConversationFinishedAction> _finished;
+    RunTime<MessageShowedAction> _messageShowed;
 };
 
 }  // namespace vk

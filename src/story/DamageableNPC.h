@@ -3,6 +3,8 @@
 
 #include "booth/BaseDamageableNPC.h"
 #include "engine/anim/Animator.h"
+#include "engine/object/RunTime.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 
@@ -11,8 +13,7 @@ class DamageableNPC : public BaseDamageableNPC {
 
 public:
     DamageableNPC() = default;
-    DamageableNPC(const DamageableNPC& other)
-        : BaseDamageableNPC(other), _dieVariationCount(other._dieVariationCount) {}
+    DamageableNPC(const DamageableNPC&) = default;
 
     void DoTakeDamage() override;
     // The death without a hit (bound to an animation or a scene event).
@@ -23,7 +24,7 @@ protected:
 
 private:
     int _dieVariationCount = 2;
-    Ref<Animator> _animator;
+    RunTime<Ref<Animator>> _animator;
 };
 
 }  // namespace vk

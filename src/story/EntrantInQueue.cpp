@@ -20,17 +20,6 @@ int DrawIdleVariation(const std::vector<float>& weights, int count) {
     return count;
 }
 
-EntrantInQueue::EntrantInQueue(const EntrantInQueue& other)
-    : Component(other),
-      _variationCount(other._variationCount),
-      _variationProbability(other._variationProbability),
-      _speedRange(other._speedRange),
-      _escapeSpeedRange(other._escapeSpeedRange),
-      _coeffSpeedCurve(other._coeffSpeedCurve),
-      _spriteRenderer(other._spriteRenderer),
-      _animator(other._animator),
-      _rootTransform(other._rootTransform) {}
-
 void EntrantInQueue::Awake() {
     if (!_spriteRenderer) _spriteRenderer = GetComponentInChildren<SpriteRenderer>(true);
     if (!_animator) _animator = GetComponentInChildren<Animator>(true);

@@ -14,6 +14,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -29,7 +30,7 @@ class EntrantInQueue : public Component {
 
 public:
     EntrantInQueue() = default;
-    EntrantInQueue(const EntrantInQueue& other);
+    EntrantInQueue(const EntrantInQueue&) = default;
 
     // Walks to `target` (relative to the root) at a new speed; `finished` (may be empty) runs on arrival.
     void Walk(Vector3 target, std::function<void()> finished = {});
@@ -71,13 +72,13 @@ private:
     Ref<Animator> _animator;
     Ref<Transform> _rootTransform;
 
-    float _currentSpeed = 0;
-    float _finalSpeed = 0;
-    bool _walking = false;
-    bool _wasEnabled = false;
+    RunTime<float> _currentSpeed;
+    RunTime<float> _finalSpeed;
+    RunTime<bool> _walking;
+    RunTime<bool> _wasEnabled;
     // A walk asked for before the figure is first enabled (made inside a scene's build) starts when it is.
-    bool _walkPending = false;
-    Vector3 _pendingTarget;
+    RunTime<bool> _walkPending;
+    RunTime<Vector3> _pendingTarget;
     std::function<void()> _pendingFinished;
 };
 

@@ -12,13 +12,6 @@ VK_TYPE(MultiTaskData, MultiTaskData, ConversationMessage, Status, Reward);
 VK_TYPE(MultiTaskChecker, EntrantInteraction, _taskList, Data, _taskDoneEvent, _mainStoryNameEditorUse);
 VK_METHODS(MultiTaskChecker, StartInteraction, FinishInteraction);
 
-MultiTaskChecker::MultiTaskChecker(const MultiTaskChecker& other)
-    : EntrantInteraction(other),
-      _taskList(other._taskList),
-      Data(other.Data),
-      _taskDoneEvent(other._taskDoneEvent),
-      _mainStoryNameEditorUse(other._mainStoryNameEditorUse) {}
-
 bool MultiTaskChecker::IsTaskSuccessful(std::size_t index) const {
     if (index >= _taskList.size()) return false;
     TaskManager* tasks = TaskManager::GetInstance();

@@ -12,6 +12,7 @@
 #include "core/MainStoryName.h"
 #include "core/StringListContainer.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "story/StoryEventChannels.h"
 #include "story/TaskStatus.h"
 
@@ -29,7 +30,7 @@ class MultiTaskChecker : public EntrantInteraction {
 
 public:
     MultiTaskChecker() = default;
-    MultiTaskChecker(const MultiTaskChecker& other);
+    MultiTaskChecker(const MultiTaskChecker&) = default;
 
     void StartInteraction() override;
     void FinishInteraction() override;
@@ -50,7 +51,7 @@ private:
     bool IsTaskSuccessful(std::size_t index) const;
     void Complete(TaskStatus status);
 
-    bool _finished = false;
+    RunTime<bool> _finished;
 };
 
 }  // namespace vk

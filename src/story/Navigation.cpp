@@ -11,12 +11,6 @@ namespace vk {
 
 VK_TYPE(Navigation, Component, _speedCurve, _variationCount, _variationProbability);
 
-Navigation::Navigation(const Navigation& other)
-    : Component(other),
-      _speedCurve(other._speedCurve),
-      _variationCount(other._variationCount),
-      _variationProbability(other._variationProbability) {}
-
 void Navigation::Awake() {
     _animator = GetComponentInChildren<Animator>(true);
     _spriteRenderer = GetComponentInChildren<SpriteRenderer>(true);

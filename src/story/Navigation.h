@@ -12,6 +12,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -24,7 +25,7 @@ class Navigation : public Component {
 
 public:
     Navigation() = default;
-    Navigation(const Navigation& other);
+    Navigation(const Navigation&) = default;
 
     void Move(const std::vector<Transform*>& wayPoints, float speedCoeff,
               std::function<void()> finished = {});
@@ -62,12 +63,12 @@ private:
     AnimationCurve _speedCurve = AnimationCurve::Constant(0, 1, 1);
     int _variationCount = 3;
     std::vector<float> _variationProbability{0.5f, 0.1f, 0.4f};
-    Ref<Animator> _animator;
-    Ref<SpriteRenderer> _spriteRenderer;
+    RunTime<Ref<Animator>> _animator;
+    RunTime<Ref<SpriteRenderer>> _spriteRenderer;
 
-    float _speed = 0;
-    AnimationDirection _direction = AnimationDirection::Left;
-    bool _isMoving = false;
+    RunTime<float> _speed;
+    RunTime<AnimationDirection, AnimationDirection::Left> _direction;
+    RunTime<bool> _isMoving;
 };
 
 }  // namespace vk

@@ -25,22 +25,6 @@ constexpr float kGapBetweenShips = 0.7f;
 }  // namespace
 
 // A copy (a prefab instance) takes the designer data; the ships and the inspector belong to the day.
-OutsideKelvoraController::OutsideKelvoraController(const OutsideKelvoraController& other)
-    : Component(other),
-      IOutsideKelvoraController(other),
-      ShipTypeDatabase(other.ShipTypeDatabase),
-      _shipQueueTr(other._shipQueueTr),
-      _stopPoint(other._stopPoint),
-      _inspectPoint(other._inspectPoint),
-      _approvePoint(other._approvePoint),
-      _rejectPoint(other._rejectPoint),
-      _inspectorTemplate(other._inspectorTemplate),
-      _inspectorStartWalk(other._inspectorStartWalk),
-      _inspectorEndWalk(other._inspectorEndWalk),
-      _outsideRoot(other._outsideRoot),
-      _moveShipAnimTime(other._moveShipAnimTime),
-      _approveRejectShipAnimTime(other._approveRejectShipAnimTime),
-      _ousideShipMax(other._ousideShipMax) {}
 
 float OutsideKelvoraController::_moveLength() const {
     return _inspectPoint && _stopPoint ? _inspectPoint->position().x - _stopPoint->position().x : 0;

@@ -12,6 +12,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "papers/Cargo.h"
@@ -33,7 +34,7 @@ class OutsideKelvoraController : public Component, public IOutsideKelvoraControl
 
 public:
     OutsideKelvoraController() = default;
-    OutsideKelvoraController(const OutsideKelvoraController& other);
+    OutsideKelvoraController(const OutsideKelvoraController&) = default;
 
     // The day's start: no current ship, no batch yet, the inspector walking, the first batch on the water.
     void Init();
@@ -71,10 +72,10 @@ private:
     const ShipTypeData* TypeFor(ECargoCat category, std::size_t row) const;
     Routine IEAddQueuedShipsOnceTheDayIsSetUp();
 
-    std::vector<Ref<OutsideShip>> _outsideShips;
-    int _curShipIdx = -1;
-    int _AddQueuedShipsRunCount = 0;
-    Ref<EntrantInQueue> _inspector;
+    RunTime<std::vector<Ref<OutsideShip>>> _outsideShips;
+    RunTime<int, -1> _curShipIdx;
+    RunTime<int> _AddQueuedShipsRunCount;
+    RunTime<Ref<EntrantInQueue>> _inspector;
 };
 
 }  // namespace vk

@@ -18,6 +18,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/ResponseList.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -44,7 +45,7 @@ class OutsideLocationController : public Component, public IOutsideLocationContr
 
 public:
     OutsideLocationController() = default;
-    OutsideLocationController(const OutsideLocationController& other);
+    OutsideLocationController(const OutsideLocationController&) = default;
 
     void ReturnEntrant() override;
     void StartTerroristAttack() override;
@@ -68,7 +69,7 @@ public:
     // The terrorist's own hit-damage channel: a terrorist shot before he throws still ends the day.
     void OnTerroristHit(GameObject* sender, GameObject* obj);
 
-    bool EntrantsReturn = false;
+    RunTime<bool> EntrantsReturn;
     bool EntrantsReturning() const override { return EntrantsReturn; }
 
     // ---- Read by tests and tools ----
@@ -133,20 +134,20 @@ private:
         _ericExplosionPoint, _escapePoint, _ericStartWalk, _inspectorStartWalk;
     Ref<SoundObject> _attackAlarmSound, _bombSound, _vehicleSound;
 
-    Ref<GameObject> _ericObj;
-    Ref<EntrantInQueue> _inspector;
-    bool _escaped = false;
-    bool _ericCamesAtFinal = false;
-    bool _storyEndRaised = false;
-    bool _terroristAttackResultDue = false;
-    std::vector<Ref<EntrantInQueue>> _entrantTransformList;
-    std::vector<float> _points;
-    Ref<EntrantInQueue> _currentEntrantPoint;
-    bool _isTestingYourStory = false;
-    bool _isCasualMode = false;
-    MainStoryName _mainStoryName = MainStoryName::Ristova;
-    RoutineHandle _walkToOfficeRoutine;
-    RoutineHandle _resultTimer;
+    RunTime<Ref<GameObject>> _ericObj;
+    RunTime<Ref<EntrantInQueue>> _inspector;
+    RunTime<bool> _escaped;
+    RunTime<bool> _ericCamesAtFinal;
+    RunTime<bool> _storyEndRaised;
+    RunTime<bool> _terroristAttackResultDue;
+    RunTime<std::vector<Ref<EntrantInQueue>>> _entrantTransformList;
+    RunTime<std::vector<float>> _points;
+    RunTime<Ref<EntrantInQueue>> _currentEntrantPoint;
+    RunTime<bool> _isTestingYourStory;
+    RunTime<bool> _isCasualMode;
+    RunTime<MainStoryName, MainStoryName::Ristova> _mainStoryName;
+    RunTime<RoutineHandle> _walkToOfficeRoutine;
+    RunTime<RoutineHandle> _resultTimer;
 };
 
 }  // namespace vk

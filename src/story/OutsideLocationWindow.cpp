@@ -29,27 +29,6 @@ VK_TYPE(OutsideLocationWindow, Component, _dragManager, _outsideLocationShownEve
 VK_METHODS(OutsideLocationWindow, ShowOutsideLocation, HideOutsideLocation, LockWindow, UnLockWindow,
            ShowOutsideLocation_StartDay, BottomCoverEndAnim);
 
-OutsideLocationWindow::OutsideLocationWindow(const OutsideLocationWindow& other)
-    : Component(other),
-      _dragManager(other._dragManager),
-      _outsideLocationShownEvent(other._outsideLocationShownEvent),
-      _cube_for_scaling(other._cube_for_scaling),
-      arrow_open(other.arrow_open),
-      arrow_close(other.arrow_close),
-      _opacityLeftSide(other._opacityLeftSide),
-      anim_time_1(other.anim_time_1),
-      booth_pad_x(other.booth_pad_x),
-      _delayBetweenLettersInSec(other._delayBetweenLettersInSec),
-      bottom_cover(other.bottom_cover),
-      _originDate(other._originDate),
-      _dayNumber(other._dayNumber),
-      black_bg(other.black_bg),
-      date_tm(other.date_tm),
-      _dateRTL(other._dateRTL),
-      _ousideSound(other._ousideSound),
-      _typeMachineWriterSound(other._typeMachineWriterSound),
-      _drawerSound(other._drawerSound) {}
-
 namespace {
 
 void SetActive(const Ref<GameObject>& go, bool active) {

@@ -10,6 +10,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -26,7 +27,7 @@ class OutsideLocationWindow : public Component, public IOutsideLocationWindow {
 
 public:
     OutsideLocationWindow() = default;
-    OutsideLocationWindow(const OutsideLocationWindow& other);
+    OutsideLocationWindow(const OutsideLocationWindow&) = default;
 
     void ShowOutsideLocation() override;
     void HideOutsideLocation() override;
@@ -75,10 +76,10 @@ private:
     Ref<SoundObject> _typeMachineWriterSound;
     Ref<SoundObject> _drawerSound;
 
-    Ref<Camera> _camera;
-    bool _windowIsLocked = false;
-    bool _isOpen = false;
-    bool _dayOpeningDone = false;
+    RunTime<Ref<Camera>> _camera;
+    RunTime<bool> _windowIsLocked;
+    RunTime<bool> _isOpen;
+    RunTime<bool> _dayOpeningDone;
 };
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "story/Car.h"
@@ -16,12 +17,7 @@ class ParkableCarController : public Component {
 
 public:
     ParkableCarController() = default;
-    ParkableCarController(const ParkableCarController& other)
-        : Component(other),
-          _startPoint(other._startPoint),
-          _finalPoint(other._finalPoint),
-          _parkPoint(other._parkPoint),
-          _carObj(other._carObj) {}
+    ParkableCarController(const ParkableCarController&) = default;
 
     // Drives in from the start point to the park point after `delay` seconds, then the callback.
     void Park(CarArrivedAction parked, float delay);
@@ -37,7 +33,7 @@ private:
     Ref<Transform> _finalPoint;
     Ref<Transform> _parkPoint;
     Ref<GameObject> _carObj;
-    Ref<Component> _car;
+    RunTime<Ref<Component>> _car;
 };
 
 }  // namespace vk

@@ -6,6 +6,7 @@
 #include "engine/base/Signal.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UIText.h"
 
@@ -16,10 +17,7 @@ class RightToLeftTextSwitch : public Component {
 
 public:
     RightToLeftTextSwitch() = default;
-    RightToLeftTextSwitch(const RightToLeftTextSwitch& other)
-        : Component(other),
-          _leftToRightText(other._leftToRightText),
-          _rightToLeftText(other._rightToLeftText) {}
+    RightToLeftTextSwitch(const RightToLeftTextSwitch&) = default;
 
     void Apply();
 
@@ -30,7 +28,7 @@ protected:
 private:
     Ref<UIText> _leftToRightText;
     Ref<UIText> _rightToLeftText;
-    Connection _languageChanged;
+    RunTime<Connection> _languageChanged;
 };
 
 }  // namespace vk

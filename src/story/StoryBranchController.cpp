@@ -59,26 +59,6 @@ void ChangeSection(SectionType section) {
 
 }  // namespace
 
-// A copy takes the designer's wiring and starts with nothing loaded.
-StoryBranchController::StoryBranchController(const StoryBranchController& other)
-    : Component(other),
-      _storyDaysCountList(other._storyDaysCountList),
-      _dayNumber(other._dayNumber),
-      _currentStoryLineIdx(other._currentStoryLineIdx),
-      _databaseSystem(other._databaseSystem),
-      _sceneLoader(other._sceneLoader),
-      _room2Scene(other._room2Scene),
-      _uiSound(other._uiSound),
-      _summaryResultPopup(other._summaryResultPopup),
-      _popUpAnimator(other._popUpAnimator),
-      _playButton(other._playButton),
-      _newBranchAddButton(other._newBranchAddButton),
-      _loadingCloudDataMessageObj(other._loadingCloudDataMessageObj),
-      _daySelectionPanel(other._daySelectionPanel),
-      _storyLineTabs(other._storyLineTabs),
-      _normalTabColor(other._normalTabColor),
-      _currentTabColor(other._currentTabColor) {}
-
 void StoryBranchController::OnEnable() {
     Init();
 }

@@ -22,6 +22,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,7 +51,7 @@ public:
     static constexpr float RowHeight = 275;
 
     StoryBranchController() = default;
-    StoryBranchController(const StoryBranchController& other);
+    StoryBranchController(const StoryBranchController&) = default;
 
     // Builds the whole calendar from the save store; run at every enable and after the cloud import.
     void Init();
@@ -85,7 +86,7 @@ public:
     void OnCloudProgressReceived(const RootGameProgressGetProgress* reply);
 
     // The index of the day to play now on the shown line.
-    int LastDayPlayedCompletely = 0;
+    RunTime<int> LastDayPlayedCompletely;
     const std::vector<Ref<DaySelectionButton>>& Buttons() const { return _buttons; }
     bool CloudProgressLoaded() const { return _cloudProgressLoaded; }
 
@@ -119,11 +120,11 @@ private:
     // Deletes the local day records that a restore replaces, then writes the service's records.
     void ReplaceLocalProgress(const RootGameProgressGetProgress& reply) const;
 
-    std::vector<Ref<DaySelectionButton>> _buttons;
+    RunTime<std::vector<Ref<DaySelectionButton>>> _buttons;
     const GameConfig* _gameConfig = nullptr;
-    bool _isTestingYourStory = false;
-    bool _isCasualMode = false;
-    bool _cloudProgressLoaded = false;
+    RunTime<bool> _isTestingYourStory;
+    RunTime<bool> _isCasualMode;
+    RunTime<bool> _cloudProgressLoaded;
 };
 
 }  // namespace vk

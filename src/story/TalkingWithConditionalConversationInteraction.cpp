@@ -54,7 +54,7 @@ void TalkingWithConditionalConversationInteraction::StartInteraction() {
     if (_needChatAction) {
         Conversation& record =
             _success ? _taskSuccessConversationWithAction : _taskFailedConversationWithAction;
-        MessageShowedAction deliveries = [self, success = _success](bool interrupted, int idx) {
+        MessageShowedAction deliveries = [self, success = _success.Get()](bool interrupted, int idx) {
             if (auto* t = self.Get())
                 ConversationController::CustomMessageShowedAction(
                     interrupted, idx,

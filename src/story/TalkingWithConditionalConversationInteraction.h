@@ -13,6 +13,7 @@
 #include "core/MainStoryName.h"
 #include "core/StringListContainer.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/ResponseList.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "papers/IBaseCondition.h"
@@ -71,11 +72,11 @@ private:
     bool _canGiveItems = false;
     MainStoryName _mainStoryNameEditorUse = MainStoryName::Ristova;
 
-    std::vector<std::string> _itemList;
-    bool _success = false;
-    bool _responseFired = false;
-    bool _itemsGiven = false;
-    bool _finished = false;
+    RunTime<std::vector<std::string>> _itemList;
+    RunTime<bool> _success;
+    RunTime<bool> _responseFired;
+    RunTime<bool> _itemsGiven;
+    RunTime<bool> _finished;
 };
 
 // The status of a story task by name; a name the running mode lacks is logged as a data error (None).

@@ -11,13 +11,6 @@
 
 namespace vk {
 
-// A copy is a fresh task of the same design.
-Task::Task(const Task& other)
-    : Component(other),
-      _dayNumberTaskCompletedOn(other._dayNumberTaskCompletedOn),
-      _mainStoryNameEditorUse(other._mainStoryNameEditorUse),
-      _name(other._name) {}
-
 std::string Task::GetResultDescription(bool isReplayPopup) const {
     return _done ? DoGetResultDescription(isReplayPopup) : std::string();
 }

@@ -11,6 +11,7 @@
 #include "engine/base/Signal.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "story/TaskSaveData.h"
 #include "story/TaskStatus.h"
@@ -29,7 +30,7 @@ using TaskCompletedAction = std::function<void(TaskStatus)>;
 class Task : public Component {
 public:
     Task() = default;
-    Task(const Task& other);
+    Task(const Task&) = default;
 
     const std::string& Name() const { return _name; }
     int TaskDayNumber() const { return _dayNumberTaskCompletedOn; }
@@ -57,7 +58,7 @@ public:
     virtual void ResetState();
 
     // Raised once per result, with the task as sender.
-    Signal<Task*, const TaskDoneEventArgs&> TaskDoneEvent;
+    RunTime<Signal<Task*, const TaskDoneEventArgs&>> TaskDoneEvent;
 
     int _dayNumberTaskCompletedOn = 0;
     MainStoryName _mainStoryNameEditorUse = MainStoryName::Casual;
@@ -71,10 +72,10 @@ protected:
     virtual void OnTaskDone(const TaskDoneEventArgs& args);
 
 private:
-    bool _done = false;
-    bool _isActive = false;
-    TaskStatus _status = TaskStatus::None;
-    Ref<GameObject> _taskActivator;
+    RunTime<bool> _done;
+    RunTime<bool> _isActive;
+    RunTime<TaskStatus, TaskStatus::None> _status;
+    RunTime<Ref<GameObject>> _taskActivator;
 };
 
 }  // namespace vk

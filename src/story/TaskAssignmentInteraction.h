@@ -9,6 +9,7 @@
 #include "booth/EntrantInteraction.h"
 #include "core/MainStoryName.h"
 #include "core/StringListContainer.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -18,12 +19,7 @@ class TaskAssignmentInteraction : public EntrantInteraction {
 
 public:
     TaskAssignmentInteraction() = default;
-    TaskAssignmentInteraction(const TaskAssignmentInteraction& other)
-        : EntrantInteraction(other),
-          _taskNameList(other._taskNameList),
-          _messageIdxToActivateTask(other._messageIdxToActivateTask),
-          _hasTaskConversation(other._hasTaskConversation),
-          _mainStoryNameEditorUse(other._mainStoryNameEditorUse) {}
+    TaskAssignmentInteraction(const TaskAssignmentInteraction&) = default;
 
     void StartInteraction() override;
     void FinishInteraction() override;
@@ -47,8 +43,8 @@ private:
     bool _hasTaskConversation = true;
     MainStoryName _mainStoryNameEditorUse = MainStoryName::Ristova;
 
-    bool _isTaskActivated = false;
-    bool _finished = false;
+    RunTime<bool> _isTaskActivated;
+    RunTime<bool> _finished;
 };
 
 }  // namespace vk

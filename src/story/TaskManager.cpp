@@ -14,13 +14,6 @@ namespace vk {
 
 using TaskRecord = std::map<std::string, std::unique_ptr<TaskSaveData>>;
 
-TaskManager::TaskManager(const TaskManager& other)
-    : BaseSingleton<TaskManager>(other),
-      _storyTaskParents(other._storyTaskParents),
-      TaskParentObj_Casual(other.TaskParentObj_Casual),
-      TaskParentObj_Endless(other.TaskParentObj_Endless),
-      _databaseSystem(other._databaseSystem) {}
-
 GameObject* TaskManager::ChooseTaskParent() const {
     RunningMode running = RunningMode::Current();
     if (running.IsCasual) return TaskParentObj_Casual.Get();

@@ -13,6 +13,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "story/Task.h"
 
 namespace vk {
@@ -27,7 +28,7 @@ public:
     static constexpr const char* TasksKey = "Tasks";
 
     TaskManager() = default;
-    TaskManager(const TaskManager& other);
+    TaskManager(const TaskManager&) = default;
 
     void Load(int dayNumber, int storyLineIdx);
     // While a player story is tested the loaded list is empty: player stories have no tasks.
@@ -63,7 +64,7 @@ private:
     // Applies the day's record to the loaded tasks; entries that cannot be read count as missing.
     void ApplyRecord(const std::string& text, int dayNumber, int storyLineIdx);
 
-    std::vector<Ref<Task>> _taskBehaviourList;
+    RunTime<std::vector<Ref<Task>>> _taskBehaviourList;
 };
 
 }  // namespace vk

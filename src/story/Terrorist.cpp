@@ -14,15 +14,6 @@ VK_TYPE(Terrorist, Component, _minSpeed, _maxSpeed, _bombTemplate, _bombSpawnPoi
         _bombThrownEvent);
 VK_METHODS(Terrorist, OnHitDamage, OnBombThrown, OnTerroristAttackDone);
 
-Terrorist::Terrorist(const Terrorist& other)
-    : Component(other),
-      _minSpeed(other._minSpeed),
-      _maxSpeed(other._maxSpeed),
-      _bombTemplate(other._bombTemplate),
-      _bombSpawnPoint(other._bombSpawnPoint),
-      _spriteRenderer(other._spriteRenderer),
-      _bombThrownEvent(other._bombThrownEvent) {}
-
 void Terrorist::Awake() {
     _animator = GetComponent<Animator>();
 }

@@ -12,6 +12,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -28,7 +29,7 @@ class Terrorist : public Component {
 
 public:
     Terrorist() = default;
-    Terrorist(const Terrorist& other);
+    Terrorist(const Terrorist&) = default;
 
     // Under `rootTransform` (the square), placed at `initialPosition`, where he walks back to when done.
     void Initialize(Transform* rootTransform, Transform* initialPosition);
@@ -64,11 +65,11 @@ private:
     Ref<SpriteRenderer> _spriteRenderer;
     Ref<GameEvent> _bombThrownEvent;
 
-    Ref<Animator> _animator;
-    Ref<Transform> _transform;
-    Ref<Transform> _rootTransform;
-    Vector3 _initialPosition{};
-    bool _walking = false;
+    RunTime<Ref<Animator>> _animator;
+    RunTime<Ref<Transform>> _transform;
+    RunTime<Ref<Transform>> _rootTransform;
+    RunTime<Vector3> _initialPosition;
+    RunTime<bool> _walking;
 };
 
 }  // namespace vk

@@ -5,6 +5,7 @@
 #include "engine/base/Signal.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "story/Task.h"
 #include "story/TerroristType.h"
@@ -16,8 +17,7 @@ class TerroristTaskAssigner : public Component {
 
 public:
     TerroristTaskAssigner() = default;
-    TerroristTaskAssigner(const TerroristTaskAssigner& other)
-        : Component(other), _task(other._task), _terroristType(other._terroristType) {}
+    TerroristTaskAssigner(const TerroristTaskAssigner&) = default;
 
     void OnTaskDone(Task* sender, const TaskDoneEventArgs& args);
 
@@ -29,7 +29,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Connection _taskDone;
+    RunTime<Connection> _taskDone;
 };
 
 }  // namespace vk

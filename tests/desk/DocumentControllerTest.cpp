@@ -11,6 +11,9 @@
 #include "contracts/IDocumentView.h"
 #include "desk/AlternativeVerificationDocumentItem.h"
 #include "desk/DocPositionChecker.h"
+#include "engine/assets/Prefab.h"
+#include "engine/assets/PrefabBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "support/DeskItemTemplates.h"
 #include "support/ExpectLogError.h"
 #include "support/PaperDeskFixture.h"
@@ -285,6 +288,32 @@ TEST_F(DocumentControllerTest, DisablingTheEntrantTakesEveryPaperOffAtOnce) {
     for (const auto& f : forms) EXPECT_FALSE(f);
     EXPECT_TRUE(c->DocumentObjDataList().empty());
     EXPECT_EQ(drag->LeftStack().Count(), 0);
+}
+
+// The entrant prefab with a slower temporary passport: a copy of a built entrant (Instantiate copies each
+// component) slides it as slowly as the original.
+TEST_F(DocumentControllerTest, ACopiedEntrantKeepsTheTemporaryPassportSlideTimeOfItsPrefab) {
+    const Prefab* prefab = engine.Assets().Load<Prefab>("prefabs/booth/entrants/RandomEntrant");
+    ASSERT_NE(prefab, nullptr);
+    json document = prefab->document();
+    int set = 0;
+    for (json& c : document["Root"]["Components"])
+        if (c.value("$type", "") == "DocumentController") {
+            c["_tempPassportAnimTime"] = 1.25;
+            ++set;
+        }
+    ASSERT_EQ(set, 1);
+    GameObject* shelf = GameObject::Create("Shelf");
+    shelf->SetActive(false);  // nothing wakes: only the copy is looked at
+    GameObject* built = PrefabBuilder::BuildPrefab(document, prefab->file(), &shelf->transform(), nullptr);
+    ASSERT_NE(built, nullptr);
+    ASSERT_NE(built->GetComponent<DocumentController>(), nullptr);
+    ASSERT_EQ(built->GetComponent<DocumentController>()->TempPassportAnimTime(), 1.25f);
+
+    GameObject* copy = GameObject::Instantiate(*built, &shelf->transform());
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(copy->GetComponent<DocumentController>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<DocumentController>()->TempPassportAnimTime(), 1.25f);
 }
 
 }  // namespace

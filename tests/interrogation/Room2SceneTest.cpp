@@ -167,7 +167,7 @@ TEST_F(Room2SceneTest, APlayedDaySavesItsRecordAndReturnsToTheGameScene) {
     EXPECT_FALSE(Shown(ui->_finishInterrogationButton));
 
     // Time out: the clipboard stays open on the desk, the stamp works and brings the finish button.
-    ASSERT_TRUE(engine.RunUntil([&] { return clock->TimeIsFinished; }, 60 * 20));
+    ASSERT_TRUE(engine.RunUntil([&] { return clock->TimeIsFinished.Get(); }, 60 * 20));
     engine.RunGameSeconds(1.5);
     EXPECT_TRUE(clipboard->IsOpen());
     EXPECT_FALSE(Shown(ui->_downButton));

@@ -58,10 +58,6 @@ double ClipTime(const AnimationClip& clip, double time) {
 }
 }  // namespace
 
-// A copy starts its controller afresh when it is first enabled, as a new object would.
-Animator::Animator(const Animator& other)
-    : Component(other), _controller(other._controller), _speed(other._speed) {}
-
 int Animator::StringToHash(std::string_view name) {
     std::uint32_t h = 2166136261u;
     for (unsigned char c : name) {

@@ -11,6 +11,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/object/Component.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -20,7 +21,7 @@ class Animator : public Component {
 
 public:
     Animator() = default;
-    Animator(const Animator& other);
+    Animator(const Animator&) = default;
 
     // Parameter ids from names, computed once by callers.
     static int StringToHash(std::string_view name);
@@ -85,12 +86,12 @@ private:
 
     std::shared_ptr<const AnimatorController> _controller;
     const AnimatorState* _state = nullptr;  // points into _controller, which this animator keeps alive
-    double _time = 0;                       // seconds in the current state, scaled by the speeds
-    double _eventsFrom = 0;                 // events after this time have not fired yet
+    RunTime<double> _time;                  // seconds in the current state, scaled by the speeds
+    RunTime<double> _eventsFrom;            // events after this time have not fired yet
     float _speed = 1;
-    std::unordered_map<int, Param> _params;
-    mutable std::set<std::string> _reported;
-    std::uint64_t _registration = 0;
+    RunTime<std::unordered_map<int, Param>> _params;
+    mutable RunTime<std::set<std::string>> _reported;
+    RunTime<std::uint64_t> _registration;
 };
 
 }  // namespace vk

@@ -12,14 +12,6 @@ namespace vk {
 VK_TYPE(AudioSource, Component, _clip, _loop, _volume, _playOnAwake);
 VK_METHODS(AudioSource, Play, Pause, UnPause, Stop);
 
-// A copy gets the settings, not the sound that is playing.
-AudioSource::AudioSource(const AudioSource& other)
-    : Component(other),
-      _clip(other._clip),
-      _loop(other._loop),
-      _volume(other._volume),
-      _playOnAwake(other._playOnAwake) {}
-
 AudioSource::~AudioSource() {
     AudioSystem::Stop(_voice);
 }

@@ -8,6 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -19,7 +20,7 @@ class AudioSource : public Component {
 
 public:
     AudioSource() = default;
-    AudioSource(const AudioSource& other);
+    AudioSource(const AudioSource&) = default;
     ~AudioSource() override;
 
     AudioClip* clip() const { return _clip.Get(); }
@@ -57,7 +58,7 @@ private:
     bool _loop = false;
     float _volume = 1;
     bool _playOnAwake = true;
-    VoiceId _voice = 0;
+    RunTime<VoiceId> _voice;
 };
 
 }  // namespace vk

@@ -12,9 +12,6 @@ namespace vk {
 
 VK_TYPE(BoxCollider, Component, _center, _size, _isTrigger);
 
-BoxCollider::BoxCollider(const BoxCollider& other)
-    : Component(other), _center(other._center), _size(other._size), _isTrigger(other._isTrigger) {}
-
 BoxCollider::~BoxCollider() {
     Physics::Unregister(*this);
 }

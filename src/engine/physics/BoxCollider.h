@@ -13,7 +13,7 @@ class BoxCollider : public Component {
 
 public:
     BoxCollider() = default;
-    BoxCollider(const BoxCollider& other);
+    BoxCollider(const BoxCollider&) = default;
     ~BoxCollider() override;
 
     Vector3 center() const { return _center; }

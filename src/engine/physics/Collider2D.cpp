@@ -10,9 +10,6 @@ namespace vk {
 
 VK_TYPE(Collider2D, Component, _offset, _isTrigger);
 
-Collider2D::Collider2D(const Collider2D& other)
-    : Component(other), _offset(other._offset), _isTrigger(other._isTrigger) {}
-
 Collider2D::~Collider2D() {
     Physics2D::Unregister(*this);
 }

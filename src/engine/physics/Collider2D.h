@@ -8,6 +8,7 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/object/Component.h"
+#include "engine/object/RunTime.h"
 #include "engine/physics/Shape2D.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -33,7 +34,7 @@ public:
 
 protected:
     Collider2D() = default;
-    Collider2D(const Collider2D& other);
+    Collider2D(const Collider2D&) = default;
     ~Collider2D() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -44,7 +45,7 @@ protected:
     bool _isTrigger = false;
 
 private:
-    std::uint64_t _enableOrder = 0;
+    RunTime<std::uint64_t> _enableOrder;
 };
 
 }  // namespace vk

@@ -21,9 +21,6 @@ const GuiSkin& BuiltInSkin() {
 }
 }  // namespace
 
-DebugGui::DebugGui(const DebugGui& other)
-    : Component(other), sortingOrder(other.sortingOrder), _skin(other._skin) {}
-
 void DebugGui::Awake() {
     // The controls live under the gui's own root canvas, so they draw and take clicks above the game's
     // interface; a canvas placed in data beside the gui is used as it is.

@@ -18,6 +18,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/Reflectable.h"
 #include "engine/text/TextLayoutRequest.h"
 #include "engine/ui/CanvasDrawList.h"
@@ -67,7 +68,7 @@ class DebugGui : public Component {
 public:
     DebugGui() = default;
     // A copy (a prefab instance) has no controls of its own yet.
-    DebugGui(const DebugGui& other);
+    DebugGui(const DebugGui&) = default;
 
     // The skin the next controls use; null goes back to the gui's own (or the built-in looks).
     void SetSkin(const GuiSkin* skin);
@@ -102,10 +103,10 @@ private:
     float Scale() const;
 
     Ref<GuiSkin> _skin;
-    Ref<GuiSkin> _current;  // the skin of the controls asked for next
-    std::vector<Control> _controls;
-    std::size_t _used = 0;
-    std::size_t _shown = 0;
+    RunTime<Ref<GuiSkin>> _current;  // the skin of the controls asked for next
+    RunTime<std::vector<Control>> _controls;
+    RunTime<std::size_t> _used;
+    RunTime<std::size_t> _shown;
 };
 
 }  // namespace vk

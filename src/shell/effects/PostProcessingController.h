@@ -9,6 +9,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/PostEffect.h"
 #include "shell/effects/BasePostProcessingEffect.h"
@@ -20,8 +21,7 @@ class PostProcessingController : public Component, public PostEffectSource {
 
 public:
     PostProcessingController() = default;
-    PostProcessingController(const PostProcessingController& other)
-        : Component(other), PostEffectSource(other), _effects(other._effects) {}
+    PostProcessingController(const PostProcessingController&) = default;
 
     void CollectPostEffects(std::vector<PostEffect>& out) const override { Render(out); }
     void Render(std::vector<PostEffect>& passes) const;
@@ -45,7 +45,7 @@ protected:
     void OnDisable() override;
 
 private:
-    std::unordered_map<std::type_index, std::vector<BasePostProcessingEffect*>> _effectDictionary;
+    RunTime<std::unordered_map<std::type_index, std::vector<BasePostProcessingEffect*>>> _effectDictionary;
 };
 
 }  // namespace vk

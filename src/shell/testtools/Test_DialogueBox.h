@@ -6,6 +6,7 @@
 
 #include "engine/base/Signal.h"
 #include "engine/object/Component.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -18,7 +19,7 @@ public:
     static constexpr const char* Message = "Do you want to exit the game?";
 
     Test_DialogueBox() = default;
-    Test_DialogueBox(const Test_DialogueBox& other) : Component(other), _id(other._id) {}
+    Test_DialogueBox(const Test_DialogueBox&) = default;
 
     int _id = 0;
 
@@ -29,8 +30,8 @@ protected:
 private:
     void Quit();
 
-    Connection _shown;
-    Connection _closed;
+    RunTime<Connection> _shown;
+    RunTime<Connection> _closed;
 };
 
 }  // namespace vk
