@@ -136,10 +136,12 @@ Routine FW_JsonWebRequesterApi::IESendRequest(std::string url, std::string input
         if (_tryCount < maxTryCount) {
             co_await WaitRealSeconds(RetryWaitSeconds);
             _isFwAdzGetMethod = get;
-            StartRoutine(IESendRequest(url, inputJson, successFinishAction, failFinishAction,
-                                       showRetryPopupInProblem, maxTryCount));
+            // Counted before the next try starts: a reply that is already in runs that try to its own end at
+            // once, and it must see this count.
             ++_tryCount;
             Log::Info("_tryCount: {}", _tryCount);
+            StartRoutine(IESendRequest(url, inputJson, successFinishAction, failFinishAction,
+                                       showRetryPopupInProblem, maxTryCount));
             Log::Info("<color=red>{}   %%%   {}   &&&   </color>", url, FW_Utils::MaskSecrets(inputJson));
             co_return;
         }
