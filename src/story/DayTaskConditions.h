@@ -2,7 +2,7 @@
 // The base story's fixed questions about its own tasks. Each "True" kind holds when its task succeeded;
 // its "False" twin holds for a failure or no result yet. A task that is not loaded makes neither hold.
 
-#include "story/BaseCondition.h"
+#include "papers/BaseCondition.h"
 
 namespace vk {
 

@@ -8,7 +8,7 @@
 
 #include "core/LogicalExpressionUtility.h"
 #include "core/MainStoryName.h"
-#include "story/BaseCondition.h"
+#include "papers/BaseCondition.h"
 #include "story/TaskStatus.h"
 
 namespace vk {

@@ -21,7 +21,7 @@
 #include "engine/object/SceneQuery.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
-#include "story/BaseCondition.h"
+#include "papers/BaseCondition.h"
 #include "support/FakeOnlineServices.h"
 #include "support/RecordingDialogueBox.h"
 #include "support/ShellFixture.h"

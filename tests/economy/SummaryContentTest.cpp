@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/SummaryContent.h"
-#include "story/BaseCondition.h"
+#include "papers/BaseCondition.h"
 #include "support/EconomyFixture.h"
 
 namespace vk::test {

@@ -6,7 +6,7 @@
 
 #include "papers/DiscrepancyCandidates.h"
 #include "papers/Entrant.h"
-#include "story/ReqDocConditions.h"
+#include "papers/ReqDocConditions.h"
 
 namespace vk {
 namespace {

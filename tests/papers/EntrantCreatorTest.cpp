@@ -5,7 +5,7 @@
 
 #include "papers/CreatorTestSupport.h"
 #include "papers/DiscrepancyCandidates.h"
-#include "story/ReqDocConditions.h"
+#include "papers/ReqDocConditions.h"
 
 namespace vk {
 namespace {

@@ -13,7 +13,7 @@
 #include "papers/Entrant.h"
 #include "papers/PaperCountries.h"
 #include "papers/RequiredDocumentsInDay.h"
-#include "story/ReqDocConditions.h"
+#include "papers/ReqDocConditions.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {

@@ -25,7 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
 #include "papers/StorySaveData.h"
-#include "story/BaseCondition.h"
+#include "papers/BaseCondition.h"
 #include "story/NewspaperController.h"
 #include "story/StoryBranchController.h"
 #include "support/ExpectLogError.h"

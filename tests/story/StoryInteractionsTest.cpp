@@ -16,7 +16,7 @@
 #include "engine/assets/PrefabBuilder.h"
 #include "engine/object/Transform.h"
 #include "story/ArrestTask.h"
-#include "story/BaseCondition.h"
+#include "papers/BaseCondition.h"
 #include "story/ConversationController.h"
 #include "story/ItemReceivingWithConditionalConversationInteraction.h"
 #include "story/PointerClickTrigger.h"

@@ -6,7 +6,7 @@
 
 #include "core/MainStoryName.h"
 #include "papers/Cargo.h"
-#include "story/BaseCondition.h"
+#include "papers/BaseCondition.h"
 
 namespace vk {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "papers/Entrant.h"
-#include "story/ReqDocConditions.h"
+#include "papers/ReqDocConditions.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {

@@ -1,4 +1,4 @@
-#include "story/ReqDocConditions.h"
+#include "papers/ReqDocConditions.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "story/BaseCondition.h"
+#include "papers/BaseCondition.h"
 
 #include "engine/reflect/TypeRegistry.h"
 
