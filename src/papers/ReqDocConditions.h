@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/MainStoryName.h"
-#include "papers/Cargo.h"
 #include "papers/BaseCondition.h"
+#include "papers/Cargo.h"
 
 namespace vk {
 

@@ -12,8 +12,8 @@
 #include "papers/DocumentGenerator.h"
 #include "papers/Entrant.h"
 #include "papers/PaperCountries.h"
-#include "papers/RequiredDocumentsInDay.h"
 #include "papers/ReqDocConditions.h"
+#include "papers/RequiredDocumentsInDay.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {
