@@ -5,10 +5,25 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/JsonOversizedNumbers.h"
+#include "engine/base/Log.h"
 #include "engine/reflect/JsonNesting.h"
 
 namespace vk {
 namespace {
+
+// A value of a string table that is not text (a hand edit, a refused number) is dropped alone, so the
+// table's other keys are read and kept by the next write.
+void DropEntriesThatAreNotText(nlohmann::json& table, std::string_view source) {
+    for (auto it = table.begin(); it != table.end();) {
+        if (it.key() != "$type" && !it->is_string()) {
+            Log::Error("{}: the entry \"{}\" holds no text; it is dropped", source, it.key());
+            it = table.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 using OrderedJson = nlohmann::ordered_json;
 // The insertion-ordered object's storage: members appended here skip the lookup for a member of the same
@@ -60,7 +75,7 @@ const std::string& JsonConverter::StringTableTypeName() {
 nlohmann::json JsonConverter::Parse(std::string_view text, std::string_view source) {
     // The messages name the place, never the text: a save file may hold anything.
     try {
-        nlohmann::json doc = nlohmann::json::parse(text);
+        nlohmann::json doc = nlohmann::json::parse(WithOversizedNumbersNulled(std::string(text), source));
         // Reading records walks the tree recursively; a hostile nesting would exhaust the stack first.
         if (JsonNestingDepth(doc) > kMaxJsonNesting)
             throw JsonDecodeError(
@@ -99,6 +114,7 @@ DecodedValue JsonConverter::Deserialize(std::string_view text, std::string_view 
     const TypeInfo* info =
         type->is_string() ? TypeRegistry::Instance().Find(type->get<std::string>()) : nullptr;
     if (type->is_string() && *type == StringTableTypeName()) {
+        DropEntriesThatAreNotText(in, source);
         Codec<StringTable>::Read(out._table, in, ctx);
         out._isTable = true;
     } else if (info && info->createRecord) {

@@ -179,14 +179,20 @@ TEST(JsonConverterTest, NumbersOutOfRangeAndBrokenTextFailAsDecodeErrorsThatShow
     const struct {
         const char* text;
         const char* reason;
+        const char* untypedPlain;  // what an untyped read gives, or nullptr when it fails too
     } cases[] = {
-        {"1e400", "out of range"},
-        {R"({"a": -1e400})", "out of range"},
-        {"{\"secret-bytes", "not valid JSON (at byte"},
+        // A number beyond a double is refused alone (read as null): a typed read of it fails, an untyped one
+        // gives the null.
+        {"1e400", "found null", "null"},
+        {R"({"a": -1e400})", "expected an integer", R"({"a":null})"},
+        {"{\"secret-bytes", "not valid JSON (at byte", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        for (int typed = 0; typed < 2; ++typed) {
+        if (c.untypedPlain) {
+            EXPECT_EQ(JsonConverter::Deserialize(c.text, "day.txt").plain().dump(), c.untypedPlain);
+        }
+        for (int typed = c.untypedPlain ? 1 : 0; typed < 2; ++typed) {
             try {
                 if (typed)
                     JsonConverter::Deserialize<int>(c.text, "day.txt");
@@ -312,8 +318,12 @@ TEST(JsonConverterTest, UntypedReadsGiveTheStringTableARecordOrAPlainValue) {
     LogCapture log;
     EXPECT_THROW(JsonConverter::Deserialize(R"({"$type": "GameObject"})"), JsonDecodeError);
     EXPECT_THROW(JsonConverter::Deserialize(R"({"$type": "List<int32>", "$values": []})"), JsonDecodeError);
-    EXPECT_THROW(JsonConverter::Deserialize(R"({"$type": "Dictionary<string,string>", "a": 1})"),
-                 JsonDecodeError);
+    // A table entry that is not text is dropped alone; the others are read.
+    DecodedValue mixed =
+        JsonConverter::Deserialize(R"({"$type": "Dictionary<string,string>", "a": 1, "b": "x"})");
+    ASSERT_NE(mixed.table(), nullptr);
+    EXPECT_EQ(*mixed.table(), (StringTable{{"b", "x"}}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "the entry \"a\" holds no text"));
 }
 
 }  // namespace vk

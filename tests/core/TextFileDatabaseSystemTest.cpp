@@ -82,6 +82,32 @@ TEST_F(SaveStoreTest, AKeyedWriteKeepsTheOtherKeysAndReplacesItsOwnInPlace) {
     EXPECT_TRUE(file["Tasks"].is_string());
 }
 
+TEST_F(SaveStoreTest, AValueThatIsNotTextIsDroppedAloneAndTheOtherKeysSurviveAWrite) {
+    const std::string type = JsonConverter::StringTableTypeName();
+    const struct {
+        const char* name;
+        const char* value;
+        const char* error;
+    } cases[] = {
+        {"beyond a double", "1e400", "beyond the range of a double"},
+        {"a number", "12", "the entry \"Money\" holds no text"},
+        {"a list", "[1, 2]", "the entry \"Money\" holds no text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::vk::test::ExpectLogError provoked{c.error};
+        ASSERT_TRUE(Files::WriteAllText(
+            store->GetDayPath(1, 0),
+            R"({"$type": ")" + type + R"(", "ItemList": "[]", "Money": )" + c.value + R"(, "Tasks": "{}"})"));
+        EXPECT_EQ(store->Read("ItemList", 1, 0), "[]");
+        EXPECT_FALSE(store->HasKey("Money", 1, 0));
+        ASSERT_TRUE(store->Write("Room2", "x", 1, 0));
+        EXPECT_EQ(store->Read("ItemList", 1, 0), "[]");
+        EXPECT_EQ(store->Read("Tasks", 1, 0), "{}");
+        EXPECT_EQ(store->Read("Room2", 1, 0), "x");
+    }
+}
+
 TEST_F(SaveStoreTest, EndlessLineFiveHundredIsAnOrdinaryLine) {
     ASSERT_TRUE(store->Write("PlayerAssetKey", "{}", 1, 500));
     EXPECT_EQ(store->Read("PlayerAssetKey", 1, 500), "{}");
@@ -194,7 +220,6 @@ TEST_F(SaveStoreTest, HostileDayFilesAreLoggedWithoutTheirBytesReadEmptyAndMende
         const char* text;
         const char* logged;
     } cases[] = {
-        {R"({"$type": "Dictionary<string,string>", "ItemList": 1e400})", "out of range"},
         {"{\"ItemList\": \"\x01secret-bytes", "not valid JSON"},
         {"[1, 2, 3]", "holds no table"},
         {"42", "holds no table"},

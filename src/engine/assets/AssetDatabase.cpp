@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/DocumentReadContext.h"
 #include "engine/assets/Prefab.h"
+#include "engine/base/JsonOversizedNumbers.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/JsonNesting.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -98,7 +99,7 @@ std::optional<nlohmann::json> AssetDatabase::LoadJson(std::string_view id, std::
     if (fileOut) *fileOut = e->file;
     auto text = LoadText(id);
     if (!text) return std::nullopt;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = nlohmann::json::parse(WithOversizedNumbersNulled(std::move(*text), e->file), nullptr, false);
     if (doc.is_discarded()) {
         std::string line = fmt::format("{}: the file is not valid JSON", e->file);
         Log::Error("{}", line);

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/Engine.h"
+#include "engine/base/JsonOversizedNumbers.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
@@ -30,7 +31,8 @@ Store& State() {
 
 std::map<std::string, Value, std::less<>> Parse(const std::string& text, const std::filesystem::path& path) {
     std::map<std::string, Value, std::less<>> values;
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json root =
+        nlohmann::json::parse(WithOversizedNumbersNulled(text, path.string()), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         Log::Error(
             "The preferences file {} is broken; starting with no preferences (the file is kept until the "

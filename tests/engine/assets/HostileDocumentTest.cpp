@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
@@ -146,11 +147,16 @@ TEST_F(HostileDataTest, MembersNestedTooDeepOutOfRangeOrNotFiniteKeepTheirDefaul
         {"no_colour", R"("Colour": 8)", "8 is not a value of TestColour"},
         {"far", R"("Offset": {"x": 1e300})", "member 'Offset.x': 1e+300 is beyond the range"},
         {"far_list", R"("Offset": [0, -1e39])", "member 'Offset[1]': -1e+39 is beyond the range"},
+        // Beyond a double the parser would refuse the whole file: the one number is refused instead.
+        {"beyond_double", R"("Offset": {"x": 1e400})", "member 'Offset.x'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::size_t before = engine.Assets().Errors().size();
         ExpectLogError provoked{c.error};
+        std::optional<ExpectLogError> refusedNumber;
+        if (std::string_view(c.name) == "beyond_double")
+            refusedNumber.emplace("beyond the range of a double");
         TestCounterAsset* asset = LoadCounter(c.name, c.members);
         ASSERT_NE(asset, nullptr);
         EXPECT_EQ(asset->Value, 5);

@@ -97,6 +97,27 @@ TEST_F(PreferencesTest, ValuesOfUnknownKindsAreSkippedAndTheRestIsRead) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 5);
 }
 
+TEST_F(PreferencesTest, ANumberBeyondTheDoubleRangeIsRefusedAloneAndTheOtherKeysSurviveASave) {
+    ASSERT_TRUE(
+        Files::WriteAllText(Preferences::FilePath(),
+                            R"({"CurLanguage": 3, "far": 1e400, "name": "1e400 \" -1e999", "low": -1E+999,
+                                        "tiny": 1e-400})"));
+    EXPECT_EQ(Preferences::GetInt("CurLanguage", -1), 3);
+    EXPECT_EQ(Preferences::GetString("name"), "1e400 \" -1e999");  // text that looks like numbers stays text
+    EXPECT_EQ(Preferences::GetFloat("tiny", 1.f), 0.f);
+    EXPECT_FALSE(Preferences::HasKey("far"));
+    EXPECT_FALSE(Preferences::HasKey("low"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "beyond the range of a double"));
+
+    Preferences::SetInt("Other", 1);
+    ASSERT_TRUE(Preferences::Save());
+    StartEngine();
+    EXPECT_EQ(Preferences::GetInt("CurLanguage", -1), 3);
+    EXPECT_EQ(Preferences::GetString("name"), "1e400 \" -1e999");
+    EXPECT_EQ(Preferences::GetInt("Other"), 1);
+}
+
 TEST_F(PreferencesTest, FailedSaveKeepsTheOldFileAndTheChangesForTheNextTry) {
     Preferences::SetInt("MessageDelayType", 1);
     ASSERT_TRUE(Preferences::Save());
