@@ -71,11 +71,16 @@ T* Generator(const Ref<T>& ref, const DocumentGenerator& owner, const char* pape
     return generator;
 }
 
-// A discrepancy planted on papers the entrant does not carry today is a content error: nothing is planted.
-bool Carries(bool carried, const char* discrepancy) {
-    if (!carried)
+// A discrepancy planted on papers the entrant does not carry today is a content error: nothing is planted,
+// and the entrant's record (`named`: his discrepancy or his name mismatch) no longer names it, so the day's
+// rule judges the clean papers he does carry.
+template <typename Kind>
+bool Carries(Kind& named, bool carried, const char* discrepancy) {
+    if (!carried) {
         Log::Error("The entrant's {} discrepancy needs a paper he does not carry today; it was not planted",
                    discrepancy);
+        named = Kind::None;
+    }
     return carried;
 }
 
@@ -107,23 +112,28 @@ std::unique_ptr<T> MakeSubstitutePassport(const std::string& name, Sex sex, cons
     return paper;
 }
 
-std::string PlantNameMismatch(PaperSet& set, const Entrant& entrant) {
+std::string PlantNameMismatch(PaperSet& set, Entrant& entrant) {
     const Sex sex = entrant.Sex;
     const std::string& country = entrant.CountryName;
     switch (entrant.TrivialDiscrepancyTypes) {
         case TrivialDiscrepancyType::NameInIdCardAndPassport:
-            if (!Carries(set.passport && set.idCard, "ID-card name")) return {};
+            if (!Carries(entrant.TrivialDiscrepancyTypes, set.passport && set.idCard, "ID-card name"))
+                return {};
             return NameInIdCardAndPassportDiscrepancy().Change(*set.passport, *set.idCard, sex, country);
         case TrivialDiscrepancyType::NameInWorkPassAndPassport:
-            if (!Carries(set.passport && set.workPass, "work-pass name")) return {};
+            if (!Carries(entrant.TrivialDiscrepancyTypes, set.passport && set.workPass, "work-pass name"))
+                return {};
             return NameInWorkPassAndPassportDiscrepancy().Change(*set.passport, *set.workPass, sex, country);
         case TrivialDiscrepancyType::NameInDiplomaticAuthorizationAndPassport:
-            if (!Carries(set.passport && set.diplomaticAuthorization, "diplomatic-authorization name"))
+            if (!Carries(entrant.TrivialDiscrepancyTypes, set.passport && set.diplomaticAuthorization,
+                         "diplomatic-authorization name"))
                 return {};
             return NameInDiplomaticAuthorizationAndPassportDiscrepancy().Change(
                 *set.passport, *set.diplomaticAuthorization, sex, country);
         case TrivialDiscrepancyType::NameInEntryPermitAndPassport:
-            if (!Carries(set.passport && set.entryPermit, "entry-permit name")) return {};
+            if (!Carries(entrant.TrivialDiscrepancyTypes, set.passport && set.entryPermit,
+                         "entry-permit name"))
+                return {};
             return NameInEntryPermitAndPassportDiscrepancy().Change(*set.passport, set.entryPermit.get(), sex,
                                                                     country);
         default:
@@ -136,28 +146,31 @@ std::string PlantDiscrepancies(PaperSet& set, Entrant& entrant, Date today, cons
                                const CodeGenerator* codes) {
     const auto type = entrant.DiscrepancyType;
     const auto citizen = entrant.CitizenType;
-    if (type == DiscrepancyType::ExpiredPassport && Carries(set.passport != nullptr, "expired passport"))
+    if (type == DiscrepancyType::ExpiredPassport &&
+        Carries(entrant.DiscrepancyType, set.passport != nullptr, "expired passport"))
         ExpiredPassportDiscrepancy().Change(*set.passport, today, entrant);
     if (type == DiscrepancyType::ExpiredEntryTicket &&
-        Carries(set.entryTicket != nullptr, "expired entry ticket"))
+        Carries(entrant.DiscrepancyType, set.entryTicket != nullptr, "expired entry ticket"))
         ExpiredEntryTicketDiscrepancy().Change(*set.entryTicket, today, entrant);
-    if (type == DiscrepancyType::ExpiredWorkPass && Carries(set.workPass != nullptr, "expired work pass"))
+    if (type == DiscrepancyType::ExpiredWorkPass &&
+        Carries(entrant.DiscrepancyType, set.workPass != nullptr, "expired work pass"))
         ExpiredWorkPassDiscrepancy().Change(*set.workPass, today, entrant);
     if (type == DiscrepancyType::ExpiredIdentitySupplement &&
-        Carries(set.identitySupplement != nullptr, "expired identity supplement"))
+        Carries(entrant.DiscrepancyType, set.identitySupplement != nullptr, "expired identity supplement"))
         ExpiredIdentitySupplementDiscrepancy().Change(*set.identitySupplement, today, entrant);
     if (type == DiscrepancyType::ExpiredEntryPermit &&
-        Carries(set.entryPermit != nullptr, "expired entry permit"))
+        Carries(entrant.DiscrepancyType, set.entryPermit != nullptr, "expired entry permit"))
         ExpiredEntryPermitDiscrepancy().Change(*set.entryPermit, today, entrant);
     if (type == DiscrepancyType::ExpiredVaccineCard &&
-        Carries(set.vaccineCard != nullptr, "expired vaccine card"))
+        Carries(entrant.DiscrepancyType, set.vaccineCard != nullptr, "expired vaccine card"))
         ExpiredVaccineCardDiscrepancy().Change(*set.vaccineCard, today, entrant);
     if (type == DiscrepancyType::Code) {
         if (citizen == CitizenType::OtherForeign &&
-            Carries(set.passport && set.entryPermit, "entry-permit code"))
+            Carries(entrant.DiscrepancyType, set.passport && set.entryPermit, "entry-permit code"))
             CodeInEntryPermitAndPassportDiscrepancy().Change(*set.passport, *set.entryPermit, codes);
         else if (citizen == CitizenType::ForeignDiplomat &&
-                 Carries(set.passport && set.diplomaticAuthorization, "diplomatic-authorization code"))
+                 Carries(entrant.DiscrepancyType, set.passport && set.diplomaticAuthorization,
+                         "diplomatic-authorization code"))
             CodeInDiplomaticAuthorizationAndPassportDiscrepancy().Change(*set.passport,
                                                                          *set.diplomaticAuthorization, codes);
     }
@@ -165,22 +178,25 @@ std::string PlantDiscrepancies(PaperSet& set, Entrant& entrant, Date today, cons
     if (trivial == TrivialDiscrepancyType::Weight || trivial == TrivialDiscrepancyType::Weight_Has_Toy) {
         if (citizen != CitizenType::InternalCitizen)
             WeightDiscrepacyInIdentity().Change(set.identitySupplement.get());
-        else if (Carries(set.idCard != nullptr, "ID-card weight"))
+        else if (Carries(entrant.DiscrepancyType, set.idCard != nullptr, "ID-card weight"))
             WeightDiscrepacyInIdCard().Change(*set.idCard);
     }
     std::string alias = PlantNameMismatch(set, entrant);
-    if (type == DiscrepancyType::PassportPicture && Carries(set.passport != nullptr, "passport picture"))
+    if (type == DiscrepancyType::PassportPicture &&
+        Carries(entrant.DiscrepancyType, set.passport != nullptr, "passport picture"))
         PassportPictureDiscrepancy().Change(*set.passport, entrant.AppearanceGroup, looks, entrant.Sex,
                                             entrant.OppositeSexPicture);
-    if (type == DiscrepancyType::IdCardPicture && Carries(set.idCard != nullptr, "ID-card picture"))
+    if (type == DiscrepancyType::IdCardPicture &&
+        Carries(entrant.DiscrepancyType, set.idCard != nullptr, "ID-card picture"))
         IdCardPictureDiscrepancy().Change(*set.idCard, entrant.AppearanceGroup, looks);
-    if (type == DiscrepancyType::Sex && Carries(set.passport != nullptr, "sex"))
+    if (type == DiscrepancyType::Sex && Carries(entrant.DiscrepancyType, set.passport != nullptr, "sex"))
         SexDiscrepacy().Change(*set.passport);
     if (type == DiscrepancyType::Height) {
         if (citizen == CitizenType::InternalCitizen) {
-            if (Carries(set.idCard != nullptr, "ID-card height"))
+            if (Carries(entrant.DiscrepancyType, set.idCard != nullptr, "ID-card height"))
                 HeightDiscrepacyInIdCard().Change(*set.idCard);
-        } else if (Carries(set.identitySupplement != nullptr, "identity-supplement height")) {
+        } else if (Carries(entrant.DiscrepancyType, set.identitySupplement != nullptr,
+                           "identity-supplement height")) {
             HeightDiscrepacyInIdentity().Change(*set.identitySupplement);
         }
     }
@@ -352,6 +368,9 @@ DocumentGenerator::DocumentList DocumentGenerator::GenerateDocuments(
     }
 
     _alias = PlantDiscrepancies(set, entrant, currentDate, appearanceGroupTemplates, codes);
+    // A discrepancy that could not be planted is gone from the record: the papers that name it follow.
+    if (set.passport) set.passport->DiscrepancyType = entrant.DiscrepancyType;
+    if (set.idCard) set.idCard->DiscrepancyType = entrant.DiscrepancyType;
     RemoveMissingPaper(set, entrant.DiscrepancyType);
     documents = set.TakeInOrder();
     Log::Info("documents.Count: {}", documents.size());

@@ -84,6 +84,36 @@ TEST_F(PlantedDiscrepancy, EachKindChangesOnlyItsPaperOnEveryEdgeDate) {
     }
 }
 
+// A designer's discrepancy on a paper the entrant does not carry today is not planted, and his record drops
+// it too: the day's rule then asks for the approval his clean papers deserve, not a denial.
+TEST_F(PlantedDiscrepancy, ADiscrepancyOnAPaperNotCarriedLeavesTheRecordClean) {
+    using X = DiscrepancyType;
+    using T = TrivialDiscrepancyType;
+    const Case cases[] = {
+        {X::ExpiredWorkPass, T::None, CitizenType::InternalCitizen},
+        {X::ExpiredEntryPermit, T::None, CitizenType::InternalCitizen},
+        {X::None, T::NameInWorkPassAndPassport, CitizenType::InternalCitizen},
+    };
+    ExpectLogError provoked{"it was not planted"};
+    Entries day;  // the passport and the ID card only
+    for (const auto& entry : EveryPaper())
+        if (entry.Doc == DocumentType::Passport || entry.Doc == DocumentType::IdCard) day.push_back(entry);
+    const Date today(2021, 3, 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Discrepancy) * 100 + static_cast<int>(c.Minor));
+        Entrant e = MakeEntrant(c.Citizen, "Alanan");
+        e.DiscrepancyType = c.Discrepancy;
+        e.TrivialDiscrepancyTypes = c.Minor;
+        const auto carried = CarriedKinds(day, e);
+        const auto papers = assets.generator->GenerateDocuments(e, today, assets.looks, day, nullptr);
+        EXPECT_EQ(e.DiscrepancyType, X::None);
+        EXPECT_EQ(e.TrivialDiscrepancyTypes, T::None);
+        const auto found =
+            FindDisagreements(e, carried, papers, today, assets.generator->_code, "Alanan", assets.looks);
+        EXPECT_TRUE(found.empty()) << Describe(found);
+    }
+}
+
 // A designer's date is written as it stands when it lies before the day; one that is unset or not in the
 // past would leave the paper valid, so it gets a random past date instead, with a warning.
 TEST_F(PlantedDiscrepancy, ADesignersExpiryDateIsWrittenOnlyWhenItIsARealPastDay) {
