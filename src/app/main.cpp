@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
         ->excludes(testScene);
     app.add_option("--capture", opt.capture, "Write a PNG of the last drawn frame here before quitting");
 
-    app.add_option("--print-text", opt.printText, "Print the general text of this key and quit");
+    auto* printText =
+        app.add_option("--print-text", opt.printText, "Print the general text of this key and quit");
     app.add_option("--language", opt.language, "Language of --print-text (English, Arabic, ..., PerFa)");
     app.add_flag("--offer-persian", opt.offerPersian,
                  "Offer Persian in the language popup and the settings' language list (otherwise only the "
@@ -98,6 +99,10 @@ int main(int argc, char** argv) {
     // Texts and data come through each engine's asset database, which finds the resources itself.
     vk::SpriteLibrary::SetRoot(vk::ResourceIndex::DefaultRoot().string());
 
+    if (printText->count() > 0 && opt.printText.empty()) {
+        vk::Log::Error("--print-text needs a key; an empty one names no text");
+        return 2;
+    }
     if (!opt.printText.empty()) {
         vk::EngineConfig config;
         config.dataDir = opt.dataDir;
