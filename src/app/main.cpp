@@ -21,8 +21,10 @@
 #include "engine/backend/null/ScriptedInput.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
 #include "online/FW_CommonConst.h"
 #include "shell/Autoplay.h"
@@ -189,6 +191,7 @@ int main(int argc, char** argv) {
         vk::Log::Warning("The scene '{}' was built with errors (above)", opt.scene);
 
     std::int64_t frames = 0;
+    vk::FramePacer pacer = vk::FramePacer::System();  // the window's frames; headless keeps its fixed step
     for (;;) {
         if (engine.IsQuitting()) break;  // the game asked to end (the back key's quit question)
         if (autoplay && autoplay->Finished()) break;
@@ -198,6 +201,7 @@ int main(int argc, char** argv) {
             if (!window->PumpEvents([&sdlInput](const SDL_Event& e) { sdlInput.HandleEvent(e); })) break;
             engine.Step(window->FrameDelta());
             window->Present();
+            pacer.EndFrame(vk::QualitySettings::TargetFrameRate());
         } else {
             engine.Step();
         }

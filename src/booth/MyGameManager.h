@@ -224,7 +224,9 @@ private:
     BaseEntrantController* CurrentController() const;
     IDailyRegulationSystem* Rules() const;
     // The review question once the first day's fifth (main story) or third (casual) entrant has left.
-    void AskForReviewEarlyOnTheFirstDay() const;
+    void AskForReviewEarlyOnTheFirstDay(int indexBefore) const;
+    // The design event of the verdict on the entrant who left (main stories and endless, outside test mode).
+    void SendVerdictDesignEvent() const;
     IClock* FindClock() const;
     IFingerprintSystem* Fingerprints() const;
     IPassportModifierSystem* PassportModifier() const;

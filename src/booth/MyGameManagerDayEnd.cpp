@@ -4,10 +4,12 @@
 #include "booth/MyGameManagerHelpers.h"
 #include "contracts/IReviewManager.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "booth/ArrestSystem.h"
 #include "booth/BaseEntrantController.h"
+#include "contracts/IAdManager.h"
 #include "contracts/IBot.h"
 #include "contracts/IClock.h"
 #include "contracts/ICrossingUIManager.h"
@@ -16,6 +18,7 @@
 #include "contracts/IDialogueBox.h"
 #include "contracts/IDiscrepancyDeclarationActivator.h"
 #include "contracts/IDiscrepancyDetector.h"
+#include "contracts/IDocPositionChecker.h"
 #include "contracts/IEndlessResultPopup.h"
 #include "contracts/IFingerprintSystem.h"
 #include "contracts/ILightingSystem.h"
@@ -24,6 +27,8 @@
 #include "contracts/ISectionManager.h"
 #include "contracts/IWarningMessageController.h"
 #include "contracts/IXRaySystem.h"
+#include "core/GameConfig.h"
+#include "core/IAnalyticsManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
 #include "core/SceneService.h"
@@ -39,21 +44,48 @@ using namespace daymanager;
 
 // ---- Verdicts and day end ----
 
-void MyGameManager::AskForReviewEarlyOnTheFirstDay() const {
-    if (DayNumber() != 0) return;
+void MyGameManager::AskForReviewEarlyOnTheFirstDay(int indexBefore) const {
+    // Read once the day-end step has moved the index on to 5: the fifth entrant of a first day has left (3,
+    // the third, in the casual mode). A day that ends there leaves the index where it was and asks nothing
+    // again.
+    if (DayNumber() != 0 || _currentEntrantIdx == indexBefore) return;
     const RunningMode mode = RunningMode::Current();
-    const bool reached =
-        (mode.IsMainStories() && !mode.IsPlayerStoryUnderTest() && _currentEntrantIdx >= 5) ||
-        (mode.IsCasual && _currentEntrantIdx >= 3);
-    if (!reached) return;
+    if (mode.IsPlayerStoryUnderTest()) return;
+    if (!mode.IsCasual) {
+        if (_currentEntrantIdx != 5) return;
+        Log::Info("######## LaunchReviewPopup");
+    } else if (_currentEntrantIdx == 3) {
+        Log::Info("######## LaunchReviewPopup condition3");
+    } else {
+        const GameConfig* config = GameConfig::GetInstance();
+        if (_currentEntrantIdx == 4 && config && config->IsAdSupportedBuild)
+            if (IAdManager* ads = FindSceneService<IAdManager>()) ads->TryToShowAd(AdType::BetweenDay);
+        return;
+    }
     if (IReviewManager* review = FindSceneService<IReviewManager>()) review->LaunchReviewPopup();
+}
+
+void MyGameManager::SendVerdictDesignEvent() const {
+    const RunningMode mode = RunningMode::Current();
+    if (mode.IsPlayerStoryUnderTest() || IsTestMode() || mode.IsCasual) return;
+    IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>();
+    if (!analytics) return;
+    const ::vk::PassportVerificationData* verdict = _passportVerificationData.Get();
+    const bool approved = verdict && verdict->VerificationType == PassportVerificationType::Approved;
+    analytics->DesignAnalyticsLogDesignEvent(
+        fmt::format("{}_day{}_person{}", MainStoryNameText(_mainStoryName), DayNumber() + 1,
+                    _currentEntrantIdx + 1),
+        approved ? 1.0f : 0.0f);
 }
 
 void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedEventData& data) {
     Log::Info("MyGameManager OnEntrantExited");
+    const int indexBefore = _currentEntrantIdx;
+    SendVerdictDesignEvent();
     if (IDiscrepancyDeclarationActivator* menu =
             _discrepancyMenu ? _discrepancyMenu.Get() : FindSceneService<IDiscrepancyDeclarationActivator>())
         menu->SetCanShow(true);
+    if (IDocPositionChecker* checker = FindSceneService<IDocPositionChecker>()) checker->ClearDocs();
     PapersPuted = false;
     for (IDiscrepancyDetector* detector : IDiscrepancyDetector::FindAll()) detector->DeactivateDetector();
     if (IFingerprintSystem* fingerprints = Fingerprints()) fingerprints->Deactivate();
@@ -70,9 +102,9 @@ void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedE
     if (controller && controller->IsEntrantWithDocument() && _curEntrantData)
         if (IDecideSideEffectController* parameters = FindSceneService<IDecideSideEffectController>())
             parameters->Affect(*_curEntrantData, controller->VerificationType);
-    AskForReviewEarlyOnTheFirstDay();
     if (_isEndlessMode) {
         CheckGameFinishedAtEndlessMode(mistake);
+        AskForReviewEarlyOnTheFirstDay(indexBefore);
         return;
     }
     DayEndStatus status = DayEndStatus::NotFinished;
@@ -107,6 +139,7 @@ void MyGameManager::OnEntrantExited(GameObject* /*sender*/, const EntrantExitedE
         }
     }
     StartRoutine(IEDestroyEntrantAndCallNextPersonAutomatically(status));
+    AskForReviewEarlyOnTheFirstDay(indexBefore);
 }
 
 void MyGameManager::SendOffTheDutyMoney() const {

@@ -13,6 +13,7 @@
 #include "contracts/IPassportModifierSystem.h"
 #include "contracts/ISessionTimeManager.h"
 #include "contracts/IYSRegulationsLoader.h"
+#include "core/IAndroidBackBtnManager.h"
 #include "core/ISettingController.h"
 #include "core/RunningMode.h"
 #include "core/SceneService.h"
@@ -54,6 +55,8 @@ bool MyGameManager::SetUpDay() {
     _curDayContainer = nullptr;
     _dayContainers = nullptr;
     _dayEnded = false;
+    // The booth is the screen in front: the back key pauses it from the first moment.
+    IAndroidBackBtnManager::SetState(IAndroidBackBtnManager::SectionState::MainSection_Booth);
     if (ISettingController* settings = FindSceneService<ISettingController>()) settings->UpdateDate();
     _customEntrantYSIdx = 0;
     const RunningMode mode = RunningMode::Current();

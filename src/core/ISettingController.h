@@ -14,6 +14,8 @@ public:
     // Copies the running story's origin date, in the calendar of the current language, into the shared
     // origin-date asset every dated paper counts from. The booth day calls it when it sets the day up.
     virtual void UpdateDate() = 0;
+    // Whether the player said the screen has a notch: the booth chat then keeps its bubbles clear of it.
+    virtual bool HasNotch() const = 0;
 };
 
 }  // namespace vk

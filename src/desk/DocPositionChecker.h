@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "contracts/IDocPositionChecker.h"
 #include "core/BaseSingleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -13,7 +14,7 @@
 
 namespace vk {
 
-class DocPositionChecker : public BaseSingleton<DocPositionChecker> {
+class DocPositionChecker : public BaseSingleton<DocPositionChecker>, public IDocPositionChecker {
     VK_REFLECTABLE;
 
 public:
@@ -29,7 +30,7 @@ public:
 
     void AddDoc(GameObject* leftObj, GameObject* rightObj);
     void RemoveDoc(GameObject* leftObj, GameObject* rightObj);
-    void ClearDocs() { _docs.clear(); }
+    void ClearDocs() override { _docs.clear(); }
     const std::vector<Doc>& Docs() const { return _docs; }
 
 protected:

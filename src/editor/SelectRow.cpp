@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/object/Transform.h"
+#include "editor/RowValueNames.h"
 #include "engine/reflect/EnumRegistry.h"
-#include "engine/time/Time.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/RectTransform.h"
 
 namespace vk {
 
@@ -70,9 +67,9 @@ std::vector<std::string> SelectRow::ValueNamesOf(const std::string& enumName) {
 
 void SelectRow::Awake() {
     _animIsPlaying = false;
-    _everyTimefirstActivate = Record(_everyTimefirstActivateObjs);
-    _deactivate = Record(_deactivateObjs);
-    _activate = Record(_activateObjs);
+    _everyTimefirstActivate = rows::Record(_everyTimefirstActivateObjs);
+    _deactivate = rows::Record(_deactivateObjs);
+    _activate = rows::Record(_activateObjs);
     _awake = true;
     InitFirstValue(_initValueName);
 }
@@ -80,36 +77,6 @@ void SelectRow::Awake() {
 void SelectRow::OnEnable() {
     PrevValueNameType = ValueNameType::None;
     if (!_ignoreOnValueChangedWhenEnabled) OnValueChanged(false);
-}
-
-SelectRow::Group SelectRow::Record(const std::vector<Ref<GameObject>>& objects) const {
-    Group group;
-    for (const Ref<GameObject>& obj : objects) {
-        GameObject* go = obj.Get();
-        if (!go) continue;
-        RectTransform& rect = EnsureRectTransform(*go);
-        group.push_back({obj, Ref<RectTransform>(&rect), rect.rect().height});
-    }
-    return group;
-}
-
-void SelectRow::SetHeights(const Group& group, float factor) {
-    for (const Member& m : group)
-        if (RectTransform* rect = m.Rect.Get())
-            rect->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, m.Height * factor);
-}
-
-void SelectRow::SetActive(const Group& group, bool active) {
-    for (const Member& m : group)
-        if (GameObject* go = m.Obj.Get()) go->SetActive(active);
-}
-
-void SelectRow::RebuildFirst(const Group& group) {
-    if (group.empty()) return;
-    if (RectTransform* rect = group.front().Rect.Get()) {
-        LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
-        LayoutRebuilder::MarkLayoutForRebuild(*rect);
-    }
 }
 
 void SelectRow::ShowValue(const std::string& name) {
@@ -148,33 +115,20 @@ std::string SelectRow::GetValueName() const {
 }
 
 void SelectRow::NextValue() {
-    if (_animIsPlaying || _valueNames.empty()) return;
-    const int count = static_cast<int>(_valueNames.size());
-    int idx = _valueIdx;
-    for (int step = 0; step < count; ++step) {
-        idx = (idx + 1) % count;
-        const std::string& name = _valueNames[static_cast<std::size_t>(idx)];
-        if (name == "None" || Contains(_illegalValueNames, name)) continue;
-        _valueIdx = idx;
-        ShowValue(name);
-        OnValueChanged(false);
-        return;
-    }
+    Step(+1);
 }
 
 void SelectRow::PrevValue() {
+    Step(-1);
+}
+
+void SelectRow::Step(int step) {
     if (_animIsPlaying || _valueNames.empty()) return;
-    const int count = static_cast<int>(_valueNames.size());
-    int idx = _valueIdx;
-    for (int step = 0; step < count; ++step) {
-        idx = (idx - 1 + count) % count;
-        const std::string& name = _valueNames[static_cast<std::size_t>(idx)];
-        if (name == "None") continue;
-        _valueIdx = idx;
-        ShowValue(name);
-        OnValueChanged(false);
-        return;
-    }
+    const int idx = rows::StepToLegalName(_valueNames, _valueIdx, step, _illegalValueNames);
+    if (idx < 0) return;
+    _valueIdx = idx;
+    ShowValue(_valueNames[static_cast<std::size_t>(idx)]);
+    OnValueChanged(false);
 }
 
 void SelectRow::OnValueChanged(bool isCalledAgain) {
@@ -190,74 +144,28 @@ Routine SelectRow::IEOnValueChanged(bool isCalledAgain) {
 
     for (const Ref<GameObject>& obj : _everyTimefirstDeactivateObjs)
         if (GameObject* go = obj.Get()) go->SetActive(false);
-    SetActive(_everyTimefirstActivate, true);
-    SetHeights(_everyTimefirstActivate, 1);
+    rows::SetActive(_everyTimefirstActivate, true);
+    rows::SetHeights(_everyTimefirstActivate, 1);
     _animIsPlaying = false;
     if (!_everyTimefirstActivate.empty()) {
         co_await WaitEndOfFrame();
-        RebuildFirst(_everyTimefirstActivate);
+        rows::RebuildFirst(_everyTimefirstActivate);
     }
 
     bool expand = false;
     if ((PrevValueNameType != ValueNameType::Deactivator && Contains(_deactivatingValueNames, name)) ||
         specificDeactivate) {
-        co_await IECollapse(_deactivate, isCalledAgain);
+        co_await rows::Collapse(_deactivate, isCalledAgain, _animIsPlaying);
         PrevValueNameType = ValueNameType::Deactivator;
         expand = Contains(_activatingValueNames, name);
     } else {
         expand = PrevValueNameType != ValueNameType::Activator && Contains(_activatingValueNames, name);
     }
     if (expand || specificActivate) {
-        co_await IEExpand(_activate);
+        co_await rows::Expand(_activate, _animIsPlaying);
         PrevValueNameType = ValueNameType::Activator;
     }
     co_await NextFrame();
-}
-
-Routine SelectRow::IECollapse(Group group, bool isCalledAgain) {
-    if (isCalledAgain) {
-        SetActive(group, false);
-        co_return;
-    }
-    _animIsPlaying = true;
-    for (float t = 0; t < EXPANDINGANIMTIME; t += Time::DeltaTime()) {
-        SetHeights(group, 1 - std::clamp(t / EXPANDINGANIMTIME, 0.0f, 1.0f));
-        co_await NextFrame();
-    }
-    SetHeights(group, 0);
-    _animIsPlaying = false;
-    SetActive(group, false);
-}
-
-Routine SelectRow::IEExpand(Group group) {
-    auto setWidthScale = [&](float x) {
-        for (const Member& m : group)
-            if (RectTransform* rect = m.Rect.Get()) {
-                Vector3 scale = rect->transform().localScale();
-                scale.x = x;
-                rect->transform().SetLocalScale(scale);
-            }
-    };
-    SetActive(group, true);
-    setWidthScale(0);
-    co_await NextFrame();
-    SetHeights(group, 0);
-    co_await NextFrame();
-    for (const Member& m : group)
-        if (GameObject* go = m.Obj.Get())
-            if (SelectRow* nested = go->GetComponent<SelectRow>()) nested->OnValueChanged(true);
-    setWidthScale(1);
-    _animIsPlaying = true;
-    for (float t = 0; t < EXPANDINGANIMTIME; t += Time::DeltaTime()) {
-        SetHeights(group, std::clamp(t / EXPANDINGANIMTIME, 0.0f, 1.0f));
-        co_await NextFrame();
-    }
-    SetHeights(group, 1);
-    _animIsPlaying = false;
-    if (!group.empty()) {
-        co_await WaitEndOfFrame();
-        RebuildFirst(group);
-    }
 }
 
 }  // namespace vk

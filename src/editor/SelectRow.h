@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/RowGroupAnimation.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -30,7 +31,7 @@ public:
     };
     enum class ValueNameType : int { None = -1, Deactivator = 0, Activator = 1 };
 
-    static constexpr float EXPANDINGANIMTIME = 0.25f;
+    static constexpr float EXPANDINGANIMTIME = rows::ExpandingAnimTime;
 
     ValueNameType PrevValueNameType = ValueNameType::None;
 
@@ -53,23 +54,9 @@ protected:
     void OnEnable() override;
 
 private:
-    // A group's objects with their rectangles and the heights recorded when the row woke; members are held
-    // by reference, so one destroyed while an animation runs is left out.
-    struct Member {
-        Ref<GameObject> Obj;
-        Ref<RectTransform> Rect;
-        float Height = 0;
-    };
-    using Group = std::vector<Member>;
-
     void ShowValue(const std::string& name);
-    Group Record(const std::vector<Ref<GameObject>>& objects) const;
+    void Step(int step);
     Routine IEOnValueChanged(bool isCalledAgain);
-    Routine IECollapse(Group group, bool isCalledAgain);
-    Routine IEExpand(Group group);
-    static void SetHeights(const Group& group, float factor);
-    static void SetActive(const Group& group, bool active);
-    static void RebuildFirst(const Group& group);
 
     std::string _enumName;
     std::string _initValueName;
@@ -91,7 +78,7 @@ private:
     std::vector<std::string> _valueNames;
     int _valueIdx = 0;
     bool _animIsPlaying = false;
-    Group _everyTimefirstActivate, _deactivate, _activate;
+    rows::Group _everyTimefirstActivate, _deactivate, _activate;
 };
 
 }  // namespace vk

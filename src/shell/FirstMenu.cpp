@@ -2,6 +2,7 @@
 #include "economy/BoothSkinChooser.h"
 #include "shell/MyReviewManager.h"
 
+#include "contracts/ICloudSaveProgress.h"
 #include "contracts/ISectionManager.h"
 #include "contracts/ISessionTimeManager.h"
 #include "core/GameConfig.h"
@@ -29,13 +30,13 @@ namespace vk {
 VK_TYPE(FirstMenu::Panel, FirstMenu::Panel, Type, PanelObj);
 VK_TYPE(FirstMenu, Component, _panels, _testModeObjs, _hiddenTestButtons, _iconRow, _mainButtonRow,
         _promotionalPicture, _rightSidePictures, _iconRowRect, _versionText, _playerIdText,
-        _privacySettingsRow, _productTitle, _perfaMarketTitle, _christmasPopup, _firstScene, _gameScene,
-        _yourStoryScene, _sceneLoader);
+        _privacySettingsRow, _productTitle, _perfaMarketTitle, _christmasPopup, _saveIcon, _firstScene,
+        _gameScene, _yourStoryScene, _sceneLoader);
 VK_METHODS(FirstMenu, Init, YourStoryBtnClicked, CharacterDesignBtnClicked, DecorationBtnClicked,
            PlayCasualyMode, PlayStoryMode, PlayEndlessMode, ShowSelectLanguagePopup, HideSelectLanguagePopup,
            ShowGDPRBlockOpacity, HideGDPRBlockOpacity, EditPrivacySettingClicked, OnFaceBookIconClicked,
            OnMicroblogIconClicked, OnChatServerIconClicked, OnWebiteIconClicked, OnRateUsIconClicked,
-           OnSupportIconClicked, OtherGamesClicked, TryActiveTestMode, DeactiveTestMode,
+           OnSupportIconClicked, OtherGamesClicked, OnSaveIconClicked, TryActiveTestMode, DeactiveTestMode,
            TryToShowChristmasPopup, CloseChristmasPopup);
 VK_ENUM(FirstMenu::PanelType, Main, Setting, Language, Achivement, Collection, Loading, Stories, GDPR,
         OtherGames);
@@ -99,6 +100,7 @@ void FirstMenu::Init() {
     }
 
     shell::SetShown(_privacySettingsRow, _gameConfig && _gameConfig->IsAdSupportedBuild);
+    shell::SetShown(_saveIcon, !shell::ConfiguredSetting("webservice/base_url").empty());
     AndroidBackBtnManager::SetState(AndroidBackBtnManager::SectionState::FirstMenu);
     ISessionTimeManager::Set(ISessionTimeManager::SessionStatus::FirstMenu);
 
@@ -278,6 +280,13 @@ void FirstMenu::OtherGamesClicked() {
     OpenConfiguredLink("links/other_games");
     if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->DesignAnalyticsLogDesignEvent(shell::ConfiguredSetting("events/other_games"));
+}
+
+void FirstMenu::OnSaveIconClicked() {
+    if (ICloudSaveProgress* cloud = FindSceneService<ICloudSaveProgress>())
+        cloud->TryToSave();
+    else
+        Log::Warning("[Menu] the run has no cloud save");
 }
 
 void FirstMenu::OpenVarkona2PaidStore() {

@@ -69,6 +69,8 @@ public:
     void OnRateUsIconClicked();
     void OnSupportIconClicked();
     void OtherGamesClicked();
+    // The cloud save, offered only when the build has a web-service address.
+    void OnSaveIconClicked();
     void TryActiveTestMode();
     void DeactiveTestMode();
     void TryToShowChristmasPopup();
@@ -109,6 +111,7 @@ private:
     Ref<GameObject> _productTitle;
     Ref<GameObject> _perfaMarketTitle;
     Ref<GameObject> _christmasPopup;
+    Ref<GameObject> _saveIcon;
     Ref<SceneData> _firstScene;
     Ref<SceneData> _gameScene;
     Ref<SceneData> _yourStoryScene;

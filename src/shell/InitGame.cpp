@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Screen.h"
 
 namespace vk {
@@ -10,6 +11,7 @@ namespace vk {
 VK_TYPE(InitGame, Component, _mainCamera, _rightBorder);
 
 void InitGame::OnEnable() {
+    QualitySettings::SetTargetFrameRate(60);
     Camera* camera = _mainCamera ? _mainCamera.Get() : Camera::main();
     if (!camera) {
         Log::Error("[InitGame] no main camera to measure the screen");

@@ -1,6 +1,6 @@
 #pragma once
-// Scene set-up: the screen's size in world units through the main camera, and the right border placed at the
-// screen's right edge.
+// Scene set-up: the frame rate the window aims at (60 a second), the screen's size in world units through the
+// main camera, and the right border placed at the screen's right edge.
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"

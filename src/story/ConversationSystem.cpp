@@ -9,6 +9,7 @@
 #include "contracts/IDialogueBox.h"
 #include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
+#include "core/ISettingController.h"
 #include "core/LanguageType.h"
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
@@ -532,7 +533,10 @@ Routine ConversationSystem::AnimateMessageBox(Ref<GameObject> bubble, AnimationD
     ShowMessageBoxQueue(*bubble);
     auto* rt = bubble->GetComponent<RectTransform>();
     const float width = rt->sizeDelta().x;
-    const float pad = 0;  // no notch on the platforms this build runs on
+    // The entrant's bubbles come in from the left edge, clear of a notch there.
+    const ISettingController* settings = FindSceneService<ISettingController>();
+    const float pad =
+        direction == AnimationDirection::Right && settings && settings->HasNotch() ? _notchPadX : 0;
     if (direction == AnimationDirection::Left) {
         rt->SetPivot({1, 0.5f});
         rt->SetAnchorMin({1, 1});
@@ -752,7 +756,8 @@ void ConversationSystem::StepMessageDelay(int step) {
     if (!_conversationSystemSetting) return;
     MessageDelayType& status = _conversationSystemSetting->MessageDelayStatus;
     if (status == (step > 0 ? MessageDelayType::VeryFast : MessageDelayType::VerySlow)) return;
-    // The settings screen stores the choice when it is there; otherwise the setting itself steps.
+    // The settings screen steps, stores and relabels the choice when it is open; otherwise the chat steps
+    // the setting and stores it itself.
     if (auto* controller = FindSceneService<IConversationSystemSettingController>()) {
         if (step > 0)
             controller->NextMessageDelayStatus();
@@ -760,6 +765,7 @@ void ConversationSystem::StepMessageDelay(int step) {
             controller->PrevMessageDelayStatus();
     } else {
         status = static_cast<MessageDelayType>(static_cast<int>(status) + step);
+        StoreMessageDelay(status);
     }
     RefreshSpeedLabel();
 }

@@ -1,5 +1,7 @@
 #include "story/ConversationSystemSetting.h"
 
+#include "core/EnumHelper.h"
+#include "engine/platform/Preferences.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -20,6 +22,19 @@ std::string_view MessageDelayLabel(MessageDelayType type) {
         default:
             return "1x";
     }
+}
+
+std::string MessageDelayName(MessageDelayType type) {
+    return EnumName(type);
+}
+
+MessageDelayType ParseMessageDelay(std::string_view text) {
+    return EnumHelper::TryParse<MessageDelayType>(text, false).value_or(MessageDelayType::VerySlow);
+}
+
+void StoreMessageDelay(MessageDelayType type) {
+    Preferences::SetString(MessageDelayTypeKey, MessageDelayName(type));
+    Preferences::Save();
 }
 
 }  // namespace vk

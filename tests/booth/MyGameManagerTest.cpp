@@ -17,8 +17,11 @@
 #include "booth/LightingSystem.h"
 #include "booth/MyGameManager.h"
 #include "contracts/IClock.h"
+#include "contracts/IDocPositionChecker.h"
 #include "contracts/IPassportModifierSystem.h"
+#include "contracts/IReviewManager.h"
 #include "contracts/ISectionManager.h"
+#include "core/GameConfig.h"
 #include "core/Variables.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Prefab.h"
@@ -32,6 +35,7 @@
 #include "support/EngineFixture.h"
 #include "support/ExpectLogError.h"
 #include "support/FakeBoothServices.h"
+#include "support/FakeOnlineServices.h"
 #include "support/ModeFixtures.h"
 
 namespace vk::test {
@@ -420,6 +424,97 @@ TEST_P(MyGameManagerStoryDayTest, TheStorysFirstDayIsPlayedFromTheFirstCallToThe
     EXPECT_TRUE(engine.RunUntil([&] { return !sections->changes.empty(); }, 10 * 60));
     EXPECT_EQ(sections->changes, std::vector<SectionType>{SectionType::ResultSection});
     EXPECT_EQ(next.got.size(), 6u);
+}
+
+// What hears every exit: the review question, the desk's lost-paper checker and the analytics.
+class FakeReview : public Component, public IReviewManager {
+public:
+    void LaunchReviewPopup() override {
+        const MyGameManager* manager = MyGameManager::GetInstance();
+        askedAt.push_back(manager ? manager->CurrentEntrantIdx() : -1);
+    }
+    std::vector<int> askedAt;  // the index when it was asked
+};
+class FakeDocChecker : public Component, public IDocPositionChecker {
+public:
+    void ClearDocs() override { ++clears; }
+    int clears = 0;
+};
+
+class MyGameManagerExitTest : public MyGameManagerTest {
+protected:
+    MyGameManagerExitTest() {
+        review = services->AddComponent<FakeReview>();
+        checker = services->AddComponent<FakeDocChecker>();
+        analytics = services->AddComponent<FakeAnalytics>();
+    }
+    // Plays `visits` entrants of the open day, each finished as the test mode does it (denied).
+    void Play(MyGameManager& manager, int visits) {
+        manager.CallNextEntrant(false);
+        for (int visit = 0; visit < visits; ++visit) {
+            ASSERT_TRUE(engine.RunUntil([&] { return manager.PapersPuted; }, 600)) << "visit " << visit;
+            manager.CheckAndFinishPersonInteractions();
+            ASSERT_TRUE(engine.RunUntil([&] { return !manager.CurrentEntrantAtOffice; }, 60));
+            engine.RunFrames(4);
+        }
+    }
+    FakeReview* review = nullptr;
+    FakeDocChecker* checker = nullptr;
+    FakeAnalytics* analytics = nullptr;
+};
+
+TEST_F(MyGameManagerExitTest, AMainStorysFirstDayAsksForAReviewOnceTheFifthEntrantHasLeft) {
+    MyGameManager* manager = OpenBooth(false, 0, MainStoryName::TessuqeVirus);
+    ASSERT_NE(manager, nullptr);
+    Play(*manager, 6);
+    EXPECT_EQ(review->askedAt, std::vector<int>{5});
+    EXPECT_EQ(checker->clears, 6);  // the papers of every entrant who left are forgotten
+    ASSERT_EQ(analytics->values.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(analytics->values[static_cast<std::size_t>(i)].first,
+                  "TessuqeVirus_day1_person" + std::to_string(i + 1));
+        EXPECT_EQ(analytics->values[static_cast<std::size_t>(i)].second, 0.0f);  // denied
+    }
+}
+
+TEST_F(MyGameManagerExitTest, ACasualFirstDayAsksAfterTheThirdExitAndSendsNoVerdictEvents) {
+    MyGameManager* manager = OpenBooth(true, 0);
+    ASSERT_NE(manager, nullptr);
+    Play(*manager, 5);
+    EXPECT_EQ(review->askedAt, std::vector<int>{3});
+    EXPECT_EQ(checker->clears, 5);
+    EXPECT_TRUE(analytics->values.empty());
+}
+
+TEST_F(MyGameManagerExitTest, TheVerdictEventNamesStoryDayAndPersonAndCarriesTheVerdictOutsideTestModes) {
+    MyGameManager* manager = OpenBooth(false, 2, MainStoryName::Ristova);
+    ASSERT_NE(manager, nullptr);
+    struct Case {
+        PassportVerificationType verdict;
+        bool testMode, playerStory;
+        std::vector<std::pair<std::string, float>> sent;
+    };
+    using V = PassportVerificationType;
+    const Case cases[] = {
+        {V::Approved, false, false, {{"Ristova_day3_person2", 1.0f}}},
+        {V::Rejected, false, false, {{"Ristova_day3_person2", 0.0f}}},
+        {V::None, false, false, {{"Ristova_day3_person2", 0.0f}}},
+        {V::Approved, true, false, {}},
+        {V::Approved, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.verdict) * 10 + c.testMode * 2 + c.playerStory);
+        analytics->values.clear();
+        manager->SetCurrentEntrantIdx(1);
+        manager->PassportVerificationData()->VerificationType = c.verdict;
+        GameConfig::GetInstance()->IsTestMode = c.testMode;
+        TestPlayerStory(c.playerStory);
+        manager->OnEntrantExited(nullptr, EntrantExitedEventData{});
+        EXPECT_EQ(analytics->values, c.sent);
+        GameConfig::GetInstance()->IsTestMode = false;
+        TestPlayerStory(false);
+    }
+    EXPECT_TRUE(review->askedAt.empty());  // not the first day
 }
 
 INSTANTIATE_TEST_SUITE_P(MainStories, MyGameManagerStoryDayTest,

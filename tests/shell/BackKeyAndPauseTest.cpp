@@ -10,6 +10,7 @@
 #include "desk/Clock.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "shell/AndroidBackBtnManager.h"
@@ -19,6 +20,7 @@
 #include "shell/PauseMenu.h"
 #include "shell/SectionManager.h"
 #include "shell/SettingPanel.h"
+#include "story/DaySelectionButton.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {
@@ -52,6 +54,20 @@ protected:
         ASSERT_TRUE(backKey && box && pause);
     }
     bool PanelOpen() { return GameObject::Find("PausePanel") != nullptr; }
+    // The live, pressable button whose click calls the method.
+    static Button* ButtonCalling(const char* method) {
+        for (Button* button : FindObjectsByType<Button>()) {
+            if (!button->IsInteractable()) continue;
+            for (const ResponseCall& call : button->onClick.wired().calls)
+                if (call.Method == method) return button;
+        }
+        return nullptr;
+    }
+    static Button* TodayButton() {
+        for (DaySelectionButton* day : FindObjectsByType<DaySelectionButton>())
+            if (day->IsCurrentDay()) return day->GetComponent<Button>();
+        return nullptr;
+    }
     std::string BodyText() {
         return box->transform().Find("Canvas/Box/Body")->gameObject().GetComponent<UIText>()->text;
     }
@@ -106,6 +122,40 @@ TEST_F(BackKeyAndPauseTest, BackInTheBoothWaitsForAnOpenDialogueThenPausesAndBac
     engine.RunGameSeconds(0.5);
     EXPECT_FALSE(PauseMenu::IsPaused);
     EXPECT_EQ(backKey->SectionSatus(), State::MainSection_Booth);
+}
+
+// The player's road from the first scene's menu into a fresh casual booth, by clicks only: the booth tells
+// the back key it is in front when its day is set up, so the first Escape there pauses.
+TEST_F(BackKeyAndPauseTest, EscapeInAFreshCasualBoothReachedFromTheMenuPausesAndResumes) {
+    Preferences::SetString("LanguageSelectionPopupIsShownBefore", "IsShown");
+    engine.Scenes().LoadSceneAsync("FirstScene");
+    ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
+    ASSERT_TRUE(engine.RunUntil([&] { return ButtonCalling("PlayCasualyMode") != nullptr; }, 400));
+    engine.RunGameSeconds(0.5);
+    Click(*ButtonCalling("PlayCasualyMode"));
+    ASSERT_TRUE(engine.RunUntil([&] { return engine.Scenes().ActiveScene()->name() == "GameScene"; }, 120));
+    sections = SectionManager::GetInstance();
+    ASSERT_NE(sections, nullptr);
+    auto section = [&] { return sections->CurrentSection()->SectionType; };
+    ASSERT_TRUE(engine.RunUntil([&] { return TodayButton() != nullptr; }, 120));
+    engine.RunGameSeconds(1);
+    Click(*TodayButton());
+    // The first casual day opens with its introduction; its pages lead to the booth.
+    for (int page = 0; page < 20 && section() != SectionType::MainSection; ++page) {
+        engine.RunGameSeconds(1.5);
+        if (Button* next = ButtonCalling("ShowNextPage")) Click(*next);
+    }
+    ASSERT_EQ(section(), SectionType::MainSection);
+    engine.RunGameSeconds(1.5);
+    Bind();
+    EXPECT_EQ(backKey->SectionSatus(), State::MainSection_Booth);
+    TapKey(KeyCode::Escape);
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_TRUE(PauseMenu::IsPaused);
+    EXPECT_FALSE(box->DialogueBoxIsActive()) << "the key asked to quit instead of pausing";
+    TapKey(KeyCode::Escape);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 TEST_F(BackKeyAndPauseTest, BackReachesTheSettingsPanelOnlyWhenOneIsInTheScene) {

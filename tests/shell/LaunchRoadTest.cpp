@@ -127,6 +127,32 @@ TEST_F(LaunchRoadTest, TheGameScenesMenuSwitchesSectionsInsteadOfLoadingAScene) 
     EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::FirstMenuSection);
 }
 
+// "Your story" opens the story editor's scene from the first scene's menu and from the game scene's
+// first-menu section alike, each through its own scene's loader.
+TEST_F(LaunchRoadTest, YourStoryOpensTheStoryEditorFromBothMenus) {
+    Preferences::SetString("LanguageSelectionPopupIsShownBefore", "IsShown");
+    OpenFirstScene();
+    RunUntilMenu();
+    Click(Widget("YourStoryButton"));
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return engine.Scenes().ActiveScene()->name() == "YourStoryScene"; }, 600));
+    EXPECT_EQ(PersistentData::GetInstance()->FisrtsceneSceneData.ChosenSection(),
+              FirstMenuChosenSection::YourStory);
+
+    SceneLoader::PrevSceneName = "Room2Scene";
+    SceneLoader::SceneChangeType = SceneLoader::SceneChange::Exit;
+    engine.Scenes().LoadSceneAsync("GameScene");
+    ASSERT_TRUE(engine.RunUntil([&] { return engine.Scenes().ActiveScene()->name() == "GameScene"; }, 600));
+    engine.RunFrames(2);
+    ASSERT_EQ(SectionManager::GetInstance()->CurrentSection()->SectionType, SectionType::FirstMenuSection);
+    PersistentData::GetInstance()->FisrtsceneSceneData.SetChosenSection(FirstMenuChosenSection::Casual);
+    engine.RunGameSeconds(1);
+    Click(Widget("YourStoryButton"));
+    ASSERT_TRUE(
+        engine.RunUntil([&] { return engine.Scenes().ActiveScene()->name() == "YourStoryScene"; }, 600));
+    EXPECT_EQ(SceneLoader::PrevSceneName, "GameScene");
+}
+
 TEST_F(LaunchRoadTest, TheSettingsPageStepsOverPersianAndKeepsTheDateFormat) {
     Preferences::SetString("LanguageSelectionPopupIsShownBefore", "IsShown");
     OpenFirstScene();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "contracts/ICloudSaveProgress.h"
 #include "core/GameConfig.h"
 #include "core/IAndroidBackBtnManager.h"
 #include "engine/object/GameObject.h"
@@ -157,6 +158,72 @@ TEST_F(MenuExtrasTest, TheOtherGamesPageOpensTheMakersSiteAndClosesWithItsBackBu
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no promoted game 7"));
     page->BackBtnClicked();
     EXPECT_FALSE(root->activeSelf());
+}
+
+// The cross-promotion boxes: two clicks on the counting box in a run put the gun picture in its place, and a
+// menu built again in the same run keeps it; the next run starts with the box.
+TEST_F(MenuExtrasTest, TwoBoxClicksKeepTheGunPictureForTheRun) {
+    auto shown = [&](const char* name) {
+        return menu->transform()
+            .Find(std::string("Canvas/MainPanel/PromoBoxes/") + name)
+            ->gameObject()
+            .activeSelf();
+    };
+    ASSERT_TRUE(shown("GeneralBox"));
+    EXPECT_FALSE(shown("GunPicture"));
+    Click(*menu->transform()
+               .Find("Canvas/MainPanel/PromoBoxes/GeneralBox")
+               ->gameObject()
+               .GetComponent<RectTransform>());
+    EXPECT_EQ(LinkOpener::LastOpened(), "https://varkona.example/promo/general");
+    EXPECT_TRUE(shown("GeneralBox"));
+    Click(*menu->transform()
+               .Find("Canvas/MainPanel/PromoBoxes/GeneralBox")
+               ->gameObject()
+               .GetComponent<RectTransform>());
+    EXPECT_FALSE(shown("GeneralBox"));
+    EXPECT_TRUE(shown("GunPicture"));
+
+    GameObject::Destroy(menu);
+    engine.RunFrames(1);
+    menu = Build("prefabs/shell/MainMenu");
+    engine.RunFrames(2);
+    EXPECT_TRUE(shown("GunPicture"));
+    EXPECT_FALSE(shown("GeneralBox"));
+}
+
+// What the cloud save is asked; the menu's icon reaches it through its interface.
+class FakeCloudSave : public Component, public ICloudSaveProgress {
+public:
+    void TryToSave() override { ++saves; }
+    int saves = 0;
+};
+
+TEST_F(MenuExtrasTest, TheSaveIconShowsOnlyWithAWebServiceAddressAndTheSocialIconsOpenTheirPages) {
+    FirstMenu* first = menu->GetComponent<FirstMenu>();
+    GameObject& save = menu->transform().Find("Canvas/MainPanel/IconRow/SaveIcon")->gameObject();
+    first->Init();
+    EXPECT_FALSE(save.activeSelf());  // no address configured
+
+    GameConfig::GetInstance()->ServiceSettings["webservice/base_url"] = "https://api.varkona.example";
+    first->Init();
+    ASSERT_TRUE(save.activeSelf());
+    auto* cloud = GameObject::Create("Cloud")->AddComponent<FakeCloudSave>();
+    Click(*save.GetComponent<RectTransform>());
+    EXPECT_EQ(cloud->saves, 1);
+    GameConfig::GetInstance()->ServiceSettings.erase("webservice/base_url");
+
+    const std::pair<const char*, const char*> icons[] = {
+        {"CommunityIcon", "https://varkona.example/community"},
+        {"NewsIcon", "https://varkona.example/news"},
+        {"ChatIcon", "https://varkona.example/chat"}};
+    for (const auto& [icon, link] : icons) {
+        Click(*menu->transform()
+                   .Find(std::string("Canvas/MainPanel/IconRow/") + icon)
+                   ->gameObject()
+                   .GetComponent<RectTransform>());
+        EXPECT_EQ(LinkOpener::LastOpened(), link) << icon;
+    }
 }
 
 }  // namespace

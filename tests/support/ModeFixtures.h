@@ -13,7 +13,9 @@ public:
     vk::DateFormat Format = vk::DateFormat::MMDDYYYY;
     vk::DateFormat GetDateFormat() const override { return Format; }
     void UpdateDate() override { ++UpdateDateCalls; }
+    bool HasNotch() const override { return Notch; }
     int UpdateDateCalls = 0;
+    bool Notch = false;
 };
 
 // The scene-data holder of the test's scene (made on first use), whose records the test writes.

@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
@@ -39,6 +40,8 @@ void DrawListBuilder::Build(DrawList& out) {
         pass.background = cam->backgroundColor();
         pass.clear = cam->clearsBackground();
         pass.cullingMask = cam->cullingMask();
+        // A quality level without screen effects draws the plain picture.
+        if (!QualitySettings::PostEffects()) continue;
         pass.postEffects = cam->postEffects();
         for (auto& c : cam->gameObject().components()) {
             if (c->IsDestroyRequested() || !c->enabled()) continue;
