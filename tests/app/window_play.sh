@@ -82,6 +82,20 @@ passport_on_counter() {
   [ "${bw:-0}" -gt 20 ] && [ "${bh:-0}" -gt 20 ] || return 1
   echo $((bx + bw / 2)) $((495 + by + bh / 2))
 }
+# Once on the first day the game stops to ask whether the player loves it; a player answers No to both its
+# questions (loves it? any feedback?) and the day goes on. Casual day 1 asks once its third entrant has left.
+answer_review() {
+  local exits
+  sleep 0.5
+  tail -n +"$(($1 + 1))" "$log" | grep -q "\[Review\] the player is asked" || return 0
+  exits=$(grep -c "MyGameManager OnEntrantExited" "$log")
+  [ "$exits" = 3 ] || fail "the review question came after $exits entrants had left, not 3"
+  sleep 0.5
+  shot 13_review_question
+  click 450 480 1.5  # No
+  click 450 480 1.5  # No feedback either
+}
+
 # Takes screenshots named $1 until the box $2..$5 is brighter than $6, for at most $7 seconds.
 until_bright() {
   local i
@@ -107,7 +121,7 @@ sleep 1
 click 410 240 2
 shot 02_menu
 n=$(lines)
-click 640 300 4  # casual
+click 640 257 4  # casual
 wait_log "SceneLoader.PrevSceneName: FirstScene" 20 "$n"
 sleep 2
 shot 03_calendar
@@ -170,17 +184,6 @@ wait_log "OnEntrantExited" 30 "$n"
 answer_review "$n"
 shot 13_entrant_gone
 
-# Once on the first day the game stops to ask whether the player loves it; a player answers No to both its
-# questions (loves it? any feedback?) and the day goes on.
-answer_review() {
-  sleep 0.5
-  tail -n +"$(($1 + 1))" "$log" | grep -q "\[Review\] the player is asked" || return 0
-  sleep 0.5
-  shot 13_review_question
-  click 450 480 1.5  # No
-  click 450 480 1.5  # No feedback either
-}
-
 # The day goes on by the clock: each next entrant hands his passport over, it is stamped and handed back,
 # until the clock's time is over and the last one has left. Then the result screen.
 judge_next() {
@@ -209,6 +212,7 @@ for entrant in $(seq 1 20); do
   answer_review "$n"
 done
 [ -n "$day_over" ] || wait_log "hasEndStory" 60
+grep -q "\[Review\] the player is asked" "$log" || fail "casual day 1 never asked whether the player loves the game"
 echo "the day ended by the clock after $entrant more entrants"
 # Its paper lists the day's money on the left, with Sleep under it; a tick pays tonight's food.
 until_bright 15_result 40 100 580 40 0.8 20
