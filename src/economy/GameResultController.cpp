@@ -76,6 +76,7 @@ Routine GameResultController::IEOpenSection() {
 }
 
 void GameResultController::OnDisable() {
+    _opened = false;
     _doubleSalaryPulse.Kill(false);
 }
 
@@ -92,6 +93,7 @@ void GameResultController::OpenSection() {
     _sleeping = false;
     _showingReported = false;
     _hasEndStory = false;
+    _opened = true;
 
     // The running story's panel; a story without one shows none.
     MainStoryName panelStory = _isCasualMode ? MainStoryName::Casual : _mainStoryName;

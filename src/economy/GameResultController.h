@@ -63,6 +63,9 @@ public:
 
     // Computes the result and (re)fills the screen.
     void Show(bool withDoubleSalary);
+    // Whether the section has been opened since it was last shown: its figures are written (the screen
+    // shows a frame before).
+    bool Opened() const { return _opened; }
     void ChangeSumValue(int value);
     void TryResetToggles();
     void ResetFoodToggle();
@@ -152,6 +155,7 @@ private:
     RunTime<Ref<GameObject>> _doubleSalaryBtn;
     RunTime<TweenHandle> _doubleSalaryPulse;
     RunTime<RoutineHandle> _opening;
+    RunTime<bool> _opened;
 
     // The showing.
     RunTime<bool> _hasExtraRemovedMoneys;

@@ -8,6 +8,7 @@
 #include "contracts/ISectionManager.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"
+#include "economy/GameResultController.h"
 #include "economy/GameResultView.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"
@@ -194,6 +195,8 @@ bool Autoplay::ActOnCalendar() {
 
 bool Autoplay::ReadResultScreen() {
     const GameResultView* view = FindFirstObjectByType<GameResultView>();
+    const GameResultController* result = GameResultController::GetInstance();
+    if (!result || !result->Opened()) return false;  // shown a frame before its figures are written
     if (!view || !view->gameObject().activeInHierarchy() || view->IsTyping()) return false;
     _resultRead = true;
     const ResultTextSet& shown = view->Active();

@@ -87,7 +87,7 @@ TEST_F(AutoplayTest, ACasualDayIsPlayedFromTheMenuThroughSleepIntoTheNextDay) {
     EXPECT_EQ(tally.pauses, 1);
     EXPECT_GT(tally.entrants, 3);
     EXPECT_EQ(tally.approved + tally.denied, tally.entrants);  // one drawn verdict per entrant
-    // The first day asked the review question once its fourth entrant had left, and the run answered it.
+    // The first day asked the review question once its third entrant had left, and the run answered it.
     EXPECT_EQ(Preferences::GetInt(MyReviewManager::AskedPreference), 1);
     EXPECT_EQ(run->ExitCode(), 0) << Summary(*run);
 }
