@@ -103,7 +103,7 @@ void SettingRow::InitFirstValueOnDataLoad(const std::string& name) {
 std::string SettingRow::GetValueName() const {
     if (_valueNames.empty()) return _initValueName;
     return _valueNames[static_cast<std::size_t>(
-        std::clamp(_valueIdx, 0, static_cast<int>(_valueNames.size()) - 1))];
+        std::clamp(_valueIdx.Get(), 0, static_cast<int>(_valueNames.size()) - 1))];
 }
 
 void SettingRow::NextValue() {

@@ -12,6 +12,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/ResponseList.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
@@ -75,11 +76,11 @@ private:
     std::vector<std::string> _activatingValueNames;
     std::vector<Ref<GameObject>> _activateObjs;
 
-    std::vector<std::string> _valueNames;
-    std::vector<std::string> _enumNames;
-    int _valueIdx = 0;
-    bool _animIsPlaying = false;
-    rows::Group _deactivate, _activate;
+    RunTime<std::vector<std::string>> _valueNames;
+    RunTime<std::vector<std::string>> _enumNames;
+    RunTime<int> _valueIdx;
+    RunTime<bool> _animIsPlaying;
+    RunTime<rows::Group> _deactivate, _activate;
 };
 
 }  // namespace vk
