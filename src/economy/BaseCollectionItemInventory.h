@@ -20,6 +20,8 @@ public:
     using InventoryEvent = Signal<BaseCollectionItemInventory*>;
 
     ::vk::TradingType TradingType() const { return _tradingType; }
+    // A market may change its terms for a visit.
+    void SetTradingType(::vk::TradingType type) { _tradingType = type; }
     ::vk::TraderType TraderType() const { return _traderType; }
     const std::string& InventoryName() const { return _inventoryName; }
 

@@ -1,0 +1,41 @@
+#pragma once
+// The player's own collection pieces as a read-only list: a card for every piece he holds, tradable or not,
+// without trade buttons, made each time the list is shown and cleared when it is hidden.
+
+#include <vector>
+
+#include "economy/BaseCollectionItemInventory.h"
+#include "economy/TradableCollectionItemView.h"
+#include "engine/assets/Prefab.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
+
+namespace vk {
+
+class PlayerTradableCollectionItemsController : public Component {
+public:
+    PlayerTradableCollectionItemsController() = default;
+    PlayerTradableCollectionItemsController(const PlayerTradableCollectionItemsController& other)
+        : Component(other),
+          _playerCollectionInventory(other._playerCollectionInventory),
+          _rootInventoryTransform(other._rootInventoryTransform),
+          _collectionItemPrefab(other._collectionItemPrefab) {}
+
+    void Show();
+    const std::vector<Ref<TradableCollectionItemView>>& Cards() const { return _playerItemList; }
+
+    Ref<BaseCollectionItemInventory> _playerCollectionInventory;
+    Ref<Transform> _rootInventoryTransform;
+    Ref<Prefab> _collectionItemPrefab;
+
+protected:
+    void OnEnable() override { Show(); }
+    void OnDisable() override;
+
+private:
+    void Clear();
+
+    std::vector<Ref<TradableCollectionItemView>> _playerItemList;
+};
+
+}  // namespace vk
