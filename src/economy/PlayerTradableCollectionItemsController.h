@@ -8,19 +8,13 @@
 #include "economy/TradableCollectionItemView.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 
 namespace vk {
 
 class PlayerTradableCollectionItemsController : public Component {
 public:
-    PlayerTradableCollectionItemsController() = default;
-    PlayerTradableCollectionItemsController(const PlayerTradableCollectionItemsController& other)
-        : Component(other),
-          _playerCollectionInventory(other._playerCollectionInventory),
-          _rootInventoryTransform(other._rootInventoryTransform),
-          _collectionItemPrefab(other._collectionItemPrefab) {}
-
     void Show();
     const std::vector<Ref<TradableCollectionItemView>>& Cards() const { return _playerItemList; }
 
@@ -35,7 +29,7 @@ protected:
 private:
     void Clear();
 
-    std::vector<Ref<TradableCollectionItemView>> _playerItemList;
+    RunTime<std::vector<Ref<TradableCollectionItemView>>> _playerItemList;
 };
 
 }  // namespace vk

@@ -5,19 +5,6 @@
 
 namespace vk {
 
-TradableCollectionItemView::TradableCollectionItemView(const TradableCollectionItemView& other)
-    : Component(other),
-      _background(other._background),
-      _tradableColor(other._tradableColor),
-      _notTradableColor(other._notTradableColor),
-      _nameText(other._nameText),
-      _priceText(other._priceText),
-      _descriptionText(other._descriptionText),
-      _icon(other._icon),
-      _countText(other._countText),
-      _tradeButton(other._tradeButton),
-      _tradeButtonLabel(other._tradeButtonLabel) {}
-
 void TradableCollectionItemView::Render(const CollectionItemSlot& itemSlot, ::vk::TraderType traderType,
                                         TradeCallback onTradeCallback, bool hasTradeButton) {
     _slot = itemSlot;
@@ -46,7 +33,7 @@ void TradableCollectionItemView::UpdateItemCount(int itemCount) {
 }
 
 void TradableCollectionItemView::TradeBtnClicked() {
-    if (_onTrade) _onTrade(this, TradeEventArgs{_slot, _traderType});
+    if (_onTrade) _onTrade.Value()(this, TradeEventArgs{_slot, _traderType});
 }
 
 VK_TYPE(TradableCollectionItemView, Component, _background, _tradableColor, _notTradableColor, _nameText,

@@ -10,6 +10,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
 
@@ -19,9 +20,6 @@ class TradableCollectionItemView : public Component {
 public:
     using TradeCallback = std::function<void(TradableCollectionItemView*, const TradeEventArgs&)>;
     static constexpr const char* TradeLabelKey = "TRADE";
-
-    TradableCollectionItemView() = default;
-    TradableCollectionItemView(const TradableCollectionItemView& other);
 
     void Render(const CollectionItemSlot& itemSlot, ::vk::TraderType traderType,
                 TradeCallback onTradeCallback, bool hasTradeButton);
@@ -47,10 +45,10 @@ public:
     Ref<UIText> _tradeButtonLabel;
 
 private:
-    std::string _itemName;
-    ::vk::TraderType _traderType = ::vk::TraderType::None;
-    CollectionItemSlot _slot;
-    TradeCallback _onTrade;
+    RunTime<std::string> _itemName;
+    RunTime<::vk::TraderType, ::vk::TraderType::None> _traderType;
+    RunTime<CollectionItemSlot> _slot;
+    RunTime<TradeCallback> _onTrade;
 };
 
 }  // namespace vk

@@ -21,14 +21,6 @@ bool AllowsPurchasing(TradingType type) {
 
 }  // namespace
 
-TradeController::TradeController(const TradeController& other)
-    : Component(other),
-      _playerCollectionInventory(other._playerCollectionInventory),
-      _collectionItemPrefab(other._collectionItemPrefab),
-      _rootPlayerInventoryTransform(other._rootPlayerInventoryTransform),
-      _rootTraderInventoryTransform(other._rootTraderInventoryTransform),
-      _savingMoneyText(other._savingMoneyText) {}
-
 void TradeController::OnEnable() {
     if (PlayerAssetManager* assets = PlayerAssetManager::GetInstance())
         _savingsConnection = assets->SavingMoneyPropertyChangedEvent.Connect(

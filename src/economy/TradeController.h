@@ -12,6 +12,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/base/Signal.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/UIText.h"
 
@@ -20,9 +21,6 @@ namespace vk {
 class TradeController : public Component {
 public:
     using PanelEvent = Signal<TradeController*>;
-
-    TradeController() = default;
-    TradeController(const TradeController& other);
 
     void Show(BaseCollectionItemInventory* traderCollectionInventory);
     // The panel's close button: hides the panel, then tells the listeners.
@@ -36,8 +34,8 @@ public:
     const std::vector<Ref<TradableCollectionItemView>>& PlayerCards() const { return _playerItemList; }
     const std::vector<Ref<TradableCollectionItemView>>& TraderCards() const { return _traderItemList; }
 
-    PanelEvent TradePanelOpenEvent;
-    PanelEvent TradePanelClosedEvent;
+    RunTime<PanelEvent> TradePanelOpenEvent;
+    RunTime<PanelEvent> TradePanelClosedEvent;
 
     Ref<BaseCollectionItemInventory> _playerCollectionInventory;
     Ref<Prefab> _collectionItemPrefab;
@@ -64,11 +62,11 @@ private:
               const std::string& itemName);
     void Alert(const char* bodyKey) const;
 
-    Ref<BaseCollectionItemInventory> _traderCollectionInventory;
-    std::vector<Ref<TradableCollectionItemView>> _playerItemList;
-    std::vector<Ref<TradableCollectionItemView>> _traderItemList;
-    std::vector<Connection> _inventoryConnections;
-    Connection _savingsConnection;
+    RunTime<Ref<BaseCollectionItemInventory>> _traderCollectionInventory;
+    RunTime<std::vector<Ref<TradableCollectionItemView>>> _playerItemList;
+    RunTime<std::vector<Ref<TradableCollectionItemView>>> _traderItemList;
+    RunTime<std::vector<Connection>> _inventoryConnections;
+    RunTime<Connection> _savingsConnection;
 };
 
 }  // namespace vk

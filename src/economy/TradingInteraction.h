@@ -8,19 +8,12 @@
 #include "economy/TradeController.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 
 namespace vk {
 
 class TradingInteraction : public EntrantInteraction {
 public:
-    TradingInteraction() = default;
-    TradingInteraction(const TradingInteraction& other)
-        : EntrantInteraction(other),
-          _traderInventory(other._traderInventory),
-          _tradePanelTemplate(other._tradePanelTemplate),
-          _hasFirstConversation(other._hasFirstConversation),
-          _hasFinalConversation(other._hasFinalConversation) {}
-
     void StartInteraction() override;
     // The final words, then the end of the visit (once).
     void FinishInteraction() override;
@@ -43,9 +36,9 @@ private:
     void OnTradePanelClosed();
     void DiscardPanel();
 
-    Ref<TradeController> _tradeController;
-    Connection _panelClosed;
-    bool _finishing = false;
+    RunTime<Ref<TradeController>> _tradeController;
+    RunTime<Connection> _panelClosed;
+    RunTime<bool> _finishing;
 };
 
 }  // namespace vk
