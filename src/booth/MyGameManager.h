@@ -259,6 +259,9 @@ private:
     std::vector<Ref<DocumentGenerator>> _docsGeneratorListYS;
     std::vector<Ref<ConversationMessageList>> _conversationsYS;
     Ref<Prefab> _entrantWithoutDocTemplate;
+    // A player-story person with papers: the random entrant's make, with a place for his exit talks. Unset,
+    // he is built from _entrantTemplateForExtraPerson.
+    Ref<Prefab> _entrantWithDocTemplate;
     Ref<Prefab> _ySAppearanceTemplate;
     Ref<IYSRegulationsLoader> _ySRegulationsLoader;
     // Looks and papers.

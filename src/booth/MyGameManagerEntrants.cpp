@@ -242,9 +242,13 @@ void MyGameManager::InitializeEntrant() {
                                                  HasXraySystem, day, origin, _currentDate);
     }
     Prefab* entrantTemplate = row.EntrantTemplate.Get();
-    if (_isTestingYourStory && !row.IsRandomPerson)
-        entrantTemplate =
-            row.DocumentGenerator ? _entrantTemplateForExtraPerson.Get() : _entrantWithoutDocTemplate.Get();
+    if (_isTestingYourStory && !row.IsRandomPerson) {
+        // A person written in the story editor; with papers, his own make keeps the exit talks written for
+        // him, which the random entrant's would drop.
+        Prefab* withDoc =
+            _entrantWithDocTemplate ? _entrantWithDocTemplate.Get() : _entrantTemplateForExtraPerson.Get();
+        entrantTemplate = row.DocumentGenerator ? withDoc : _entrantWithoutDocTemplate.Get();
+    }
     if (!entrantTemplate) throw std::runtime_error("the day's row has no entrant template");
     GameObject* entrantObj = entrantTemplate->Instantiate(_entrantSpawnPoint.Get());
     if (!entrantObj) throw std::runtime_error("the entrant template could not be built");

@@ -53,15 +53,9 @@ std::vector<std::string> DrawnByRig(const GameObject& look) {
 TEST_F(DesignedFaceInTheBoothTest, ThePersonWearsHisDesignedFaceInTheWindowAndOnHisPassport) {
     // The test-played day has no rules of its own in the reference book (as in the story editor's test).
     ExpectLogError noRules{"[RefBook] no rules for day index 0 of Ristova"};
-    OpenEditor();
-    ClickPath(kAddStory);
-    YSDaysManager* days = OpenDaysOfFirstStory();
-    ASSERT_NE(days, nullptr);
-    ClickPath(kAddDay);
-    ClickIn(*days->DayButton(0), "PersonsButton");
-    ClickPath(kAddPerson);
-    YSPersonsManager* persons = YSPersonsManager::GetInstance();
-    ASSERT_EQ(persons->PersonsCount(), 1);
+    YSDaysManager* days = nullptr;
+    YSPersonsManager* persons = nullptr;
+    ASSERT_NO_FATAL_FAILURE(NewStoryWithOnePerson(days, persons));
     PersonSaveData* person = persons->PersonButton(0)->PersonData;
     ASSERT_NE(person, nullptr);
     // What the entrant-details panel makes of a person with a designed face.
@@ -89,27 +83,8 @@ TEST_F(DesignedFaceInTheBoothTest, ThePersonWearsHisDesignedFaceInTheWindowAndOn
     required.Documents = static_cast<DocumentType>(static_cast<int>(DocumentType::Passport) |
                                                    static_cast<int>(DocumentType::IdCard));
     ClickPath("Canvas/PersonsPanel/BackButton");
-    ClickIn(*days->DayButton(0), "TestButton");
-    ASSERT_TRUE(engine.RunUntil(
-        [&] { return !engine.Scenes().IsLoading() && engine.Scenes().ActiveScene()->name() == "GameScene"; },
-        600));
-    ISectionManager* sections = FindSceneService<ISectionManager>();
-    ASSERT_TRUE(engine.RunUntil(
-        [&] {
-            return sections->CurrentSection() &&
-                   sections->CurrentSection()->SectionType == SectionType::NewspaperSection;
-        },
-        300));
-    engine.RunGameSeconds(2);
-    GameObject* walk = nullptr;
-    for (Button* b : FindObjectsByType<Button>())
-        if (b->gameObject().name() == "WalkToWork" && b->gameObject().activeInHierarchy())
-            walk = &b->gameObject();
-    ASSERT_NE(walk, nullptr);
-    Click(*walk->GetComponent<Button>());
-    ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
+    ASSERT_NO_FATAL_FAILURE(TestPlayDay(*days, 0));
     MyGameManager* booth = MyGameManager::GetInstance();
-    ASSERT_TRUE(engine.RunUntil([&] { return booth->IsDaySetUp(); }, 600));
     booth->CallNextEntrant(false);
     ASSERT_TRUE(engine.RunUntil([&] { return booth->PapersPuted; }, 3600)) << "no papers came";
 

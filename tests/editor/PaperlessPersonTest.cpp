@@ -68,27 +68,8 @@ TEST_F(PaperlessPersonTest, ThePersonWithoutPapersSaysHisLinesAndLeaves) {
     YSDaysManager* days = OpenDaysOfFirstStory();
     ASSERT_NE(days, nullptr);
     ASSERT_EQ(days->DaysCount(), 1);
-    ClickIn(*days->DayButton(0), "TestButton");
-    ASSERT_TRUE(engine.RunUntil(
-        [&] { return !engine.Scenes().IsLoading() && engine.Scenes().ActiveScene()->name() == "GameScene"; },
-        600));
-    ISectionManager* sections = FindSceneService<ISectionManager>();
-    ASSERT_NE(sections, nullptr);
-    ASSERT_TRUE(engine.RunUntil(
-        [&] {
-            return sections->CurrentSection() &&
-                   sections->CurrentSection()->SectionType == SectionType::NewspaperSection;
-        },
-        300));
-    engine.RunGameSeconds(2);
-    Button* walk = nullptr;
-    for (Button* b : FindObjectsByType<Button>())
-        if (b->gameObject().name() == "WalkToWork" && b->gameObject().activeInHierarchy()) walk = b;
-    ASSERT_NE(walk, nullptr);
-    Click(*walk);
-    ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
+    ASSERT_NO_FATAL_FAILURE(TestPlayDay(*days, 0));
     MyGameManager* booth = MyGameManager::GetInstance();
-    ASSERT_TRUE(engine.RunUntil([&] { return booth->IsDaySetUp(); }, 600));
 
     booth->CallNextEntrant(false);
     ASSERT_TRUE(engine.RunUntil([&] { return booth->CurrentEntrantAtOffice; }, 600));

@@ -47,7 +47,13 @@ protected:
         assets->Load(day, line);
         sections->ChangeSection(SectionType::MainSection);
         ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
+        BindTheBooth();
+    }
+
+    // The open booth's day manager, declaration panel, gun and camera, its opening played out.
+    void BindTheBooth() {
         manager = MyGameManager::GetInstance();
+        ASSERT_NE(manager, nullptr);
         ASSERT_TRUE(manager->IsDaySetUp());
         panel = FindSceneService<IDiscrepancyDeclarationActivator>();
         weapon = FindFirstObjectByType<Weapon>();

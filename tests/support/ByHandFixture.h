@@ -22,6 +22,9 @@ protected:
     // The booth of that day opened, with its stamp bar found.
     void OpenByHand(MainStoryName story, int day) {
         OpenBooth(story, day);
+        FindTheStamp();
+    }
+    void FindTheStamp() {
         stamp = FindFirstObjectByType<Stamp>();
         ASSERT_NE(stamp, nullptr);
     }

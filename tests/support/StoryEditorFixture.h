@@ -1,15 +1,21 @@
 #pragma once
 // The story editor scene opened headless with a menu choice of the story editor and a dialogue box that
-// records its questions, and helpers that click the scene's buttons and the pooled rows' own buttons.
+// records its questions, and helpers that click the scene's buttons and the pooled rows' own buttons and
+// test-play a day up to its booth. Built on the shell's fixture, or on one that plays the booth by hand.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
+#include "booth/MyGameManager.h"
+#include "contracts/ISectionManager.h"
 #include "core/PersistentData.h"
+#include "core/SceneService.h"
 #include "editor/YSDaysManager.h"
+#include "editor/YSPersonsManager.h"
 #include "editor/YSStoriesManager.h"
+#include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -22,8 +28,13 @@
 
 namespace vk::test {
 
-class StoryEditorTest : public ShellTest {
+template <typename Base>
+class StoryEditorOf : public Base {
 protected:
+    using Base::Click;
+    using Base::engine;
+    using Base::script;
+
     void SetUp() override {
         SceneData().FisrtsceneSceneData.SetChosenSection(FirstMenuChosenSection::YourStory);
         box = RecordingDialogueBox::Make();
@@ -109,6 +120,47 @@ protected:
         return YSDaysManager::GetInstance();
     }
 
+    // A new story given one day with one new person, that day's persons panel open.
+    void NewStoryWithOnePerson(YSDaysManager*& days, YSPersonsManager*& persons) {
+        OpenEditor();
+        ClickPath(kAddStory);
+        days = OpenDaysOfFirstStory();
+        ASSERT_NE(days, nullptr);
+        ClickPath(kAddDay);
+        ClickIn(*days->DayButton(0), "PersonsButton");
+        ClickPath(kAddPerson);
+        persons = YSPersonsManager::GetInstance();
+        ASSERT_NE(persons, nullptr);
+        ASSERT_EQ(persons->PersonsCount(), 1);
+    }
+
+    // The day's test play from the days panel: the game scene, the day's newspaper, the walk to work, and
+    // the booth with the day set up.
+    void TestPlayDay(YSDaysManager& days, int day) {
+        ClickIn(*days.DayButton(day), "TestButton");
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                return !engine.Scenes().IsLoading() && engine.Scenes().ActiveScene()->name() == "GameScene";
+            },
+            600));
+        ISectionManager* flow = FindSceneService<ISectionManager>();
+        ASSERT_NE(flow, nullptr);
+        ASSERT_TRUE(engine.RunUntil(
+            [&] {
+                return flow->CurrentSection() &&
+                       flow->CurrentSection()->SectionType == SectionType::NewspaperSection;
+            },
+            300));
+        engine.RunGameSeconds(2);
+        Button* walk = nullptr;
+        for (Button* b : FindObjectsByType<Button>())
+            if (b->gameObject().name() == "WalkToWork" && b->gameObject().activeInHierarchy()) walk = b;
+        ASSERT_NE(walk, nullptr);
+        Click(*walk);
+        ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
+        ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance()->IsDaySetUp(); }, 600));
+    }
+
     static constexpr const char* kAddStory =
         "Canvas/StoriesPanel/List/Viewport/Content/AddStoryButton/Button";
     static constexpr const char* kAddDay = "Canvas/DaysPanel/List/Viewport/Content/AddDayButton/Button";
@@ -118,5 +170,7 @@ protected:
     RecordingDialogueBox* box = nullptr;
     YSStoriesManager* stories = nullptr;
 };
+
+using StoryEditorTest = StoryEditorOf<ShellTest>;
 
 }  // namespace vk::test
