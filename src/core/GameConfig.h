@@ -17,6 +17,8 @@ class GameConfig : public AssetBaseSingleton<GameConfig> {
     VK_REFLECTABLE;
 
 public:
+    // The app's version, shown in the menu and told to the web service.
+    static constexpr const char* AppVersion = "1.0.0";
     bool WaiteForPlayerDecisionOnRequestPopup = true;
     bool IsTestMode = false;
     bool ExtraPeopleAreActiveInTestMode = false;

@@ -109,7 +109,9 @@ struct WebTransport::Impl {
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "Varkona");
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
-        if (request.post) {
+        if (request.head) {
+            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        } else if (request.post) {
             t.body = request.body;
             t.headers = curl_slist_append(t.headers, "Content-Type: application/json");
             t.headers = curl_slist_append(t.headers, "Accept: application/json");
@@ -286,6 +288,23 @@ std::size_t WebTransport::InFlight() {
 
 void WebTransport::Shutdown() {
     _impl->Shutdown();
+}
+
+std::uint64_t WebTransferSet::Start(WebTransferRequest request) {
+    const std::uint64_t id = WebTransport::Instance().Start(std::move(request));
+    _ids.push_back(id);
+    return id;
+}
+
+std::optional<WebTransferResult> WebTransferSet::Take(std::uint64_t id) {
+    std::optional<WebTransferResult> result = WebTransport::Instance().Take(id);
+    if (result) std::erase(_ids, id);
+    return result;
+}
+
+void WebTransferSet::CancelAll() {
+    for (std::uint64_t id : _ids) WebTransport::Instance().Cancel(id);
+    _ids.clear();
 }
 
 }  // namespace vk

@@ -16,7 +16,8 @@ namespace vk {
 
 struct WebTransferRequest {
     std::string url;
-    bool post = true;  // POST with a JSON body, or a plain GET
+    bool post = true;   // POST with a JSON body, or a plain GET
+    bool head = false;  // a HEAD request (no body either way): only whether the address answers
     std::string body;
     long connectTimeoutMs = 10000;
     long totalTimeoutMs = 30000;
@@ -59,6 +60,18 @@ private:
     WebTransport();
     struct Impl;
     std::unique_ptr<Impl> _impl;
+};
+
+// The transfers one component waits for: started through it, and cancelled together when the component goes.
+class WebTransferSet {
+public:
+    std::uint64_t Start(WebTransferRequest request);
+    // The result once the transfer has ended (then it is no longer in the set); nullopt while it runs.
+    std::optional<WebTransferResult> Take(std::uint64_t id);
+    void CancelAll();
+
+private:
+    std::vector<std::uint64_t> _ids;
 };
 
 }  // namespace vk

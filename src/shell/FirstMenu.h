@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "contracts/IPlayerIdLabel.h"
 #include "core/DataLists.h"
+#include "core/GameConfig.h"
 #include "core/MainStoryName.h"
 #include "core/SceneLoader.h"
 #include "engine/object/Component.h"
@@ -18,10 +20,9 @@
 
 namespace vk {
 
-class GameConfig;
 class RectTransform;
 
-class FirstMenu : public Component {
+class FirstMenu : public Component, public IPlayerIdLabel {
     VK_REFLECTABLE;
 
 public:
@@ -41,7 +42,7 @@ public:
         Ref<GameObject> PanelObj;
     };
 
-    static constexpr const char* AppVersion = "1.0.0";
+    static constexpr const char* AppVersion = GameConfig::AppVersion;
     static constexpr int UnlockTestModeTaps = 12;
     static constexpr const char* _playerHasSeenChristmasPopupKey = "PlayerHasSeen_ChristmasPopup";
 
@@ -56,7 +57,7 @@ public:
     void LoadMainStory(MainStoryName story);
     void PlayEndlessMode();
 
-    void UpdateUIPlayerID();
+    void UpdateUIPlayerID() override;
     void ShowSelectLanguagePopup();
     void HideSelectLanguagePopup();
     void ShowGDPRBlockOpacity();

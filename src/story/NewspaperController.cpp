@@ -34,12 +34,15 @@ std::string WorldType(const RunningMode& mode) {
     return mode.IsCasual ? std::string("Casual") : std::string(MainStoryNameText(mode.StoryName));
 }
 
-// The local time now in seconds, as the web service dates the records it is sent.
+// Seconds from 1 January of year 1 to 1 January 1970 (proleptic Gregorian calendar).
+constexpr double kSecondsFromYearOneTo1970 = 62135596800.0;
+
+// The local time now in seconds since the start of year 1, as the web service dates the records it is sent.
 double LocalSecondsNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return static_cast<double>(now) + static_cast<double>(local.tm_gmtoff);
+    return kSecondsFromYearOneTo1970 + static_cast<double>(now) + static_cast<double>(local.tm_gmtoff);
 }
 
 }  // namespace

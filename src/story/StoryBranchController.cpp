@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include <nlohmann/json.hpp>
+
 #include "contracts/IDialogueBox.h"
 #include "contracts/IFW_GameProgressGetProgressApi.h"
 #include "contracts/IFW_SignInApi.h"
@@ -401,6 +403,44 @@ void StoryBranchController::ReplaceLocalProgress(const RootGameProgressGetProgre
         Log::Error("[Calendar] no save store is wired; the cloud progress is not restored");
         return;
     }
+    // Each record is checked before anything local goes: a reply with no usable record deletes nothing.
+    struct Usable {
+        const ResultGameProgressGetProgress* entry;
+        bool casual;
+        MainStoryName story;
+    };
+    std::vector<Usable> usable;
+    for (const ResultGameProgressGetProgress& entry : reply.result) {
+        if (entry.level < 1) {
+            Log::Error("[Calendar] the cloud day record of {} names day {}; it is not restored",
+                       entry.world_type, entry.level);
+            continue;
+        }
+        // A day record is a JSON object; anything else could not be read back as a day.
+        const nlohmann::json record = nlohmann::json::parse(entry.meta_data, nullptr, false);
+        if (!record.is_object()) {
+            Log::Error("[Calendar] the cloud day record of {} day {} is not a day record; it is not restored",
+                       entry.world_type, entry.level);
+            continue;
+        }
+        if (entry.world_type == "Casual") {
+            usable.push_back({&entry, true, MainStoryName::Casual});
+            continue;
+        }
+        const std::optional<MainStoryName> story = MainStoryNameFromText(entry.world_type);
+        if (!story || *story < MainStoryName::Ristova) {
+            // Written as another story's day it would take the place of a real record.
+            Log::Error("[Calendar] the cloud day record names the unknown world '{}'; it is not restored",
+                       entry.world_type);
+            continue;
+        }
+        usable.push_back({&entry, false, *story});
+    }
+    if (usable.empty()) {
+        Log::Info("[Calendar] the cloud progress holds no usable day record; the local days are kept");
+        return;
+    }
+
     // Every local day record goes: the casual days, and every line of every story. Only file names are
     // matched, so the folder's own path can never make a file look like a day record.
     std::vector<std::string> dayMarks{"_sl99"};
@@ -415,26 +455,12 @@ void StoryBranchController::ReplaceLocalProgress(const RootGameProgressGetProgre
             break;
         }
     }
-
-    for (const ResultGameProgressGetProgress& entry : reply.result) {
-        if (entry.level < 1) {
-            Log::Error("[Calendar] the cloud day record of {} names day {}; it is not restored",
-                       entry.world_type, entry.level);
-            continue;
-        }
-        if (entry.world_type == "Casual") {
-            _databaseSystem->Write(entry.meta_data, entry.level, CasualStoryLine, true,
+    for (const Usable& record : usable) {
+        if (record.casual)
+            _databaseSystem->Write(record.entry->meta_data, record.entry->level, CasualStoryLine, true,
                                    MainStoryName::Casual);
-            continue;
-        }
-        const std::optional<MainStoryName> story = MainStoryNameFromText(entry.world_type);
-        if (!story || *story < MainStoryName::Ristova) {
-            // Written as another story's day it would take the place of a real record.
-            Log::Error("[Calendar] the cloud day record names the unknown world '{}'; it is not restored",
-                       entry.world_type);
-            continue;
-        }
-        _databaseSystem->Write(entry.meta_data, entry.level, 0, false, *story);
+        else
+            _databaseSystem->Write(record.entry->meta_data, record.entry->level, 0, false, record.story);
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(ProgressRestoreServicesTest, WithoutAWebServiceNoSignInHappensAndTheDownl
     // A second request while the first is under way is refused, and its callback is never called.
     int refused = 0;
     download->Init([&](const RootGameProgressGetProgress*) { ++refused; });
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "already under way"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "during work ... ==> GameProgressGetProgress"));
 
     // A reply without success reaches the caller as none; the download is free again.
     RootGameProgressGetProgress reply;

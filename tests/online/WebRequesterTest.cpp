@@ -17,6 +17,7 @@
 #include "online/WebTransport.h"
 #include "support/EngineFixture.h"
 #include "support/LocalWebService.h"
+#include "support/SelfSignedTlsServer.h"
 
 namespace vk {
 namespace {
@@ -160,6 +161,17 @@ TEST_F(WebRequesterTest, ConnectionsDroppedBeforeOrInTheMiddleOfTheReplyFail) {
         EXPECT_EQ(outcome.failure.value_or(""), FW_JsonWebRequesterApi::TroubleText);
         EXPECT_EQ(listener.Accepted(), 1);
     }
+}
+
+TEST_F(WebRequesterTest, AnHttpsServiceWhoseCertificateNobodyTrustsIsRefused) {
+    test::SelfSignedTlsServer tls;
+    ASSERT_TRUE(tls.Ready());
+    Outcome outcome = Send(tls.Base() + "/core/api/auth/sign-in");
+    EXPECT_FALSE(outcome.reply);
+    EXPECT_EQ(outcome.failure.value_or(""), FW_JsonWebRequesterApi::TroubleText);
+    // The client reached the server and broke off in the handshake: no request went out.
+    EXPECT_EQ(tls.Accepted(), 1);
+    EXPECT_EQ(tls.Handshakes(), 0);
 }
 
 TEST_F(WebRequesterTest, ADestroyedRequesterCancelsItsTransfer) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <regex>
 #include <string>
+#include <tuple>
 
 #include "contracts/IFW_GameProgressGetProgressApi.h"
 #include "contracts/IFW_SignInApi.h"
@@ -470,6 +471,31 @@ TEST_F(CloudProgressTest, AFailedReplyRestoresNothingAndOnlyRebuildsTheCalendar)
     download->pending(nullptr);
     EXPECT_TRUE(Exists("Ristova_day1_sl0.txt"));
     EXPECT_FALSE(Shown("Canvas/LoadingCloud"));
+    EXPECT_EQ(calendar->LastDayPlayedCompletely, 1);
+}
+
+TEST_F(CloudProgressTest, AGoodReplyWithoutAUsableRecordDeletesNoLocalDay) {
+    ::vk::test::ExpectLogError unusable{"it is not restored"};
+    SetUpServices(IFW_SignInApi::SignInStatus_Login, true);
+    Touch("Ristova_day1_sl0.txt", R"({"$type": "Dictionary<string,string>"})");
+    Touch("day1_sl99.txt");
+    OpenGameScene();
+    ShowCalendarOf(false, MainStoryName::Ristova);
+    ASSERT_EQ(download->requests, 1);
+    RootGameProgressGetProgress reply;
+    reply.success = true;
+    for (auto [world, level, text] :
+         {std::tuple{"Ristova", 0, "{}"}, std::tuple{"Nowhere", 2, "{}"}, std::tuple{"Casual", 3, ""},
+          std::tuple{"Ristova", 2, "[1, 2]"}, std::tuple{"Casual", 4, "{\"cut off"}}) {
+        ResultGameProgressGetProgress r;
+        r.world_type = world;
+        r.level = level;
+        r.meta_data = text;
+        reply.result.push_back(r);
+    }
+    download->pending(&reply);
+    EXPECT_TRUE(Exists("Ristova_day1_sl0.txt"));
+    EXPECT_TRUE(Exists("day1_sl99.txt"));
     EXPECT_EQ(calendar->LastDayPlayedCompletely, 1);
 }
 

@@ -59,13 +59,8 @@ public:
         });
     }
     // A reply held until ReleaseHeld (or at most 10 s), for time-outs and cancels.
-    void PostHeld(const std::string& path) {
-        Post(path, [this](const httplib::Request&, httplib::Response& res) {
-            std::unique_lock lock(_mutex);
-            _cv.wait_for(lock, std::chrono::seconds(10), [this] { return _released; });
-            res.set_content("{\"success\":true}", "application/json");
-        });
-    }
+    void PostHeld(const std::string& path) { Post(path, Held()); }
+    void GetHeld(const std::string& path) { Get(path, Held()); }
     void ReleaseHeld() {
         {
             std::lock_guard lock(_mutex);
@@ -84,6 +79,13 @@ public:
     }
 
 private:
+    Handler Held() {
+        return [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(_mutex);
+            _cv.wait_for(lock, std::chrono::seconds(10), [this] { return _released; });
+            res.set_content("{\"success\":true}", "application/json");
+        };
+    }
     void Record(const httplib::Request& req) {
         RecordedRequest r{req.method,
                           req.path,
@@ -104,21 +106,27 @@ private:
     std::vector<RecordedRequest> _requests;
 };
 
+// A listening socket on 127.0.0.1 at an ephemeral port, which it writes to `port`.
+inline int ListenOnLoopback(int& port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::listen(fd, 8);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    port = ntohs(addr.sin_port);
+    return fd;
+}
+
 // Accepts connections on 127.0.0.1 and, after reading the request, closes them: at once, or after the start
 // of a reply that promises more than it sends.
 class DroppingListener {
 public:
     explicit DroppingListener(bool midReply) : _midReply(midReply) {
-        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        ::bind(_fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(_fd, 8);
-        socklen_t len = sizeof addr;
-        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        _port = ntohs(addr.sin_port);
+        _fd = ListenOnLoopback(_port);
         _thread = std::thread([this] { Run(); });
     }
     ~DroppingListener() {

@@ -1,0 +1,14 @@
+#include "online/FW_DontDestroyThis.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/SceneQuery.h"
+
+namespace vk {
+
+VK_TYPE_NO_FIELDS(FW_DontDestroyThis, Component);
+
+void FW_DontDestroyThis::OnEnable() {
+    KeepAcrossScenes(gameObject());
+}
+
+}  // namespace vk

@@ -1,0 +1,16 @@
+#pragma once
+// Keeps the web client's object alive across scene loads once it is enabled.
+
+#include "engine/object/Component.h"
+#include "engine/reflect/TypeRegistry.h"
+
+namespace vk {
+
+class FW_DontDestroyThis : public Component {
+    VK_REFLECTABLE;
+
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace vk
