@@ -56,14 +56,16 @@ std::size_t FW_SyncApi::CachedActionCount() const {
     return ReadCache().size();
 }
 
-void FW_SyncApi::Keep(const std::vector<SyncAction>& syncActions) const {
+void FW_SyncApi::Keep(const std::vector<SyncAction>& syncActions) {
     if (syncActions.empty()) return;
     std::vector<SyncAction> cached = ReadCache();
     cached.insert(cached.end(), syncActions.begin(), syncActions.end());
     if (cached.size() > MaxCachedActions) {
-        Log::Warning("[Sync] the cache is full; the {} oldest change(s) are dropped",
-                     cached.size() - MaxCachedActions);
-        cached.erase(cached.begin(), cached.begin() + static_cast<long>(cached.size() - MaxCachedActions));
+        const std::size_t dropped = cached.size() - MaxCachedActions;
+        Log::Warning("[Sync] the cache is full; the {} oldest change(s) are dropped", dropped);
+        cached.erase(cached.begin(), cached.begin() + static_cast<long>(dropped));
+        // The oldest are the ones a report under way holds: its answer must not erase newer ones.
+        if (_duringWork) _droppedFromReport += std::min(dropped, _cachedInReport - _droppedFromReport);
     }
     WriteCache(cached);
 }
@@ -159,9 +161,9 @@ void FW_SyncApi::OnFail(const std::string& reason) {
 }
 
 void FW_SyncApi::Finished(bool success) {
-    // The cache may have grown meanwhile: the reported cached actions are its first ones.
+    // The cache may have grown meanwhile: the reported cached actions still in it are its first ones.
     std::vector<SyncAction> cached = ReadCache();
-    std::size_t reportedFromCache = std::min(_cachedInReport, cached.size());
+    std::size_t reportedFromCache = std::min(_cachedInReport - _droppedFromReport, cached.size());
     if (success) {
         cached.erase(cached.begin(), cached.begin() + static_cast<long>(reportedFromCache));
         WriteCache(cached);
@@ -173,6 +175,7 @@ void FW_SyncApi::Finished(bool success) {
     _duringWork = false;
     _syncActions.clear();
     _cachedInReport = 0;
+    _droppedFromReport = 0;
     FinishAction finish = std::move(_finishAction);
     _finishAction = {};
     if (finish) finish(success);

@@ -42,7 +42,7 @@ private:
     };
     std::vector<SyncAction> ReadCache() const;
     void WriteCache(const std::vector<SyncAction>& actions) const;
-    void Keep(const std::vector<SyncAction>& syncActions) const;
+    void Keep(const std::vector<SyncAction>& syncActions);
     void Report(Pending pending);
     void OnSuccess(const std::string& reply);
     void OnFail(const std::string& reason);
@@ -51,6 +51,7 @@ private:
     bool _duringWork = false;
     std::vector<SyncAction> _syncActions;  // the actions of the report under way
     std::size_t _cachedInReport = 0;       // how many of them came from the cache
+    std::size_t _droppedFromReport = 0;    // of those, how many a full cache dropped meanwhile
     FinishAction _finishAction;
     std::deque<Pending> _newSyncActionsQueueDurringWork;
     int _SyncCachedRepeatTimeInSeconds = 120;
