@@ -293,6 +293,11 @@ TEST_F(WebServiceRoadTest, NoCredentialReachesALogLineOrACacheFile) {
             EXPECT_EQ(line.Text.find(secret), std::string::npos) << line.Text;
         for (const auto& file : Files::ListFolder(FW_DatabaseManager::GetAPISaveDataDirectory()))
             EXPECT_EQ(Files::ReadAllText(file).value_or("").find(secret), std::string::npos) << file;
+        for (const auto& [severity, message] : analytics->errors)
+            EXPECT_EQ(message.find(secret), std::string::npos) << message;
+        for (const auto* names : {&analytics->events, &analytics->namedEvents, &analytics->progressions,
+                                  &analytics->attributions})
+            for (const std::string& name : *names) EXPECT_EQ(name.find(secret), std::string::npos) << name;
     }
     EXPECT_TRUE(sync->IsThereAnyDataInCache());  // the failed report kept its action
 }
@@ -385,6 +390,37 @@ TEST_F(WebServiceRoadTest, TheSyncQueueKeepsWhatFailedAndHoldsChangesHandedOverD
     EXPECT_FALSE(sync->IsThereAnyDataInCache());
     EXPECT_EQ(FW_DatabaseManager::Read(FW_CommonConst::CACHED_SYNC_DATA_NAME).find("token"),
               std::string::npos);
+}
+
+TEST_F(WebServiceRoadTest, AFullCacheDuringAReportKeepsTheChangesTheReportDidNotHold) {
+    auto action = [](int level) {
+        SyncAction a;
+        a.action_type = "progress";
+        a.level = std::to_string(level);
+        return a;
+    };
+    std::vector<SyncAction> first;
+    for (int i = 0; i < 10; ++i) first.push_back(action(i));
+    sync->Init(first, false, IFW_SyncApi::CacheOrSend::Cache);
+    syncReply.Set(200, R"({"success":true})");
+    bool done = false, ok = false;
+    sync->TryToSyncCachedSaveData(false, [&](bool success) {
+        done = true;
+        ok = success;
+    });
+    ASSERT_TRUE(sync->DuringWork());
+    // While the ten are reported, a full cache's worth of new changes pushes four of them out.
+    std::vector<SyncAction> later;
+    for (std::size_t i = 0; i < FW_SyncApi::MaxCachedActions - 6; ++i) later.push_back(action(100 + int(i)));
+    sync->Init(later, false, IFW_SyncApi::CacheOrSend::Cache);
+    ASSERT_EQ(sync->CachedActionCount(), FW_SyncApi::MaxCachedActions);
+    ASSERT_TRUE(test::StepUntil(engine, [&] { return done; }));
+    EXPECT_TRUE(ok);
+    // The six reported ones still cached are gone; every later change is kept.
+    EXPECT_EQ(sync->CachedActionCount(), later.size());
+    const std::string cache = FW_DatabaseManager::Read(FW_CommonConst::CACHED_SYNC_DATA_NAME);
+    EXPECT_EQ(cache.find("\"level\":\"9\""), std::string::npos);
+    EXPECT_NE(cache.find("\"level\":\"100\""), std::string::npos);
 }
 
 TEST_F(WebServiceRoadTest, TheSaveButtonAsksForASignInOrReportsTheSyncOutcome) {
