@@ -7,6 +7,7 @@
 
 #include "core/PersistentBaseSingleton.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -18,15 +19,6 @@ class FW_CheckoutInventoryCreditPurchaseApi
     VK_REFLECTABLE;
 
 public:
-    FW_CheckoutInventoryCreditPurchaseApi() = default;
-    // A copy keeps its input fields and has sent nothing.
-    FW_CheckoutInventoryCreditPurchaseApi(const FW_CheckoutInventoryCreditPurchaseApi& other)
-        : PersistentBaseSingleton(other),
-          ifCoin(other.ifCoin),
-          ifType(other.ifType),
-          ifInventoryCode(other.ifInventoryCode),
-          ifInventoryType(other.ifInventoryType) {}
-
     void Init();
     // The request text, or empty (logged) when the coin field does not hold a whole number.
     std::string GetContent();
@@ -40,9 +32,9 @@ private:
     void OnFail(const std::string& reason);
 
     static inline std::string _jsonStringCreated;
-    std::string _apiUrl;
-    std::string _resultJson;
-    std::string _ifCoinValue, _ifTypeValue, _ifInventoryCodeValue, _ifInventoryTypeValue;
+    RunTime<std::string> _apiUrl;
+    RunTime<std::string> _resultJson;
+    RunTime<std::string> _ifCoinValue, _ifTypeValue, _ifInventoryCodeValue, _ifInventoryTypeValue;
 };
 
 }  // namespace vk

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/PersistentBaseSingleton.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "online/WebTransport.h"
@@ -22,10 +23,6 @@ public:
     // The reply read, or null when the lookup failed or the reply was not one.
     using CountryAction = std::function<void(const RootObjectGetCountryDetails* reply)>;
 
-    FW_GetDeviceIp() = default;
-    // A copy is a new lookup: it waits for none of the original's transfers.
-    FW_GetDeviceIp(const FW_GetDeviceIp& other) : PersistentBaseSingleton(other) {}
-
     void Init();
     void GetCountryDetails(CountryAction onSuccess);
     static void TryToSetCountry(const RootObjectGetCountryDetails* reply);
@@ -37,7 +34,7 @@ protected:
 private:
     Routine IEGetCountryDetails(CountryAction onSuccess);
 
-    WebTransferSet _transfers;  // lookups under way
+    RunTime<WebTransferSet> _transfers;  // lookups under way
 };
 
 }  // namespace vk

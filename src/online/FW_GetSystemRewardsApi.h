@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PersistentBaseSingleton.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -14,10 +15,6 @@ class FW_GetSystemRewardsApi : public PersistentBaseSingleton<FW_GetSystemReward
     VK_REFLECTABLE;
 
 public:
-    FW_GetSystemRewardsApi() = default;
-    // A copy is a new call: it has read nothing yet.
-    FW_GetSystemRewardsApi(const FW_GetSystemRewardsApi& other) : PersistentBaseSingleton(other) {}
-
     void Init(bool useSamplePlayerInfo);
     std::string GetContent();
     void ParseRequestResultJson();
@@ -31,10 +28,10 @@ private:
     void OnFail(const std::string& reason);
 
     static inline std::string _jsonStringCreated;
-    std::string _apiUrl;
-    std::string _resultJson;
-    bool _useSamplePlayerInfo = false;
-    bool _gotProducts = false;
+    RunTime<std::string> _apiUrl;
+    RunTime<std::string> _resultJson;
+    RunTime<bool> _useSamplePlayerInfo;
+    RunTime<bool> _gotProducts;
 };
 
 }  // namespace vk

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/PersistentBaseSingleton.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "online/WebTransport.h"
@@ -19,11 +20,6 @@ public:
     static constexpr float TimeoutSeconds = 5;
     using ResultAction = std::function<void(bool reachable)>;
 
-    FW_InternetChecker() = default;
-    // A copy is a new probe: it waits for none of the original's answers.
-    FW_InternetChecker(const FW_InternetChecker& other)
-        : PersistentBaseSingleton(other), _urlToCheck(other._urlToCheck) {}
-
     void CheckInternetConnection(ResultAction syncResult);
     void SetUrlToCheck(std::string url) { _urlToCheck = std::move(url); }
 
@@ -34,7 +30,7 @@ private:
     Routine IECheckInternetConnection(ResultAction syncResult);
 
     std::string _urlToCheck = "https://www.example.com/";
-    WebTransferSet _transfers;  // probes under way
+    RunTime<WebTransferSet> _transfers;  // probes under way
 };
 
 }  // namespace vk

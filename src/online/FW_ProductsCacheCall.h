@@ -10,6 +10,7 @@
 #include "core/PersistentBaseSingleton.h"
 #include "economy/ItemsInfo.h"
 #include "engine/base/Log.h"
+#include "engine/object/RunTime.h"
 #include "online/FW_ApiCall.h"
 #include "online/FW_CommonConst.h"
 #include "online/FW_JsonWebRequesterApi.h"
@@ -62,8 +63,6 @@ public:
 
 protected:
     FW_ProductsCacheCall() = default;
-    // A copy is a new call: it has read nothing yet.
-    FW_ProductsCacheCall(const FW_ProductsCacheCall& other) : PersistentBaseSingleton<T>(other) {}
 
     void Start() override {
         if (!this->IsDuplicate()) FW_ProductsCache::ClearInTestScene();
@@ -80,10 +79,10 @@ private:
     }
 
     static inline std::string _jsonStringCreated;
-    std::string _apiUrl;
-    std::string _resultJson;
-    FW_ProductLists _lists;
-    bool _gotProducts = false;
+    RunTime<std::string> _apiUrl;
+    RunTime<std::string> _resultJson;
+    RunTime<FW_ProductLists> _lists;
+    RunTime<bool> _gotProducts;
 };
 
 }  // namespace vk

@@ -25,13 +25,6 @@ TextLabel* CaptionOf(Button& button) {
 }  // namespace
 
 // The copy shows nothing of the original's last dialogue; its signals start without handlers.
-PopupDialogueBox::PopupDialogueBox(const PopupDialogueBox& other)
-    : PersistentBaseSingleton<PopupDialogueBox>(other),
-      _dialogueBoxObj(other._dialogueBoxObj),
-      _buttonList(other._buttonList),
-      _titleRTLText(other._titleRTLText),
-      _bodyRTLText(other._bodyRTLText) {}
-
 void PopupDialogueBox::SetLayout(GameObject* box, std::vector<Button*> buttons, Component* title,
                                  Component* body) {
     _dialogueBoxObj = box;

@@ -12,6 +12,7 @@
 #include "engine/base/Signal.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -28,9 +29,6 @@ class PopupDialogueBox : public PersistentBaseSingleton<PopupDialogueBox> {
     VK_REFLECTABLE;
 
 public:
-    PopupDialogueBox() = default;
-    PopupDialogueBox(const PopupDialogueBox& other);
-
     void Show(const std::string& titleTextKey, const std::string& bodyTextKey,
               const std::vector<FWButtonData>* buttonDataList);
     void Show(const std::string& titleTextKey, const std::string& bodyTextKey,
@@ -67,7 +65,7 @@ private:
     std::vector<Ref<Button>> _buttonList;
     Ref<Component> _titleRTLText;
     Ref<Component> _bodyRTLText;
-    std::vector<FWButtonData> _curButtonDataList;
+    RunTime<std::vector<FWButtonData>> _curButtonDataList;
 };
 
 }  // namespace vk
