@@ -2,7 +2,7 @@
 """Writes the story sections of the game scene into resources/prefabs/sections/:
 
 - DaySelectionSection.json: the calendar (day buttons, story-line tabs, the brief result of a played day,
-  the cloud-progress message).
+  the cloud-progress message, the notice for Persian players).
 - NewspaperSection.json: the morning newspaper (one page layout, its articles, the filler text, the
   walk-to-work button), with the day lists of resources/data/story/newspapers/ (their texts are in the
   stories' text tables, resources/localization/<Story>_<language>.json).
@@ -142,6 +142,20 @@ def brief_result():
     ])], active=False)
 
 
+def disclaimer():
+    """The notice over the calendar; the Disclaimer on its holder shows it to Persian players only."""
+    holder = f"{CAL}/Disclaimer"
+    return node("Disclaimer", [full(), {"$type": "Disclaimer", "_root": obj(f"{holder}/Notice")}], [
+        node("Notice", [full(), image(color=[0, 0, 0, 0.75], raycast=True)], [
+            node("Panel", [rect(size=(760, 360)), image("sprites/screens#result_paper", PAPER, True, True)], [
+                label("Message", "UI/calendar/disclaimer", rect(pos=(0, 50), size=(680, 200)), 28),
+                button("GotIt", rect(pos=(0, -115), size=(240, 64)), "sprites/ui#button_green",
+                       [call(f"{holder}#Disclaimer", "GotItBtnClicked")], "UI/ok", caption_color=WHITE),
+            ]),
+        ], active=False),
+    ])
+
+
 def day_selection():
     canvas = node(CAL, [{"$type": "RectTransform"}, {"$type": "Canvas"}], [
         node("Background", [full(), image(color=NIGHT, raycast=True)]),
@@ -164,6 +178,7 @@ def day_selection():
         brief_result(),
         node("LoadingCloud", [full(), image(color=[0, 0, 0, 0.75], raycast=True)],
              [label("Message", "UI/calendar/loading_cloud", rect(size=(900, 120)), 32, color=WHITE)], active=False),
+        disclaimer(),
     ])
     controller = {
         "$type": "StoryBranchController",

@@ -450,9 +450,16 @@ def main():
                                     {"$type": "IntEventListener", "_gameEvent": {"$ref": "data/economy/CoinValueChanged"},
                                      "_response": [{"$obj": "ResultCanvas/CoinBar/Value#CoinValueText",
                                                     "Method": "UpdateText"}]}])] + coins)
+    # A testers' button (test mode only): the next day at once, through the next-day channel.
+    test_sleep = node("TestSleep", [rect((0, 1), (0, 1)), {"$type": "TestModeOnly"}], [
+        node("Button", [rect((0, 1), (0, 1), (80, -140), (130, 40)), {"$type": "Image", "color": [0.2, 0.25, 0.3, 0.9]},
+                        {"$type": "Button", "onClick": [{"$obj": "ResultCanvas/TestSleep/Button#TempSleepBtn",
+                                                         "Method": "OnSleepBtnClicked"}]},
+                        {"$type": "TempSleepBtn", "_nextDayEvent": {"$ref": "data/shell/testtools/NextDay"}}],
+             [node("Label", [rect((0, 0), (1, 1)), text("NEXT DAY", 16, "Center", color=WHITE)])])])
     canvas = node("ResultCanvas", [{"$type": "RectTransform"}, {"$type": "Canvas"}],
                   [node("Background", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0.36, 0.4, 0.37, 1]}]),
-                   panel, kelvora_panel(), coin_bar])
+                   panel, kelvora_panel(), coin_bar, test_sleep])
     sound = node("TypewriterSound", [{"$type": "AudioSource", "_playOnAwake": False},
                                      {"$type": "SoundObject", "_soundData": {"$ref": "data/sound/ClockTick"}}])
     bomb = node("BombSound", [{"$type": "AudioSource", "_playOnAwake": False},
@@ -484,7 +491,10 @@ def main():
     }
     prefab = {"$prefab": "ResultSection",
               "Root": {"Name": "ResultSection", "Active": False,
-                       "Components": [controller, {"$type": "EndOfDayEvents"}, {"$type": "SceneLoader"}],
+                       "Components": [controller, {"$type": "EndOfDayEvents"}, {"$type": "SceneLoader"},
+                                      {"$type": "NextDayEventListener",
+                                       "_gameEvent": {"$ref": "data/shell/testtools/NextDay"},
+                                       "_response": [{"$obj": "#GameResultController", "Method": "Sleep"}]}],
                        "Children": [canvas, sound, bomb]}}
     with open(OUT, "w") as f:
         json.dump(prefab, f, indent=2, ensure_ascii=False)

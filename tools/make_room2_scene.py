@@ -573,9 +573,10 @@ def scene():
     roots = [node("StartupAssets", [{"$type": "StartupAssets", "_assets": [ref("data/core/GameConfig"),
                                                                           ref("data/core/LocalizationSystem")]}]),
              node("PersistentData", [{"$type": "PersistentData"}]), node("SceneLoader", [{"$type": "SceneLoader"}]),
+             node("InitGame", [{"$type": "InitGame", "_mainCamera": obj("Main Camera#Camera")}]),
              ui, camera, room, desk, board([p for p, _ in PROJECTS]), manager,
              node("MouseCursor", [{"$type": "MouseCursorController", "_handCursorTexture": "sprites/ui#cursor_hand"}]),
-             {"$instance": "prefabs/shell/PauseMenu"}]
+             {"$instance": "prefabs/shell/PauseMenu"}, {"$instance": "prefabs/shell/TestModeRoom2UI"}]
     return {"$scene": "Room2Scene", "Roots": roots}
 
 

@@ -478,6 +478,7 @@ def scene():
     ])
     return {"$scene": "YourStoryScene", "Roots": [
         node("SceneLoader", [{"$type": "SceneLoader"}]),
+        node("InitGame", [{"$type": "InitGame", "_mainCamera": {"$obj": "FaceDesignerCamera#Camera"}}]),
         *faces.world(),
         canvas,
         managers,

@@ -118,7 +118,7 @@ VK_TYPE(MyGameManager, Component, _storyContainers, _casualStoryContainer, _endl
         _whooshSound);
 VK_METHODS(MyGameManager, CallNextEntrant, ShowBlood, OnEntrantEntering, OnEntrantEntered, OnPapersPut,
            OnPassportPutAgain, OnEntrantExited, OnTimeFinished, CheckAndFinishPersonInteractions,
-           ForceFinishGameAtEndlessMode);
+           ForceFinishGameAtEndlessMode, SupportIconClickedInsidePlayingGame);
 
 using namespace daymanager;
 

@@ -192,6 +192,8 @@ public:
 
     // Shows every blood splatter of the booth (the gunman's shot, a bomb on the booth).
     void ShowBlood();
+    // The booth's support icon: the support mail naming today and the entrant at the booth.
+    void SupportIconClickedInsidePlayingGame() const;
     // Destroys the current entrant object at once; nobody is at the booth afterwards.
     void DestroyCurrentEntrant();
 

@@ -409,6 +409,11 @@ void MyGameManager::ShowBlood() {
         if (GameObject* go = blood.Get()) go->SetActive(true);
 }
 
+void MyGameManager::SupportIconClickedInsidePlayingGame() const {
+    if (IReviewManager* review = FindSceneService<IReviewManager>())
+        review->OpenEmailSupport(DayNumber(), _currentEntrantIdx + 1);
+}
+
 void MyGameManager::DestroyCurrentEntrant() {
     Log::Info("DestroyCurrentEntrant 1");
     if (GameObject* entrant = _currentEntrantObj.Get()) Object::DestroyImmediate(entrant);

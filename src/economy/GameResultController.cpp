@@ -731,7 +731,7 @@ VK_TYPE(GameResultController, Component, _storyResultPanels, _storyShouldBeAlive
         _RTLDoubleSalaryBtn, _isFirstScientistApprovedCond, _isSecondScientistApprovedCond,
         _isRejectedOrisFarosCond, _isBothWantedlist2PersonsApprovedCond,
         _isBothWhitelist2PersonsRejectedCond);
-VK_METHODS(GameResultController, OnSleepButtonClicked, DoubleSalaryWithAdBtnClicked, DoubleSalary,
+VK_METHODS(GameResultController, OnSleepButtonClicked, Sleep, DoubleSalaryWithAdBtnClicked, DoubleSalary,
            TryResetToggles, ResetFoodToggle, ResetHeatToggle, ResetMedicineToggle, ResetNewApartmentToggle);
 VK_ENUM(ShouldBeAliveMemberType, None, AllMember, AtLeastOneMember);
 

@@ -120,15 +120,17 @@ std::string MyReviewManager::SupportMailSubject(bool perfaMarket, std::string_vi
     return fmt::format("{}{}-{}", perfaMarket ? "Sentinor Support V" : "VK1 Support V", version, model);
 }
 
-void MyReviewManager::OpenEmailSupport(int /*dayNumber*/, int /*personNumber*/) {
+void MyReviewManager::OpenEmailSupport(int dayNumber, int personNumber) {
     Log::Info("OpenEmailSupport 1");
     Log::Info("OpenEmailSupport 2");
     const GameConfig* config = GameConfig::GetInstance();
     const bool perfa = config && config->ForPerFaMarket;
     const std::string subject = SupportMailSubject(perfa, FirstMenu::AppVersion, DeviceModel());
     LocalizationSystem* texts = LocalizationSystem::GetInstance();
-    const std::string body =
+    std::string body =
         texts ? texts->GetTextByKey(MainStoryName::Casual, "Email/support/default_text") : std::string();
+    if (dayNumber >= 0 && personNumber >= 0)
+        body += fmt::format("\n\nDay {}, person {}", dayNumber + 1, personNumber);
     std::string address = shell::ConfiguredSetting("mail/support");
     if (perfa)
         address = shell::ConfiguredSetting(config->ChosenPerfaMarket == PerfaMarketType::InternationalStore

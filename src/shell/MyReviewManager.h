@@ -25,8 +25,7 @@ public:
 
     void LaunchReviewPopup() override;
     void OpenReviewPage();
-    // The day and entrant numbers are not part of the mail (every caller passes -1).
-    void OpenEmailSupport(int dayNumber, int personNumber);
+    void OpenEmailSupport(int dayNumber, int personNumber) override;
     void WillingToLeaveAReviewDelayed();
     void HaveAnyFeedbackDelayed();
     // The text escaped for a link, spaces as "%20".

@@ -433,7 +433,11 @@ public:
         const MyGameManager* manager = MyGameManager::GetInstance();
         askedAt.push_back(manager ? manager->CurrentEntrantIdx() : -1);
     }
+    void OpenEmailSupport(int dayNumber, int personNumber) override {
+        mailed.emplace_back(dayNumber, personNumber);
+    }
     std::vector<int> askedAt;  // the index when it was asked
+    std::vector<std::pair<int, int>> mailed;
 };
 class FakeDocChecker : public Component, public IDocPositionChecker {
 public:
@@ -475,6 +479,15 @@ TEST_F(MyGameManagerExitTest, AMainStorysFirstDayAsksForAReviewOnceTheFifthEntra
                   "TessuqeVirus_day1_person" + std::to_string(i + 1));
         EXPECT_EQ(analytics->values[static_cast<std::size_t>(i)].second, 0.0f);  // denied
     }
+}
+
+TEST_F(MyGameManagerExitTest, TheSupportIconMailsTodayAndTheNumberOfTheEntrantAtTheBooth) {
+    MyGameManager* manager = OpenBooth(false, 2, MainStoryName::Ristova);
+    ASSERT_NE(manager, nullptr);
+    manager->SupportIconClickedInsidePlayingGame();  // before anyone is called: the first to come
+    Play(*manager, 2);
+    manager->SupportIconClickedInsidePlayingGame();
+    EXPECT_EQ(review->mailed, (std::vector<std::pair<int, int>>{{2, 1}, {2, 3}}));
 }
 
 TEST_F(MyGameManagerExitTest, ACasualFirstDayAsksAfterTheThirdExitAndSendsNoVerdictEvents) {

@@ -13,6 +13,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
+#include "online/LinkOpener.h"
 #include "shell/AndroidBackBtnManager.h"
 #include "shell/DialogueBox.h"
 #include "shell/MainStoriesPage.h"
@@ -72,6 +73,7 @@ protected:
         return box->transform().Find("Canvas/Box/Body")->gameObject().GetComponent<UIText>()->text;
     }
     Button& PanelButton(const char* name) { return *GameObject::Find(name)->GetComponent<Button>(); }
+    void PlayToAFreshCasualBooth();
 
     SectionManager* sections = nullptr;
     AndroidBackBtnManager* backKey = nullptr;
@@ -124,9 +126,8 @@ TEST_F(BackKeyAndPauseTest, BackInTheBoothWaitsForAnOpenDialogueThenPausesAndBac
     EXPECT_EQ(backKey->SectionSatus(), State::MainSection_Booth);
 }
 
-// The player's road from the first scene's menu into a fresh casual booth, by clicks only: the booth tells
-// the back key it is in front when its day is set up, so the first Escape there pauses.
-TEST_F(BackKeyAndPauseTest, EscapeInAFreshCasualBoothReachedFromTheMenuPausesAndResumes) {
+// The player's road from the first scene's menu into a fresh casual booth, by clicks only.
+void BackKeyAndPauseTest::PlayToAFreshCasualBooth() {
     Preferences::SetString("LanguageSelectionPopupIsShownBefore", "IsShown");
     engine.Scenes().LoadSceneAsync("FirstScene");
     ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
@@ -148,6 +149,11 @@ TEST_F(BackKeyAndPauseTest, EscapeInAFreshCasualBoothReachedFromTheMenuPausesAnd
     ASSERT_EQ(section(), SectionType::MainSection);
     engine.RunGameSeconds(1.5);
     Bind();
+}
+
+// The booth tells the back key it is in front when its day is set up, so the first Escape there pauses.
+TEST_F(BackKeyAndPauseTest, EscapeInAFreshCasualBoothReachedFromTheMenuPausesAndResumes) {
+    ASSERT_NO_FATAL_FAILURE(PlayToAFreshCasualBooth());
     EXPECT_EQ(backKey->SectionSatus(), State::MainSection_Booth);
     TapKey(KeyCode::Escape);
     EXPECT_TRUE(PanelOpen());
@@ -156,6 +162,18 @@ TEST_F(BackKeyAndPauseTest, EscapeInAFreshCasualBoothReachedFromTheMenuPausesAnd
     TapKey(KeyCode::Escape);
     EXPECT_FALSE(PanelOpen());
     EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+// The mail icon beside the pause button writes to support from the first day, naming it and the entrant due.
+TEST_F(BackKeyAndPauseTest, TheBoothsSupportIconMailsTheDayAndTheEntrantDue) {
+    ASSERT_NO_FATAL_FAILURE(PlayToAFreshCasualBooth());
+    Button* icon = ButtonCalling("SupportIconClickedInsidePlayingGame");
+    ASSERT_NE(icon, nullptr);
+    Click(*icon);
+    const std::string& mail = LinkOpener::LastOpened();
+    EXPECT_EQ(mail.rfind("mailto:", 0), 0u) << mail;
+    EXPECT_NE(mail.find("Day%201%2C%20person%201"), std::string::npos) << mail;
+    EXPECT_FALSE(PanelOpen());
 }
 
 TEST_F(BackKeyAndPauseTest, BackReachesTheSettingsPanelOnlyWhenOneIsInTheScene) {

@@ -79,6 +79,11 @@ TEST_F(ReviewManagerTest, YesLeadsToTheStorePageAndFeedbackToAnEscapedSupportMai
     EXPECT_EQ(mail.rfind("mailto:support@varkona.example?subject=VK1%20Support%20V1.0.0-", 0), 0u) << mail;
     EXPECT_NE(mail.find("&body="), std::string::npos);
     EXPECT_EQ(mail.find(' '), std::string::npos);
+    EXPECT_EQ(mail.find("%2C%20person%20"), std::string::npos) << "no place in the game was given";
+
+    review->OpenEmailSupport(0, 3);  // the booth's icon: the first day, its third entrant at the booth
+    EXPECT_NE(LinkOpener::LastOpened().find("%0A%0ADay%201%2C%20person%203"), std::string::npos)
+        << LinkOpener::LastOpened();
 }
 
 TEST_F(ReviewManagerTest, TheSubjectNamesTheVersionAndModelAndTheEscapeKeepsOnlySafeCharacters) {

@@ -1,12 +1,15 @@
-// The small pieces of the shell: the resolution cap, the Persian notice, the origin date by calendar, and the
-// local sync queue that keeps what it cannot send.
+// The small pieces of the shell: the resolution cap, the Persian notice (also on the real calendar), the
+// testers-only holder, the origin date by calendar, and the local sync queue that keeps what it cannot send.
 
 #include <gtest/gtest.h>
 
+#include "core/GameConfig.h"
 #include "core/LocalizationSystem.h"
 #include "core/Variables.h"
 #include "engine/object/Transform.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIText.h"
 #include "online/FW_SyncApi.h"
 #include "shell/Disclaimer.h"
 #include "shell/ScreenResolutionAdjuster.h"
@@ -64,6 +67,38 @@ TEST_F(ShellPiecesTest, ThePersianNoticeShowsOnlyInPersianOutsideTheSeaBorderCha
         notice->GetComponent<Disclaimer>()->GotItBtnClicked();
         EXPECT_FALSE(root->activeSelf());
         Object::DestroyImmediate(notice);
+    }
+}
+
+TEST_F(ShellPiecesTest, TheCalendarShowsThePersianNoticeOverItsDaysAndItsButtonPutsItAway) {
+    ChooseMainStory(MainStoryName::Ristova);
+    for (LanguageType language : {LanguageType::English, LanguageType::PerFa}) {
+        LocalizationSystem::GetInstance()->SetCurrentLanguage(language);
+        GameObject* calendar = Build("prefabs/sections/DaySelectionSection");
+        ASSERT_NE(calendar, nullptr);
+        engine.RunFrames(2);
+        Transform* notice = calendar->transform().Find("Canvas/Disclaimer/Notice");
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->gameObject().activeInHierarchy(), language == LanguageType::PerFa);
+        if (language == LanguageType::PerFa) {
+            const std::string message =
+                notice->Find("Panel/Message")->gameObject().GetComponent<UIText>()->text;
+            EXPECT_EQ(message, LocalizationSystem::GetInstance()->GetTextByKey("UI/calendar/disclaimer"));
+            EXPECT_NE(message.find("داستان"), std::string::npos) << message;  // written in Persian
+            Click(*notice->Find("Panel/GotIt")->gameObject().GetComponent<Button>());
+            EXPECT_FALSE(notice->gameObject().activeSelf());
+        }
+        Object::DestroyImmediate(calendar);
+    }
+}
+
+TEST_F(ShellPiecesTest, TheTestersOnlyHolderStaysOnlyInTestMode) {
+    for (bool testMode : {false, true}) {
+        GameConfig::GetInstance()->IsTestMode = testMode;
+        auto roots = BuildRoots(R"([{"Name": "TestersButton", "Components": [{"$type": "TestModeOnly"}]}])");
+        ASSERT_EQ(roots.size(), 1u);
+        EXPECT_EQ(roots[0]->activeSelf(), testMode);
+        Object::DestroyImmediate(roots[0]);
     }
 }
 

@@ -1,19 +1,23 @@
 // The testers' booth overlay from its prefab: hidden outside test mode yet still answering, the frame-rate
-// and money readout on game time, money buttons, the task rows, the finish button and the parameter list.
+// and money readout on game time, money buttons, the task rows, the finish button and the parameter list;
+// the interrogation room's overlay, and the result screen's next-day button.
 
 #include <gtest/gtest.h>
 
+#include "contracts/IPlayerAssetManager.h"
 #include "contracts/ITestModeCrossingUI.h"
 #include "core/GameConfig.h"
 #include "core/SceneLoader.h"
 #include "core/SceneService.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "shell/SectionManager.h"
 #include "shell/TaskInfoRow.h"
 #include "shell/TestModeCrossingUI.h"
 #include "support/ExpectLogError.h"
+#include "support/ModeFixtures.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {
@@ -78,6 +82,44 @@ TEST_F(TestModePanelTest, TheFinishButtonOpensTheResultOutsideEndlessMode) {
     ASSERT_NE(overlay, nullptr);
     overlay->FinishBtnClicked();
     EXPECT_EQ(SectionManager::GetInstance()->CurrentSection()->SectionType, SectionType::ResultSection);
+}
+
+TEST_F(TestModePanelTest, TheInterrogationRoomHasItsRateOverlayInTestModeOnly) {
+    for (bool testMode : {false, true}) {
+        GameConfig::GetInstance()->IsTestMode = testMode;
+        SceneLoader::PrevSceneName.clear();
+        engine.Scenes().LoadSceneAsync("Room2Scene");
+        ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
+        engine.RunFrames(2);
+        EXPECT_EQ(GameObject::Find("TestModeRoom2UI") != nullptr, testMode);
+    }
+    Transform* show = GameObject::Find("TestModeRoom2UI")->transform().Find("ShowButton");
+    ASSERT_NE(show, nullptr);
+    Click(*show->gameObject().GetComponent<Button>());
+    engine.RunGameSeconds(0.6);
+    const std::string rate = Text("Fps");
+    EXPECT_TRUE(rate == "FPS: 60" || rate == "FPS: 59") << rate;
+}
+
+TEST_F(TestModePanelTest, TheResultsNextDayButtonSleepsThroughTheNextDayChannel) {
+    GameConfig::GetInstance()->IsTestMode = true;
+    SceneLoader::PrevSceneName.clear();
+    engine.Scenes().LoadSceneAsync("GameScene");
+    ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 10));
+    // The result of the first casual day.
+    ChooseCasual(true);
+    IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
+    ASSERT_NE(assets, nullptr);
+    assets->Load(0, 99);
+    SectionManager::GetInstance()->ChangeSection(SectionType::ResultSection);
+    ASSERT_TRUE(engine.RunUntil([] { return GameObject::Find("SleepButton") != nullptr; }, 60 * 60))
+        << "the result never offered its night";
+    GameObject* testSleep = GameObject::Find("TestSleep");
+    ASSERT_NE(testSleep, nullptr);
+    Transform* nextDay = testSleep->transform().Find("Button");
+    ASSERT_NE(nextDay, nullptr);
+    Click(*nextDay->gameObject().GetComponent<Button>());
+    EXPECT_EQ(GameObject::Find("SleepButton"), nullptr) << "the result did not begin its night";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // (groups, Prev and Next round the ends, the look at the default height inside the mask), the desk item
 // tester (the list, scrolling, adding on the counter and removing by name), the dialogue box's six forms and
 // their logs, the ending buttons' payloads, the verdict channel's two logs, the random codes' nine shapes,
-// the localized label and the two-second probe.
+// the localized label, the two-second probe and the ball that the arrow keys (the device's tilt) push.
 
 #include <gtest/gtest.h>
 
@@ -16,11 +16,14 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/object/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIText.h"
 #include "shell/DialogueBox.h"
+#include "shell/InputAccelerationForce2D.h"
 #include "shell/testtools/Test_AllCharacters.h"
 #include "shell/testtools/Test_AllItems.h"
 #include "shell/testtools/Test_DialogueBox.h"
@@ -276,6 +279,39 @@ TEST_F(TestToolsTest, TheRandomCodesComeInTheirNineShapes) {
     for (int i = 0; i < 10; ++i) mixed += Test_RandomGenerator::Generate()[0];
     EXPECT_TRUE(std::regex_search(mixed, std::regex("[A-Z]")) &&
                 std::regex_search(mixed, std::regex("[0-9]")));
+}
+
+// A push switched on again starts from nothing: a physics step before its next frame adds no force.
+TEST_F(TestToolsTest, TheArrowKeysPushTheTiltBallAndARestartedPushStartsFromNothing) {
+    Open("TestScripts");
+    GameObject* ball = GameObject::Find("TiltBall");
+    ASSERT_NE(ball, nullptr);
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    auto* tilt = ball->GetComponent<InputAccelerationForce2D>();
+    ASSERT_TRUE(body && tilt);
+    const Vector3 start = ball->transform().position();
+    engine.RunFrames(30);
+    EXPECT_EQ(ball->transform().position().x, start.x) << "an untilted table moved the ball";
+    EXPECT_EQ(ball->transform().position().y, start.y);
+
+    script.KeyDownAt(Time::FrameCount() + 1, KeyCode::RightArrow);
+    engine.RunFrames(30);
+    EXPECT_GT(tilt->force().x, 0);
+    EXPECT_GT(ball->transform().position().x, start.x + 0.1f);
+    EXPECT_EQ(ball->transform().position().y, start.y);
+
+    tilt->SetEnabled(false);
+    tilt->SetEnabled(true);
+    EXPECT_EQ(tilt->force().x, 0);
+    const float coasting = body->velocity().x;
+    Rigidbody2D::StepAll(Rigidbody2D::FixedStep);
+    EXPECT_LE(body->velocity().x, coasting) << "the step pushed with the force of before";
+
+    script.KeyUpAt(Time::FrameCount() + 1, KeyCode::RightArrow);
+    script.KeyDownAt(Time::FrameCount() + 2, KeyCode::UpArrow);
+    const float y = ball->transform().position().y;
+    engine.RunFrames(30);
+    EXPECT_GT(ball->transform().position().y, y + 0.1f);
 }
 
 }  // namespace
