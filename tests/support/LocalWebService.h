@@ -32,6 +32,11 @@ public:
         _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
+        // A stop before the listening loop has begun would be missed, and the loop would then run for
+        // ever: the service is handed out only once it listens.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!_server.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~LocalWebService() {
         ReleaseHeld();
