@@ -81,7 +81,7 @@ def scroll_list(name, path, rows_height_hint=60, extra_children=()):
     return node(name, [rect((0.03, 0.14), (0.97, 0.86)),
                        {"$type": "ScrollRect", "content": obj(f"{path}/{name}/Viewport/Content", "RectTransform"),
                         "viewport": obj(f"{path}/{name}/Viewport", "RectTransform"), "horizontal": False,
-                        "vertical": True, "movementType": "Clamped"}], [viewport])
+                        "vertical": True, "movementType": "Clamped", "scrollSensitivity": 40}], [viewport])
 
 
 def panel(name, title_key, children):
@@ -178,18 +178,23 @@ def person_button():
     return {"Name": "PersonButton", "Components": [
         rect((0, 1), (1, 1), size=(0, 64), pivot=(0.5, 1)), layout_row(64), {"$type": "Image", "color": ROW},
         {"$type": "YSPersonButton", "_personNumberText": obj("Name", "UIText"), "_colorImage": obj("Color", "Image"),
-         "_descriptionInputText": obj("Description", "InputField"), "_noneRandomButtons": [],
+         "_descriptionInputText": obj("Description", "InputField"), "_noneRandomButtons": [obj("DetailsButton")],
+         "_randomFaceObj": obj("Face/Random"), "_characterRenderer": obj("Face/Mask/View", "YSUICharacterRenderer"),
          "_tickedCheckBox": TICKED, "_emptyCheckBox": EMPTY,
          "_toggleImage": obj("RandomButton/Box", "Image"), "_hasDocToggleImage": obj("HasDocButton/Box", "Image")}],
         "Children": [
             node("Color", [rect((0.005, 0.15), (0.02, 0.85)), {"$type": "Image", "color": WHITE,
                                                                  "raycastTarget": False}]),
             label("Name", (0.025, 0), (0.09, 1), None, "", 22, "Left"),
-            input_field("Description", (0.09, 0.1), (0.42, 0.9), "Description", "UI/your_story/description"),
-            toggle_button("RandomButton", (0.42, 0.1), (0.6, 0.9), [{"$obj": me, "Method": "RandomPersonBtnClicked"}],
+            input_field("Description", (0.09, 0.1), (0.3, 0.9), "Description", "UI/your_story/description"),
+            person_face(),
+            toggle_button("RandomButton", (0.36, 0.1), (0.5, 0.9), [{"$obj": me, "Method": "RandomPersonBtnClicked"}],
                           "UI/your_story/persons/random"),
-            toggle_button("HasDocButton", (0.6, 0.1), (0.78, 0.9), [{"$obj": me, "Method": "HasDocBtnClicked"}],
+            toggle_button("HasDocButton", (0.5, 0.1), (0.64, 0.9), [{"$obj": me, "Method": "HasDocBtnClicked"}],
                           "UI/your_story/persons/has_document"),
+            # Shown only for a person who is not random.
+            button("DetailsButton", (0.64, 0.1), (0.78, 0.9), [{"$obj": me, "Method": "InfoBtnClicked"}],
+                   "UI/your_story/persons/details", active=False),
             button("UpButton", (0.78, 0.1), (0.84, 0.9), [{"$obj": me, "Method": "MoveToPrevBtnClicked"}],
                    value="^"),
             button("DownButton", (0.84, 0.1), (0.9, 0.9), [{"$obj": me, "Method": "MoveToNextBtnClicked"}],
@@ -197,6 +202,15 @@ def person_button():
             button("RemoveButton", (0.9, 0.1), (0.995, 0.9), [{"$obj": me, "Method": "RemoveBtnClicked"}],
                    "UI/your_story/remove", color=[0.55, 0.25, 0.22, 1]),
         ]}
+
+
+def person_face():
+    """The person's designed face, or a placeholder while he has none."""
+    return node("Face", [rect((0.3, 0.05), (0.36, 0.95), size=(-4, 0)), {"$type": "Image", "color": PAPER,
+                                                                       "raycastTarget": False}],
+                [node("Random", [rect((0, 0), (1, 1))], [label("Label", (0, 0), (1, 1), None, "?", 30, color=GREY)]),
+                 node("Mask", [rect((0, 0), (1, 1)), {"$type": "RectMask2D"}],
+                      [dict(faces.ui_rig("View", "Face/Mask/View", (0.5, 0.2)), Active=False)])])
 
 
 def toggle_button(name, amin, amax, on_click, key):
@@ -305,6 +319,152 @@ def day_settings_panel():
                       "UI/your_story/back"),
         loading_cover(),
     ])
+
+
+def words(name):
+    """ "ExpiredPassport" -> "Expired passport": the display text of a value name."""
+    out = ""
+    for i, ch in enumerate(name):
+        if ch.isupper() and i and not name[i - 1].isupper():
+            out += " " + ch.lower()
+        else:
+            out += ch
+    return out
+
+
+def display_of(names):
+    return {n: words(n) for n in names}
+
+
+APPEARANCE_TYPES = ["RandomCompletely", "RandomMale", "RandomFemale", "Manual"]
+APPEARANCE_GROUPS = ["YoungFemale", "OldFemale", "YoungBlackMale", "YoungNormalMale", "YoungFatMale", "OldMale", "None"]
+SEXES = ["Male", "Female", "None"]
+CITIZEN_TYPES = ["InternalCitizen", "OtherForeign", "ForeignDiplomat", "None"]
+RANDOM_DISCREPANCY_TYPES = ["None", "CompletelyRandom", "RandomBetweenDiscrepancy", "Manual"]
+DISCREPANCY_TYPES = ["None", "NoDocument", "NoPassport", "NoIdCard", "NoEntryTicket", "NoEntryPermit",
+                     "NoIdentitySupplement", "NoWorkPass", "ExpiredPassport", "PassportPicture", "ExpiredEntryPermit",
+                     "Code", "IdCardPicture", "NameAndFingerprint", "Sex", "Height", "WeightAndXRay",
+                     "ExpiredEntryTicket", "ExpiredIdentitySupplement", "ExpiredWorkPass", "FakePassport", "IsWanted",
+                     "NoVaccineCard", "ExpiredVaccineCard", "NoShippingBill", "NoShipEntryPermit",
+                     "NoVesselSafetyCertificate", "LessCargoesDuty"]
+LIST_TYPES = ["WhiteList", "BlackList", "None"]
+
+
+def with_groups(row, collapsing, collapse_objs, expanding, expand_objs):
+    """A select row that hides `collapse_objs` on the names in `collapsing` and shows `expand_objs` on those in
+    `expanding`, also when its panel is shown."""
+    comp = row["Components"][3]
+    comp.update({"_ignoreOnValueChangedWhenEnabled": False, "_deactivatingValueNames": collapsing,
+                 "_deactivateObjs": [obj(o) for o in collapse_objs], "_activatingValueNames": expanding,
+                 "_activateObjs": [obj(o) for o in expand_objs]})
+    return row
+
+
+def picker_row(name, path, comp, caption_key, on_change, extra):
+    """A row that steps through a list of names the component offers (countries, cities)."""
+    return node(name, [rect((0, 1), (1, 1), size=(0, 56), pivot=(0.5, 1)), layout_row(56),
+                       {"$type": "Image", "color": ROW},
+                       dict({"$type": comp, "_valueText": obj(f"{path}/Value", "UIText"), "OnValueChangEvent": on_change},
+                            **extra)],
+                [label("Caption", (0.02, 0), (0.5, 1), caption_key, "", 20, "Left"),
+                 button("Prev", (0.52, 0.1), (0.6, 0.9), call(path, comp, "PrevBtnClicked"), value="<"),
+                 label("Value", (0.6, 0), (0.88, 1), None, "", 20),
+                 button("Next", (0.88, 0.1), (0.96, 0.9), call(path, comp, "NextBtnClicked"), value=">")])
+
+
+def box_row(name, path, caption_key):
+    return node(name, [rect((0, 1), (1, 1), size=(0, 56), pivot=(0.5, 1)), layout_row(56),
+                       {"$type": "Image", "color": ROW}],
+                [label("Caption", (0.02, 0), (0.5, 1), caption_key, "", 20, "Left"),
+                 input_field("Box", (0.52, 0.1), (0.96, 0.9), f"{path}/Box", None)])
+
+
+def entrant_info_panel():
+    """The details of one person: the rows in the order they are loaded, the face and its three buttons."""
+    p = f"{C}/EntrantInfoPanel"
+    rows_path = f"{p}/List/Viewport/Content"
+    key = "UI/your_story/entrant_info/"
+    changed = call(M, "YSEntrantInfoManager", "SRValueChanged")
+    follow = call(f"{rows_path}/State", "SelectStateRow", "ValidateInputState") + changed
+
+    def sel(name, enum, init, caption, names, on_change=changed):
+        return select_row(name, f"{rows_path}/{name}", enum, init, key + caption, display_of(names), on_change)
+
+    def yes_no(name, caption):
+        return select_row(name, f"{rows_path}/{name}", "YesNo", "No", key + caption, YES_NO, changed)
+
+    def at(name):
+        return f"{rows_path}/{name}"
+
+    foreign = [at("HasRandomForeignCountry"), at("ForeignCountry")]
+    discrepancy = [at("RandomDiscrepancyType"), at("DiscrepancyType")]
+    rows = [
+        sel("AppearanceType", "EntrantCreator.InspectorAppearanceType", "RandomCompletely", "appearance_type",
+            APPEARANCE_TYPES),
+        sel("AppearanceGroup", "EntrantAppearanceGroup", "YoungNormalMale", "appearance_group", APPEARANCE_GROUPS),
+        yes_no("HasCustomAppearance", "custom_appearance"),
+        sel("Sex", "Sex", "Male", "sex", SEXES),
+        yes_no("HasRandomCitizen", "random_citizen"),
+        with_groups(sel("CitizenType", "CitizenType", "OtherForeign", "citizen_type", CITIZEN_TYPES, follow),
+                    ["InternalCitizen"], foreign, ["OtherForeign", "ForeignDiplomat"], foreign),
+        yes_no("HasRandomForeignCountry", "random_country"),
+        picker_row("ForeignCountry", at("ForeignCountry"), "YSEntrantInfoCountryRow", key + "country", follow,
+                   {"_initCountryIdx": 1}),
+        yes_no("HasRandomState", "random_state"),
+        picker_row("State", at("State"), "SelectStateRow", key + "state", changed,
+                   {"_citizenTypeSR": obj(at("CitizenType"), "SelectRow"),
+                    "_countryNameCR": obj(at("ForeignCountry"), "YSEntrantInfoCountryRow"), "_initStateIdx": 0}),
+        yes_no("HasRandomName", "random_name"),
+        yes_no("HasRandomHeight", "random_height"),
+        yes_no("HasRandomWeight", "random_weight"),
+        box_row("Name", at("Name"), key + "name"),
+        box_row("Height", at("Height"), key + "height"),
+        box_row("Weight", at("Weight"), key + "weight"),
+        with_groups(yes_no("HasDiscrepancy", "has_discrepancy"), ["No"], discrepancy, ["Yes"], discrepancy),
+        sel("RandomDiscrepancyType", "RandomDiscrepancyType", "CompletelyRandom", "random_discrepancy",
+            RANDOM_DISCREPANCY_TYPES),
+        sel("DiscrepancyType", "DiscrepancyType", "ExpiredPassport", "discrepancy", DISCREPANCY_TYPES),
+        with_groups(yes_no("IsWhitlistBlacklist", "on_a_list"), ["No"], [at("WhitlistBlacklistType")], ["Yes"],
+                    [at("WhitlistBlacklistType")]),
+        sel("WhitlistBlacklistType", "EntrantListType", "BlackList", "list_type", LIST_TYPES),
+        yes_no("IsWarSoldior", "war_soldier"),
+    ]
+    # The boxes write the record when the typing ends.
+    for name in ("Name", "Height", "Weight"):
+        row = next(r for r in rows if r["Name"] == name)
+        row["Children"][1]["Components"][2]["onEndEdit"] = changed
+    lst = scroll_list("List", p, extra_children=rows)
+    lst["Components"][0] = rect((0.03, 0.14), (0.62, 0.86))
+    me = "YSEntrantInfoManager"
+    refs = {"_appearanceTypeSR": "AppearanceType", "_appearanceGroupSR": "AppearanceGroup",
+            "_hasCustomAppearanceR": "HasCustomAppearance", "_sexSR": "Sex", "_hasRandomCitizenR": "HasRandomCitizen",
+            "_citizenTypeSR": "CitizenType", "_hasRandomForeignCountrySR": "HasRandomForeignCountry",
+            "_hasRandomStateSR": "HasRandomState", "_hasRandomNameSR": "HasRandomName",
+            "_hasRandomHeightSR": "HasRandomHeight", "_hasRandomWeight": "HasRandomWeight",
+            "_hasDiscrepancySR": "HasDiscrepancy", "_randomDiscrepancyTypeSR": "RandomDiscrepancyType",
+            "_discrepancyTypeSR": "DiscrepancyType", "_isWhitlistBlacklistSR": "IsWhitlistBlacklist",
+            "_whitlistBlacklistTypeSR": "WhitlistBlacklistType", "_isWarSoldiorSR": "IsWarSoldior"}
+    manager = {"$type": me, "_panel": obj(p), "_loadingPanel": obj(f"{p}/Loading"),
+               "_characterRenderer": obj(f"{p}/Face/Mask/View", "YSUICharacterRenderer"),
+               "_foreignCountryCR": obj(at("ForeignCountry"), "YSEntrantInfoCountryRow"),
+               "_stateSSR": obj(at("State"), "SelectStateRow"),
+               "_NameInputText": obj(f"{at('Name')}/Box", "InputField"),
+               "_heightInputText": obj(f"{at('Height')}/Box", "InputField"),
+               "_weightInputText": obj(f"{at('Weight')}/Box", "InputField")}
+    manager.update({field: obj(at(row), "SelectRow") for field, row in refs.items()})
+    face = node("Face", [rect((0.65, 0.3), (0.97, 0.86)), {"$type": "Image", "color": PAPER, "raycastTarget": False}],
+                [node("Mask", [rect((0, 0), (1, 1)), {"$type": "RectMask2D"}],
+                      [faces.ui_rig("View", f"{p}/Face/Mask/View", (0.5, 0.2))])])
+    return panel("EntrantInfoPanel", key + "title", [
+        lst,
+        face,
+        bottom_button("CreateFaceButton", (0.65, 0.2), (0.97, 0.28), me, "CreateCharBtnClicked", key + "create_face"),
+        bottom_button("EditFaceButton", (0.65, 0.12), (0.81, 0.2), me, "EditCharBtnClicked", key + "edit_face"),
+        bottom_button("PresetFaceButton", (0.81, 0.12), (0.97, 0.2), me, "CharPresetSelectionBtnClicked",
+                      key + "face_preset"),
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), me, "BackBtnClicked", "UI/your_story/back"),
+        loading_cover(),
+    ]), manager
 
 
 def countries_tab(path):
@@ -418,6 +578,7 @@ def scene():
     designer, designer_refs = faces.designer_panel(C, M)
     framed, framed_refs = faces.framed_panel(C, M)
     presets, presets_content = faces.presets_panel(C, M)
+    details, details_manager = entrant_info_panel()
     sp = f"{C}/StorySettingsPanel"
     canvas = node(C, [rect((0, 0), (0, 0), size=(1280, 720)), {"$type": "Canvas"},
                       {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
@@ -425,9 +586,9 @@ def scene():
                   [node("Background", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0.17, 0.16, 0.14, 1]}],
                         active=False),
                    stories_panel(), days_panel(), persons_panel(), day_settings_panel(), settings,
-                   intro_pages_panel(), designer, framed, presets])
+                   intro_pages_panel(), details, designer, framed, presets])
     panels = ["StoriesPanel", "DaysPanel", "PersonsPanel", "DaySettingsPanel", "StorySettingsPanel",
-              "IntroPagesPanel"]
+              "IntroPagesPanel", "EntrantInfoPanel"]
     dsp = f"{C}/DaySettingsPanel/Rows"
     content = f"{sp}/Scroll/Viewport/Content"
     managers = node(M, [
@@ -469,6 +630,7 @@ def scene():
          "_fSPageYSTemplate": {"$ref": "prefabs/editor/FirstStoryPage"},
          "_addfSPageBtn": obj(f"{C}/IntroPagesPanel/List/Viewport/Content/AddPageButton"),
          "_maxAllowedFSPageCount": MAX_PAGES},
+        details_manager,
         *faces.managers(C, M, designer_refs, framed_refs, presets_content),
         # Last, so every panel it opens is built and wired when the scene starts.
         {"$type": "YourStoryManager", "_panels": [obj(f"{C}/{name}") for name in panels],

@@ -67,7 +67,9 @@ void YSDayButton::TestBtnClicked() {
         Log::Error("[YourStory] a test play needs the days panel's story and the scene-data holder");
         return;
     }
-    // The story as it is in memory, saved or not: the test day sees every edit made so far.
+    // The story as it is in memory: the test day sees every edit made so far.
+    // Saved first, so what was tried is in the story file too.
+    days->SaveBtnClicked();
     holder->YourStorySceneData.StoryData = days->StoryData();
     holder->YourStorySceneData.TestMode = YourStorySceneData::TestingMode::OnlyOneDay;
     holder->YourStorySceneData.testDayNumber = DayData->DayNumber;

@@ -1,10 +1,11 @@
 #pragma once
 // One pooled row of the days list: the day's label, colour and note, its sub-panels, removal (confirmed),
-// reordering and Test, which hands the story held in memory to the game scene to play this one day.
+// reordering and Test, which saves the story and hands it to the game scene to play this one day.
 
 #include "core/DataLists.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -18,7 +19,7 @@ class YSDayButton : public Component {
 
 public:
     // The day shown; null while the button is a spare.
-    DaySaveData* DayData = nullptr;
+    RunTime<DaySaveData*> DayData;
 
     // A new day: random colour, empty note, lists and rules, settings all zero.
     static DaySaveData NewDay();

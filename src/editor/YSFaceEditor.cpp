@@ -13,6 +13,7 @@
 #include "core/SceneService.h"
 #include "editor/EnvironmentEditor.h"
 #include "editor/YSCharactersPresetManager.h"
+#include "editor/YSEntrantInfoManager.h"
 #include "editor/YSFaceEdirtorTools.h"
 #include "editor/YSFaceEditorUIManager.h"
 #include "engine/base/Log.h"
@@ -448,6 +449,11 @@ void YSFaceEditor::BackBtnClicked() {
     if (!IsStandalone(_firstMenuChosenSection)) {
         SetActive(_bgUIImage, true);
         HidePanel();
+        // Back to the person's details, which show the face just made.
+        if (YSEntrantInfoManager* details = YSEntrantInfoManager::GetInstance()) {
+            details->ShowPanel();
+            details->RenderCharacter();
+        }
         return;
     }
     IDialogueBox* box = FindSceneService<IDialogueBox>();

@@ -1,16 +1,22 @@
 #include "editor/YSPersonButton.h"
 
 #include "editor/YSEditorUtility.h"
+#include "editor/YSEntrantInfoManager.h"
 #include "editor/YSPersonsManager.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace vk {
 
+namespace {
+constexpr float kFaceScale = 0.45f;
+}  // namespace
+
 VK_TYPE(YSPersonButton, Component, _personNumberText, _colorImage, _descriptionInputText, _noneRandomButtons,
-        _tickedCheckBox, _emptyCheckBox, _toggleImage, _hasDocToggleImage);
-VK_METHODS(YSPersonButton, RandomPersonBtnClicked, HasDocBtnClicked, RemoveBtnClicked, MoveToPrevBtnClicked,
-           MoveToNextBtnClicked);
+        _tickedCheckBox, _emptyCheckBox, _toggleImage, _hasDocToggleImage, _randomFaceObj,
+        _characterRenderer);
+VK_METHODS(YSPersonButton, RandomPersonBtnClicked, HasDocBtnClicked, InfoBtnClicked, RemoveBtnClicked,
+           MoveToPrevBtnClicked, MoveToNextBtnClicked);
 
 PersonSaveData YSPersonButton::NewPerson() {
     PersonSaveData person;
@@ -34,6 +40,13 @@ void YSPersonButton::UpdateUI() {
     if (InputField* field = _descriptionInputText.Get()) field->SetTextWithoutNotify(PersonData->Description);
     UpdateRandomPerson();
     UpdateHasDoc();
+    const EntrantInfoSaveData* info = PersonData->EntrantInfo.get();
+    const bool hasFace = info && info->FaceInfo;
+    if (GameObject* placeholder = _randomFaceObj.Get()) placeholder->SetActive(!hasFace);
+    if (YSUICharacterRenderer* view = _characterRenderer.Get()) {
+        view->gameObject().SetActive(hasFace);
+        if (hasFace) view->Init(info->FaceInfo, kFaceScale);
+    }
 }
 
 void YSPersonButton::SaveInputFields() {
@@ -67,6 +80,17 @@ void YSPersonButton::HasDocBtnClicked() {
     PersonData->HasDoc = !PersonData->HasDoc;
     UpdateHasDoc();
     LayoutRebuilder::MarkLayoutForRebuild(EnsureRectTransform(gameObject()));
+}
+
+void YSPersonButton::InfoBtnClicked() {
+    YSPersonsManager* persons = YSPersonsManager::GetInstance();
+    if (!PersonData || !persons) return;
+    PersonSaveData& person = *PersonData;
+    if (YSEditorUtility::OpenPanel<YSEntrantInfoManager>(
+            "entrant details panel", [&](YSEntrantInfoManager& info) {
+                info.Init(persons->DayNumber(), person.PersonNumber, person);
+            }))
+        persons->HidePanel();
 }
 
 void YSPersonButton::RemoveBtnClicked() {

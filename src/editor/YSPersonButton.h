@@ -1,12 +1,14 @@
 #pragma once
-// One pooled row of the persons list: the person's label, colour and note, the random-person and has-papers
-// toggles, removal (confirmed) and reordering.
+// One pooled row of the persons list: the person's label, colour, note and face, the random-person and
+// has-papers toggles, his entrant details, removal (confirmed) and reordering.
 
 #include <vector>
 
+#include "editor/YSUICharacterRenderer.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -19,7 +21,7 @@ class YSPersonButton : public Component {
     VK_REFLECTABLE;
 
 public:
-    PersonSaveData* PersonData = nullptr;  // null while the button is a spare
+    RunTime<PersonSaveData*> PersonData;  // null while the button is a spare
 
     // A new person: random colour, empty note, a random entrant who hands over papers.
     static PersonSaveData NewPerson();
@@ -32,6 +34,7 @@ public:
 
     void RandomPersonBtnClicked();
     void HasDocBtnClicked();
+    void InfoBtnClicked();
     void RemoveBtnClicked();
     void MoveToPrevBtnClicked();
     void MoveToNextBtnClicked();
@@ -45,6 +48,8 @@ private:
     std::string _emptyCheckBox;
     Ref<Image> _toggleImage;
     Ref<Image> _hasDocToggleImage;
+    Ref<GameObject> _randomFaceObj;  // shown while the person has no designed face
+    Ref<YSUICharacterRenderer> _characterRenderer;
 };
 
 }  // namespace vk

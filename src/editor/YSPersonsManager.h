@@ -18,6 +18,7 @@ class YSPersonsManager : public BaseSingleton<YSPersonsManager> {
 
 public:
     int PersonsCount() const { return _personButtons.Count(); }
+    int DayNumber() const { return _dayNumber; }
     YSPersonButton* PersonButton(int position) const { return _personButtons.At(position); }
     // The day being edited; null when the days panel no longer holds it.
     DaySaveData* DayData() const;

@@ -48,6 +48,12 @@ FisrtsceneSceneData* MenuChoice() {
     return data ? &data->FisrtsceneSceneData : nullptr;
 }
 
+// Every mode chosen here starts a new run: a player story tested before is no longer under test.
+FisrtsceneSceneData* ChooseMode() {
+    if (PersistentData* data = PersistentData::GetInstance()) data->YourStorySceneData = {};
+    return MenuChoice();
+}
+
 void SendToAllServices(std::string_view eventName) {
     if (IAnalyticsManager* analytics = FindSceneService<IAnalyticsManager>())
         analytics->AllSDKLogDesignEvent(eventName);
@@ -127,14 +133,14 @@ void FirstMenu::DeactiveObjsForLoadingNextScene() {
 }
 
 void FirstMenu::YourStoryBtnClicked() {
-    if (FisrtsceneSceneData* choice = MenuChoice())
+    if (FisrtsceneSceneData* choice = ChooseMode())
         choice->SetChosenSection(FirstMenuChosenSection::YourStory);
     DeactiveObjsForLoadingNextScene();
     StartRoutine(IEYourStoryBtnClickedRoutine());
 }
 
 void FirstMenu::CharacterDesignBtnClicked() {
-    if (FisrtsceneSceneData* choice = MenuChoice()) {
+    if (FisrtsceneSceneData* choice = ChooseMode()) {
         choice->SetChosenSection(FirstMenuChosenSection::CharacterDesignAndShare);
         choice->MainStoryName = MainStoryName::Common;
     }
@@ -144,7 +150,7 @@ void FirstMenu::CharacterDesignBtnClicked() {
 
 void FirstMenu::DecorationBtnClicked() {
     BoothSkinChooser::CommingFrom = CommingFromSection::FirstMenu;
-    if (FisrtsceneSceneData* choice = MenuChoice()) {
+    if (FisrtsceneSceneData* choice = ChooseMode()) {
         choice->SetChosenSection(FirstMenuChosenSection::Decoration);
         choice->MainStoryName = MainStoryName::Common;
     }
@@ -153,7 +159,7 @@ void FirstMenu::DecorationBtnClicked() {
 }
 
 void FirstMenu::PlayCasualyMode() {
-    if (FisrtsceneSceneData* choice = MenuChoice()) {
+    if (FisrtsceneSceneData* choice = ChooseMode()) {
         choice->SetChosenSection(FirstMenuChosenSection::Casual);
         choice->MainStoryName = MainStoryName::Casual;
     }
@@ -171,7 +177,7 @@ void FirstMenu::PlayStoryMode() {
 }
 
 void FirstMenu::LoadMainStory(MainStoryName story) {
-    if (FisrtsceneSceneData* choice = MenuChoice()) {
+    if (FisrtsceneSceneData* choice = ChooseMode()) {
         choice->SetChosenSection(FirstMenuChosenSection::MainStories);
         choice->MainStoryName = story;
     }
@@ -180,7 +186,7 @@ void FirstMenu::LoadMainStory(MainStoryName story) {
 }
 
 void FirstMenu::PlayEndlessMode() {
-    if (FisrtsceneSceneData* choice = MenuChoice()) {
+    if (FisrtsceneSceneData* choice = ChooseMode()) {
         choice->SetChosenSection(FirstMenuChosenSection::Endless);
         choice->MainStoryName = MainStoryName::Endless;
     }

@@ -56,14 +56,6 @@ protected:
     }
     bool PanelOpen() { return GameObject::Find("PausePanel") != nullptr; }
     // The live, pressable button whose click calls the method.
-    static Button* ButtonCalling(const char* method) {
-        for (Button* button : FindObjectsByType<Button>()) {
-            if (!button->IsInteractable()) continue;
-            for (const ResponseCall& call : button->onClick.wired().calls)
-                if (call.Method == method) return button;
-        }
-        return nullptr;
-    }
     static Button* TodayButton() {
         for (DaySelectionButton* day : FindObjectsByType<DaySelectionButton>())
             if (day->IsCurrentDay()) return day->GetComponent<Button>();

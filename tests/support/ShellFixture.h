@@ -13,8 +13,10 @@
 #include "engine/backend/null/ScriptedInput.h"
 #include "engine/input/InputSystem.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/SceneQuery.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -52,6 +54,15 @@ protected:
     void Click(const Component& element) {
         script.ClickAt(Time::FrameCount() + 1, ScreenCenter(element));
         engine.RunFrames(3);
+    }
+    // The first interactable button of the loaded scenes whose click calls `method`.
+    static Button* ButtonCalling(const char* method) {
+        for (Button* button : FindObjectsByType<Button>()) {
+            if (!button->IsInteractable()) continue;
+            for (const ResponseCall& call : button->onClick.wired().calls)
+                if (call.Method == method) return button;
+        }
+        return nullptr;
     }
     void TapKey(KeyCode key) {
         script.TapKeyAt(Time::FrameCount() + 1, key);

@@ -1,0 +1,17 @@
+#include "editor/YSEntrantInfoCountryRow.h"
+
+#include "editor/YSDaysManager.h"
+
+namespace vk {
+
+VK_TYPE(YSEntrantInfoCountryRow, NameListRow, _initCountryIdx);
+
+void YSEntrantInfoCountryRow::UpdateCountriesName() {
+    std::vector<std::string> names;
+    YSDaysManager* days = YSDaysManager::GetInstance();
+    if (const StoryAdvancedCountriesSaveData* countries = days ? days->CountriesData() : nullptr)
+        for (const CountryInfo& country : countries->CountriesInfo) names.push_back(country.CountryName);
+    SetNames(std::move(names));
+}
+
+}  // namespace vk
