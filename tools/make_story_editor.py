@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the story editor: resources/scenes/YourStoryScene.json and its pooled rows under
-resources/prefabs/editor/ (StoryButton, DayButton, PersonButton, FirstStoryPage; the face designer's
+resources/prefabs/editor/ (StoryButton, DayButton, PersonButton, FirstStoryPage, ConversationTypeRow, Bubble,
+ConditionalNewspaper; the face designer's
 FacePartButton and PresetCell, tools/face_designer_ui.py).
 
 The scene has one always-active "Managers" object holding every panel's component, and a canvas with one
@@ -9,6 +10,7 @@ is committed.
 """
 import json
 import os
+import re
 
 import face_designer_ui as faces
 from ui_nodes import rect, node, obj
@@ -31,6 +33,9 @@ MAX_STORIES = 8
 MAX_DAYS = 30
 MAX_PERSONS = 20
 MAX_PAGES = 4
+MAX_CONVERSATIONS = 20
+MAX_BUBBLES = 20
+MAX_NEWSPAPERS = 1
 
 
 def call(path, comp, method):
@@ -153,7 +158,9 @@ def day_button():
             node("Color", [rect((0.005, 0.15), (0.02, 0.85)), {"$type": "Image", "color": WHITE,
                                                                  "raycastTarget": False}]),
             label("Name", (0.025, 0), (0.11, 1), None, "", 22, "Left"),
-            input_field("Description", (0.11, 0.1), (0.4, 0.9), "Description", "UI/your_story/description"),
+            input_field("Description", (0.11, 0.1), (0.3, 0.9), "Description", "UI/your_story/description"),
+            button("NewspaperButton", (0.3, 0.1), (0.4, 0.9), [{"$obj": me, "Method": "NewspaperBtnClicked"}],
+                   "UI/your_story/days/newspaper"),
             button("PersonsButton", (0.4, 0.1), (0.52, 0.9), [{"$obj": me, "Method": "PersonsBtnClicked"}],
                    "UI/your_story/days/persons"),
             button("SettingsButton", (0.52, 0.1), (0.64, 0.9), [{"$obj": me, "Method": "AdvancedBtnClicked"}],
@@ -178,7 +185,8 @@ def person_button():
     return {"Name": "PersonButton", "Components": [
         rect((0, 1), (1, 1), size=(0, 64), pivot=(0.5, 1)), layout_row(64), {"$type": "Image", "color": ROW},
         {"$type": "YSPersonButton", "_personNumberText": obj("Name", "UIText"), "_colorImage": obj("Color", "Image"),
-         "_descriptionInputText": obj("Description", "InputField"), "_noneRandomButtons": [obj("DetailsButton")],
+         "_descriptionInputText": obj("Description", "InputField"),
+         "_noneRandomButtons": [obj("DetailsButton"), obj("ConversationsButton")],
          "_randomFaceObj": obj("Face/Random"), "_characterRenderer": obj("Face/Mask/View", "YSUICharacterRenderer"),
          "_tickedCheckBox": TICKED, "_emptyCheckBox": EMPTY,
          "_toggleImage": obj("RandomButton/Box", "Image"), "_hasDocToggleImage": obj("HasDocButton/Box", "Image")}],
@@ -188,13 +196,15 @@ def person_button():
             label("Name", (0.025, 0), (0.09, 1), None, "", 22, "Left"),
             input_field("Description", (0.09, 0.1), (0.3, 0.9), "Description", "UI/your_story/description"),
             person_face(),
-            toggle_button("RandomButton", (0.36, 0.1), (0.5, 0.9), [{"$obj": me, "Method": "RandomPersonBtnClicked"}],
+            toggle_button("RandomButton", (0.36, 0.1), (0.47, 0.9), [{"$obj": me, "Method": "RandomPersonBtnClicked"}],
                           "UI/your_story/persons/random"),
-            toggle_button("HasDocButton", (0.5, 0.1), (0.64, 0.9), [{"$obj": me, "Method": "HasDocBtnClicked"}],
+            toggle_button("HasDocButton", (0.47, 0.1), (0.58, 0.9), [{"$obj": me, "Method": "HasDocBtnClicked"}],
                           "UI/your_story/persons/has_document"),
             # Shown only for a person who is not random.
-            button("DetailsButton", (0.64, 0.1), (0.78, 0.9), [{"$obj": me, "Method": "InfoBtnClicked"}],
+            button("DetailsButton", (0.58, 0.1), (0.68, 0.9), [{"$obj": me, "Method": "InfoBtnClicked"}],
                    "UI/your_story/persons/details", active=False),
+            button("ConversationsButton", (0.68, 0.1), (0.78, 0.9), [{"$obj": me, "Method": "ConversationBtnClicked"}],
+                   "UI/your_story/persons/conversations", active=False),
             button("UpButton", (0.78, 0.1), (0.84, 0.9), [{"$obj": me, "Method": "MoveToPrevBtnClicked"}],
                    value="^"),
             button("DownButton", (0.84, 0.1), (0.9, 0.9), [{"$obj": me, "Method": "MoveToNextBtnClicked"}],
@@ -241,6 +251,79 @@ def first_story_page():
         ]}
 
 
+CONVERSATION_TYPE_HEADER = os.path.join(os.path.dirname(__file__), "..", "src", "papers", "ConversationType.h")
+
+
+def conversation_type_names():
+    """Every name of ConversationType, read from its header."""
+    with open(CONVERSATION_TYPE_HEADER, encoding="utf-8") as header:
+        return re.findall(r"^\s+(\w+) = -?\d+,", header.read(), re.M)
+
+
+def conversation_type_row():
+    me = "#YSConversationTypeRow"
+    display = {name: f"UI/your_story/conversation_types/{name}" for name in conversation_type_names()}
+    return {"Name": "ConversationTypeRow", "Components": [
+        rect((0, 1), (1, 1), size=(0, 64), pivot=(0.5, 1)), layout_row(64), {"$type": "Image", "color": ROW},
+        {"$type": "YSConversationTypeRow", "_initValueName": "FinalConversation", "_enumDisplayNamesDic": display,
+         "_illegalValueNames": [], "_valueText": obj("Value", "UIText")}],
+        "Children": [
+            button("PrevButton", (0.02, 0.1), (0.08, 0.9), [{"$obj": me, "Method": "PrevValue"}], value="<"),
+            label("Value", (0.08, 0), (0.62, 1), None, "", 20),
+            button("NextButton", (0.62, 0.1), (0.68, 0.9), [{"$obj": me, "Method": "NextValue"}], value=">"),
+            button("EditButton", (0.7, 0.1), (0.84, 0.9), [{"$obj": me, "Method": "EditBtnClicked"}],
+                   "UI/your_story/conversation_types/edit"),
+            button("RemoveButton", (0.86, 0.1), (0.995, 0.9), [{"$obj": me, "Method": "RemoveBtnClicked"}],
+                   "UI/your_story/remove", color=[0.55, 0.25, 0.22, 1]),
+        ]}
+
+
+def bubble():
+    me = "#YSBubble"
+    return {"Name": "Bubble", "Components": [
+        rect((0, 1), (1, 1), size=(0, 72), pivot=(0.5, 1)), layout_row(72), {"$type": "Image", "color": ROW},
+        {"$type": "YSBubble", "_inputText": obj("Text", "InputField"), "_ownerText": obj("Owner", "UIText")}],
+        "Children": [
+            button("PrevOwnerButton", (0.01, 0.15), (0.05, 0.85), [{"$obj": me, "Method": "PrevOwnerValue"}],
+                   value="<"),
+            label("Owner", (0.05, 0), (0.17, 1), None, "", 20),
+            button("NextOwnerButton", (0.17, 0.15), (0.21, 0.85), [{"$obj": me, "Method": "NextOwnerValue"}],
+                   value=">"),
+            input_field("Text", (0.22, 0.08), (0.7, 0.92), "Text", "UI/your_story/conversation/line"),
+            button("AddBelowButton", (0.71, 0.1), (0.8, 0.9), [{"$obj": me, "Method": "AddBelowBtnClicked"}],
+                   "UI/your_story/conversation/add_below", size=16),
+            button("UpButton", (0.8, 0.1), (0.86, 0.9), [{"$obj": me, "Method": "MoveUpBtnClicked"}], value="^"),
+            button("DownButton", (0.86, 0.1), (0.92, 0.9), [{"$obj": me, "Method": "MoveDownBtnClicked"}],
+                   value="v"),
+            button("RemoveButton", (0.92, 0.1), (0.995, 0.9), [{"$obj": me, "Method": "RemoveBtnClicked"}],
+                   "UI/your_story/remove", color=[0.55, 0.25, 0.22, 1], size=16),
+        ]}
+
+
+# The newspaper's boxes: the main title and article across the page, three small articles side by side below.
+NEWSPAPER_BOXES = [("MainTitle", "main_title"), ("MainDescription", "main_description"),
+                   ("SubTitle1", "sub_title"), ("SubDescription1", "sub_description"),
+                   ("SubTitle2", "sub_title"), ("SubDescription2", "sub_description"),
+                   ("SubTitle3", "sub_title"), ("SubDescription3", "sub_description")]
+
+
+def conditional_newspaper():
+    children = []
+    refs = {}
+    for i, (field, key) in enumerate(NEWSPAPER_BOXES):
+        if i < 2:
+            (x0, x1), (y0, y1) = (0.02, 0.98), ((0.86, 0.98) if i == 0 else (0.62, 0.86))
+        else:
+            column = (i - 2) // 2
+            x0, x1 = 0.02 + column * 0.327, 0.01 + (column + 1) * 0.327
+            y0, y1 = (0.5, 0.6) if field.startswith("SubTitle") else (0.02, 0.5)
+        children.append(input_field(field, (x0, y0), (x1, y1), field, f"UI/your_story/newspaper/{key}"))
+        refs[field] = obj(field, "InputField")
+    return {"Name": "ConditionalNewspaper", "Components": [
+        rect((0, 1), (1, 1), size=(0, 420), pivot=(0.5, 1)), layout_row(420), {"$type": "Image", "color": PAPER},
+        dict({"$type": "YSConditionalNewspaper"}, **refs)], "Children": children}
+
+
 # ---- the scene ---------------------------------------------------------------------------------------------
 
 C = "Canvas"
@@ -284,6 +367,67 @@ def persons_panel():
         bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSPersonsManager", "BackBtnClicked",
                       "UI/your_story/back"),
     ])
+
+
+def spacer():
+    return node("EmptySpace", [rect((0, 1), (1, 1), size=(0, 40), pivot=(0.5, 1)), layout_row(40)])
+
+
+def conversation_types_panel():
+    p = f"{C}/ConversationTypesPanel"
+    return panel("ConversationTypesPanel", "UI/your_story/conversation_types/title", [
+        scroll_list("List", p, extra_children=[
+            add_button_row("AddConversationTypeButton", "YSConversationTypeRowsManager", "AddConversationTypeRow",
+                           "UI/your_story/conversation_types/add"), spacer()]),
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSConversationTypeRowsManager", "BackBtnClicked",
+                      "UI/your_story/back"),
+    ])
+
+
+def conversation_panel():
+    p = f"{C}/ConversationPanel"
+    return panel("ConversationPanel", "UI/your_story/conversation/title", [
+        label("Type", (0.05, 0.86), (0.95, 0.9), None, "", 20, color=PAPER),
+        scroll_list("List", p, extra_children=[
+            add_button_row("AddBubbleButton", "YSEditConversation", "AddBubble", "UI/your_story/conversation/add_line"),
+            spacer()]),
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSEditConversation", "BackBtnClicked",
+                      "UI/your_story/back"),
+    ])
+
+
+def newspaper_panel():
+    p = f"{C}/NewspaperPanel"
+    return panel("NewspaperPanel", "UI/your_story/newspaper/title", [
+        scroll_list("List", p, extra_children=[
+            add_button_row("AddNewspaperButton", "YSNewspaperManager", "AddNewspaper",
+                           "UI/your_story/newspaper/add_newspaper"), spacer()]),
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSNewspaperManager", "BackBtnClicked",
+                      "UI/your_story/back"),
+    ])
+
+
+def talk_managers():
+    """The conversations, conversation editor and newspaper panels' components."""
+    def content(name):
+        return f"{C}/{name}/List/Viewport/Content"
+    types, talk, paper = content("ConversationTypesPanel"), content("ConversationPanel"), content("NewspaperPanel")
+    return [
+        {"$type": "YSConversationTypeRowsManager", "_panel": obj(f"{C}/ConversationTypesPanel"),
+         "_conversationTypeRowTemplate": {"$ref": "prefabs/editor/ConversationTypeRow"},
+         "_conversationTypeRowsParent": obj(types, "Transform"),
+         "_addConversationTypeRowBtn": obj(f"{types}/AddConversationTypeButton"),
+         "_emptySpace": obj(f"{types}/EmptySpace"), "_maxAllowedConversationTypeRowCount": MAX_CONVERSATIONS},
+        {"$type": "YSEditConversation", "_panel": obj(f"{C}/ConversationPanel"),
+         "_bubbleTemplate": {"$ref": "prefabs/editor/Bubble"}, "_bubbleParent": obj(talk, "Transform"),
+         "_addbubbleBtn": obj(f"{talk}/AddBubbleButton"), "_emptySpace": obj(f"{talk}/EmptySpace"),
+         "_conversationTypeText": obj(f"{C}/ConversationPanel/Type", "UIText"),
+         "_maxAllowedbubbleCount": MAX_BUBBLES},
+        {"$type": "YSNewspaperManager", "_panel": obj(f"{C}/NewspaperPanel"), "_newspaperParent": obj(paper, "Transform"),
+         "_newspaperTemplate": {"$ref": "prefabs/editor/ConditionalNewspaper"},
+         "_addNewspaperBtn": obj(f"{paper}/AddNewspaperButton"), "_emptySpace": obj(f"{paper}/EmptySpace"),
+         "_maxAllowedNewspapersCount": MAX_NEWSPAPERS},
+    ]
 
 
 WORKING_TIME_NAMES = {"Clock": "Clock", "AllEntrantsUpToPerson": "Up to a person", "EntrantCount": "Entrant count",
@@ -586,9 +730,10 @@ def scene():
                   [node("Background", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0.17, 0.16, 0.14, 1]}],
                         active=False),
                    stories_panel(), days_panel(), persons_panel(), day_settings_panel(), settings,
-                   intro_pages_panel(), details, designer, framed, presets])
+                   intro_pages_panel(), details, conversation_types_panel(), conversation_panel(), newspaper_panel(),
+                   designer, framed, presets])
     panels = ["StoriesPanel", "DaysPanel", "PersonsPanel", "DaySettingsPanel", "StorySettingsPanel",
-              "IntroPagesPanel", "EntrantInfoPanel"]
+              "IntroPagesPanel", "EntrantInfoPanel", "ConversationTypesPanel", "ConversationPanel", "NewspaperPanel"]
     dsp = f"{C}/DaySettingsPanel/Rows"
     content = f"{sp}/Scroll/Viewport/Content"
     managers = node(M, [
@@ -631,6 +776,7 @@ def scene():
          "_addfSPageBtn": obj(f"{C}/IntroPagesPanel/List/Viewport/Content/AddPageButton"),
          "_maxAllowedFSPageCount": MAX_PAGES},
         details_manager,
+        *talk_managers(),
         *faces.managers(C, M, designer_refs, framed_refs, presets_content),
         # Last, so every panel it opens is built and wired when the scene starts.
         {"$type": "YourStoryManager", "_panels": [obj(f"{C}/{name}") for name in panels],
@@ -655,7 +801,8 @@ def write(path, doc):
 
 def main():
     write("scenes/YourStoryScene.json", scene())
-    for make in (story_button, day_button, person_button, first_story_page, faces.part_button, faces.preset_cell):
+    for make in (story_button, day_button, person_button, first_story_page, conversation_type_row, bubble,
+                 conditional_newspaper, faces.part_button, faces.preset_cell):
         root = make()
         write(f"prefabs/editor/{root['Name']}.json", {"$prefab": root["Name"], "Root": root})
 

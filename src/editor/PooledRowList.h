@@ -8,6 +8,7 @@
 // A row component provides Bind(Record*, int position), SaveInputFields() (typed text into its record) and
 // UpdateUI().
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +75,21 @@ public:
         records.push_back(std::move(fresh));
         Arrange(records, addButton);
         return At(static_cast<int>(records.size()) - 1);
+    }
+
+    // Puts `fresh` in as entry `index` (0..count) and shows it; the later entries move one place on. At the
+    // maximum only logs `limitMessage`.
+    Row* Insert(std::vector<Record>& records, int index, Record fresh, GameObject* addButton,
+                std::string_view limitMessage) {
+        if (static_cast<int>(records.size()) >= Max()) {
+            Log::Info("{}", limitMessage);
+            return nullptr;
+        }
+        SaveInputFields();
+        const int at = std::clamp(index, 0, _count);
+        records.insert(records.begin() + at, std::move(fresh));
+        Arrange(records, addButton);
+        return At(at);
     }
 
     void Remove(std::vector<Record>& records, int n, GameObject* addButton) {

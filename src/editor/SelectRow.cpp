@@ -40,6 +40,7 @@ const std::map<std::string, std::string>& RegisteredEnums() {
         {"WorkingTimeType", "WorkingTimeType"},
         {"YSChooseEntrantsRowsManager.Gender", "Gender"},
         {"BriefRuleType", "BriefRuleType"},
+        {"ConversationType", "ConversationType"},
     };
     return names;
 }

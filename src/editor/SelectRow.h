@@ -35,7 +35,7 @@ public:
 
     ValueNameType PrevValueNameType = ValueNameType::None;
 
-    // The value names of one of the thirteen enumerations the rows offer, in cycling order (by value taken
+    // The value names of one of the enumerations the rows offer, in cycling order (by value taken
     // as unsigned, so -1 comes last); empty for a name that is none of them.
     static std::vector<std::string> ValueNamesOf(const std::string& enumName);
 

@@ -5,6 +5,7 @@
 #include "editor/YSDaysAdvanced.h"
 #include "editor/YSDaysManager.h"
 #include "editor/YSEditorUtility.h"
+#include "editor/YSNewspaperManager.h"
 #include "editor/YSPersonsManager.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
@@ -12,8 +13,8 @@
 namespace vk {
 
 VK_TYPE(YSDayButton, Component, _name, _colorImage, _descriptionInputText, _main2Scene);
-VK_METHODS(YSDayButton, PersonsBtnClicked, AdvancedBtnClicked, TestBtnClicked, RemoveBtnClicked,
-           MoveToPrevBtnClicked, MoveToNextBtnClicked);
+VK_METHODS(YSDayButton, PersonsBtnClicked, NewspaperBtnClicked, AdvancedBtnClicked, TestBtnClicked,
+           RemoveBtnClicked, MoveToPrevBtnClicked, MoveToNextBtnClicked);
 
 DaySaveData YSDayButton::NewDay() {
     DaySaveData day;
@@ -45,6 +46,14 @@ void YSDayButton::PersonsBtnClicked() {
     if (DayData &&
         YSEditorUtility::OpenPanel<YSPersonsManager>(
             "persons panel", [&](YSPersonsManager& persons) { persons.Init(DayData->DayNumber, *DayData); }))
+        if (YSDaysManager* days = YSDaysManager::GetInstance()) days->HidePanel();
+}
+
+void YSDayButton::NewspaperBtnClicked() {
+    if (DayData && YSEditorUtility::OpenPanel<YSNewspaperManager>(
+                       "newspaper panel", [&](YSNewspaperManager& newspapers) {
+                           newspapers.Init(DayData->DayNumber, *DayData);
+                       }))
         if (YSDaysManager* days = YSDaysManager::GetInstance()) days->HidePanel();
 }
 

@@ -29,6 +29,7 @@ public:
     void SaveInputFields();
 
     void PersonsBtnClicked();
+    void NewspaperBtnClicked();
     void AdvancedBtnClicked();
     void TestBtnClicked();
     void RemoveBtnClicked();

@@ -4,6 +4,7 @@
 #include "core/SceneService.h"
 #include "editor/NumberSelectRow.h"
 #include "editor/SelectRow.h"
+#include "editor/YSDaysManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
@@ -30,6 +31,19 @@ void ResetAllRowsToFirstValue(const GameObject* panel) {
     if (!panel) return;
     for (SelectRow* row : panel->GetComponentsInChildren<SelectRow>(true)) row->InitFirstValue();
     for (NumberSelectRow* row : panel->GetComponentsInChildren<NumberSelectRow>(true)) row->InitFirstValue();
+}
+
+DaySaveData* DayOf(int dayNumber) {
+    YSDaysManager* days = YSDaysManager::GetInstance();
+    StorySaveData* story = days ? days->StoryData().get() : nullptr;
+    if (!story || dayNumber < 0 || dayNumber >= static_cast<int>(story->Days.size())) return nullptr;
+    return &story->Days[static_cast<std::size_t>(dayNumber)];
+}
+
+PersonSaveData* PersonOf(int dayNumber, int personNumber) {
+    DaySaveData* day = DayOf(dayNumber);
+    if (!day || personNumber < 0 || personNumber >= static_cast<int>(day->Persons.size())) return nullptr;
+    return &day->Persons[static_cast<std::size_t>(personNumber)];
 }
 
 void SetShown(const Ref<GameObject>& obj, bool shown) {

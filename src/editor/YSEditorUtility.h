@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/time/Routine.h"
+#include "papers/StorySaveData.h"
 
 namespace vk {
 
@@ -37,6 +38,11 @@ void StartLoading(Component& host, const Ref<GameObject>& cover, bool& loadingCo
 // 0.5 s more; then `done`, which marks the record filled and lets the panel take edits.
 Routine IELoadRecord(std::function<bool()> isInited, std::function<void()> load, std::function<void()> init,
                      std::function<void()> done);
+
+// The day or person of the story the days panel edits, found by its numbers; null when it has none such.
+// Panels find their records so at every use rather than keep pointers that a list change could move.
+DaySaveData* DayOf(int dayNumber);
+PersonSaveData* PersonOf(int dayNumber, int personNumber);
 
 // Opens a sub-panel through `open` when the scene has one (logged otherwise); true when it was opened, and
 // the caller then hides its own panel.

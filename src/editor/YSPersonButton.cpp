@@ -1,5 +1,6 @@
 #include "editor/YSPersonButton.h"
 
+#include "editor/YSConversationTypeRowsManager.h"
 #include "editor/YSEditorUtility.h"
 #include "editor/YSEntrantInfoManager.h"
 #include "editor/YSPersonsManager.h"
@@ -15,8 +16,8 @@ constexpr float kFaceScale = 0.45f;
 VK_TYPE(YSPersonButton, Component, _personNumberText, _colorImage, _descriptionInputText, _noneRandomButtons,
         _tickedCheckBox, _emptyCheckBox, _toggleImage, _hasDocToggleImage, _randomFaceObj,
         _characterRenderer);
-VK_METHODS(YSPersonButton, RandomPersonBtnClicked, HasDocBtnClicked, InfoBtnClicked, RemoveBtnClicked,
-           MoveToPrevBtnClicked, MoveToNextBtnClicked);
+VK_METHODS(YSPersonButton, RandomPersonBtnClicked, HasDocBtnClicked, InfoBtnClicked, ConversationBtnClicked,
+           RemoveBtnClicked, MoveToPrevBtnClicked, MoveToNextBtnClicked);
 
 PersonSaveData YSPersonButton::NewPerson() {
     PersonSaveData person;
@@ -89,6 +90,16 @@ void YSPersonButton::InfoBtnClicked() {
     if (YSEditorUtility::OpenPanel<YSEntrantInfoManager>(
             "entrant details panel", [&](YSEntrantInfoManager& info) {
                 info.Init(persons->DayNumber(), person.PersonNumber, person);
+            }))
+        persons->HidePanel();
+}
+
+void YSPersonButton::ConversationBtnClicked() {
+    YSPersonsManager* persons = YSPersonsManager::GetInstance();
+    if (!PersonData || !persons) return;
+    if (YSEditorUtility::OpenPanel<YSConversationTypeRowsManager>(
+            "conversations panel", [&](YSConversationTypeRowsManager& rows) {
+                rows.Init(persons->DayNumber(), PersonData->PersonNumber, *PersonData);
             }))
         persons->HidePanel();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One pooled row of the persons list: the person's label, colour, note and face, the random-person and
-// has-papers toggles, his entrant details, removal (confirmed) and reordering.
+// has-papers toggles, the entrant details and conversations of a person who is not random, removal
+// (confirmed) and reordering.
 
 #include <vector>
 
@@ -35,6 +36,7 @@ public:
     void RandomPersonBtnClicked();
     void HasDocBtnClicked();
     void InfoBtnClicked();
+    void ConversationBtnClicked();
     void RemoveBtnClicked();
     void MoveToPrevBtnClicked();
     void MoveToNextBtnClicked();

@@ -11,10 +11,7 @@ VK_TYPE(YSPersonsManager, Component, _panel, _personButtonTemplate, _personsPare
 VK_METHODS(YSPersonsManager, ShowPanel, HidePanel, AddPerson, BackBtnClicked);
 
 DaySaveData* YSPersonsManager::DayData() const {
-    YSDaysManager* days = YSDaysManager::GetInstance();
-    StorySaveData* story = days ? days->StoryData().get() : nullptr;
-    if (!story || _dayNumber < 0 || _dayNumber >= static_cast<int>(story->Days.size())) return nullptr;
-    return &story->Days[static_cast<std::size_t>(_dayNumber)];
+    return YSEditorUtility::DayOf(_dayNumber);
 }
 
 void YSPersonsManager::Init(int dayNumber, DaySaveData& dayData) {

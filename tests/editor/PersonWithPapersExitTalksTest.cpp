@@ -50,14 +50,8 @@ TEST_F(PersonWithPapersExitTalksTest, HeSaysHisFarewellAndTheLastWordsOfHisVerdi
     ClickPath("Canvas/PersonsPanel/BackButton");
 
     ASSERT_NO_FATAL_FAILURE(TestPlayDay(*days, 0));
-    ASSERT_NO_FATAL_FAILURE(BindTheBooth());
-    ASSERT_NO_FATAL_FAILURE(FindTheStamp());
-    IConversationSystem* chat = FindSceneService<IConversationSystem>();
-    ASSERT_NE(chat, nullptr);
-    manager->CallNextEntrant(false);
-    ASSERT_NO_FATAL_FAILURE(PlayTheEntrantAtTheBooth(true));
-    ASSERT_TRUE(FastUntil([&] { return !manager->CurrentEntrantAtOffice; }, 60 * 90))
-        << "he never left; transcript: " << chat->TranscriptText();
+    IConversationSystem* chat = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstEntrantOut(true, chat));
     // His last words are typed while he walks; give the bubble its time.
     engine.RunUntil([&] { return chat->TranscriptText().find("Home at last.") != std::string::npos; },
                     60 * 10);

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "booth/MyGameManager.h"
+#include "contracts/IConversationSystem.h"
 #include "contracts/ISectionManager.h"
 #include "core/PersistentData.h"
 #include "core/SceneService.h"
@@ -134,9 +136,9 @@ protected:
         ASSERT_EQ(persons->PersonsCount(), 1);
     }
 
-    // The day's test play from the days panel: the game scene, the day's newspaper, the walk to work, and
-    // the booth with the day set up.
-    void TestPlayDay(YSDaysManager& days, int day) {
+    // The day's test play from the days panel: the game scene, the day's newspaper (where `atNewspaper`
+    // looks at it), the walk to work, and the booth with the day set up.
+    void TestPlayDay(YSDaysManager& days, int day, const std::function<void()>& atNewspaper = {}) {
         ClickIn(*days.DayButton(day), "TestButton");
         ASSERT_TRUE(engine.RunUntil(
             [&] {
@@ -152,6 +154,7 @@ protected:
             },
             300));
         engine.RunGameSeconds(2);
+        if (atNewspaper) atNewspaper();
         Button* walk = nullptr;
         for (Button* b : FindObjectsByType<Button>())
             if (b->gameObject().name() == "WalkToWork" && b->gameObject().activeInHierarchy()) walk = b;
@@ -159,6 +162,19 @@ protected:
         Click(*walk);
         ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
         ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance()->IsDaySetUp(); }, 600));
+    }
+
+    // With the booth played by hand (ByHandBoothTest): the day's first entrant called, approved or denied,
+    // given his papers back and gone; `chat` then holds what was said.
+    void PlayTheFirstEntrantOut(bool approve, IConversationSystem*& chat) {
+        ASSERT_NO_FATAL_FAILURE(this->BindTheBooth());
+        ASSERT_NO_FATAL_FAILURE(this->FindTheStamp());
+        chat = FindSceneService<IConversationSystem>();
+        ASSERT_NE(chat, nullptr);
+        this->manager->CallNextEntrant(false);
+        ASSERT_NO_FATAL_FAILURE(this->PlayTheEntrantAtTheBooth(approve));
+        ASSERT_TRUE(this->FastUntil([&] { return !this->manager->CurrentEntrantAtOffice; }, 60 * 90))
+            << "he never left; transcript: " << chat->TranscriptText();
     }
 
     static constexpr const char* kAddStory =
