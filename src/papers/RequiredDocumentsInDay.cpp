@@ -49,7 +49,9 @@ void RequiredDocumentsInDay::LoadYSRequiredDocuments(const std::vector<DocumentT
     for (int day = 0; day < kYSDayCount; ++day) {
         auto& list = days[static_cast<std::size_t>(day)];
         list.Day = day;
-        for (DocumentType doc : docTypesData) list.Documents.push_back({{_alwaysTrueCondition}, doc});
+        // Each story day asks for its own papers only; a day beyond the story asks for none.
+        if (day < static_cast<int>(docTypesData.size()))
+            list.Documents.push_back({{_alwaysTrueCondition}, docTypesData[static_cast<std::size_t>(day)]});
     }
     RequiredDocuments = std::move(days);
 }

@@ -106,12 +106,16 @@ TEST_F(DocumentSet, ARequiredEntryHoldingSeveralKindsCountsForEachButShipPapersM
     // 1001 has the passport's bit among its digits, yet it is a ship paper only.
     EXPECT_EQ(Kinds(Make(e, {{{}, DocumentType::ShippingBill}})), std::vector<int>{1001});
 
-    // The player-story table: every day holds every story day's set.
+    // The player-story table: each story day asks for its own set, later days for none.
     assets.required->LoadYSRequiredDocuments(
-        {static_cast<DocumentType>(passportAndId), DocumentType::EntryTicket});
-    ASSERT_EQ(assets.required->RequiredDocuments.size(), 100u);
-    EXPECT_EQ(assets.required->RequiredDocuments[99].Day, 99);
-    EXPECT_EQ(Kinds(Make(e, assets.required->RequiredDocuments[42].Documents)), (std::vector<int>{1, 2, 4}));
+        {static_cast<DocumentType>(passportAndId), DocumentType::Passport, DocumentType::EntryTicket});
+    const auto& days = assets.required->RequiredDocuments;
+    ASSERT_EQ(days.size(), 100u);
+    EXPECT_EQ(days[99].Day, 99);
+    EXPECT_EQ(Kinds(Make(e, days[0].Documents)), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Kinds(Make(e, days[1].Documents)), (std::vector<int>{1}));
+    EXPECT_EQ(Kinds(Make(e, days[2].Documents)), (std::vector<int>{4}));
+    EXPECT_TRUE(days[42].Documents.empty());
 }
 
 TEST_F(DocumentSet, EveryPaperAtOnceComesInTheFixedOrderWhateverTheEntriesOrder) {
