@@ -163,7 +163,9 @@ def day_button():
                    "UI/your_story/days/newspaper"),
             button("PersonsButton", (0.4, 0.1), (0.52, 0.9), [{"$obj": me, "Method": "PersonsBtnClicked"}],
                    "UI/your_story/days/persons"),
-            button("SettingsButton", (0.52, 0.1), (0.64, 0.9), [{"$obj": me, "Method": "AdvancedBtnClicked"}],
+            button("RulesButton", (0.52, 0.1), (0.58, 0.9), [{"$obj": me, "Method": "RulesBtnClicked"}],
+                   "UI/your_story/days/rules"),
+            button("SettingsButton", (0.58, 0.1), (0.64, 0.9), [{"$obj": me, "Method": "AdvancedBtnClicked"}],
                    "UI/your_story/days/settings"),
             button("TestButton", (0.64, 0.1), (0.74, 0.9), [{"$obj": me, "Method": "TestBtnClicked"}],
                    "UI/your_story/days/test", color=[0.25, 0.45, 0.3, 1]),
@@ -330,8 +332,8 @@ C = "Canvas"
 M = "Managers"
 
 
-def add_button_row(name, manager, method, key):
-    return node(name, [rect((0, 1), (1, 1), size=(0, 56), pivot=(0.5, 1)), layout_row(56)],
+def add_button_row(name, manager, method, key, height=56):
+    return node(name, [rect((0, 1), (1, 1), size=(0, height), pivot=(0.5, 1)), layout_row(height)],
                 [button("Button", (0.3, 0), (0.7, 1), call(M, manager, method), key)])
 
 
@@ -717,12 +719,317 @@ def intro_pages_panel():
     ])
 
 
+# ---- the rules panel of a day: official letter, required papers, admitted entrants ------------------------
+
+RULES_MAX_BRIEF_RULES = 10
+RULES_MAX_PAGES = 10
+RULES_MAX_FILTERS = 10
+BRIEF_RULE_TYPES = {"AllDay": "All days", "OnlyAtThisDay": "Only this day"}
+GENDERS = {"All": "All", "Male": "Male", "Female": "Female"}
+REMOVE = [0.55, 0.25, 0.22, 1]
+
+
+def placed(row, amin, amax):
+    """An option row of its own size placed inside a parent without layout."""
+    row["Components"][0] = rect(amin, amax, size=(-4, -4))
+    row["Components"] = [c for c in row["Components"] if c.get("$type") != "LayoutElement"]
+    return row
+
+
+def brief_rule_row():
+    me = "#YSBriefRule"
+    return {"Name": "BriefRuleRow", "Components": [
+        rect((0, 1), (1, 1), size=(0, 100), pivot=(0.5, 1)), layout_row(100), {"$type": "Image", "color": ROW},
+        {"$type": "YSBriefRule", "_title": obj("Title", "UIText"), "_inputField": obj("Text", "InputField"),
+         "_typeSR": obj("Type", "SelectRow"), "_removeBtn": obj("RemoveButton")}],
+        "Children": [
+            label("Title", (0.01, 0.6), (0.5, 1), None, "", 20, "Left"),
+            input_field("Text", (0.01, 0.05), (0.6, 0.6), "Text", "UI/your_story/rules/rule_text"),
+            placed(select_row("Type", "Type", "BriefRuleType", "AllDay", "UI/your_story/rules/rule_type",
+                              BRIEF_RULE_TYPES, [{"$obj": me, "Method": "SRValueChanged"}]), (0.6, 0.05), (0.88, 0.6)),
+            button("RemoveButton", (0.88, 0.1), (0.995, 0.55), [{"$obj": me, "Method": "RemoveBtnClicked"}],
+                   "UI/your_story/remove", color=REMOVE),
+        ]}
+
+
+def letter_page_row():
+    me = "#YSOtherLtterPage"
+    return {"Name": "LetterPageRow", "Components": [
+        rect((0, 1), (1, 1), size=(0, 100), pivot=(0.5, 1)), layout_row(100), {"$type": "Image", "color": ROW},
+        {"$type": "YSOtherLtterPage", "_title": obj("Title", "UIText"), "_inputField": obj("Text", "InputField"),
+         "_removeBtn": obj("RemoveButton")}],
+        "Children": [
+            label("Title", (0.01, 0.6), (0.5, 1), None, "", 20, "Left"),
+            input_field("Text", (0.01, 0.05), (0.86, 0.6), "Text", "UI/your_story/rules/page_text"),
+            button("RemoveButton", (0.88, 0.1), (0.995, 0.55), [{"$obj": me, "Method": "RemoveBtnClicked"}],
+                   "UI/your_story/remove", color=REMOVE),
+        ]}
+
+
+def stepper_row(name, caption_key, caption, value_name, on_prev, on_next, height=48):
+    return node(name, [rect((0, 1), (1, 1), size=(0, height), pivot=(0.5, 1)), layout_row(height),
+                       {"$type": "Image", "color": ROW}],
+                [label("Caption", (0.02, 0), (0.5, 1), caption_key, caption, 20, "Left"),
+                 button("Prev", (0.52, 0.1), (0.6, 0.9), on_prev, value="<"),
+                 label(value_name, (0.6, 0), (0.88, 1), None, "", 20),
+                 button("Next", (0.88, 0.1), (0.96, 0.9), on_next, value=">")])
+
+
+def warning_row(name, path, key, active=True):
+    row = node(name, [rect((0, 1), (1, 1), size=(0, 48), pivot=(0.5, 1)), layout_row(48)],
+               [label("Caption", (0.02, 0), (0.3, 1), key, "", 18, "Left"),
+                input_field("Text", (0.3, 0.05), (0.98, 0.95), f"{path}/Text", "UI/your_story/rules/warning_hint",
+                            18)], active)
+    return row
+
+
+def vertical(spacing=4):
+    return {"$type": "VerticalLayoutGroup", "spacing": spacing, "childControlWidth": True, "childControlHeight": True,
+            "childForceExpandWidth": True, "childForceExpandHeight": False}
+
+
+FILTER_NUMBERS = [("MinAge", "min_age", 0, 120, 1, 0), ("MaxAge", "max_age", 0, 120, 1, 120),
+                  ("MinHeight", "min_height", 100, 250, 5, 100), ("MaxHeight", "max_height", 100, 250, 5, 250),
+                  ("MinWeight", "min_weight", 20, 200, 5, 20), ("MaxWeight", "max_weight", 20, 200, 5, 200)]
+FILTER_WARNINGS = [("CountryWarning", "country_warning"), ("GenderWarning", "gender_warning"),
+                   ("CitiesWarning", "cities_warning"), ("AgeWarning", "age_warning"),
+                   ("HeightWarning", "height_warning"), ("WeightWarning", "weight_warning")]
+
+
+def choose_entrants_row():
+    """One entrant filter: a header, then its inputs; the numbers and the per-criterion warnings show only
+    when it is expanded."""
+    rm = "#YSChooseEntrantsRowsManager"
+    changed = [{"$obj": rm, "Method": "SRValueChanged"}]
+    inputs = "Inputs"
+    rows = [
+        stepper_row("Country", None, "Country 1", "Value", [{"$obj": rm, "Method": "PrevCountryClicked"}],
+                    [{"$obj": rm, "Method": "NextCountryClicked"}]),
+        stepper_row("Cities", "UI/your_story/rules/cities", "", "Value", [{"$obj": rm, "Method": "PrevCitiesClicked"}],
+                    [{"$obj": rm, "Method": "NextCitiesClicked"}]),
+        select_row("Gender", f"{inputs}/Gender", "YSChooseEntrantsRowsManager.Gender", "All",
+                   "UI/your_story/rules/gender", GENDERS, changed),
+        warning_row("Warning", f"{inputs}/Warning", "UI/your_story/rules/warning"),
+    ]
+    more = []
+    for name, key, lo, hi, step, init in FILTER_NUMBERS:
+        row = number_row(name, f"{inputs}/{name}", f"UI/your_story/rules/{key}", lo, hi, step, init, changed)
+        row["Active"] = False
+        rows.append(row)
+        more.append(name)
+    for name, key in FILTER_WARNINGS:
+        rows.append(warning_row(name, f"{inputs}/{name}", f"UI/your_story/rules/{key}", active=False))
+        more.append(name)
+    refs = {f"_{n[0].lower()}{n[1:]}NSR": obj(f"{inputs}/{n}", "NumberSelectRow") for n, *_ in FILTER_NUMBERS}
+    refs.update({"_warningIF": obj(f"{inputs}/Warning/Text", "InputField")})
+    refs.update({f"_{n[0].lower()}{n[1:]}IF": obj(f"{inputs}/{n}/Text", "InputField") for n, _ in FILTER_WARNINGS})
+    return {"Name": "ChooseEntrantsRow", "Components": [
+        rect((0, 1), (1, 1), size=(0, 200), pivot=(0.5, 1)), vertical(2), {"$type": "Image", "color": ROW},
+        {"$type": "YSChooseEntrants", "_title": obj("Header/Title", "UIText"),
+         "_countryTexts": [obj(f"{inputs}/Country/Caption", "UIText")],
+         "_rowsManager": obj("", "YSChooseEntrantsRowsManager")},
+        dict({"$type": "YSChooseEntrantsRowsManager", "_countryText": obj(f"{inputs}/Country/Value", "UIText"),
+              "_genderSR": obj(f"{inputs}/Gender", "SelectRow"), "_citiesText": obj(f"{inputs}/Cities/Value", "UIText"),
+              "_moreObjs": [obj(f"{inputs}/{n}") for n in more], "_moreBtn": obj("Header/MoreButton"),
+              "_littleBtn": obj("Header/LessButton"), "_inputsContainer": obj(inputs, "RectTransform")}, **refs)],
+        "Children": [
+            node("Header", [rect((0, 1), (1, 1), size=(0, 44), pivot=(0.5, 1)), layout_row(44)],
+                 [label("Title", (0.01, 0), (0.6, 1), None, "", 22, "Left"),
+                  button("MoreButton", (0.62, 0.1), (0.8, 0.9), [{"$obj": rm, "Method": "MoreBtnClicked"}],
+                         "UI/your_story/rules/more"),
+                  button("LessButton", (0.62, 0.1), (0.8, 0.9), [{"$obj": rm, "Method": "LittleBtnClicked"}],
+                         "UI/your_story/rules/less", active=False),
+                  button("RemoveButton", (0.82, 0.1), (0.995, 0.9),
+                         [{"$obj": "#YSChooseEntrants", "Method": "RemoveBtnClicked"}], "UI/your_story/remove",
+                         color=REMOVE)]),
+            node(inputs, [rect((0, 1), (1, 1), size=(0, 200), pivot=(0.5, 1)), vertical(2)], rows),
+        ]}
+
+
+def rules_tab_button(name, amin, amax, method, key):
+    return node(name, [rect(amin, amax, size=(-6, -6)), {"$type": "Image", "color": BUTTON},
+                       {"$type": "Button", "onClick": call(M, "YSRulesManager", method)}],
+                [node("Selected", [rect((0, 0), (1, 0.12)), {"$type": "Image", "color": PAPER, "raycastTarget": False}],
+                      active=False),
+                 label("Label", (0, 0), (1, 1), key, "", 22, color=WHITE)])
+
+
+def tab_node(name, children, spacing=6):
+    return node(name, [rect((0, 1), (1, 1), size=(0, 400), pivot=(0.5, 1)), vertical(spacing)], children,
+                active=False)
+
+
+def caption_row(name, key, height):
+    return node(name, [rect((0, 1), (1, 1), size=(0, height), pivot=(0.5, 1)), layout_row(height)],
+                [label("Label", (0.01, 0), (0.99, 1), key, "", 22, "Left", PAPER)])
+
+
+def letter_tab(path):
+    rules = f"{path}/BriefRules"
+    pages = f"{path}/Pages"
+    changed = call(M, "YSRulesOfficialLetter", "SRValueChanged")
+    first_rule = node("BriefRule1", [rect((0, 1), (1, 1), size=(0, 100), pivot=(0.5, 1)), layout_row(100),
+                                     {"$type": "Image", "color": ROW}],
+                      [label("Title", (0.01, 0.6), (0.5, 1), None, "Brief Rule 1", 20, "Left"),
+                       input_field("Text", (0.01, 0.05), (0.6, 0.6), f"{rules}/BriefRule1/Text",
+                                   "UI/your_story/rules/rule_text"),
+                       placed(select_row("Type", f"{rules}/BriefRule1/Type", "BriefRuleType", "AllDay",
+                                         "UI/your_story/rules/rule_type", BRIEF_RULE_TYPES, changed),
+                              (0.6, 0.05), (0.99, 0.6))])
+    first_page = node("Page1", [rect((0, 1), (1, 1), size=(0, 100), pivot=(0.5, 1)), layout_row(100),
+                                {"$type": "Image", "color": ROW}],
+                      [label("Title", (0.01, 0.6), (0.5, 1), None, "Page 1 (Official Letter)", 20, "Left"),
+                       input_field("Text", (0.01, 0.05), (0.99, 0.6), f"{pages}/Page1/Text",
+                                   "UI/your_story/rules/page_text")])
+    tab = tab_node("LetterTab", [
+        node("BriefRules", [rect((0, 1), (1, 1), size=(0, 203), pivot=(0.5, 1)), vertical(0),
+                            {"$type": "LayoutElement", "preferredHeight": 203, "minHeight": 203}],
+             [caption_row("Caption", "UI/your_story/rules/brief_rules", 60), first_rule,
+              add_button_row("AddBriefRuleButton", "YSRulesOfficialLetter", "AddOtherBriefRules",
+                             "UI/your_story/rules/add_rule", 43)]),
+        node("Pages", [rect((0, 1), (1, 1), size=(0, 200), pivot=(0.5, 1)), vertical(0)],
+             [caption_row("Caption", "UI/your_story/rules/pages", 50), first_page,
+              add_button_row("AddPageButton", "YSRulesOfficialLetter", "AddOtherPages",
+                             "UI/your_story/rules/add_page")]),
+    ])
+    refs = {"_briefRule1IF": obj(f"{rules}/BriefRule1/Text", "InputField"),
+            "_briefRule1TypeSR": obj(f"{rules}/BriefRule1/Type", "SelectRow"),
+            "_page1IF": obj(f"{pages}/Page1/Text", "InputField"),
+            "_briefRule1Row": obj(f"{rules}/BriefRule1", "RectTransform"),
+            "_briefRulesContainer": obj(rules, "LayoutElement"),
+            "_briefRuleTemplate": {"$ref": "prefabs/editor/BriefRuleRow"},
+            "_briefRulesParent": obj(rules, "Transform"), "_addBriefRuleBtn": obj(f"{rules}/AddBriefRuleButton"),
+            "_maxAllowedOtherBriefRuleCount": RULES_MAX_BRIEF_RULES,
+            "_otherPageTemplate": {"$ref": "prefabs/editor/LetterPageRow"},
+            "_otherPagesParent": obj(pages, "Transform"), "_addOtherPageBtn": obj(f"{pages}/AddPageButton"),
+            "_maxAllowedOtherPagesCount": RULES_MAX_PAGES}
+    return tab, refs
+
+
+PAPER_BUTTONS = [("IdCard", "IdCard", "IDCardBtnClicked", "id_card"),
+                 ("EntryPermit", "EntryPermit", "EntryPermitBtnClicked", "entry_permit"),
+                 ("WorkPass", "WorkPass", "WorkPassBtnClicked", "work_pass"),
+                 ("DiplomaticAuthorization", "DiplomaticAuthorization", "DiplomaticAuthBtnClicked", "diplomatic_auth"),
+                 ("IdentitySupplement", "IdentitySupplement", "IDSupplementBtnClicked", "id_supplement")]
+
+
+def papers_tab(path):
+    row_path = f"{path}/Papers"
+    me = f"{row_path}#YSRequiredDocRow"
+
+    def paper(name, key, on_click=None, ticked=False):
+        comps = [rect((0, 1), (1, 1), size=(0, 52), pivot=(0.5, 1)), layout_row(52),
+                 {"$type": "Image", "color": [0, 0, 1, 1] if ticked else [1, 0, 0, 1]}]
+        if on_click:
+            comps.append({"$type": "Button", "onClick": [{"$obj": me, "Method": on_click}]})
+        return node(name, comps,
+                    [node("Tick", [rect((0.02, 0.15), (0.08, 0.85)), {"$type": "Image", "sprite": TICKED,
+                                                                       "raycastTarget": False}], active=ticked),
+                     label("Label", (0.1, 0), (1, 1), f"UI/your_story/rules/{key}", "", 20, "Left", WHITE)])
+
+    buttons = [paper(name, key, method) for name, _, method, key in PAPER_BUTTONS]
+    row = node("Papers", [rect((0, 1), (1, 1), size=(0, 400), pivot=(0.5, 1)), vertical(6),
+                          {"$type": "YSRequiredDocRow", "DayText": obj(f"{row_path}/Day/Label", "UIText"),
+                           "_choosableDocBtns": [{"DocType": doc, "Image": obj(f"{row_path}/{name}", "Image"),
+                                                  "TickObj": obj(f"{row_path}/{name}/Tick")}
+                                                 for name, doc, _, _ in PAPER_BUTTONS],
+                           "_onValueChangEvent": call(M, "YSRulesRequiredDocuments", "SRValueChanged")}],
+               [caption_row("Day", None, 44), caption_row("Caption", "UI/your_story/rules/papers_caption", 44),
+                paper("Passport", "passport", ticked=True)] + buttons)
+    return tab_node("PapersTab", [row]), {"_requiredDocRow": obj(row_path, "YSRequiredDocRow")}
+
+
+def filter_section(name, cls, path, content, caption_key, add_key):
+    return node(name, [rect((0, 1), (1, 1), size=(0, 200), pivot=(0.5, 1)), vertical(6),
+                       {"$type": cls, "_panel": obj(path), "_contentRT": obj(content, "RectTransform"),
+                        "_rowTemplate": {"$ref": "prefabs/editor/ChooseEntrantsRow"},
+                        "_rowsParent": obj(path, "Transform"), "_addBtn": obj(f"{path}/AddFilterButton"),
+                        "_maxAllowedChooseEntrantsCount": RULES_MAX_FILTERS}],
+                [caption_row("Caption", caption_key, 44),
+                 node("AddFilterButton", [rect((0, 1), (1, 1), size=(0, 56), pivot=(0.5, 1)), layout_row(56)],
+                      [button("Button", (0.3, 0), (0.7, 1), call(path, cls, "AddChooseEntrants"), add_key)])],
+                active=False)
+
+
+def entrants_tab(path, content):
+    allowed = select_row("AllAllowed", f"{path}/AllAllowed", "YesNo", "Yes", "UI/your_story/rules/all_allowed",
+                         {"No": "No", "Yes": "Yes"}, call(M, "YSRulesAuthorizedEntrants", "SRValueChanged"))
+    tab = tab_node("EntrantsTab", [
+        allowed,
+        filter_section("CustomAllowed", "YSCustomAllowedSection", f"{path}/CustomAllowed", content,
+                       "UI/your_story/rules/allowed_caption", "UI/your_story/rules/add_allowed"),
+        filter_section("Unallowed", "YSUnAllowedSection", f"{path}/Unallowed", content,
+                       "UI/your_story/rules/unallowed_caption", "UI/your_story/rules/add_unallowed"),
+    ])
+    refs = {"_allEntrantsAreAllowedSR": obj(f"{path}/AllAllowed", "SelectRow"),
+            "_customAllowedSectionObj": obj(f"{path}/CustomAllowed"),
+            "_customAllowedSection": obj(f"{path}/CustomAllowed", "YSCustomAllowedSection"),
+            "_unallowedSectionObj": obj(f"{path}/Unallowed"),
+            "_unallowedSection": obj(f"{path}/Unallowed", "YSUnAllowedSection")}
+    return tab, refs
+
+
+def rules_panel():
+    """The panel and the four components of the managers object that drive it."""
+    p = f"{C}/RulesPanel"
+    content = f"{p}/Scroll/Viewport/Content"
+    letter, letter_refs = letter_tab(f"{content}/LetterTab")
+    papers, papers_refs = papers_tab(f"{content}/PapersTab")
+    entrants, entrants_refs = entrants_tab(f"{content}/EntrantsTab", content)
+    scroll = node("Scroll", [rect((0.03, 0.14), (0.97, 0.76)),
+                             {"$type": "ScrollRect", "content": obj(content, "RectTransform"),
+                              "viewport": obj(f"{p}/Scroll/Viewport", "RectTransform"), "horizontal": False,
+                              "vertical": True, "movementType": "Clamped"}],
+                  [node("Viewport", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0, 0, 0, 0.15]},
+                                     {"$type": "RectMask2D"}],
+                        [node("Content", [rect((0, 1), (1, 1), size=(0, 400), pivot=(0.5, 1)), vertical(0),
+                                          {"$type": "ContentSizeFitter", "verticalFit": "PreferredSize"}],
+                              [letter, papers, entrants])])])
+
+    def cover(name):
+        c = loading_cover(name)
+        c["Components"][0] = rect((0.03, 0.14), (0.97, 0.76))
+        return c
+
+    view = panel("RulesPanel", "UI/your_story/rules/title", [
+        rules_tab_button("LetterTabButton", (0.03, 0.77), (0.34, 0.86), "OfficialLetterTabClicked",
+                         "UI/your_story/rules/letter_tab"),
+        rules_tab_button("PapersTabButton", (0.345, 0.77), (0.655, 0.86), "RequiredDocumentsTabClicked",
+                         "UI/your_story/rules/papers_tab"),
+        rules_tab_button("EntrantsTabButton", (0.66, 0.77), (0.97, 0.86), "AuthorizedEntrantsTabClicked",
+                         "UI/your_story/rules/entrants_tab"),
+        scroll,
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSRulesManager", "BackBtnClicked",
+                      "UI/your_story/back"),
+        cover("LetterLoading"), cover("PapersLoading"), cover("EntrantsLoading"),
+    ])
+    managers = [
+        {"$type": "YSRulesManager", "_panel": obj(p), "_contentRT": obj(content, "RectTransform"),
+         "_officialLetter": obj(M, "YSRulesOfficialLetter"),
+         "_officialLetterBgSelected": obj(f"{p}/LetterTabButton/Selected"),
+         "_requiredDocuments": obj(M, "YSRulesRequiredDocuments"),
+         "_requiredDocumentsBgSelected": obj(f"{p}/PapersTabButton/Selected"),
+         "_authorizedEntrants": obj(M, "YSRulesAuthorizedEntrants"),
+         "_authorizedEntrantsBgSelected": obj(f"{p}/EntrantsTabButton/Selected")},
+        dict({"$type": "YSRulesOfficialLetter", "_panel": obj(f"{content}/LetterTab"),
+              "_loadingPanel": obj(f"{p}/LetterLoading"), "_contentRT": obj(content, "RectTransform")},
+             **letter_refs),
+        dict({"$type": "YSRulesRequiredDocuments", "_panel": obj(f"{content}/PapersTab"),
+              "_loadingPanel": obj(f"{p}/PapersLoading"), "_contentRT": obj(content, "RectTransform")},
+             **papers_refs),
+        dict({"$type": "YSRulesAuthorizedEntrants", "_panel": obj(f"{content}/EntrantsTab"),
+              "_loadingPanel": obj(f"{p}/EntrantsLoading")}, **entrants_refs),
+    ]
+    return view, managers
+
+
 def scene():
     settings, country_refs, cost_refs = story_settings_panel()
     designer, designer_refs = faces.designer_panel(C, M)
     framed, framed_refs = faces.framed_panel(C, M)
     presets, presets_content = faces.presets_panel(C, M)
     details, details_manager = entrant_info_panel()
+    rules, rules_managers = rules_panel()
     sp = f"{C}/StorySettingsPanel"
     canvas = node(C, [rect((0, 0), (0, 0), size=(1280, 720)), {"$type": "Canvas"},
                       {"$type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize",
@@ -731,9 +1038,10 @@ def scene():
                         active=False),
                    stories_panel(), days_panel(), persons_panel(), day_settings_panel(), settings,
                    intro_pages_panel(), details, conversation_types_panel(), conversation_panel(), newspaper_panel(),
-                   designer, framed, presets])
+                   designer, framed, presets, rules])
     panels = ["StoriesPanel", "DaysPanel", "PersonsPanel", "DaySettingsPanel", "StorySettingsPanel",
-              "IntroPagesPanel", "EntrantInfoPanel", "ConversationTypesPanel", "ConversationPanel", "NewspaperPanel"]
+              "IntroPagesPanel", "EntrantInfoPanel", "ConversationTypesPanel", "ConversationPanel", "NewspaperPanel",
+              "RulesPanel"]
     dsp = f"{C}/DaySettingsPanel/Rows"
     content = f"{sp}/Scroll/Viewport/Content"
     managers = node(M, [
@@ -778,6 +1086,7 @@ def scene():
         details_manager,
         *talk_managers(),
         *faces.managers(C, M, designer_refs, framed_refs, presets_content),
+        *rules_managers,
         # Last, so every panel it opens is built and wired when the scene starts.
         {"$type": "YourStoryManager", "_panels": [obj(f"{C}/{name}") for name in panels],
          "_bgImage": obj(f"{C}/Background"), "_persistentDataTemplate": {"$ref": "prefabs/shell/PersistentData"},
@@ -802,7 +1111,8 @@ def write(path, doc):
 def main():
     write("scenes/YourStoryScene.json", scene())
     for make in (story_button, day_button, person_button, first_story_page, conversation_type_row, bubble,
-                 conditional_newspaper, faces.part_button, faces.preset_cell):
+                 conditional_newspaper, faces.part_button, faces.preset_cell, brief_rule_row, letter_page_row,
+                 choose_entrants_row):
         root = make()
         write(f"prefabs/editor/{root['Name']}.json", {"$prefab": root["Name"], "Root": root})
 

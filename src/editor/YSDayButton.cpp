@@ -7,18 +7,21 @@
 #include "editor/YSEditorUtility.h"
 #include "editor/YSNewspaperManager.h"
 #include "editor/YSPersonsManager.h"
+#include "editor/YSRulesManager.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
 
 namespace vk {
 
 VK_TYPE(YSDayButton, Component, _name, _colorImage, _descriptionInputText, _main2Scene);
-VK_METHODS(YSDayButton, PersonsBtnClicked, NewspaperBtnClicked, AdvancedBtnClicked, TestBtnClicked,
-           RemoveBtnClicked, MoveToPrevBtnClicked, MoveToNextBtnClicked);
+VK_METHODS(YSDayButton, PersonsBtnClicked, NewspaperBtnClicked, RulesBtnClicked, AdvancedBtnClicked,
+           TestBtnClicked, RemoveBtnClicked, MoveToPrevBtnClicked, MoveToNextBtnClicked);
 
 DaySaveData YSDayButton::NewDay() {
     DaySaveData day;
     day.Color.SetColor(YSEditorUtility::RandomOpaqueColor());
+    // The passport is always asked for, even on a day whose papers were never chosen.
+    day.Rules.RequiredDocuments.Documents = DocumentType::Passport;
     // Nobody is banned by an empty list of admitted entrants; the rules panel fills both lists later.
     day.Rules.AuthorizedEntrants.AllEntrantsAreAllowed = false;
     return day;
@@ -54,6 +57,12 @@ void YSDayButton::NewspaperBtnClicked() {
                        "newspaper panel", [&](YSNewspaperManager& newspapers) {
                            newspapers.Init(DayData->DayNumber, *DayData);
                        }))
+        if (YSDaysManager* days = YSDaysManager::GetInstance()) days->HidePanel();
+}
+
+void YSDayButton::RulesBtnClicked() {
+    if (DayData && YSEditorUtility::OpenPanel<YSRulesManager>(
+                       "rules panel", [&](YSRulesManager& rules) { rules.Init(*DayData); }))
         if (YSDaysManager* days = YSDaysManager::GetInstance()) days->HidePanel();
 }
 

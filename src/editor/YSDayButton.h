@@ -30,6 +30,7 @@ public:
 
     void PersonsBtnClicked();
     void NewspaperBtnClicked();
+    void RulesBtnClicked();
     void AdvancedBtnClicked();
     void TestBtnClicked();
     void RemoveBtnClicked();
