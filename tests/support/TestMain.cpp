@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/render/SpriteLibrary.h"
 
 int main(int argc, char** argv) {
+    // GL tests compile their shaders afresh: a shader cache left in the home folder by earlier runs changes
+    // which driver code runs, and with some of its states the leak checker crashed scanning thread storage
+    // at the end of the GL window tests.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     ::testing::InitGoogleTest(&argc, argv);
     vk::test::ErrorLineListener::Install();
     // Sprite sheets come from the source tree, as the program finds them beside itself.
