@@ -112,13 +112,13 @@ def conversation(lines, initial=0.3):
 # ---------------------------------------------------------------- content
 
 CONVERSATIONS = {
-    "Where": ["AccusedDoc/chat/inspector_where", "AccusedDoc/chat/where_accused"],
-    "Who": ["AccusedDoc/chat/inspector_who", "AccusedDoc/chat/who_accused"],
-    "Threat": ["AccusedDoc/chat/inspector_threat", "AccusedDoc/chat/threat_accused"],
-    "Secret": ["AccusedDoc/chat/inspector_secret", "AccusedDoc/chat/secret_accused"],
-    "Photo": ["AccusedDoc/chat/inspector_photo", "AccusedDoc/chat/photo_accused"],
-    "Ticket": ["AccusedDoc/chat/inspector_ticket", "AccusedDoc/chat/ticket_accused"],
-    "Final": ["AccusedDoc/chat/inspector_final", "AccusedDoc/chat/final_accused"],
+    "Where": ["AccusedDoc/chat/inspector_where", "AccusedDoc/chat/where_entrant"],
+    "Who": ["AccusedDoc/chat/inspector_who", "AccusedDoc/chat/who_entrant"],
+    "Threat": ["AccusedDoc/chat/inspector_threat", "AccusedDoc/chat/threat_entrant"],
+    "Secret": ["AccusedDoc/chat/inspector_secret", "AccusedDoc/chat/secret_entrant"],
+    "Photo": ["AccusedDoc/chat/inspector_photo", "AccusedDoc/chat/photo_entrant"],
+    "Ticket": ["AccusedDoc/chat/inspector_ticket", "AccusedDoc/chat/ticket_entrant"],
+    "Final": ["AccusedDoc/chat/inspector_final", "AccusedDoc/chat/final_entrant"],
 }
 
 # name, display name, look, time in minutes, confidential, special title
@@ -424,6 +424,36 @@ def button(name, anchor, pos, size, icon, method, active=True, label=None):
     return node(name, comps, children, active=active)
 
 
+# The room's chat bubbles: up to three at a time, the accused's from the left pool (right edge at x -1.23), the
+# inspector's from the right pool (right edge at x 7.29), stacked down from y 4.6.
+CHAT_POOL_SIZE = 4
+
+
+def chat_bubble(name, who):
+    parts = [node(part, [dict(sprite(f"ui#bubble_{who}_{part.lower()}", order=20), _drawMode="Sliced",
+                              _size=[width, 0.88])])
+             for part, width in (("Left", 0.5), ("Center", 1.0), ("Right", 0.5))]
+    parts.append(node("Text", [wtext((2.91, 1.6), 0.24, horizontal="Left", order=21)]))
+    return node(name, [], parts, active=False)
+
+
+def chat():
+    left = [f"Room/Chat/PoolLeft/Bubble{i}_L" for i in range(CHAT_POOL_SIZE)]
+    return node("Chat", [{
+        "$type": "ConversationSystem3D", "_maxMessagesWidth": 2.91, "_normalMessagesHeight": 0.88,
+        "_leftMessagesTopRightPoint": [-1.23, 4], "_rightMessagesTopRightPoint": [7.29, 4],
+        "_leftMessagesTopLeftPoint": [-7.29, 4], "_delayBetweenMessagesInSec": 1, "_delayBetweenLettersInSec": 0.02,
+        "_maxMessagesInDialogue": 3, "_animationSpeed": 3,
+        "_3DLayout": obj("Room/Chat/Bubbles#CustomVerticalLayoutGroup3D"), "_3DRootPanelTransform": obj("Room/Chat/Bubbles"),
+        "_3DMessagePoolTransformRight": obj("Room/Chat/PoolRight"), "_3DMessagePoolTransformLeft": obj("Room/Chat/PoolLeft"),
+        "_3DMessageBoxParentTransformLeftArray": [obj(p) for p in left]}], [
+        node("Bubbles", [{"$type": "CustomVerticalLayoutGroup3D", "_verticalSpacing": 0.15, "_verticalOffset": -4.6,
+                          "_verticalOffset2": -4.2}], pos=(0, 0, -1)),
+        node("PoolLeft", [], [chat_bubble(f"Bubble{i}_L", "entrant") for i in range(CHAT_POOL_SIZE)], pos=(0, 0, -1)),
+        node("PoolRight", [], [chat_bubble(f"Bubble{i}_R", "inspector") for i in range(CHAT_POOL_SIZE)],
+             pos=(0, 0, -1))])
+
+
 def scene():
     ui = node("Canvas", [{"$type": "RectTransform"}, {"$type": "Canvas"}, {
         "$type": "Room2UIController", "_conversationSystem3D": obj("Room/Chat#ConversationSystem3D"),
@@ -462,14 +492,7 @@ def scene():
         node("Table", [rect_sprite((9, 1.6), [0.35, 0.25, 0.18, 1], order=3)], pos=(0, -4.2, 0.5)),
         node("Upside", [{"$type": "Upside", "_characterRoot": obj("Room/Upside/CharacterRoot"), "_charPadY": 1.4}],
              [node("CharacterRoot", [])]),
-        node("Chat", [{"$type": "ConversationSystem3D", "_accusedBubble": obj("Room/Chat/AccusedBubble"),
-                       "_accusedText": obj("Room/Chat/AccusedBubble/Text#WorldTextRenderer"),
-                       "_inspectorBubble": obj("Room/Chat/InspectorBubble"),
-                       "_inspectorText": obj("Room/Chat/InspectorBubble/Text#WorldTextRenderer")}], [
-            node("AccusedBubble", [rect_sprite((7, 1.1), [1, 1, 1, 0.92], order=20)], [
-                node("Text", [wtext((6.8, 1.0), 0.28, order=21)], pos=(0, 0, -0.01))], pos=(0, 3.2, -1)),
-            node("InspectorBubble", [rect_sprite((7, 1.1), [0.85, 0.92, 1, 0.92], order=20)], [
-                node("Text", [wtext((6.8, 1.0), 0.28, order=21)], pos=(0, 0, -0.01))], pos=(0, -2.6, -1))]),
+        chat(),
     ])
 
     dossier = node("Dossier", [rect_sprite((5, 6.6), PAPER, order=1), box(5, 6.6),

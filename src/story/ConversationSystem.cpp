@@ -19,6 +19,7 @@
 #include "engine/object/SceneQuery.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ScrollRect.h"
+#include "story/ChatText.h"
 #include "story/Conversation.h"
 #include "story/ConversationController.h"
 #include "story/CustomVerticalLayoutGroup.h"
@@ -48,10 +49,6 @@ constexpr int CutOffMessageIdx = -100;
 
 bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
-}
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 // The parts of a bubble by position: left cap, stretched centre (plain text, right-to-left text), right cap.
@@ -436,7 +433,7 @@ Routine ConversationSystem::IEStartToShowMessageBubbles(ConversationParams param
             owner = GetMessageOwner(line.MessageKey, GetTextByKey(line.MessageKey, false, params.Args));
             text = GetTextByKey(line.MessageKey, true, params.Args);
         }
-        GameObject* bubble = IsBlank(text) ? nullptr : TakeBubble(owner);
+        GameObject* bubble = IsBlankChatText(text) ? nullptr : TakeBubble(owner);
         if (bubble) {
             SetMessageBoxTextWidth(*bubble, text);
             const BubbleParts parts(*bubble);
@@ -813,12 +810,7 @@ std::string ConversationSystem::GetTextByKey(const std::string& messageKey, bool
                                               _mainStoryName != MainStoryName::StraitofKelvora);
         if (deleteFirstCharIfNeeded && !text.empty() && marked) text.erase(0, 1);
     }
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
-        for (auto at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + args[i].size()))
-            text.replace(at, placeholder.size(), args[i]);
-    }
+    ReplaceChatArgs(text, args);
     return text;
 }
 
@@ -827,12 +819,7 @@ int ConversationSystem::GetMessageOwner(const std::string& key, const std::strin
                        (!_isCasualMode && (_mainStoryName == MainStoryName::Common ||
                                            _mainStoryName == MainStoryName::Ristova ||
                                            _mainStoryName == MainStoryName::StraitofKelvora));
-    if (byKey) {
-        std::string last = key.substr(key.rfind('/') == std::string::npos ? 0 : key.rfind('/') + 1);
-        std::transform(last.begin(), last.end(), last.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        return last.find("entrant") != std::string::npos ? 1 : 0;
-    }
+    if (byKey) return KeyNamesEntrant(key) ? 1 : 0;
     if (!text.empty() && text.front() == '_') return 1;
     if (!text.empty() && text.front() == '#') return 0;
     ReportError("text key of : " + key + " does not start with '_' or '#'");
