@@ -275,8 +275,13 @@ void ConversationSystem3D::InitMessageBox(WorldTextRenderer& messageboxText, con
 
 void ConversationSystem3D::InitMessageBoxChildren(float bgCenterWidth, float height, const Parts& parts,
                                                   const Message& message) {
+    // The centre is sliced along its width but keeps its sprite's height, stretched to the bubble's, so its
+    // outline thickens with the caps' outline.
+    const Sprite* centreSprite = parts.centre->sprite();
+    const float native = centreSprite && centreSprite->size().y > 0 ? centreSprite->size().y : height;
     parts.centre->SetDrawMode(SpriteDrawMode::Sliced);
-    parts.centre->SetSize({bgCenterWidth, height});
+    parts.centre->SetSize({bgCenterWidth, native});
+    parts.centre->transform().SetLocalScale({1, height / native, 1});
     for (SpriteRenderer* cap : {parts.left, parts.right}) {
         cap->SetDrawMode(SpriteDrawMode::Sliced);
         cap->SetSize({cap->size().x, height});

@@ -124,7 +124,9 @@ TEST_F(Room2ChatTest, BubblesAreSizedByTheirTextsLineCount) {
             EXPECT_FLOAT_EQ(centre, 2.91f);
             EXPECT_GT(text.lineSpacing(), 0);
         }
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(Part(bubble, i).size().y, c.height, Eps);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(Part(bubble, i).size().y * Part(bubble, i).transform().localScale().y, c.height, Eps);
+        EXPECT_NEAR(CustomVerticalLayoutGroup3D::BubbleHeight(bubble.transform()), c.height, Eps);
         // From the anchor edge leftwards: right cap, centre, left cap, the text from the centre's left end.
         const float cap = Part(bubble, 2).size().x;
         EXPECT_NEAR(Part(bubble, 2).transform().localPosition().x, -cap / 2, Eps);
