@@ -415,6 +415,12 @@ def board(projects):
         sound("ChooseSound", "Click")], pos=(x0, 0, 0), active=False)
 
 
+def training_regulations():
+    """The training paper's regulation letter per 0-based day index. The room follows any played day, and the
+    casual calendar is the longest (ten days), so its letters give every day index a page."""
+    return [ref(f"data/desk/regulation/casual/Day{d:02d}") for d in range(1, 11)]
+
+
 def button(name, anchor, pos, size, icon, method, active=True, label=None):
     comps = [rt(anchor, pos, size), {"$type": "Image", "sprite": "sprites/ui#" + icon},
              {"$type": "Button", "onClick": [{"$obj": "Canvas#Room2UIController", "Method": method}]}]
@@ -540,7 +546,7 @@ def scene():
         "_dateTextMesh": obj("Desk/TrainingPaper/Date#WorldTextRenderer"),
         "_nextPageSound": obj("Desk/TrainingPaper/PageSound#SoundObject")}, {
         "$type": "TrainingPaperController", "_trainingPageTemplates": ref("data/desk/regulation/PageDatabase"),
-        "_dailyOfficialRegulation": [ref(f"data/desk/regulation/Ristova/Day0{d}") for d in range(1, 6)],
+        "_dailyOfficialRegulation": training_regulations(),
         "_pageRoot": obj("Desk/TrainingPaper/Pages"), "_trainingPaper": obj("Desk/TrainingPaper#TrainingPaper"),
         "_dayNumber": ref("data/core/DayNumber"), "_originDate": ref("data/core/OriginDate")}], [
         node("Pages", [], pos=(0, 0.2, -0.01), scale=(0.9, 0.9, 1)),

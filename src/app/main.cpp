@@ -46,7 +46,8 @@ struct Options {
     std::string printText;
     std::string language = "English";
 
-    bool offerPersian = false;  // the language choices offer Persian outside its own build
+    bool offerPersian = false;       // the language choices offer Persian outside its own build
+    bool interrogationRoom = false;  // the interrogation room follows every booth day of this run
 
     std::string webService;  // the web service's base address for this run; empty: the setting holds
 
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     app.add_flag("--offer-persian", opt.offerPersian,
                  "Offer Persian in the language popup and the settings' language list (otherwise only the "
                  "Persian-market build offers it)");
+    app.add_flag("--interrogation-room", opt.interrogationRoom,
+                 "Let the interrogation room follow every booth day of this run (the shipped configuration "
+                 "leaves it off); nothing of the switch is saved");
     app.add_option("--web-service", opt.webService,
                    "Base address of the web service for this run (https; plain http only to this machine). "
                    "Without it the setting webservice/base_url holds, empty by default: nothing connects");
@@ -142,6 +146,9 @@ int main(int argc, char** argv) {
     if (!opt.webService.empty()) vk::FW_CommonConst::SetRunBaseUrl(opt.webService);
     if (opt.offerPersian)
         if (vk::GameConfig* game = vk::GameConfig::GetInstance()) game->SetOffersPersian(true);
+    if (opt.interrogationRoom)
+        if (vk::GameConfig* game = vk::GameConfig::GetInstance())
+            game->InterrogationRoomIsComingAfterDays = true;
     vk::Autoplay* autoplay = nullptr;
     if (opt.autoplayDays > 0) {
         // The run's switches, never saved: test mode with the automatic player at the booth.

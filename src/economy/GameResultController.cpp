@@ -663,12 +663,6 @@ void GameResultController::Sleep() {
         saver->SaveData();
     else
         Log::Error("Result: no day saver; the day is not saved");
-    GameConfig* config = GameConfig::GetInstance();
-    if (config && config->InterrogationRoomIsComingAfterDays) {
-        SceneLoader* loader = _sceneLoader ? _sceneLoader.Get() : FindFirstObjectByType<SceneLoader>();
-        if (loader && _room2Scene) loader->LoadScene(_room2Scene.Get(), SceneLoader::SceneChange::Normal);
-        return;
-    }
     GiveDayFinishedRewardAndGoToNextSection();
 }
 
@@ -712,11 +706,17 @@ void GameResultController::CoinAnimationFinishedAction(int coinRewardAmount) {
         music->FadeOut(PersistentMusic::ResultPage, 1);
     if (PersistentData* holder = PersistentData::GetInstance()) holder->TryToSyncCachedSaveData = true;
     BoothSkinChooser::CommingFrom = CommingFromSection::DayFinished_GameResult;
+    // The day's reward is paid either way; with the interrogation room on, the room follows the day and the
+    // next day follows the room.
+    const GameConfig* config = GameConfig::GetInstance();
+    const bool room = config && config->InterrogationRoomIsComingAfterDays;
+    SceneData* next = room ? _room2Scene.Get() : _emptyScene.Get();
     SceneLoader* loader = _sceneLoader ? _sceneLoader.Get() : FindFirstObjectByType<SceneLoader>();
-    if (loader && _emptyScene)
-        loader->LoadScene(_emptyScene.Get(), SceneLoader::SceneChange::Normal);
+    if (loader && next)
+        loader->LoadScene(next, SceneLoader::SceneChange::Normal);
     else
-        Log::Error("Result: no scene loader or loading scene to go on to the next day");
+        Log::Error("Result: no scene loader or {} scene to go on to the next day",
+                   room ? "interrogation room" : "loading");
     SetActive(_resultCanvas, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "contracts/IPauseMenu.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/Transform.h"
@@ -9,6 +10,7 @@
 #include "engine/render/WorldTextRenderer.h"
 #include "interrogation/MouseCursorController.h"
 #include "interrogation/Room2UIController.h"
+#include "interrogation/RoomQuestion.h"
 #include "story/ConversationSystem3D.h"
 
 namespace vk {
@@ -80,18 +82,26 @@ int DocTextLinkHandler::LinkUnderPointer() const {
     return -1;
 }
 
+bool DocTextLinkHandler::Answers() {
+    return RoomQuestion::DeskInView() && !IPauseMenu::IsPaused() && !RoomQuestion::TimeIsOver();
+}
+
 void DocTextLinkHandler::LateUpdate() {
     const Vector3 mouse = Input::mousePosition();
     const Vector3 moved = mouse - _prevMousePosition;
-    if (moved.x * moved.x + moved.y * moved.y >= kMovedThreshold) {
-        const bool over = LinkUnderPointer() >= 0;
+    const bool answers = Answers();
+    if (moved.x * moved.x + moved.y * moved.y >= kMovedThreshold || (_handShown && !answers)) {
+        const bool over = answers && LinkUnderPointer() >= 0;
         if (over != _handShown) {
             _handShown = over;
             MouseCursorController::ShowHandCursor(over, _handCursorTexture);
         }
         _prevMousePosition = mouse;
     }
-    if (!Input::GetMouseButtonUp(0)) return;
+    // Once the time is over the camera stays at the desk, and a rise now would leave the player away from
+    // the clipboard with no way down; with the clipboard open, in another view or while paused a release
+    // on the text is no question either.
+    if (!Input::GetMouseButtonUp(0) || !answers) return;
     _linkIndexTouched = LinkUnderPointer();
     if (_linkIndexTouched < 0) return;
     Log::Info("link touched, i: {}", _linkIndexTouched);

@@ -1,7 +1,9 @@
 #pragma once
 // Links in a dossier text: each link region of the text plays a conversation of its own when the pointer is
 // released on it (the camera rises to the accused first and the down button comes back on arrival). On
-// desktops the hand shows over a link. Entry i of the list is the conversation of the text's link i.
+// desktops the hand shows over a link. Like the dossier's question lines, links answer only at the desk with
+// the clipboard closed, the game running and time left. Entry i of the list is the conversation of the text's
+// link i.
 
 #include <string>
 #include <vector>
@@ -34,6 +36,8 @@ public:
     // The link under the pointer, or -1.
     int LinkUnderPointer() const;
     int LinkIndexTouched() const { return _linkIndexTouched; }
+    // Links answer only with the desk in view, the clipboard closed, the game running and time left.
+    static bool Answers();
 
     std::string _handCursorTexture;
     std::vector<Ref<ConversationMessageList>> _conversationList;

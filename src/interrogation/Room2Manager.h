@@ -52,9 +52,10 @@ public:
 
     bool CanApproveSoon = false;
     // The room view: at the accused when the room opens, then what the camera's last started move set.
-    Room2StateType Room2State = Room2StateType::UpSide;
+    // Both belong to one visit: every room scene starts them afresh.
+    RunTime<Room2StateType, Room2StateType::UpSide> Room2State;
     // True while a question conversation plays; the down button refuses to move the camera meanwhile.
-    bool AnyConversationIsPlaying = false;
+    RunTime<bool> AnyConversationIsPlaying;
 
     Ref<AccusedDoc> _accusedDoc;
     Ref<Upside> _upside;

@@ -76,8 +76,8 @@ int Autoplay::ExitCode() const {
 void Autoplay::WriteSummary(std::ostream& out) const {
     out << "autoplay: " << _tally.days << " of " << _daysToPlay << " days (" << _tally.endedByClock
         << " ended by the clock, " << _tally.pauses << " paused), " << _tally.endings << " stories ended, "
-        << _tally.entrants << " entrants, " << _tally.approved << " approved, " << _tally.denied
-        << " denied, " << _tally.errors << " errors logged";
+        << _tally.rooms << " rooms, " << _tally.entrants << " entrants, " << _tally.approved << " approved, "
+        << _tally.denied << " denied, " << _tally.errors << " errors logged";
     if (_tally.stalled) out << "; stalled waiting for " << _tally.waitingFor;
     if (_tally.errors > 0) out << "; first error: " << _tally.firstError;
     out << "\n";
@@ -126,6 +126,13 @@ void Autoplay::Update() {
     }
     // A screen not yet seen today is a step forward; presses alone are not (a press may miss), nor is a
     // screen seen again on the same day (two screens taking turns go nowhere).
+    // A room is played when its board's Finish leads out of it.
+    if (Scene* scene = Engine::Current().Scenes().ActiveScene();
+        scene && scene->name() != _sceneName.Value()) {
+        if (_sceneName.Value() == "Room2Scene") ++_tally.rooms;
+        if (scene->name() == "Room2Scene") _room.Reset();
+        _sceneName = scene->name();
+    }
     if (std::string screen = DescribeScreen(); screen != _screen) {
         _screen = screen;
         if (const int today = TodayIndex(); today != _screensDay || _tally.days != _screensDaysPlayed) {
@@ -149,6 +156,7 @@ bool Autoplay::Act() {
     if (!scene || Engine::Current().Scenes().IsLoading()) return false;
     if (scene->name() == "FirstScene") return ActInFirstScene();
     if (scene->name() == "GameScene") return ActInGameScene();
+    if (scene->name() == "Room2Scene") return ActInRoom();
     return false;  // the loading scene goes on by itself
 }
 
@@ -180,6 +188,13 @@ bool Autoplay::ActInGameScene() {
         default:
             return false;
     }
+}
+
+bool Autoplay::ActInRoom() {
+    const RoomBot::Hands hands{
+        [this](const GameObject& target, std::string what) { return Click(target, std::move(what)); },
+        [this](std::string_view method) { return ClickButtonCalling(method); }};
+    return _room.Act(hands);
 }
 
 bool Autoplay::ActOnCalendar() {
@@ -267,14 +282,19 @@ bool Autoplay::ClickButtonCalling(std::string_view method) {
 }
 
 bool Autoplay::Click(Button& button, std::string what) {
-    const std::optional<Vector2> at = BotPointer::ScreenPointOf(button.gameObject());
+    return Click(button.gameObject(), std::move(what));
+}
+
+bool Autoplay::Click(const GameObject& target, std::string what) {
+    const std::optional<Vector2> at = BotPointer::ScreenPointOf(target);
     if (!at) return false;
     // What lies under the pointer is named, so a stall says what covered the control.
     const UIRaycastResult hit = EventSystem::Raycast(*at);
-    if (hit.gameObject && hit.gameObject != &button.gameObject() &&
-        !hit.gameObject->transform().IsChildOf(&button.transform()))
+    if (hit.gameObject && hit.gameObject != &target &&
+        !hit.gameObject->transform().IsChildOf(&target.transform()))
         what += " (covered by " + hit.gameObject->DebugName() + ")";
     _lastStep = _screen + ", after a press on " + what;
+    Log::Info("[Autoplay] {}: {}", _screen.Value(), what);
     StartRoutine([](Vector2 point) -> Routine {
         BotPointer::Press(point);
         co_await NextFrame();
@@ -291,6 +311,7 @@ std::string Autoplay::DescribeScreen() const {
         if (ISectionManager* sections = FindSceneService<ISectionManager>())
             if (const Section* current = sections->CurrentSection())
                 where += fmt::format(" ({} of day {})", EnumName(current->SectionType), TodayIndex() + 1);
+    if (where == "Room2Scene") where += " (" + RoomBot::Describe() + ")";
     if (DialogueBox* box = DialogueBox::GetInstance(); box && box->DialogueBoxIsActive()) {
         where += ", a dialogue with the buttons";
         for (const ButtonData& b : box->CurButtonDataList()) where += " \"" + b.TextKey + "\"";

@@ -21,6 +21,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "shell/RoomBot.h"
 
 namespace vk {
 
@@ -34,6 +35,7 @@ public:
     struct Tally {
         int days = 0;     // days slept through, into the next one or into an ending
         int endings = 0;  // nights that ended the story; each is followed by a new game
+        int rooms = 0;    // interrogation rooms played through to the board's Finish
         int entrants = 0;
         int approved = 0;
         int denied = 0;
@@ -75,6 +77,7 @@ private:
     bool Act();
     bool ActInFirstScene();
     bool ActInGameScene();
+    bool ActInRoom();
     bool ClickDialogue();
     bool ActOnCalendar();
     // The result screen once its summary is typed: its figures logged and checked; false while it types.
@@ -84,6 +87,7 @@ private:
     // A shown, interactable button that calls this method (as wired in the scene), clicked for real.
     bool ClickButtonCalling(std::string_view method);
     bool Click(Button& button, std::string what);
+    bool Click(const GameObject& target, std::string what);
     void Moved(std::string what);
     std::string DescribeScreen() const;
     void Finish();
@@ -96,6 +100,7 @@ private:
     static constexpr char kFirstStep[] = "the first scene";
     RunTime<std::string, kFirstStep> _lastStep;
     RunTime<std::string> _screen;
+    RunTime<std::string> _sceneName;  // the active scene at the last look
     RunTime<std::optional<SectionType>> _section;
     RunTime<bool> _slept;       // the result screen was left since the last booth opened
     RunTime<bool> _newGameDue;  // an ending or the last day: the calendar is reset before the next day
@@ -107,6 +112,7 @@ private:
     RunTime<int, -1> _screensDay;
     RunTime<int, -1> _screensDaysPlayed;
     RunTime<Tally> _tally;
+    RoomBot _room;  // its members start afresh in a copy
     RunTime<bool> _finished;
     RunTime<Log::Sink> _previousSink;
     RunTime<bool> _sinkSet;

@@ -3,112 +3,11 @@
 // approval stamp brings the finish button, the final conversation plays, the board pins the day's accused and
 // picks tomorrow's, and Finish saves the day record and returns to the game scene.
 
-#include <gtest/gtest.h>
-
-#include "contracts/IDialogueBox.h"
-#include "core/DatabaseSystem.h"
-#include "core/JsonConverter.h"
-#include "core/SceneLoader.h"
-#include "core/SceneService.h"
-#include "core/Variables.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UIText.h"
-#include "interrogation/AccusedDoc.h"
-#include "interrogation/AccussedDocPageQuestion.h"
-#include "interrogation/ApproveStamp.h"
-#include "interrogation/BoardController.h"
-#include "interrogation/ChargeWithPagesEventController.h"
-#include "interrogation/ChoosablePicture.h"
-#include "interrogation/DocTextLinkHandler.h"
-#include "interrogation/InterrogationProjectData.h"
-#include "interrogation/Picture.h"
-#include "interrogation/QPageView.h"
-#include "interrogation/Room2CameraController.h"
-#include "interrogation/Room2Clipboard.h"
-#include "interrogation/Room2Manager.h"
-#include "interrogation/Room2UIController.h"
-#include "interrogation/TimeController.h"
-#include "interrogation/Upside.h"
-#include "story/ConversationSystem3D.h"
-#include "support/ShellFixture.h"
+#include "contracts/IPauseMenu.h"
+#include "interrogation/Room2SceneFixture.h"
 
 namespace vk::test {
 namespace {
-
-class Room2SceneTest : public ShellTest {
-protected:
-    void SetUp() override { SceneLoader::PrevSceneName = ""; }
-
-    template <typename T>
-    T* Load(const char* id) {
-        T* asset = engine.Assets().Load<T>(id);
-        EXPECT_NE(asset, nullptr) << id;
-        return asset;
-    }
-
-    // Opens the room on a day index with the first accused's countdown shortened to `minutes`.
-    void OpenRoom(int dayIndex, float minutes) {
-        Load<IntVariable>("data/core/DayNumber")->Value = dayIndex;
-        Load<IntVariable>("data/core/StoryLineIndex")->Value = 0;
-        for (const char* id :
-             {"data/interrogation/accused/TomasVerin", "data/interrogation/accused/IlkaMorrow"})
-            Load<AccusedDocData>(id)->TimeInMinutes = minutes;
-        engine.Scenes().LoadSceneAsync("Room2Scene");
-        ASSERT_TRUE(engine.RunUntil([&] { return !engine.Scenes().IsLoading(); }, 60 * 10));
-        engine.RunFrames(2);
-        manager = Room2Manager::GetInstance();
-        ui = Room2UIController::GetInstance();
-        clock = TimeController::GetInstance();
-        doc = AccusedDoc::GetInstance();
-        clipboard = Room2Clipboard::GetInstance();
-        camera = Room2CameraController::GetInstance();
-        ASSERT_TRUE(manager && ui && clock && doc && clipboard && camera);
-        store = Load<DatabaseSystem>("data/core/TextFileDatabaseSystem");
-        // The accused's desk items land at random spots; keep them off the dossier the clicks aim at.
-        Transform* items = manager->_documentInCheckingPoint.Get();
-        for (int i = 0; items && i < items->childCount(); ++i)
-            items->GetChild(i)->SetPosition({0.5f, -14, 0});
-    }
-
-    // A click on a world object at its position, as the room's camera shows it now.
-    void ClickWorld(const GameObject& target, Vector2 offset = {}) {
-        Camera* cam = Camera::main();
-        ASSERT_NE(cam, nullptr);
-        Vector3 at = target.transform().position();
-        Vector3 screen = cam->WorldToScreenPoint({at.x + offset.x, at.y + offset.y, at.z});
-        script.ClickAt(Time::FrameCount() + 1, {screen.x, screen.y});
-        engine.RunFrames(3);
-    }
-    bool Shown(const Ref<Image>& button) const { return button && button->gameObject().activeInHierarchy(); }
-    // Until the conversation that the camera's rise starts has played to its end.
-    void WaitForChat() {
-        ASSERT_TRUE(
-            engine.RunUntil([&] { return ConversationSystem3D::GetInstance()->IsStarted(); }, 60 * 5));
-        ASSERT_TRUE(
-            engine.RunUntil([&] { return !ConversationSystem3D::GetInstance()->IsStarted(); }, 60 * 30));
-        engine.RunGameSeconds(1.5);
-    }
-    AccussedDocPageQuestion* Line(const char* name) {
-        auto* controller = doc->ChargedWithPages()->GetComponent<ChargeWithPagesEventController>();
-        for (auto& line : controller->QuestionList)
-            if (line->gameObject().name() == name) return line.Get();
-        ADD_FAILURE() << name;
-        return nullptr;
-    }
-    void ChooseAnswer(int page, int answer) {
-        ClickWorld(*clipboard->QuestionPages()[page]->AnswerRow(answer));
-    }
-
-    Room2Manager* manager = nullptr;
-    Room2UIController* ui = nullptr;
-    TimeController* clock = nullptr;
-    AccusedDoc* doc = nullptr;
-    Room2Clipboard* clipboard = nullptr;
-    Room2CameraController* camera = nullptr;
-    DatabaseSystem* store = nullptr;
-};
 
 TEST_F(Room2SceneTest, APlayedDaySavesItsRecordAndReturnsToTheGameScene) {
     OpenRoom(0, 0.25f);
@@ -284,6 +183,63 @@ TEST_F(Room2SceneTest, AskedLinesUnlockTheEvidenceWhoseLinkPlaysItsOwnConversati
     EXPECT_TRUE(ConversationSystem3D::GetInstance()->IsStarted());
     EXPECT_FALSE(manager->AnyConversationIsPlaying) << "a link conversation leaves the down button usable";
     EXPECT_TRUE(Shown(ui->_downButton));
+
+    // Paused, or once the time is over, a release on the link asks nothing: the camera stays down.
+    WaitForChat();
+    Click(*ui->_downButton);
+    engine.RunGameSeconds(1);
+    ASSERT_EQ(manager->Room2State, Room2StateType::DownSidwe);
+    const Vector2 onLink{box.center.x - link->transform().position().x,
+                         box.center.y - link->transform().position().y};
+    PressButtonCalling("PauseMenuBtnClicked");
+    ASSERT_TRUE(IPauseMenu::IsPaused());
+    ClickWorld(link->gameObject(), onLink);
+    PressButtonCalling("ResumeBtnClicked");
+    engine.RunGameSeconds(1);  // the game goes on half a second after the resume
+    ASSERT_FALSE(IPauseMenu::IsPaused());
+    EXPECT_EQ(manager->Room2State, Room2StateType::DownSidwe) << "paused";
+    EXPECT_FALSE(ConversationSystem3D::GetInstance()->IsStarted());
+    clock->TimeFinished();
+    engine.RunGameSeconds(1.5);
+    ClickWorld(link->gameObject(), onLink);
+    engine.RunGameSeconds(1);
+    EXPECT_EQ(manager->Room2State, Room2StateType::DownSidwe) << "time over";
+    EXPECT_FALSE(ConversationSystem3D::GetInstance()->IsStarted());
+}
+
+// The room's scene is made anew for each visit, and so is its state: a visit that ended at the board leaves
+// the next one at the accused, with no question playing. Skip with the camera at the accused plays the final
+// conversation at once; skip at the desk raises the camera first.
+TEST_F(Room2SceneTest, EachVisitStartsAtTheAccusedAndSkipPlaysTheFinalTalk) {
+    auto skip = [&] {
+        Click(*ui->_skipButton);
+        auto* box = FindSceneService<IDialogueBox>();
+        ASSERT_TRUE(box && box->DialogueBoxIsActive());
+        auto* dialogue = dynamic_cast<Component*>(box);
+        ASSERT_NE(dialogue, nullptr);
+        Button* ok = dialogue->GetComponentInChildren<Button>();  // the first button
+        ASSERT_NE(ok, nullptr);
+        Click(*ok);
+    };
+    OpenRoom(0, 5);
+    Click(*ui->_downButton);
+    engine.RunGameSeconds(1);
+    skip();
+    engine.RunFrames(2);
+    EXPECT_EQ(manager->Room2State, Room2StateType::UpSide) << "the camera rises before the final talk";
+    EXPECT_FALSE(ConversationSystem3D::GetInstance()->IsStarted());
+    ASSERT_TRUE(engine.RunUntil([&] { return ConversationSystem3D::GetInstance()->IsStarted(); }, 60 * 3));
+    ASSERT_TRUE(engine.RunUntil([&] { return manager->Room2State == Room2StateType::Board; }, 60 * 60));
+
+    OpenRoom(0, 5);
+    EXPECT_EQ(manager->Room2State, Room2StateType::UpSide);
+    EXPECT_FALSE(manager->AnyConversationIsPlaying);
+    EXPECT_FALSE(clock->TimeIsFinished.Get());
+    EXPECT_TRUE(Shown(ui->_downButton));
+    skip();
+    engine.RunFrames(2);
+    EXPECT_TRUE(ConversationSystem3D::GetInstance()->IsStarted()) << "at the accused the talk starts at once";
+    EXPECT_TRUE(clock->TimeIsFinished.Get());
 }
 
 }  // namespace
