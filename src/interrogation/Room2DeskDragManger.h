@@ -34,6 +34,10 @@ public:
     void AddOrRemovePaper(GameObject* sender, std::vector<ItemChangedData> itemChangedData);
     // The depth slot of the object, or -1 when it is not tracked.
     int SlotOf(const GameObject* object) const;
+    // The object in depth slot `slot` (0 farthest), the placeholder for a free one.
+    GameObject* ObjectInSlot(int slot) const {
+        return slot >= 0 && slot < SlotCount ? r_sorted_gm[slot].Get() : nullptr;
+    }
     GameObject* Dragged() const { return dragging ? paper.Get() : nullptr; }
 
     Ref<Camera> _cameraForRaycasting;
