@@ -36,15 +36,19 @@ bool TimeOver() {
     return clock && clock->TimeIsFinished;
 }
 
-// The first shown picture of the row, preferring the one of this name.
-ChoosablePicture* PictureToChoose(const Picture& picture, const std::string& name) {
+// The first shown picture of the row, preferring the one of this name, and one not of `avoid` when another
+// is shown.
+ChoosablePicture* PictureToChoose(const Picture& picture, const std::string& name,
+                                  const std::string& avoid = "") {
     ChoosablePicture* first = nullptr;
+    ChoosablePicture* other = nullptr;
     for (const Ref<ChoosablePicture>& c : picture.ChoosablePictures()) {
         if (!c || !Shown(&c->gameObject())) continue;
         if (c->GetName() == name) return c.Get();
         if (!first) first = c.Get();
+        if (!other && c->GetName() != avoid) other = c.Get();
     }
-    return first;
+    return other ? other : first;
 }
 
 }  // namespace
@@ -53,6 +57,7 @@ void RoomBot::Reset() {
     _asked = false;
     _finished = false;
     _lastLook = std::string();
+    _pagedFrom = -1;
 }
 
 std::string RoomBot::Describe() {
@@ -106,9 +111,13 @@ bool RoomBot::ActAtDesk(const Hands& hands) {
                     _asked = true;
                     return hands.Click(line->gameObject(), "the question line " + line->gameObject().name());
                 }
-        // Not on this page: on to the next one; a dossier without a line to ask goes on to the clipboard.
-        if (doc->Pages().Current() + 1 < doc->Pages().Count() && Shown(doc->_nextPageButton.Get()))
+        // Not on this page: on to the next one; a dossier without a line to ask goes on to the clipboard, and
+        // so does one whose page did not turn (a paper of the desk lies over its corner).
+        const int page = doc->Pages().Current();
+        if (page + 1 < doc->Pages().Count() && Shown(doc->_nextPageButton.Get()) && page != _pagedFrom) {
+            _pagedFrom = page;
             return hands.Click(*doc->_nextPageButton, "the dossier's next page");
+        }
         _asked = true;
     }
     if (!clipboard->IsOpen()) return hands.Click(*clipboard->_arrow, "the clipboard");
@@ -154,7 +163,8 @@ bool RoomBot::ActOnBoard(const Hands& hands) {
         if (next->ChoosedAccusedName.Value().Value.has_value())
             return next->_finishButton && hands.Click(*next->_finishButton, "the board's Finish");
         if (!next->IsExpand()) return hands.Click(*next->Frame(), "tomorrow's accused");
-        if (ChoosablePicture* pick = PictureToChoose(*next, ""))
+        // Tomorrow somebody else, so the next visit has a new picture to pin.
+        if (ChoosablePicture* pick = PictureToChoose(*next, "", accused))
             return hands.Click(pick->gameObject(), "tomorrow's accused " + pick->GetName());
         return false;
     }

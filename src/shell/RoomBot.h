@@ -38,6 +38,7 @@ private:
     RunTime<bool> _asked;            // a question line was asked in this visit
     RunTime<bool> _finished;         // Finish or Skip was pressed
     RunTime<std::string> _lastLook;  // the room as the previous look saw it: act only once it held still
+    RunTime<int, -1> _pagedFrom;     // the dossier page the last next-page press was made on
 };
 
 }  // namespace vk
