@@ -349,6 +349,16 @@ def bottom_button(name, amin, amax, manager, method, key, color=BUTTON):
     return button(name, amin, amax, call(M, manager, method), key, color=color, size=24)
 
 
+def back_button(manager):
+    return bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), manager, "BackBtnClicked", "UI/your_story/back")
+
+
+def list_panel(name, title_key, manager, add_name, add_method, add_key, above=(), spaced=False):
+    """A panel of one list whose last row adds to it, with the manager's Back below."""
+    add = [add_button_row(add_name, manager, add_method, add_key)] + ([spacer()] if spaced else [])
+    return panel(name, title_key, [*above, scroll_list("List", f"{C}/{name}", extra_children=add), back_button(manager)])
+
+
 def days_panel():
     p = f"{C}/DaysPanel"
     return panel("DaysPanel", "UI/your_story/days/title", [
@@ -356,19 +366,13 @@ def days_panel():
                                                               "UI/your_story/days/add_day")]),
         bottom_button("SaveButton", (0.55, 0.02), (0.75, 0.12), "YSDaysManager", "SaveBtnClicked",
                       "UI/your_story/days/save", [0.25, 0.45, 0.3, 1]),
-        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSDaysManager", "BackBtnClicked",
-                      "UI/your_story/back"),
+        back_button("YSDaysManager"),
     ])
 
 
 def persons_panel():
-    p = f"{C}/PersonsPanel"
-    return panel("PersonsPanel", "UI/your_story/persons/title", [
-        scroll_list("List", p, extra_children=[add_button_row("AddPersonButton", "YSPersonsManager", "AddPerson",
-                                                              "UI/your_story/persons/add_person")]),
-        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSPersonsManager", "BackBtnClicked",
-                      "UI/your_story/back"),
-    ])
+    return list_panel("PersonsPanel", "UI/your_story/persons/title", "YSPersonsManager", "AddPersonButton",
+                      "AddPerson", "UI/your_story/persons/add_person")
 
 
 def spacer():
@@ -376,37 +380,20 @@ def spacer():
 
 
 def conversation_types_panel():
-    p = f"{C}/ConversationTypesPanel"
-    return panel("ConversationTypesPanel", "UI/your_story/conversation_types/title", [
-        scroll_list("List", p, extra_children=[
-            add_button_row("AddConversationTypeButton", "YSConversationTypeRowsManager", "AddConversationTypeRow",
-                           "UI/your_story/conversation_types/add"), spacer()]),
-        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSConversationTypeRowsManager", "BackBtnClicked",
-                      "UI/your_story/back"),
-    ])
+    return list_panel("ConversationTypesPanel", "UI/your_story/conversation_types/title",
+                      "YSConversationTypeRowsManager", "AddConversationTypeButton", "AddConversationTypeRow",
+                      "UI/your_story/conversation_types/add", spaced=True)
 
 
 def conversation_panel():
-    p = f"{C}/ConversationPanel"
-    return panel("ConversationPanel", "UI/your_story/conversation/title", [
-        label("Type", (0.05, 0.86), (0.95, 0.9), None, "", 20, color=PAPER),
-        scroll_list("List", p, extra_children=[
-            add_button_row("AddBubbleButton", "YSEditConversation", "AddBubble", "UI/your_story/conversation/add_line"),
-            spacer()]),
-        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSEditConversation", "BackBtnClicked",
-                      "UI/your_story/back"),
-    ])
+    return list_panel("ConversationPanel", "UI/your_story/conversation/title", "YSEditConversation",
+                      "AddBubbleButton", "AddBubble", "UI/your_story/conversation/add_line", spaced=True,
+                      above=[label("Type", (0.05, 0.86), (0.95, 0.9), None, "", 20, color=PAPER)])
 
 
 def newspaper_panel():
-    p = f"{C}/NewspaperPanel"
-    return panel("NewspaperPanel", "UI/your_story/newspaper/title", [
-        scroll_list("List", p, extra_children=[
-            add_button_row("AddNewspaperButton", "YSNewspaperManager", "AddNewspaper",
-                           "UI/your_story/newspaper/add_newspaper"), spacer()]),
-        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSNewspaperManager", "BackBtnClicked",
-                      "UI/your_story/back"),
-    ])
+    return list_panel("NewspaperPanel", "UI/your_story/newspaper/title", "YSNewspaperManager",
+                      "AddNewspaperButton", "AddNewspaper", "UI/your_story/newspaper/add_newspaper", spaced=True)
 
 
 def talk_managers():
@@ -461,8 +448,7 @@ def day_settings_panel():
                       {"$type": "VerticalLayoutGroup", "spacing": 8, "childControlWidth": True,
                        "childControlHeight": True, "childForceExpandWidth": True, "childForceExpandHeight": False}],
              rows),
-        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSDaysAdvanced", "BackBtnClicked",
-                      "UI/your_story/back"),
+        back_button("YSDaysAdvanced"),
         loading_cover(),
     ])
 
@@ -608,7 +594,7 @@ def entrant_info_panel():
         bottom_button("EditFaceButton", (0.65, 0.12), (0.81, 0.2), me, "EditCharBtnClicked", key + "edit_face"),
         bottom_button("PresetFaceButton", (0.81, 0.12), (0.97, 0.2), me, "CharPresetSelectionBtnClicked",
                       key + "face_preset"),
-        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), me, "BackBtnClicked", "UI/your_story/back"),
+        back_button(me),
         loading_cover(),
     ]), manager
 
@@ -702,21 +688,15 @@ def story_settings_panel():
         tab("CostOfLivingTabButton", (0.55, 0.77), (0.9, 0.86), "CostOfLivingTabClicked",
             "UI/your_story/story_settings/cost_of_living", "Selected"),
         scroll,
-        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSStoryAdvanced", "BackBtnClicked",
-                      "UI/your_story/back"),
+        back_button("YSStoryAdvanced"),
         loading_cover("CountriesLoading"),
         loading_cover("CostOfLivingLoading"),
     ]), country_refs, cost_refs
 
 
 def intro_pages_panel():
-    p = f"{C}/IntroPagesPanel"
-    return panel("IntroPagesPanel", "UI/your_story/intro_pages/title", [
-        scroll_list("List", p, extra_children=[add_button_row("AddPageButton", "YSFirstStoryManager", "AddFSPage",
-                                                              "UI/your_story/intro_pages/add_page")]),
-        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSFirstStoryManager", "BackBtnClicked",
-                      "UI/your_story/back"),
-    ])
+    return list_panel("IntroPagesPanel", "UI/your_story/intro_pages/title", "YSFirstStoryManager", "AddPageButton",
+                      "AddFSPage", "UI/your_story/intro_pages/add_page")
 
 
 # ---- the rules panel of a day: official letter, required papers, admitted entrants ------------------------
@@ -999,8 +979,7 @@ def rules_panel():
         rules_tab_button("EntrantsTabButton", (0.66, 0.77), (0.97, 0.86), "AuthorizedEntrantsTabClicked",
                          "UI/your_story/rules/entrants_tab"),
         scroll,
-        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSRulesManager", "BackBtnClicked",
-                      "UI/your_story/back"),
+        back_button("YSRulesManager"),
         cover("LetterLoading"), cover("PapersLoading"), cover("EntrantsLoading"),
     ])
     managers = [
