@@ -395,32 +395,48 @@ TEST_F(MyGameManagerTest, ACasualDayIsPlayedFromTheFirstCallToTheResultSection) 
     EXPECT_EQ(manager->EvaluatedEntrantCount(), 6);
 }
 
-// The first day of every main story is a quota of six: each entrant hands his papers over and is judged when
-// he leaves, the next one comes by himself, and the sixth verdict ends the day with the result section.
-class MyGameManagerStoryDayTest : public MyGameManagerTest,
-                                  public ::testing::WithParamInterface<MainStoryName> {};
+// Every scripted day of a main story is played from the first call to the result section: each entrant hands
+// his papers over and is judged when he leaves, the next one comes by himself, and the day ends by its own
+// rule (the first day a quota of six, later days when the working hours run out during the sixth visit). A
+// scripted row is played by its own person, so a row whose person cannot be built shows as a stranger in its
+// place.
+struct StoryDay {
+    MainStoryName story;
+    int day;
+};
+class MyGameManagerStoryDayTest : public MyGameManagerTest, public ::testing::WithParamInterface<StoryDay> {};
 
-TEST_P(MyGameManagerStoryDayTest, TheStorysFirstDayIsPlayedFromTheFirstCallToTheResultSection) {
-    MyGameManager* manager = OpenBooth(false, 0, GetParam());
+TEST_P(MyGameManagerStoryDayTest, TheDayIsPlayedFromTheFirstCallToTheResultSection) {
+    const StoryDay param = GetParam();
+    MyGameManager* manager = OpenBooth(false, param.day, param.story);
     ASSERT_NE(manager, nullptr);
     ASSERT_NE(manager->DayContainer(), nullptr);
-    EXPECT_EQ(manager->MainStoryName(), GetParam());
-    EXPECT_EQ(manager->DayContainer()->WorkingTimeType, WorkingTimeType::EntrantCount);
-    EXPECT_FALSE(clock->active) << "a quota day hides the clock";
+    EXPECT_EQ(manager->MainStoryName(), param.story);
+    const bool quota = manager->DayContainer()->WorkingTimeType == WorkingTimeType::EntrantCount;
+    EXPECT_TRUE(quota || param.day > 0) << "a story's first day is a quota of six";
+    EXPECT_EQ(clock->active, !quota) << "a quota day hides the clock";
+    std::vector<std::string> scriptedTags;  // read before the calls rewrite the random rows
+    for (const DayContainer::EntrantDataInDay& row : manager->DayContainer()->List)
+        scriptedTags.push_back(!row.IsRandomPerson && row.EntrantCreator ? row.EntrantCreator->_uniqueTag
+                                                                         : "");
     manager->CallNextEntrant(false);
     for (int visit = 0; visit < 6; ++visit) {
         ASSERT_TRUE(manager->CurrentEntrantAtOffice) << "visit " << visit;
         ASSERT_EQ(next.got.size(), static_cast<std::size_t>(visit + 1));
+        const std::string& tag = scriptedTags[static_cast<std::size_t>(visit)];
+        EXPECT_TRUE(tag.empty() || next.got.back().EntrantData->UniqueTag == tag)
+            << "visit " << visit << ": " << tag;
         ASSERT_TRUE(engine.RunUntil([&] { return manager->PapersPuted; }, 600)) << "visit " << visit;
+        if (!quota && visit == 5) clock->finished = true;
         manager->CheckAndFinishPersonInteractions();
         ASSERT_TRUE(engine.RunUntil([&] { return !manager->CurrentEntrantAtOffice; }, 60));
         engine.RunFrames(4);
     }
     engine.RunFrames(5);
-    EXPECT_EQ(next.got.size(), 6u) << "nobody after the quota";
-    EXPECT_EQ(assets->Total[0], 6);
-    EXPECT_EQ(finished.days, std::vector<int>{0});
-    // The result screen follows after the day's closing wait.
+    EXPECT_EQ(next.got.size(), 6u) << "nobody after the day's end";
+    EXPECT_EQ(assets->Total[static_cast<std::size_t>(param.day)], 6);
+    EXPECT_EQ(finished.days, std::vector<int>{param.day});
+    // The result screen follows, on a quota day after the day's closing wait.
     EXPECT_TRUE(engine.RunUntil([&] { return !sections->changes.empty(); }, 10 * 60));
     EXPECT_EQ(sections->changes, std::vector<SectionType>{SectionType::ResultSection});
     EXPECT_EQ(next.got.size(), 6u);
@@ -530,12 +546,14 @@ TEST_F(MyGameManagerExitTest, TheVerdictEventNamesStoryDayAndPersonAndCarriesThe
     EXPECT_TRUE(review->askedAt.empty());  // not the first day
 }
 
-INSTANTIATE_TEST_SUITE_P(MainStories, MyGameManagerStoryDayTest,
-                         ::testing::Values(MainStoryName::Ristova, MainStoryName::TessuqeVirus,
-                                           MainStoryName::StraitofKelvora),
-                         [](const ::testing::TestParamInfo<MainStoryName>& info) {
-                             return std::string(EnumName(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    MainStories, MyGameManagerStoryDayTest,
+    ::testing::Values(StoryDay{MainStoryName::Ristova, 0}, StoryDay{MainStoryName::Ristova, 1},
+                      StoryDay{MainStoryName::Ristova, 2}, StoryDay{MainStoryName::TessuqeVirus, 0},
+                      StoryDay{MainStoryName::StraitofKelvora, 0}),
+    [](const ::testing::TestParamInfo<StoryDay>& info) {
+        return std::string(EnumName(info.param.story)) + "_Day" + std::to_string(info.param.day + 1);
+    });
 
 }  // namespace
 }  // namespace vk::test
