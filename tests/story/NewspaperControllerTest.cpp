@@ -190,7 +190,9 @@ TEST_F(NewspaperControllerTest, TheFirstDaysNewspaperFollowsTheIntroductionWithI
     ChooseMainStory(MainStoryName::Ristova);
     OpenCalendarAndClickDay(0);
     EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::IntroductionSection);
-    // The story's introduction has no pages here: it goes straight on to the newspaper.
+    // The story's introduction turns its three pages, then the newspaper follows.
+    ASSERT_TRUE(engine.RunUntil([&] { return GameObject::Find("Right") != nullptr; }, 300));
+    for (int page = 0; page < 3; ++page) Click(*GameObject::Find("Right")->GetComponent<Button>());
     ASSERT_TRUE(engine.RunUntil(
         [&] { return sections->CurrentSection()->SectionType == SectionType::NewspaperSection; }, 300));
     RunFade();
