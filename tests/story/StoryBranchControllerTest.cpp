@@ -65,6 +65,10 @@ protected:
         ASSERT_NE(calendar, nullptr);
         sections = FindSceneService<ISectionManager>();
         ASSERT_NE(sections, nullptr);
+        // The calendar's own workings are tried on a main story of a full thirty days, whatever number of
+        // days its content ships today.
+        for (StoryDaysCount& story : calendar->_storyDaysCountList)
+            if (story.MainStoryName == MainStoryName::Ristova) story.Count = 30;
     }
     // The menu's choice, as the save store and the calendar read it.
     void Choose(bool casual, MainStoryName story = MainStoryName::Ristova) {
