@@ -1,5 +1,6 @@
 // Endless mode played by clicks from the game scene's first menu: the coming-soon forms change nothing; a
-// first-mistake run (no clock, the bare counter) ends with its popup at the day manager's first mistake; the
+// first-mistake run (no clock, the bare counter) ends with its popup at the day manager's first mistake, also
+// when the wrong verdict is stamped by hand and the papers handed back; the
 // best result is kept per sub-mode (a tie is no new best); a timed run's clock runs out into its popup and a
 // negative final result; sharing; and Finish back to the endless choice.
 
@@ -114,6 +115,18 @@ TEST_F(EndlessModeTest, AFirstMistakeRunEndsWithItsPopupAndFinishReturnsToTheCho
     Press("EndlessFinishButton");
     ASSERT_TRUE(engine.RunUntil([&] { return Shown("ConstRegulationButton"); }, 120));
     EXPECT_EQ(Current(), SectionType::Endless);
+}
+
+TEST_F(EndlessModeTest, AWrongVerdictStampedByHandEndsTheRunWithItsPopup) {
+    OpenTheEndlessChoice();
+    StartTheRun("ConstRegulationButton");
+    CallTheNextEntrant();
+    ASSERT_TRUE(engine.RunUntil([&] { return manager->CurrentEntrantAtOffice; }, 3600));
+    engine.RunGameSeconds(3);
+    // Denied when the rules let him in, let in when they would deny him.
+    PlayTheEntrantAtTheBooth(manager->IsEntrantInfoAgainstTheRules());
+    EXPECT_TRUE(engine.RunUntil([] { return GameObject::Find("FirstMistakePanel") != nullptr; }, 60 * 20))
+        << "the wrong verdict did not end the run";
 }
 
 TEST_F(EndlessModeTest, ATimedRunKeepsItsFinalResultAndSharesAPicture) {

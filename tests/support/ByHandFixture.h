@@ -10,9 +10,12 @@
 
 #include "contracts/PassportVerificationData.h"
 #include "desk/DocumentController.h"
+#include "desk/RootLink.h"
 #include "desk/Stamp.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Screen.h"
 #include "support/BoothDayFixture.h"
 
 namespace vk::test {
@@ -49,10 +52,37 @@ protected:
         GameObject* entrant = manager->CurrentEntrantObj();
         return entrant ? entrant->GetComponent<DocumentController>() : nullptr;
     }
-    static GameObject* Shown(const DocumentController::DocumentObjData& pair) {
-        if (GameObject* open = pair.InCheckingObj.Get(); open && open->activeInHierarchy()) return open;
-        GameObject* closed = pair.OnDeskObj.Get();
-        return closed && closed->activeInHierarchy() ? closed : nullptr;
+    // A form a player sees: active and inside the screen (a form not in use waits far off it).
+    GameObject* OnScreen(GameObject* form) const {
+        if (!form || !form->activeInHierarchy()) return nullptr;
+        const Vector3 p = camera->WorldToScreenPoint(form->transform().position());
+        const bool inside =
+            p.x >= 0 && p.y >= 0 && p.x <= float(Screen::width()) && p.y <= float(Screen::height());
+        return inside ? form : nullptr;
+    }
+    GameObject* Shown(const DocumentController::DocumentObjData& pair) const {
+        if (GameObject* open = OnScreen(pair.InCheckingObj.Get())) return open;
+        return OnScreen(pair.OnDeskObj.Get());
+    }
+    // Where a press picks this form up: a point of its collider that no other paper covers (papers lie in
+    // piles), else its middle.
+    Vector3 GrabPoint(GameObject& form) const {
+        const int mask = LayerMask::DefaultRaycastLayers & ~(1 << LayerMask::NameToLayer("Entrant"));
+        for (Collider2D* c : form.GetComponentsInChildren<Collider2D>()) {
+            const Bounds b = c->bounds();
+            for (int i = 1; i < 6; ++i)
+                for (int j = 1; j < 6; ++j) {
+                    const Vector3 p{b.min().x + b.size().x * float(i) / 6.f,
+                                    b.min().y + b.size().y * float(j) / 6.f, form.transform().position().z};
+                    Collider2D* top = Physics2D::OverlapPoint({p.x, p.y}, mask);
+                    if (!top) continue;
+                    GameObject* picked = &top->gameObject();
+                    if (auto* link = picked->GetComponent<RootLink>(); link && link->RootObj)
+                        picked = link->RootObj.Get();
+                    if (picked == &form) return p;
+                }
+        }
+        return form.transform().position();
     }
 
     // The entrant's papers on the counter, his passport dragged onto the desk and slid so that its stamp
@@ -64,15 +94,15 @@ protected:
         const DocumentController::DocumentObjData* passport = Papers()->PassportObjData();
         ASSERT_NE(passport, nullptr);
         ASSERT_NE(passport->OnDeskObj.Get(), nullptr);
-        DragWorld(passport->OnDeskObj->transform().position(), stamp->GetUnderStampWorldPoint());
+        DragWorld(GrabPoint(*passport->OnDeskObj), stamp->GetUnderStampWorldPoint());
         engine.RunGameSeconds(0.5f);
         GameObject* open = Papers()->PassportObjData()->InCheckingObj.Get();
-        ASSERT_TRUE(open && open->activeInHierarchy()) << "the passport did not open on the desk";
+        ASSERT_TRUE(OnScreen(open)) << "the passport did not open on the desk";
         Transform* place = open->transform().Find("StampPlace");
         ASSERT_NE(place, nullptr);
         const Vector3 between = (stamp->MarkBounds(true).center + stamp->MarkBounds(false).center) * 0.5f;
         const float openX = between.x - stamp->transform().position().x + stamp->GetUnderStampWorldPoint().x;
-        const Vector3 grab = open->transform().position();
+        const Vector3 grab = GrabPoint(*open);
         DragWorld(grab, grab + Vector3{openX - place->position().x, between.y - place->position().y, 0});
         engine.RunGameSeconds(0.5f);
     }
@@ -95,13 +125,13 @@ protected:
                 hand = c->bounds().center;
         ASSERT_TRUE(hand.has_value()) << "the entrant has no hand-over collider";
         if (GameObject* passport = Shown(*Papers()->PassportObjData()))
-            DragWorld(passport->transform().position(), *hand);
+            DragWorld(GrabPoint(*passport), *hand);
         for (int guard = 0; guard < 8 && Papers(); ++guard) {
             GameObject* next = nullptr;
             for (const auto& pair : Papers()->DocumentObjDataList())
                 if ((next = Shown(pair))) break;
             if (!next) break;
-            DragWorld(next->transform().position(), *hand);
+            DragWorld(GrabPoint(*next), *hand);
         }
     }
     void PlayTheEntrantAtTheBooth(bool approve = true) {
