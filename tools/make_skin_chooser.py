@@ -56,14 +56,15 @@ def card(theme, index, skin):
                             {"$type": "Image", "sprite": "sprites/ui#button_grey"},
                             {"$type": "Button", "onClick": [{"$obj": path + "#UIBoothSkinCard", "Method": "Clicked"}]},
                             view], [
-        node("Picture", [rect(pos=(0, 16), size=(112, 70)),
+        # Everything stays clear of the card frame's thick lower edge.
+        node("Picture", [rect(pos=(0, 24), size=(104, 64)),
                          {"$type": "Image", "sprite": f"sprites/screens#{PICTURES[theme]}", "raycastTarget": False}]),
-        label("Name", f"SkinChooser/object/{skin[4]}", (0, 0.18), (1, 0.36), 14),
+        label("Name", f"SkinChooser/object/{skin[4]}", (0, 0.33), (1, 0.47), 14),
         node("Chosen", [rect((1, 1), pos=(-14, -14), size=(24, 24)),
                         {"$type": "Image", "sprite": "sprites/ui#icon_check", "raycastTarget": False}], active=False),
-        node("Coin", [rect((0, 0), pos=(16, 12), size=(18, 18)),
+        node("Coin", [rect((0, 0), pos=(18, 26), size=(18, 18)),
                       {"$type": "Image", "sprite": "sprites/ui#icon_coin", "raycastTarget": False}], active=False),
-        node("Bottom", [rect((0, 0), (1, 0.18)), text("", 15)]),
+        node("Bottom", [rect((0, 0.12), (1, 0.30)), text("", 15)]),
     ])
 
 
