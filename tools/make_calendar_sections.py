@@ -30,6 +30,7 @@ INK = [0.12, 0.1, 0.08, 1]
 WHITE = [1, 1, 1, 1]
 NIGHT = [0.07, 0.09, 0.12, 1]
 PAPER = [0.93, 0.9, 0.82, 1]
+NEWSPRINT = [0.86, 0.81, 0.7, 1]  # the paper tint over the old sheet's own cream
 
 DAY_BUTTONS = 30
 DAYS_PER_ROW = 6
@@ -210,6 +211,9 @@ DATA = os.path.join(os.path.dirname(__file__), "..", "resources", "data")
 LOCALIZATION = os.path.join(os.path.dirname(__file__), "..", "resources", "localization")
 
 
+FREE = {"$type": "LayoutElement", "ignoreLayout": True}  # placed by hand inside a laid-out article
+
+
 def article(name, r, title_size, text_size, width, note=False, active=True):
     path = f"{NEWS}/{name}"
     children = [
@@ -225,23 +229,34 @@ def article(name, r, title_size, text_size, width, note=False, active=True):
     if note:
         children += [
             node("RedLine", [rect((0, 1), (0, 1), pos=(width / 2, -58), size=(width * 0.8, 10)),
-                             image("sprites/screens#news_underline", [0.8, 0.05, 0.05, 1])], active=False),
+                             image("sprites/screens#news_underline", [0.8, 0.05, 0.05, 1]), FREE], active=False),
             node("RedCircle", [rect((1, 1), (1, 1), pos=(-40, -30), size=(90, 70)),
-                               image("sprites/screens#news_circle", [0.8, 0.05, 0.05, 1])], active=False),
+                               image("sprites/screens#news_circle", [0.8, 0.05, 0.05, 1]), FREE], active=False),
             node("Note", [rect((1, 0), (1, 0), pos=(-120, -10), size=(260, 70)),
-                          text("", 22, "Left", "Middle", [0.75, 0.05, 0.05, 1])], active=False),
+                          text("", 22, "Left", "Middle", [0.75, 0.05, 0.05, 1]), FREE], active=False),
         ]
         view["_redLineList"] = [obj(f"{path}/RedLine"), obj(f"{path}/RedCircle")]
         view["_handWritting"] = obj(f"{path}/Note", "UIText")
-    return node(name, [r, view], children, active)
+    # The description follows the title however many lines the title takes; the hand-written note keeps its
+    # own place.
+    column = {"$type": "VerticalLayoutGroup", "padding": {"left": 8, "right": 0, "top": 6, "bottom": 0},
+              "spacing": 4, "childControlWidth": True, "childControlHeight": True,
+              "childForceExpandWidth": True, "childForceExpandHeight": False}
+    return node(name, [r, view, column], children, active)
 
 
 def newspaper_page():
     sides = [article(f"Side{i + 1}", rect((0.5, 1), (0.5, 1), pos=(-330 + i * 330, -440), size=(310, 220),
                                           pivot=(0.5, 1)), 24, 18, 300) for i in range(SIDE_ARTICLES)]
-    return node("Page", [rect(size=(1040, 700)), image("sprites/ui#newspaper_page", PAPER, sliced=True)], [
+    # A plain sheet: the masthead's rules are laid out here with the texts, so nothing painted on the sheet
+    # runs under the headline or the articles.
+    return node("Page", [rect(size=(1040, 700))], [
+        node("Shadow", [rect((0, 0), (1, 1), pos=(5, -6)), image("sprites/ui#white", [0, 0, 0, 0.25], sliced=True)]),
+        node("Sheet", [rect((0, 0), (1, 1)), image("sprites/ui#white", NEWSPRINT, sliced=True)]),
         node("Name", [rect((0.5, 1), (0.5, 1), pos=(0, -44), size=(900, 70)), text("", 56)]),
         node("Date", [rect((0.5, 1), (0.5, 1), pos=(0, -96), size=(900, 30)), text("", 22)]),
+        node("Rule", [rect((0.5, 1), (0.5, 1), pos=(0, -116), size=(960, 3)), image("sprites/ui#white", INK)]),
+        node("ThinRule", [rect((0.5, 1), (0.5, 1), pos=(0, -122), size=(960, 1.5)), image("sprites/ui#white", INK)]),
         node("Picture", [rect((0, 1), (0, 1), pos=(200, -250), size=(320, 240)),
                          image("sprites/screens#news_picture_0")]),
         article("Main", rect((0.5, 1), (0.5, 1), pos=(170, -130), size=(640, 290), pivot=(0.5, 1)), 38, 22, 620,
