@@ -390,6 +390,32 @@ def kelvora_panel():
     ], active=False)
 
 
+# The virus chapter's early endings read its verdict tasks through these conditions.
+VIRUS_ENDING_CONDITIONS = {
+    "_isFirstScientistApprovedCond": "FirstScientistApproved",
+    "_isSecondScientistApprovedCond": "SecondScientistApproved",
+    "_isRejectedOrisFarosCond": "OrisFarosRejected",
+    "_isBothWantedlist2PersonsApprovedCond": "BothWantedApproved",
+    "_isBothWhitelist2PersonsRejectedCond": "BothClearedRejected",
+}
+
+
+def day_end_event(day, method):
+    return {"Day": day, "Condition": {"$ref": "data/story/conditions/AlwaysTrue"},
+            "Event": [{"$obj": "#EndOfDayEvents", "Method": method}]}
+
+
+# A story's day-end events by 0-based day: the virus chapter pays the lab's translations on days 2 to 5 and an
+# anonymous envelope on days 7 and 9, and charges the son's passage on day 6 and the mother's and daughter's
+# on day 8.
+END_OF_DAY_EVENTS = {
+    "TessuqeVirus": [day_end_event(d, "AddSecondTranslationMoney") for d in range(2, 6)] +
+                    [day_end_event(6, "AddSonMigration"), day_end_event(7, "AddAnonymousRewardAtDay9"),
+                     day_end_event(8, "AddMotherAndDaughterMigration"),
+                     day_end_event(9, "AddAnonymousRewardAtDay10")],
+}
+
+
 def main():
     store_templates()
     ltr, ltr_node = text_set("LTR")
@@ -474,7 +500,8 @@ def main():
                                            {"MainStoryName": "TessuqeVirus", "AliveType": "AllMember"},
                                            {"MainStoryName": "StraitofKelvora", "AliveType": "AtLeastOneMember"}],
         "_shouldBeAliveMemberType_Casual": {"MainStoryName": "Casual", "AliveType": "AtLeastOneMember"},
-        "_storyEndOfDayEvents": [{"MainStoryName": s, "EndOfDayEvents": []} for s in stories],
+        "_storyEndOfDayEvents": [{"MainStoryName": s, "EndOfDayEvents": END_OF_DAY_EVENTS.get(s, [])}
+                                 for s in stories],
         "_endOfDayEvents_Casual": [],
         "_endOfDayEvents_YS": [],
         "_coinAnimation": obj("ResultCanvas/CoinBar", "CoinAnimation"),
@@ -488,6 +515,8 @@ def main():
         "_sleepButton": obj(f"{ROOT}/SleepButton"),
         "_LTRdoubleSalaryBtn": obj(f"{ROOT}/DoubleSalaryLTR"),
         "_RTLDoubleSalaryBtn": obj(f"{ROOT}/DoubleSalaryRTL"),
+        **{field: {"$ref": f"data/story/conditions/TessuqeVirus/{name}"}
+           for field, name in VIRUS_ENDING_CONDITIONS.items()},
     }
     prefab = {"$prefab": "ResultSection",
               "Root": {"Name": "ResultSection", "Active": False,

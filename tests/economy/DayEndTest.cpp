@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "booth/BoothEventChannels.h"
@@ -22,6 +23,8 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
 #include "papers/BaseCondition.h"
+#include "story/Task.h"
+#include "story/TaskManager.h"
 #include "support/FakeOnlineServices.h"
 #include "support/RecordingDialogueBox.h"
 #include "support/ShellFixture.h"
@@ -54,6 +57,10 @@ protected:
         assets = PlayerAssetManager::GetInstance();
         ASSERT_NE(assets, nullptr);
         assets->Load(day, casual ? 99 : 0);
+        // The calendar loads the day's tasks with the assets: the virus endings read them.
+        TaskManager* tasks = TaskManager::GetInstance();
+        ASSERT_NE(tasks, nullptr);
+        tasks->Load(day, casual ? 99 : 0);
         channel = engine.Assets().Load<StoryEndedEvent>("data/story/events/StoryEnded");
         channel->RemoveListener(&recorder);  // the channel outlives the scene: one registration
         channel->AddListener(&recorder);
@@ -196,6 +203,49 @@ TEST_F(DayEndTest, TheScreenLabelsWhatItShowsAndATickedCostIsWhatSleepCharges) {
     engine.RunGameSeconds(4);
     Click(*controller->_sleepButton->GetComponent<Button>());
     EXPECT_EQ(assets->CurrentMoney(), sum);
+}
+
+// The chapter's verdict tasks, as its persons' exits leave them, decide its early endings at the result.
+TEST_F(DayEndTest, TheVirusChaptersVerdictTasksRaiseItsEarlyEndingsOnTheirDays) {
+    using S = TaskStatus;
+    struct Case {
+        int day;
+        std::vector<std::pair<const char*, TaskStatus>> results;
+        std::optional<GameEndingType> ending;
+    };
+    const Case cases[] = {
+        {3,
+         {{"TQ_approve_scientist_1", S::Success}, {"TQ_approve_scientist_2", S::Success}},
+         GameEndingType::ApprovedTwoScientists},
+        {3, {{"TQ_approve_scientist_1", S::Success}, {"TQ_approve_scientist_2", S::Failure}}, {}},
+        {6, {{"TQ_approve_oris_faros", S::Failure}}, GameEndingType::RejectedOrisFaros},
+        {6, {{"TQ_approve_oris_faros", S::Success}}, {}},
+        {9,
+         {{"TQ_approve_wanted_1", S::Success}, {"TQ_approve_wanted_2", S::Success}},
+         GameEndingType::BothWantedlist2PersonsApproved},
+        {9,
+         {{"TQ_approve_cleared_1", S::Failure}, {"TQ_approve_cleared_2", S::Failure}},
+         GameEndingType::BothWhitelist2PersonsRejected},
+        {9, {{"TQ_approve_cleared_1", S::Failure}, {"TQ_approve_wanted_2", S::Success}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + " " + c.results.front().first);
+        recorder.endings.clear();
+        OpenGameScene(false, MainStoryName::TessuqeVirus, c.day);
+        for (const auto& [name, status] : c.results) {
+            Task* task = TaskManager::GetInstance()->FindTask(name);
+            ASSERT_NE(task, nullptr) << name;
+            task->ActivateTask(nullptr);
+            task->SetDone(status);
+        }
+        OpenResult();
+        if (c.ending) {
+            ASSERT_EQ(recorder.endings.size(), 1u);
+            EXPECT_EQ(recorder.endings[0].GameEndingType, *c.ending);
+        } else {
+            EXPECT_TRUE(recorder.endings.empty());
+        }
+    }
 }
 
 }  // namespace
