@@ -100,7 +100,6 @@ TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnT
         "The regulation letter of day 5 has no page; the default page is shown"};
     ::vk::test::ExpectLogError provoked4{
         "The declaration panel finds no required papers for day 5 (4 listed)"};
-    ::vk::test::ExpectLogError provoked5{"There is no dayContainer with Day: Day7"};
     ::vk::test::ExpectLogError provoked6{
         "The declaration panel finds no required papers for day 6 (4 listed)"};
     ::vk::test::ExpectLogError provoked7{
@@ -218,7 +217,6 @@ TEST_F(RefBookTest, BlockedButtonsTurnNoPageButAPageCanStillBeOpenedDirectly) {
 }
 
 TEST_F(RefBookTest, DayPagesComeOnTheirDaysAndTheBookmarksCountThePagesLeftInTheBook) {
-    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day8"};
     ::vk::test::ExpectLogError provoked1{
         "The declaration panel finds no required papers for day 7 (4 listed)"};
     ::vk::test::ExpectLogError provoked2{
