@@ -102,8 +102,6 @@ TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnT
         "The declaration panel finds no required papers for day 5 (4 listed)"};
     ::vk::test::ExpectLogError provoked6{
         "The declaration panel finds no required papers for day 6 (4 listed)"};
-    ::vk::test::ExpectLogError provoked7{
-        "The regulation letter of day 6 has no page; the default page is shown"};
     struct Row {
         MainStoryName story;
         int day;
@@ -219,8 +217,6 @@ TEST_F(RefBookTest, BlockedButtonsTurnNoPageButAPageCanStillBeOpenedDirectly) {
 TEST_F(RefBookTest, DayPagesComeOnTheirDaysAndTheBookmarksCountThePagesLeftInTheBook) {
     ::vk::test::ExpectLogError provoked1{
         "The declaration panel finds no required papers for day 7 (4 listed)"};
-    ::vk::test::ExpectLogError provoked2{
-        "The regulation letter of day 7 has no page; the default page is shown"};
     Open(MainStoryName::TessuqeVirus, 0);  // the fingerprint page comes on day 5, the vaccine page is there
     BookInTheMiddle();
     ASSERT_EQ(PageNames(), (std::vector<std::string>{"Rules", "Map", "Countries", "Vaccines"}));
