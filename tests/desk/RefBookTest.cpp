@@ -98,10 +98,6 @@ TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnT
         "The declaration panel finds no required papers for day 5 (5 listed)"};
     ::vk::test::ExpectLogError provoked3{
         "The regulation letter of day 5 has no page; the default page is shown"};
-    ::vk::test::ExpectLogError provoked4{
-        "The declaration panel finds no required papers for day 5 (4 listed)"};
-    ::vk::test::ExpectLogError provoked6{
-        "The declaration panel finds no required papers for day 6 (4 listed)"};
     struct Row {
         MainStoryName story;
         int day;
@@ -215,8 +211,6 @@ TEST_F(RefBookTest, BlockedButtonsTurnNoPageButAPageCanStillBeOpenedDirectly) {
 }
 
 TEST_F(RefBookTest, DayPagesComeOnTheirDaysAndTheBookmarksCountThePagesLeftInTheBook) {
-    ::vk::test::ExpectLogError provoked1{
-        "The declaration panel finds no required papers for day 7 (4 listed)"};
     Open(MainStoryName::TessuqeVirus, 0);  // the fingerprint page comes on day 5, the vaccine page is there
     BookInTheMiddle();
     ASSERT_EQ(PageNames(), (std::vector<std::string>{"Rules", "Map", "Countries", "Vaccines"}));

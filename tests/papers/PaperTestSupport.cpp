@@ -237,6 +237,8 @@ PaperAssets::PaperAssets()
     const auto virusId = Entry(D::IdCard, {jorbomaCitizens.get()});
     const auto virusPermit = Entry(D::EntryPermit, {virusForeigners.get()});
     const auto virusSupplement = Entry(D::IdentitySupplement, {virusForeigners.get()});
+    // The virus chapter asks from its fourth day to its last what it asks on the fourth.
+    const std::vector<DocConstrain> virusFull = {p, virusId, virusPermit, vaccine, virusSupplement};
     const auto bill = Entry(D::ShippingBill);
     const auto shipPermit = Entry(D::ShipEntryPermit);
     const auto safety = Entry(D::VesselSafetyCertificate, {dangerousCargo.get()});
@@ -246,7 +248,13 @@ PaperAssets::PaperAssets()
         {MainStoryName::TessuqeVirus, Days({{p, vaccine},
                                             {p, virusId, vaccine},
                                             {p, virusId, virusPermit, vaccine},
-                                            {p, virusId, virusPermit, vaccine, virusSupplement}})},
+                                            virusFull,
+                                            virusFull,
+                                            virusFull,
+                                            virusFull,
+                                            virusFull,
+                                            virusFull,
+                                            virusFull})},
         {MainStoryName::StraitofKelvora,
          Days({{bill, p}, {bill, p, shipPermit}, {bill, p, shipPermit, safety}})},
     };
