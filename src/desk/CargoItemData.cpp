@@ -56,10 +56,16 @@ int CargoItemData::GetDutyBasedOnCat(ECargoCat cat) {
             return 3;
         case ECargoCat::Radioactive:
             return 10;
-        default:
-            Log::Error("Category not fount for duty based on cat");
+        // Raw and manufactured goods cross duty-free: a normal cargo, not a fault of the data.
+        case ECargoCat::Mineral:
+        case ECargoCat::IndustrialMaterial:
+        case ECargoCat::Technology:
+        case ECargoCat::Chemicals:
+        case ECargoCat::HomeAppliances:
             return 0;
     }
+    Log::Error("Category not fount for duty based on cat");
+    return 0;
 }
 
 const CargoItemData* CargoDatabase::FindByName(const std::string& itemName) const {

@@ -8,6 +8,7 @@
 #include "desk/CargoItemData.h"
 #include "papers/Entrant.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -49,22 +50,33 @@ TEST_F(CargoDutyTest, TheDutyIsUnitsTimesTheItemsCategoryDutyTimesTheRoutesCoeff
     EXPECT_EQ(CargoDutyCalcaultor::CalculateDuty({}, ship, true, &today), 0);
 }
 
-TEST_F(CargoDutyTest, ACategoryWithoutADutyOwesNothingAndSaysSoForEveryLine) {
+TEST_F(CargoDutyTest, DutyFreeCategoriesOweNothingSilentlyAndOnlyAnUnknownValueIsAnError) {
     struct Case {
         ECargoCat cat;
         int duty;
     };
     for (auto [cat, duty] :
          {Case{ECargoCat::Food, 2}, Case{ECargoCat::Fuel, 5}, Case{ECargoCat::Clothing, 1},
-          Case{ECargoCat::Military, 7}, Case{ECargoCat::Medicine, 3}, Case{ECargoCat::Radioactive, 10}})
-        EXPECT_EQ(CargoItemData::GetDutyBasedOnCat(cat), duty);
+          Case{ECargoCat::Mineral, 0}, Case{ECargoCat::IndustrialMaterial, 0}, Case{ECargoCat::Technology, 0},
+          Case{ECargoCat::Military, 7}, Case{ECargoCat::Chemicals, 0}, Case{ECargoCat::HomeAppliances, 0},
+          Case{ECargoCat::Medicine, 3}, Case{ECargoCat::Radioactive, 10}})
+        EXPECT_EQ(CargoItemData::GetDutyBasedOnCat(cat), duty) << static_cast<int>(cat);
+    // A duty-free line adds nothing and says nothing; the rated line beside it still counts.
     std::string chips = Item("Chips", ECargoCat::Technology);
-    int before = log.Count(LogLevel::Error);
-    EXPECT_EQ(CargoDutyCalcaultor::CalculateDuty(
-                  {{ECargoCat::Technology, chips, 4}, {ECargoCat::Technology, chips, 1}},
-                  Ship("Oman", "Iran"), false, nullptr),
+    std::string rice = Item("Rice", ECargoCat::Food);
+    EXPECT_EQ(CargoDutyCalcaultor::CalculateDuty({{ECargoCat::Technology, chips, 4},
+                                                  {ECargoCat::Food, rice, 3},
+                                                  {ECargoCat::Technology, chips, 1}},
+                                                 Ship("Oman", "Iran"), false, nullptr),
+              6);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    // A value outside the categories is broken data: it owes nothing and is reported once per line.
+    ExpectLogError broken{"Category not fount for duty based on cat"};
+    std::string odd = Item("Odd", static_cast<ECargoCat>(42));
+    EXPECT_EQ(CargoDutyCalcaultor::CalculateDuty({{ECargoCat::Food, odd, 4}, {ECargoCat::Food, odd, 1}},
+                                                 Ship("Oman", "Iran"), false, nullptr),
               0);
-    EXPECT_EQ(log.Count(LogLevel::Error) - before, 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
 TEST_F(CargoDutyTest, TheAverageEffectWeighsEachCategoryByItsUnitsAndTheHomeCountryTurnsTheRaise) {

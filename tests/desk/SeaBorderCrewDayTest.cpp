@@ -17,7 +17,6 @@
 #include "engine/object/SceneQuery.h"
 #include "papers/Entrant.h"
 #include "support/BoothDayFixture.h"
-#include "support/ExpectLogError.h"
 
 namespace vk::test {
 namespace {
@@ -42,9 +41,7 @@ GameObject* PassportPicture() {
 }
 
 TEST_F(SeaBorderCrewDayTest, GeneratedCrewsComeToTheWindowAndTheirPassportsShowThem) {
-    // The looks and photos log nothing. Some of the first day's ships carry a cargo kind the duty table has
-    // no rate for (it rates six of the eleven kinds): that line is the day's content, not the looks'.
-    ExpectLogError unratedCargo{"Category not fount for duty based on cat"};
+    // The looks and photos log nothing, nor do the day's duty-free cargoes.
     OpenBooth(MainStoryName::StraitofKelvora, 0);
     int generated = 0, custom = 0, photos = 0;
     for (int visit = 0; visit < 6; ++visit) {
