@@ -330,14 +330,31 @@ def store_templates():
             f.write("\n")
 
 
+ALWAYS = "data/booth/required/AlwaysTrue"
+KELVORA_STRIKE = "data/economy/conditions/StrikeOnTheCoast"
+# (day index, condition, mode, text key) in priority order within a day.
+KELVORA_DAY_TEXTS = [
+    (0, ALWAYS, "ShowRsAllocGuide", ""),
+    (1, ALWAYS, "GuidePlayerAboutParamsAndShowArabAndUSAValues", ""),
+    (2, ALWAYS, "CheckWarningsParamsAndTellBreifParamsPrinciples", ""),
+    (3, ALWAYS, "UseKey", "GameResult/Day4/ArabFleetGathers"),
+    (4, ALWAYS, "CheckWarningsParamsAndTellBreifParamsPrinciples", ""),
+    (5, KELVORA_STRIKE, "UseKey", "GameResult/Day6/StrikeOnTheCoast"),
+    (5, ALWAYS, "CheckWarningsParamsAndTellBreifParamsPrinciples", ""),
+    (6, ALWAYS, "CheckWarningsParamsAndTellBreifParamsPrinciples", ""),
+    (7, ALWAYS, "UseKey", "GameResult/Day8/WesternFleetArrives"),
+]
+
+
 def kelvora_panel():
     bars = [bar_row(n, k, 0.98 - 0.081 * i, warn) for i, (n, k, warn) in enumerate(KELVORA_BARS)]
     view = {"$type": "KelvoraGameResultView",
+            # Each day's first candidate whose condition holds is shown; every day ends on one that always
+            # holds, so the store button (the way on) always comes.
             "_endDayResultDatas": [
-                {"Day": d, "Condition": {"$ref": "data/booth/required/AlwaysTrue"}, "Mode": m,
-                 "ShowDescCharByChar": True}
-                for d, m in [(0, "ShowRsAllocGuide"), (1, "GuidePlayerAboutParamsAndShowArabAndUSAValues"),
-                             (2, "CheckWarningsParamsAndTellBreifParamsPrinciples")]],
+                {"Day": d, "Condition": {"$ref": cond}, "Mode": m, "MainStoryName": "StraitofKelvora",
+                 "DescriptionKey": key, "ShowDescCharByChar": True}
+                for d, cond, m, key in KELVORA_DAY_TEXTS],
             "_rsAllocBtnObj": obj(f"{KROOT}/StoreButton"), "_continueBtnObj": obj(f"{KROOT}/ContinueButton"),
             "_rsAllocObj": obj(f"{KROOT}/Store"), "_warObj": obj(f"{KROOT}/War"),
             "_endDayWarView": obj(f"{KROOT}/War", "EndDayWarView"),
@@ -349,8 +366,8 @@ def kelvora_panel():
             "_gameResultController": obj("", "GameResultController"),
             "_dayNumber": {"$ref": "data/core/DayNumber"},
             "_storyEndedEvent": {"$ref": "data/story/events/StoryEnded"},
-            # The sixth day's strike waits for the chapter's story to say when it comes.
-            "_INBCondition": {"$ref": "data/economy/conditions/NoStrikeYet"},
+            # The sixth day's strike comes while the Arabian bloc still stands and nobody rules the strait.
+            "_INBCondition": {"$ref": KELVORA_STRIKE},
             "_delayBetweenLettersInSec": 0.02,
             "_typeMachineWriterSound": obj("TypewriterSound", "SoundObject")}
     store = {"$type": "ResourceAllocationStore", "_rootPanel": obj(f"{KROOT}/Store/Panel"),
