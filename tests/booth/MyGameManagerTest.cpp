@@ -442,6 +442,44 @@ TEST_P(MyGameManagerStoryDayTest, TheDayIsPlayedFromTheFirstCallToTheResultSecti
     EXPECT_EQ(next.got.size(), 6u);
 }
 
+// Every day of the sea-border chapter is played as far as its working hours go: each caller is a ship with a
+// route and cargo (no random row stands in), the papers are put and judged, and the day ends on the result
+// section without one error line.
+class MyGameManagerSeaBorderDayTest : public MyGameManagerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MyGameManagerSeaBorderDayTest, EveryCallerIsAShipAndTheDayEndsOnTheResult) {
+    const int day = GetParam();
+    MyGameManager* manager = OpenBooth(false, day, MainStoryName::StraitofKelvora);
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->DayContainer(), nullptr);
+    const bool quota = manager->DayContainer()->WorkingTimeType == WorkingTimeType::EntrantCount;
+    EXPECT_EQ(quota, day == 0);
+    const int visits = quota ? 6 : 8;
+    manager->CallNextEntrant(false);
+    for (int visit = 0; visit < visits; ++visit) {
+        SCOPED_TRACE(visit);
+        ASSERT_TRUE(manager->CurrentEntrantAtOffice);
+        const std::shared_ptr<Entrant> entrant = manager->CurrentEntrantData();
+        ASSERT_NE(entrant, nullptr);
+        EXPECT_FALSE(entrant->ShipCountrySource.empty());
+        EXPECT_FALSE(entrant->ShipCountryDestination.empty());
+        EXPECT_FALSE(entrant->ShipCargoes.empty());
+        ASSERT_TRUE(engine.RunUntil([&] { return manager->PapersPuted; }, 600));
+        if (!quota && visit == visits - 1) clock->finished = true;
+        manager->CheckAndFinishPersonInteractions();
+        ASSERT_TRUE(engine.RunUntil([&] { return !manager->CurrentEntrantAtOffice; }, 60));
+        engine.RunFrames(4);
+    }
+    EXPECT_EQ(finished.days, std::vector<int>{day});
+    EXPECT_TRUE(engine.RunUntil([&] { return !sections->changes.empty(); }, 10 * 60));
+    EXPECT_EQ(sections->changes, std::vector<SectionType>{SectionType::ResultSection});
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, MyGameManagerSeaBorderDayTest, ::testing::Range(0, 8),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "DayIndex" + std::to_string(info.param);
+                         });
+
 // What hears every exit: the review question, the desk's lost-paper checker and the analytics.
 class FakeReview : public Component, public IReviewManager {
 public:
