@@ -54,6 +54,8 @@ WarningMessage Kelvora_ForbiddenCargoesRegulation::CheckDailyRegulation(bool isA
     return ListOwnOrPapers(isApproved, [&]() -> Own {
         const ::vk::Entrant& e = Judged();
         const auto aboard = Categories(e);
+        // Nothing aboard, nothing forbidden: an entrant on foot carries no cargo and needs no route.
+        if (aboard.empty()) return {};
         for (const auto& row : _forbiddenCargoCountries) {
             if (!row.AllSourceCountry && !Lists(row.SourceCountries, ShipCountry(e.ShipCountrySource)))
                 continue;

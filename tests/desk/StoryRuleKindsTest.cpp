@@ -204,7 +204,13 @@ TEST_F(StoryRuleKinds, CargoRulesJudgeWhatTheShipCarriesAndWhere) {
                   Text("warning/cargoes_contain_forbiddin_item")},
                  {"military elsewhere", ship({C::Military}, "Oman", "Bahrain"), true, ""},
                  {"on foot: no text", ship({C::Military}, "", ""), true, ""}});
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "a route that cannot be read is reported";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "no sea-border country"));
+    // An entrant on foot with nothing aboard is not judged by a route at all: denying him is the mistake.
+    Run(routes, {{"on foot, nothing aboard", ship({}, "", ""), true, ""},
+                 {"on foot, nothing aboard, denied", ship({}, "", ""), false,
+                  Text("warning/clear_document_warning")}});
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
 }  // namespace
