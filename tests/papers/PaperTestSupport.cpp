@@ -256,7 +256,15 @@ PaperAssets::PaperAssets()
                                             virusFull,
                                             virusFull})},
         {MainStoryName::StraitofKelvora,
-         Days({{bill, p}, {bill, p, shipPermit}, {bill, p, shipPermit, safety}})},
+         // From day index 2 to the last war every day asks for the same papers.
+         Days({{bill, p},
+               {bill, p, shipPermit},
+               {bill, p, shipPermit, safety},
+               {bill, p, shipPermit, safety},
+               {bill, p, shipPermit, safety},
+               {bill, p, shipPermit, safety},
+               {bill, p, shipPermit, safety},
+               {bill, p, shipPermit, safety}})},
     };
 }
 
