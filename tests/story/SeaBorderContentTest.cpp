@@ -272,6 +272,47 @@ TEST_F(SeaBorderContentTest, EveryEffectAndStoreItemNamesAParameterOfTheChapter)
             }
 }
 
+// The message keys of a conversation and of every conversation its options lead to.
+void ConversationKeys(const std::string& path, std::set<std::string>& keys) {
+    const json list = ReadResource(path);
+    for (const auto& message : list.value("List", json::array())) keys.insert(message["MessageKey"]);
+    for (const auto& option : list.value("OptionMessageList", json::array())) {
+        keys.insert(option["Message"]["MessageKey"]);
+        ConversationKeys(option["Conversation"]["$ref"], keys);
+    }
+}
+
+TEST_F(SeaBorderContentTest, TheTwoOwnPersonsComeWithTheirLooksAndTalkInEveryLanguage) {
+    const auto* days = engine.Assets().Load<StoryDays>(std::string("data/booth/days/") + kStory);
+    ASSERT_TRUE(days);
+    std::vector<std::map<std::string, std::string>> tables;
+    for (const char* language : kLanguages) tables.push_back(Table(kStory, language));
+    std::set<std::string> looks;
+    for (const DayContainer& container : days->DayContainers)
+        for (const auto& entry : container.List) {
+            const EntrantCreator* creator = entry.EntrantCreator.Get();
+            if (!creator || !creator->HasCustomApearance()) continue;
+            SCOPED_TRACE(creator->path());
+            looks.insert(EnumName(creator->CustomApearanceType()));
+            EXPECT_FALSE(creator->_name.empty());
+            ASSERT_TRUE(entry.EntrantTemplate);
+            const json prefab = ReadResource(entry.EntrantTemplate->path());
+            std::vector<const json*> controllers;
+            CollectWith(prefab, "_conversationList", controllers);
+            ASSERT_EQ(controllers.size(), 1u);
+            std::set<std::string> kinds, keys;
+            for (const auto& conversation : (*controllers.front())["_conversationList"]) {
+                kinds.insert(conversation["ConversationType"]);
+                ConversationKeys(conversation["ConversationMessageList"]["$ref"], keys);
+            }
+            EXPECT_EQ(kinds, (std::set<std::string>{"FirstConversation", "ApprovedFirst", "RejectedFirst"}));
+            for (const std::string& key : keys)
+                for (std::size_t i = 0; i < tables.size(); ++i)
+                    EXPECT_FALSE(tables[i][key].empty()) << key << " in " << kLanguages[i];
+        }
+    EXPECT_EQ(looks, (std::set<std::string>{"Kelvora_USANotifier", "Kelvora_PakistanReporter"}));
+}
+
 // Worked by hand from the per-unit duties (food 2, medicine 3, military 7) and the day-5 duty sheet (western
 // ships twice, ships bound home one and a half times, the first matching row deciding); the bloc changes are
 // the cargo's average effect on the source's bloc, added on approval and taken on denial.
