@@ -159,7 +159,8 @@ TEST_F(KelvoraDayResultTest, ABlocBelowTwentyFiveBringsAQuickBattleThatEndsInPea
         params->SetValueToParameterImmediatelyWithoutAnim(100, P::IranMilitaryDeffence, nullptr);
         params->SetValueToParameterImmediatelyWithoutAnim(100, P::IranMilitaryOffence, nullptr);
     };
-    OpenResult(5);
+    // Day index 2: no strike on the coast comes with the store (day index 5 may bring one).
+    OpenResult(2);
     OpenTheStore();
     Continue();
     ASSERT_TRUE(box->open) << "continuing with nothing allocated asks first";
