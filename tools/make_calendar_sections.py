@@ -36,7 +36,7 @@ DAY_BUTTONS = 30
 DAYS_PER_ROW = 6
 ROW_HEIGHT = 275  # the calendar's scroll rule counts 275 units to a row
 STORY_LINES = 5
-STORY_DAYS = {"Ristova": 3, "TessuqeVirus": 10, "StraitofKelvora": 8}
+STORY_DAYS = {"Ristova": 4, "TessuqeVirus": 10, "StraitofKelvora": 8}
 
 
 def full():

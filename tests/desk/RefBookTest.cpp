@@ -92,7 +92,6 @@ protected:
 };
 
 TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnTheCounter) {
-    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day4"};
     ::vk::test::ExpectLogError provoked1{"There is no dayContainer with Day: Day6"};
     ::vk::test::ExpectLogError provoked2{
         "The declaration panel finds no required papers for day 5 (5 listed)"};
