@@ -65,10 +65,13 @@ protected:
         ASSERT_NE(calendar, nullptr);
         sections = FindSceneService<ISectionManager>();
         ASSERT_NE(sections, nullptr);
-        // The calendar's own workings are tried on a main story of a full thirty days, whatever number of
-        // days its content ships today.
-        for (StoryDaysCount& story : calendar->_storyDaysCountList)
+        // The calendar's own workings are tried on main stories of a full thirty, twenty and twelve days,
+        // whatever number of days their content ships today.
+        for (StoryDaysCount& story : calendar->_storyDaysCountList) {
             if (story.MainStoryName == MainStoryName::Ristova) story.Count = 30;
+            if (story.MainStoryName == MainStoryName::TessuqeVirus) story.Count = 20;
+            if (story.MainStoryName == MainStoryName::StraitofKelvora) story.Count = 12;
+        }
     }
     // The menu's choice, as the save store and the calendar read it.
     void Choose(bool casual, MainStoryName story = MainStoryName::Ristova) {
