@@ -213,9 +213,13 @@ TEST_F(OutsideViewTest, OnTheWarDayTheQueueIsEmptyAndTheWarEndsInItsEvent) {
     EXPECT_TRUE(window->IsLocked());
     engine.RunGameSeconds(5.1f);
     EXPECT_NEAR(vehicle->localPosition().x, Point("VehicleLast")->localPosition().x, 1e-3f);
-    engine.RunGameSeconds(9.5f);
+    engine.RunGameSeconds(9.2f);
+    EXPECT_TRUE(endings.raised.empty()) << "the story ended before the last explosion";
+    engine.RunGameSeconds(0.3f);
     EXPECT_FALSE(window->IsLocked());
     EXPECT_TRUE(sections->asked.empty());  // the war ends in the scene's own event, not the result
+    // That event ends the story: the war has come back.
+    EXPECT_EQ(endings.raised, (std::vector<GameEndingType>{GameEndingType::WarRestarted}));
 
     // Casual mode has no war day: the queue stands.
     Object::DestroyImmediate(view);
