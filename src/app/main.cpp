@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend_sdl/GlRenderer.h"
@@ -28,6 +29,7 @@
 #include "engine/time/Time.h"
 #include "online/FW_CommonConst.h"
 #include "shell/Autoplay.h"
+#include "shell/ChoiceScript.h"
 #include "testscenes/RenderTestScene.h"
 #include "testscenes/UiTestScene.h"
 
@@ -51,8 +53,9 @@ struct Options {
 
     std::string webService;  // the web service's base address for this run; empty: the setting holds
 
-    int autoplayDays = 0;       // casual days the automatic player plays; 0: the player plays
-    double stallSeconds = 300;  // an autoplay run fails after this long without a step forward
+    int autoplayDays = 0;        // casual days the automatic player plays; 0: the player plays
+    std::string autoplayScript;  // a choice script the automatic player plays a story by
+    double stallSeconds = 300;   // an autoplay run fails after this long without a step forward
 };
 
 bool DisplayPresent() {
@@ -97,6 +100,11 @@ int main(int argc, char** argv) {
                    "Test mode with the automatic player: play this many casual days from the menu through "
                    "sleep, print a summary and exit non-zero on a stall or a logged error")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--autoplay-script", opt.autoplayScript,
+                   "Test mode with the automatic player: play one story from the menu by this choice script "
+                   "(tests/stories/<Story>/*.json), print the ending reached and exit 0 only on the one it "
+                   "expects, with no error logged and no stall; 2 when the script itself is at fault")
+        ->excludes("--autoplay-days");
     app.add_option("--stall-seconds", opt.stallSeconds,
                    "Seconds (of frames) an autoplay run may go without a step forward before it fails")
         ->check(CLI::PositiveNumber);
@@ -117,6 +125,24 @@ int main(int argc, char** argv) {
         return vk::LocalizedTextPrinter::Print(opt.printText, opt.language, std::cout);
     }
 
+    // A script at fault stops the run before anything starts.
+    std::optional<vk::ChoiceScript> script;
+    if (!opt.autoplayScript.empty()) {
+        std::string error;
+        script = vk::ChoiceScript::Load(opt.autoplayScript, error);
+        if (!script) {
+            std::cerr << "autoplay-script: " << error << "\n";
+            return 2;
+        }
+        if (const std::vector<std::string> unplayed = script->UnplayedSteps(); !unplayed.empty()) {
+            for (const std::string& step : unplayed)
+                std::cerr << "autoplay-script: " << opt.autoplayScript << ": " << step
+                          << ": not played by the automatic player yet\n";
+            return 2;
+        }
+        if (script->seed && opt.seed < 0) opt.seed = static_cast<long long>(*script->seed);
+    }
+
     std::unique_ptr<vk::SdlWindow> window;
     if (!opt.headless) {
         std::string reason;
@@ -129,7 +155,7 @@ int main(int argc, char** argv) {
             opt.headless = true;
         }
     }
-    if (opt.headless && opt.frames < 0 && opt.seconds < 0 && opt.autoplayDays == 0) {
+    if (opt.headless && opt.frames < 0 && opt.seconds < 0 && opt.autoplayDays == 0 && !script) {
         vk::Log::Info("Headless without --frames or --seconds: running 600 frames");
         opt.frames = 600;
     }
@@ -150,13 +176,14 @@ int main(int argc, char** argv) {
         if (vk::GameConfig* game = vk::GameConfig::GetInstance())
             game->InterrogationRoomIsComingAfterDays = true;
     vk::Autoplay* autoplay = nullptr;
-    if (opt.autoplayDays > 0) {
+    if (opt.autoplayDays > 0 || script) {
         // The run's switches, never saved: test mode with the automatic player at the booth.
         if (vk::GameConfig* game = vk::GameConfig::GetInstance()) {
             game->IsTestMode = true;
             game->SetIsBot(true);
         }
-        autoplay = vk::Autoplay::Begin(opt.autoplayDays, opt.stallSeconds);
+        autoplay = script ? vk::Autoplay::BeginScript(std::move(*script), opt.stallSeconds)
+                          : vk::Autoplay::Begin(opt.autoplayDays, opt.stallSeconds);
     }
     // The game starts in its first scene (or the one asked for by name); it is built in the first frame's
     // scene-activation pass and would replace a test scene. A scene file or a test scene is built below, once

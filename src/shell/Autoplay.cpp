@@ -1,5 +1,6 @@
 #include "shell/Autoplay.h"
 
+#include <limits>
 #include <ostream>
 
 #include "booth/MyGameManager.h"
@@ -21,7 +22,9 @@
 #include "engine/ui/EventSystem.h"
 #include "shell/BotPointer.h"
 #include "shell/DialogueBox.h"
+#include "story/ConversationSystem.h"
 #include "story/DaySelectionButton.h"
+#include "story/EndOfStoryController.h"
 
 namespace vk {
 
@@ -37,6 +40,23 @@ int TodayIndex() {
     return day ? day->Value : -1;
 }
 
+// The stories page's frame that opens each story.
+std::string_view FrameMethodOf(MainStoryName story) {
+    switch (story) {
+        case MainStoryName::TessuqeVirus:
+            return "TessuqeVirusFrameClicked";
+        case MainStoryName::StraitofKelvora:
+            return "StraitofKelvoraFrameClicked";
+        default:
+            return "ColdWarFrameClicked";
+    }
+}
+
+std::string EndingName(int ending) {
+    return ending < 0 ? std::string("none (the story's days ran out)")
+                      : fmt::format("{} ({})", ending, EnumName(static_cast<GameEndingType>(ending)));
+}
+
 }  // namespace
 
 Autoplay* Autoplay::Begin(int days, double stallSeconds) {
@@ -45,6 +65,13 @@ Autoplay* Autoplay::Begin(int days, double stallSeconds) {
     auto* run = go->AddComponent<Autoplay>();
     run->_daysToPlay = days;
     run->_stallSeconds = stallSeconds;
+    return run;
+}
+
+Autoplay* Autoplay::BeginScript(ChoiceScript script, double stallSeconds) {
+    // The story's own end stops the run, not a count of days.
+    Autoplay* run = Begin(std::numeric_limits<int>::max(), stallSeconds);
+    run->_script = std::make_shared<const ChoiceScript>(std::move(script));
     return run;
 }
 
@@ -70,10 +97,29 @@ void Autoplay::CountLogLine(const LogLine& line) {
 }
 
 int Autoplay::ExitCode() const {
-    return (_tally.stalled || _tally.errors > 0 || _tally.days < _daysToPlay) ? 1 : 0;
+    if (_tally.stalled || _tally.errors > 0) return 1;
+    if (const ChoiceScript* script = Script())
+        return _tally.ending == script->expectedEnding && _tally.endingDay == script->expectedDay ? 0 : 1;
+    return _tally.days < _daysToPlay ? 1 : 0;
 }
 
 void Autoplay::WriteSummary(std::ostream& out) const {
+    if (const ChoiceScript* script = Script()) {
+        out << "autoplay-script: " << MainStoryNameText(script->story) << ", ";
+        if (_tally.ending)
+            out << "reached ending " << EndingName(*_tally.ending) << " on day " << _tally.endingDay;
+        else
+            out << "reached no ending";
+        if (ExitCode() != 0)
+            out << "; expected ending " << EndingName(script->expectedEnding) << " on day "
+                << script->expectedDay;
+        out << "; " << _tally.days << " days, " << _tally.entrants << " entrants, " << _tally.approved
+            << " approved, " << _tally.denied << " denied, " << _tally.errors << " errors logged";
+        if (_tally.stalled) out << "; stalled waiting for " << _tally.waitingFor;
+        if (_tally.errors > 0) out << "; first error: " << _tally.firstError;
+        out << "\n";
+        return;
+    }
     out << "autoplay: " << _tally.days << " of " << _daysToPlay << " days (" << _tally.endedByClock
         << " ended by the clock, " << _tally.pauses << " paused), " << _tally.endings << " stories ended, "
         << _tally.rooms << " rooms, " << _tally.entrants << " entrants, " << _tally.approved << " approved, "
@@ -97,6 +143,39 @@ void Autoplay::VerdictDrawn(PassportVerificationType verdict) {
     Moved(_screen + ", after a verdict");
 }
 
+PassportVerificationType Autoplay::ScriptedVerdict() const {
+    using V = ChoiceScript::Verdict;
+    V verdict = V::Right;
+    if (const ChoiceScript::Day* day = ScriptToday())
+        if (const auto it = day->verdicts.find(PersonAtBooth()); it != day->verdicts.end())
+            verdict = it->second;
+    if (verdict == V::Approve) return PassportVerificationType::Approved;
+    if (verdict == V::Deny) return PassportVerificationType::Rejected;
+    // Approving one whose papers break the day's rules is the wrong verdict.
+    const MyGameManager* booth = MyGameManager::GetInstance();
+    const bool deny = booth && booth->IsEntrantInfoAgainstTheRules();
+    return deny == (verdict == V::Right) ? PassportVerificationType::Rejected
+                                         : PassportVerificationType::Approved;
+}
+
+const ChoiceScript::Day* Autoplay::ScriptToday() const {
+    const ChoiceScript* script = Script();
+    return script ? script->DayAt(TodayIndex()) : nullptr;
+}
+
+std::string Autoplay::PersonAtBooth() {
+    const MyGameManager* booth = MyGameManager::GetInstance();
+    return fmt::format("person{}", booth ? booth->CurrentEntrantIdx() + 1 : 0);
+}
+
+void Autoplay::StartScriptDay() {
+    const int today = TodayIndex();
+    if (today == _scriptDay) return;
+    _scriptDay = today;
+    _chatChoicesMade.clear();
+    _dialoguesAnswered = 0;
+}
+
 void Autoplay::Moved(std::string what) {
     _lastMove = Time::UnscaledTime();
     _lastStep = std::move(what);
@@ -108,6 +187,7 @@ void Autoplay::Finish() {
 
 void Autoplay::Update() {
     if (_finished) return;
+    if (Script()) StartScriptDay();
     const double now = Time::UnscaledTime();
     if (now - _lastMove > _stallSeconds) {
         _tally.stalled = true;
@@ -161,9 +241,14 @@ bool Autoplay::Act() {
 }
 
 bool Autoplay::ActInFirstScene() {
-    // The first run's popups, then casual mode.
-    return ClickButtonCalling("SelectEnglishLanguage") || ClickButtonCalling("AgreeBtnClicked") ||
-           ClickButtonCalling("PlayCasualyMode");
+    // The first run's popups, then casual mode or the script's story.
+    if (ClickButtonCalling("SelectEnglishLanguage") || ClickButtonCalling("AgreeBtnClicked")) return true;
+    return Script() ? ActOnStoriesPage() : ClickButtonCalling("PlayCasualyMode");
+}
+
+bool Autoplay::ActOnStoriesPage() {
+    // The page's frame of the story once the page shows, else the menu's button that shows it.
+    return ClickButtonCalling(FrameMethodOf(Script()->story)) || ClickButtonCalling("PlayStoryMode");
 }
 
 bool Autoplay::ActInGameScene() {
@@ -172,17 +257,23 @@ bool Autoplay::ActInGameScene() {
     if (!current) return false;
     switch (current->SectionType) {
         case SectionType::FirstMenuSection:
-            return ClickButtonCalling("PlayCasualyMode");
+            return Script() ? ActOnStoriesPage() : ClickButtonCalling("PlayCasualyMode");
         case SectionType::DaySelectionSection:
             return ActOnCalendar();
         case SectionType::IntroductionSection:
             return ClickButtonCalling("ShowNextPage");
+        case SectionType::NewspaperSection:
+            // The day's paper is read; its button walks to work.
+            return ClickButtonCalling("OnWalkToWorkClicked");
         case SectionType::MainSection:
-            return false;  // the automatic player works the day
+            // The automatic player works the day; the run picks the answers of the entrants' chats.
+            return ChooseChatOption();
         case SectionType::ResultSection:
             // The day's figures are read before the night, as a player reads them.
-            return (_resultRead || ReadResultScreen()) && ClickButtonCalling("OnSleepButtonClicked");
+            if (!_resultRead && !ReadResultScreen()) return false;
+            return SetResultSwitches() || ClickButtonCalling("OnSleepButtonClicked");
         case SectionType::EndOfStorySection:
+            if (Script()) return ReachEnding();
             // The ending's pages one by one; the last one holds the way back to the menu.
             return ClickButtonCalling("BackToMenu") || ClickButtonCalling("ShowNextPage");
         default:
@@ -195,6 +286,67 @@ bool Autoplay::ActInRoom() {
         [this](const GameObject& target, std::string what) { return Click(target, std::move(what)); },
         [this](std::string_view method) { return ClickButtonCalling(method); }};
     return _room.Act(hands);
+}
+
+bool Autoplay::ChooseChatOption() {
+    const ConversationSystem* chat = ConversationSystem::GetInstance();
+    const std::vector<GameObject*> options = chat ? chat->WaitingOptions() : std::vector<GameObject*>{};
+    if (options.empty()) return false;
+    const std::string person = PersonAtBooth();
+    std::size_t& made = _chatChoicesMade.Value()[person];
+    std::size_t pick = 0;
+    if (const ChoiceScript::Day* day = ScriptToday())
+        if (const auto it = day->chat.find(person); it != day->chat.end() && made < it->second.size())
+            pick = static_cast<std::size_t>(it->second[made]);
+    if (pick >= options.size()) {
+        Log::Error("[Autoplay] day {}: the script picks chat option {} of {}, who offers {}", TodayIndex(),
+                   pick, person, options.size());
+        pick = 0;
+    }
+    ++made;
+    return Click(*options[pick], fmt::format("chat option {} of {}", pick, person));
+}
+
+bool Autoplay::SetResultSwitches() {
+    if (_resultSwitchesSet) return false;
+    const GameResultView* view = FindFirstObjectByType<GameResultView>();
+    if (!view) return false;
+    const ResultTextSet& shown = view->Active();
+    const std::pair<std::string_view, Toggle*> switches[] = {
+        {"food", shown.FoodToggle.Get()},
+        {"heat", shown.HeatToggle.Get()},
+        {"medicine", shown.MedicineToggle.Get()},
+        {"newApartment", shown.NewApartmentToggle.Get()},
+        {"backToFirstApartment", shown.BackToFirstApartmentToggle.Get()},
+        {"chooseYourself", shown.TQFinalChooseYourselfToggle.Get()},
+        {"chooseYourWife", shown.TQFinalChooseYourWifeToggle.Get()}};
+    const ChoiceScript::Day* day = ScriptToday();
+    for (const auto& [name, toggle] : switches) {
+        std::optional<bool> wanted;
+        if (day)
+            if (const auto it = day->result.find(std::string(name)); it != day->result.end())
+                wanted = it->second;
+        // Unnamed, the family's needs are bought as the money allows; the rest is left as it stands.
+        if (!wanted && (name == "food" || name == "heat" || name == "medicine")) wanted = true;
+        if (!wanted || !toggle || !toggle->gameObject().activeInHierarchy()) continue;
+        if (toggle->isOn() == *wanted) continue;
+        if (!toggle->IsInteractable()) continue;  // the money does not allow it
+        if (_switchesPressed.Value().insert(std::string(name)).second)
+            return Click(toggle->gameObject(), fmt::format("the result's switch {}", name));
+    }
+    _resultSwitchesSet = true;
+    return false;
+}
+
+bool Autoplay::ReachEnding() {
+    const EndOfStoryController* end = FindFirstObjectByType<EndOfStoryController>();
+    const EndOfStoryData* shown = end ? end->ShownEnding() : nullptr;
+    if (!shown) return false;
+    _tally.ending = static_cast<int>(shown->GameEndingType);
+    _tally.endingDay = _boothDay;
+    Log::Info("[Autoplay] the story ended: ending {} on day {}", EndingName(*_tally.ending), _boothDay.Get());
+    Finish();
+    return true;
 }
 
 bool Autoplay::ActOnCalendar() {
@@ -238,7 +390,12 @@ void Autoplay::SectionShown(SectionType section) {
     if (_section == SectionType::MainSection && section != SectionType::MainSection)
         if (const IClock* clock = FindFirstObjectByType<IClock>(true); clock && clock->IsTimeFinished())
             ++_tally.endedByClock;
-    if (section != SectionType::ResultSection) _resultRead = false;
+    if (section != SectionType::ResultSection) {
+        _resultRead = false;
+        _resultSwitchesSet = false;
+        _switchesPressed.clear();
+    }
+    if (section == SectionType::MainSection) _boothDay = TodayIndex();
     if (section == SectionType::MainSection && _section != SectionType::MainSection) _verdictsToday = 0;
     if (_section == SectionType::ResultSection && section != SectionType::ResultSection) _slept = true;
     _section = section;
@@ -255,6 +412,7 @@ void Autoplay::SectionShown(SectionType section) {
 bool Autoplay::ClickDialogue() {
     DialogueBox* box = DialogueBox::GetInstance();
     if (!box || !box->DialogueBoxIsActive() || box->ButtonCount() == 0) return false;
+    if (Script() && ClickScriptedDialogue(*box)) return true;
     // After the last casual day the result screen offers only the way back to the menu: the run goes on
     // with a new game from there.
     if (_section == SectionType::ResultSection) {
@@ -263,6 +421,14 @@ bool Autoplay::ClickDialogue() {
             if (buttons[i].TextKey != IDialogueBox::CommonText::MainMenuKey) continue;
             Button* menu = box->ButtonAt(i);
             if (!menu || !menu->IsInteractable()) return false;
+            if (Script()) {
+                // The story's last day is behind the run and no ending came.
+                _tally.ending = -1;
+                _tally.endingDay = _boothDay;
+                Log::Info("[Autoplay] the story's days ran out on day {} without an ending", _boothDay.Get());
+                Finish();
+                return true;
+            }
             _newGameDue = true;
             return Click(*menu, "the dialogue's way to the menu");
         }
@@ -270,6 +436,34 @@ bool Autoplay::ClickDialogue() {
     // The first button says yes: to sleep, to go on.
     Button* yes = box->ButtonAt(0);
     return yes && yes->IsInteractable() && Click(*yes, "the dialogue's first button");
+}
+
+bool Autoplay::ClickScriptedDialogue(DialogueBox& box) {
+    const std::vector<ButtonData>& buttons = box.CurButtonDataList();
+    const auto press = [&](std::size_t i, std::string what) {
+        Button* button = i < box.ButtonCount() ? box.ButtonAt(i) : nullptr;
+        return button && button->IsInteractable() && Click(*button, std::move(what));
+    };
+    // A request at the end of an entrant's chat: its first button accepts, the second refuses.
+    const ConversationSystem* chat = ConversationSystem::GetInstance();
+    if (chat && chat->ThereIsRunningRequestPopup && buttons.size() == 2 &&
+        _section == SectionType::MainSection) {
+        const std::string person = PersonAtBooth();
+        bool yes = true;
+        if (const ChoiceScript::Day* day = ScriptToday())
+            if (const auto it = day->answers.find(person); it != day->answers.end()) yes = it->second;
+        return press(yes ? 0 : 1, fmt::format("{} to the request of {}", yes ? "yes" : "no", person));
+    }
+    // The day's scripted answers, in order: the next one is pressed when its button is offered.
+    const ChoiceScript::Day* day = ScriptToday();
+    if (!day || _dialoguesAnswered >= day->dialogues.size()) return false;
+    const std::string& key = day->dialogues[_dialoguesAnswered];
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i].TextKey == key && press(i, "the dialogue's button \"" + key + "\"")) {
+            ++_dialoguesAnswered;
+            return true;
+        }
+    return false;
 }
 
 bool Autoplay::ClickButtonCalling(std::string_view method) {

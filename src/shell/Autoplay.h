@@ -8,9 +8,14 @@
 // click of BotPointer on a control a player would press. It keeps the run's tally (days, stories ended,
 // entrants, verdicts, errors logged) and stops the run when nothing has moved on for too long, naming what it
 // waited for.
+// With a choice script the run plays one main story instead: through the stories page into a new game of
+// that story, every day as the script says (its defaults elsewhere), until the story's ending; it passes only
+// when that is the ending the script expects, on the day it expects.
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,11 +26,13 @@
 #include "engine/object/Component.h"
 #include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "shell/ChoiceScript.h"
 #include "shell/RoomBot.h"
 
 namespace vk {
 
 class Button;
+class DialogueBox;
 class GameObject;
 
 class Autoplay : public Component {
@@ -45,6 +52,9 @@ public:
         bool stalled = false;
         std::string waitingFor;  // what the run waited for when it stalled
         std::string firstError;
+        // A scripted run: the ending reached (its type) and the day index it was raised on.
+        std::optional<int> ending;
+        int endingDay = -1;
     };
 
     Autoplay() = default;
@@ -53,6 +63,9 @@ public:
     // The run's driver, kept across scenes; `days` casual days, and a stall after `stallSeconds` of real
     // time without a step forward.
     static Autoplay* Begin(int days, double stallSeconds);
+    // The run of one story by its script.
+    static Autoplay* BeginScript(ChoiceScript script, double stallSeconds);
+    const ChoiceScript* Script() const { return _script ? _script.Value().get() : nullptr; }
 
     bool Finished() const { return _finished; }
     // 0 when every day was played without a stall or an error logged.
@@ -63,6 +76,9 @@ public:
     // The automatic player reports each entrant it inspects and each verdict it draws.
     void EntrantInspected(const GameObject* entrant);
     void VerdictDrawn(PassportVerificationType verdict);
+    // The verdict of a scripted run for the entrant at the booth: the script's, else the one the day's rules
+    // call right.
+    PassportVerificationType ScriptedVerdict() const;
     void PausedAndResumed() { ++_tally.pauses; }
     // A verdict's mark printed on the passport (a verdict drawn is not stamped until then).
     void VerdictStamped() { ++_verdictsToday; }
@@ -78,7 +94,20 @@ private:
     bool ActInFirstScene();
     bool ActInGameScene();
     bool ActInRoom();
+    bool ActOnStoriesPage();
+    // A scripted run's choices at the booth: the chat option of the script (else the first).
+    bool ChooseChatOption();
+    // The result screen's switches as the script sets them (food, heat and medicine bought by default).
+    bool SetResultSwitches();
+    // The ending's pages: a scripted run ends there, naming the ending.
+    bool ReachEnding();
+    // The script's choices of the day being played; none when it takes every default.
+    const ChoiceScript::Day* ScriptToday() const;
+    // The person at the booth as the script names him ("personN").
+    static std::string PersonAtBooth();
+    void StartScriptDay();
     bool ClickDialogue();
+    bool ClickScriptedDialogue(DialogueBox& box);
     bool ActOnCalendar();
     // The result screen once its summary is typed: its figures logged and checked; false while it types.
     bool ReadResultScreen();
@@ -116,6 +145,14 @@ private:
     RunTime<bool> _finished;
     RunTime<Log::Sink> _previousSink;
     RunTime<bool> _sinkSet;
+    RunTime<std::shared_ptr<const ChoiceScript>> _script;
+    // The scripted choices used up today: chat options per person, dialogue answers.
+    RunTime<int, -1> _scriptDay;
+    RunTime<std::map<std::string, std::size_t>> _chatChoicesMade;
+    RunTime<std::size_t> _dialoguesAnswered;
+    RunTime<bool> _resultSwitchesSet;
+    RunTime<std::set<std::string>> _switchesPressed;
+    RunTime<int, -1> _boothDay;  // the day of the last booth opened
 };
 
 }  // namespace vk

@@ -29,6 +29,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "papers/Entrant.h"
 #include "shell/Autoplay.h"
 #include "shell/BotPointer.h"
@@ -67,11 +68,14 @@ void Bot::OnEnable() {
 }
 
 PassportVerificationType Bot::ChooseVerificationType(PassportVerificationData& passportVerificationData) {
-    // An integer range excludes its upper bound: 0 or 1, and 1 is denied.
-    const PassportVerificationType verdict =
-        Random::Range(0, 2) == 1 ? PassportVerificationType::Rejected : PassportVerificationType::Approved;
+    // A story played by its script takes the script's verdict, else the one the rules call right; otherwise
+    // it is drawn: an integer range excludes its upper bound, 0 or 1, and 1 is denied.
+    Autoplay* run = FindFirstObjectByType<Autoplay>();
+    const PassportVerificationType verdict = run && run->Script()       ? run->ScriptedVerdict()
+                                             : Random::Range(0, 2) == 1 ? PassportVerificationType::Rejected
+                                                                        : PassportVerificationType::Approved;
     passportVerificationData.VerificationType = verdict;
-    if (Autoplay* run = FindFirstObjectByType<Autoplay>()) run->VerdictDrawn(verdict);
+    if (run) run->VerdictDrawn(verdict);
     return verdict;
 }
 
@@ -439,11 +443,26 @@ Routine Bot::IEPauseAndResume() {
 Routine Bot::IESetStreetView(bool down) {
     const OutsideLocationWindow* view = StreetView();
     if (!view || view->IsOpen() == down || view->IsLocked()) co_return;
-    if (!(down ? _streetViewOpenArrow : _streetViewCloseArrow)) co_return;  // arrows not wired
-    co_await MoveCursorAndClick(down ? _streetViewOpenArrow : _streetViewCloseArrow, 0);
+    const Ref<GameObject> arrow = down ? _streetViewOpenArrow : _streetViewCloseArrow;
+    if (!arrow) co_return;  // arrows not wired
+    // The arrow does not answer a press the interface takes (an entrant's chat bubble lying over it): the
+    // press waits until the bubbles have gone, as a player's would.
+    constexpr float kUncoveredWithin = 15;
+    for (float waited = 0; waited < kUncoveredWithin && arrow; waited += OneFrame()) {
+        const std::optional<Vector2> at = BotPointer::ScreenPointOf(*arrow);
+        if (!at || !EventSystem::Raycast(*at).gameObject) break;
+        co_await NextFrame();
+    }
     view = StreetView();
-    if (view && view->IsOpen() != down)
-        Log::Error("[Bot] the street view's arrow did not {} the view", down ? "let down" : "draw up");
+    if (!view || view->IsLocked()) co_return;  // the day locked it meanwhile (a scene outside plays)
+    const std::optional<Vector2> at = arrow ? BotPointer::ScreenPointOf(*arrow) : std::nullopt;
+    const UIRaycastResult cover = at ? EventSystem::Raycast(*at) : UIRaycastResult{};
+    co_await MoveCursorAndClick(arrow, 0);
+    view = StreetView();
+    if (view && view->IsOpen() != down && !view->IsLocked())
+        Log::Error("[Bot] the street view's arrow did not {} the view (under the pointer: {})",
+                   down ? "let down" : "draw up",
+                   cover.gameObject ? cover.gameObject->DebugName() : "no control");
     co_await WaitSeconds(view ? view->AnimTime() : 0);
 }
 

@@ -664,6 +664,13 @@ Routine ConversationSystem::StartOptionsRoutine(std::vector<OptionMessage> optio
     }
 }
 
+std::vector<GameObject*> ConversationSystem::WaitingOptions() const {
+    std::vector<GameObject*> options;
+    for (const Ref<PointerClickTrigger>& trigger : _optionTriggers.Value())
+        if (PointerClickTrigger* t = trigger.Get()) options.push_back(&t->gameObject());
+    return options;
+}
+
 void ConversationSystem::RemoveOptionListeners() {
     for (std::size_t i = 0; i < _optionTriggers.size(); ++i)
         if (PointerClickTrigger* trigger = _optionTriggers[i].Get())

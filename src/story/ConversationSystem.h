@@ -133,6 +133,8 @@ public:
     // The bubbles shown now, oldest first.
     const std::deque<Ref<GameObject>>& ShownBubbles() const { return _messageBoxParentQueue; }
     bool SkipButtonShown() const { return _skipButtonShown; }
+    // The answer options waiting for the player's choice, in their order; empty when no choice is open.
+    std::vector<GameObject*> WaitingOptions() const;
 
     RunTime<bool> ThereIsRunningRequestPopup;
     RunTime<bool> PlayerMadeDecisionOnRequestPopup;

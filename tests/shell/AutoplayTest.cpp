@@ -3,19 +3,24 @@
 // reaches the next day's booth with nothing logged as an error; a night without money ends the story and the
 // run starts a new game; a run that goes nowhere stops and names what it waited for, and an error logged
 // fails it; after the last casual day the run takes the result screen's way to the menu and starts a new
-// game.
+// game. A run by a choice script goes through the stories page into its story and takes the script's
+// verdicts, chat options and dialogue answers, the rules' verdict where the script names none.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 
+#include "booth/MyGameManager.h"
 #include "booth/StoryDays.h"
+#include "contracts/ConversationMessageList.h"
 #include "contracts/IDialogueBox.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/ISectionManager.h"
+#include "contracts/PassportVerificationData.h"
 #include "core/DatabaseSystem.h"
 #include "core/GameConfig.h"
+#include "core/PersistentData.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"
 #include "engine/base/Log.h"
@@ -25,6 +30,8 @@
 #include "shell/DialogueBox.h"
 #include "shell/MyReviewManager.h"
 #include "shell/TestModeCrossingUI.h"
+#include "story/ConversationSystem.h"
+#include "support/ChatFixture.h"
 #include "support/ExpectLogError.h"
 #include "support/ShellFixture.h"
 
@@ -65,6 +72,12 @@ protected:
     }
     DatabaseSystem& Store() {
         return *engine.Assets().Load<DatabaseSystem>("data/core/TextFileDatabaseSystem");
+    }
+    static ChoiceScript Script(const std::string& json) {
+        std::string error;
+        std::optional<ChoiceScript> script = ChoiceScript::Parse(json, error);
+        EXPECT_TRUE(script) << error;
+        return script ? *script : ChoiceScript{};
     }
     static std::string Summary(const Autoplay& run) {
         std::ostringstream out;
@@ -217,6 +230,83 @@ TEST_F(AutoplayTest, AScreenSeenAgainTheSameDayIsNoStepForward) {
     }
     EXPECT_TRUE(run->Result().stalled);
     EXPECT_NE(run->Result().waitingFor.find("dialogue"), std::string::npos) << run->Result().waitingFor;
+}
+
+TEST_F(AutoplayTest, AScriptedStoryTakesTheScriptsVerdictsAndChatOptionsElseTheRulesVerdict) {
+    SwitchTheAutomaticPlayerOn();
+    Autoplay* run =
+        Autoplay::BeginScript(Script(R"({"story": "TessuqeVirus", "expect": {"ending": 30, "day": 0},
+        "days": {"0": {"verdicts": {"person2": "deny", "person3": "approve"}, "chat": {"person1": [2]}}}})"),
+                              120);
+    engine.Scenes().LoadSceneAsync("FirstScene");
+    // Through the stories page: the virus chapter's first day opens.
+    ASSERT_TRUE(RunToBoothOfDay(0)) << Summary(*run);
+    EXPECT_EQ(PersistentData::GetInstance()->FisrtsceneSceneData.MainStoryName, MainStoryName::TessuqeVirus);
+
+    // A chat that ends in three answers before the first entrant has stepped up: the script's third is taken.
+    ConversationSystem* chat = ConversationSystem::GetInstance();
+    ASSERT_NE(chat, nullptr);
+    auto* question = &engine.Assets().Add(std::make_unique<ConversationMessageList>(), "test/question");
+    AddWrittenOptions(*question, {"Stay", "Go", "Wait"});
+    int chosen = -1;
+    chat->StartConversation(question, ConversationType::ApprovedAfterSuggestion, {}, {},
+                            [&](int i) { chosen = i; });
+    ASSERT_TRUE(engine.RunUntil([&] { return chosen >= 0; }, 3000)) << Summary(*run);
+    EXPECT_EQ(chosen, 2);
+
+    // Each verdict as it is printed, against what the day's rules say of that entrant.
+    struct Verdict {
+        PassportVerificationType verdict;
+        bool againstTheRules;
+    };
+    std::map<int, Verdict> verdicts;  // by person, from 1
+    PassportVerificationType before = PassportVerificationType::None;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            MyGameManager* booth = MyGameManager::GetInstance();
+            const PassportVerificationData* data = booth ? booth->PassportVerificationData() : nullptr;
+            const PassportVerificationType now =
+                data ? data->VerificationType : PassportVerificationType::None;
+            // The frame the verdict is written, with its entrant still at the booth.
+            if (before == PassportVerificationType::None && now != PassportVerificationType::None)
+                verdicts.try_emplace(booth->CurrentEntrantIdx() + 1,
+                                     Verdict{now, booth->IsEntrantInfoAgainstTheRules()});
+            before = now;
+            return verdicts.size() >= 4;
+        },
+        20000))
+        << Summary(*run);
+    EXPECT_EQ(verdicts.at(2).verdict, PassportVerificationType::Rejected);
+    EXPECT_EQ(verdicts.at(3).verdict, PassportVerificationType::Approved);
+    for (int person : {1, 4})
+        EXPECT_EQ(verdicts.at(person).verdict, verdicts.at(person).againstTheRules
+                                                   ? PassportVerificationType::Rejected
+                                                   : PassportVerificationType::Approved)
+            << "person " << person << " was not judged by the rules";
+    EXPECT_EQ(run->Result().errors, 0) << run->Result().firstError;
+    EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
+}
+
+TEST_F(AutoplayTest, AScriptsDialogueAnswersArePressedInOrderThenTheFirstButton) {
+    ASSERT_NE(Build("prefabs/shell/DialogueBox"), nullptr);
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
+    ASSERT_NE(box, nullptr);
+    Autoplay* run = Autoplay::BeginScript(Script(R"({"story": "Ristova", "expect": {"ending": 0, "day": 0},
+                   "days": {"0": {"dialogues": ["UI/no", "UI/cancel", "UI/no"]}}})"),
+                                          60);
+    std::vector<std::string> pressed;
+    const auto show = [&] {
+        box->Show("", "UI/want_reset_game",
+                  {ButtonData("UI/yes", [&] { pressed.push_back("UI/yes"); }),
+                   ButtonData("UI/no", [&] { pressed.push_back("UI/no"); })});
+    };
+    // The second answer is not offered by the second box: it waits, and that box takes the default.
+    for (int i = 0; i < 3; ++i) {
+        show();
+        ASSERT_TRUE(engine.RunUntil([&] { return pressed.size() == static_cast<std::size_t>(i + 1); }, 600))
+            << Summary(*run);
+    }
+    EXPECT_EQ(pressed, (std::vector<std::string>{"UI/no", "UI/yes", "UI/yes"}));
 }
 
 TEST_F(AutoplayTest, AnErrorLoggedDuringTheRunFailsItAndIsNamed) {

@@ -45,12 +45,7 @@ TEST_F(ChatPanelSceneTest, ThePlayerSkipsALongConversationAndPicksAnAnswerWithTh
     EXPECT_FALSE(chat->IsStarted());
 
     auto* question = Lines({"Pay the fee?"});
-    for (const char* text : {"Yes", "No"}) {
-        OptionMessage o;
-        o.Message.UseMessageTextDirectly = true;
-        o.Message.DirectMessageText = text;
-        question->OptionMessageList.push_back(o);
-    }
+    AddWrittenOptions(*question, {"Yes", "No"});
     int chosen = -1;
     chat->StartConversation(question, ConversationType::ApprovedAfterSuggestion, {}, {},
                             [&](int i) { chosen = i; });

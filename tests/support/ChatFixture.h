@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,17 @@
 #include "support/EngineFixture.h"
 
 namespace vk::test {
+
+// Answer options written out, appended to a conversation's options in order.
+inline void AddWrittenOptions(ConversationMessageList& conversation,
+                              std::initializer_list<const char*> texts) {
+    for (const char* text : texts) {
+        OptionMessage o;
+        o.Message.UseMessageTextDirectly = true;
+        o.Message.DirectMessageText = text;
+        conversation.OptionMessageList.push_back(o);
+    }
+}
 
 class FakeClock : public Component, public IClock {
 public:
