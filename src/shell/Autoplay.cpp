@@ -1,5 +1,6 @@
 #include "shell/Autoplay.h"
 
+#include <algorithm>
 #include <limits>
 #include <ostream>
 
@@ -291,19 +292,27 @@ bool Autoplay::ActInRoom() {
 bool Autoplay::ChooseChatOption() {
     const ConversationSystem* chat = ConversationSystem::GetInstance();
     const std::vector<GameObject*> options = chat ? chat->WaitingOptions() : std::vector<GameObject*>{};
-    if (options.empty()) return false;
-    const std::string person = PersonAtBooth();
-    std::size_t& made = _chatChoicesMade.Value()[person];
-    std::size_t pick = 0;
-    if (const ChoiceScript::Day* day = ScriptToday())
-        if (const auto it = day->chat.find(person); it != day->chat.end() && made < it->second.size())
-            pick = static_cast<std::size_t>(it->second[made]);
-    if (pick >= options.size()) {
-        Log::Error("[Autoplay] day {}: the script picks chat option {} of {}, who offers {}", TodayIndex(),
-                   pick, person, options.size());
-        pick = 0;
+    if (options.empty()) {
+        _chatPick.Value().reset();  // the choice was taken: the next options are the next choice
+        return false;
     }
-    ++made;
+    const std::string person = PersonAtBooth();
+    // A press that did not land is pressed again: the same choice, not the script's next one.
+    if (!_chatPick.Value()) {
+        std::size_t& made = _chatChoicesMade.Value()[person];
+        std::size_t pick = 0;
+        if (const ChoiceScript::Day* day = ScriptToday())
+            if (const auto it = day->chat.find(person); it != day->chat.end() && made < it->second.size())
+                pick = static_cast<std::size_t>(it->second[made]);
+        ++made;
+        if (pick >= options.size()) {
+            Log::Error("[Autoplay] day {}: the script picks chat option {} of {}, who offers {}",
+                       TodayIndex(), pick, person, options.size());
+            pick = 0;
+        }
+        _chatPick.Value() = pick;
+    }
+    const std::size_t pick = std::min(*_chatPick.Value(), options.size() - 1);
     return Click(*options[pick], fmt::format("chat option {} of {}", pick, person));
 }
 

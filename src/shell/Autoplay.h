@@ -150,6 +150,7 @@ private:
     RunTime<int, -1> _scriptDay;
     RunTime<std::map<std::string, std::size_t>> _chatChoicesMade;
     RunTime<std::size_t> _dialoguesAnswered;
+    RunTime<std::optional<std::size_t>> _chatPick;  // the option being pressed at the open choice
     RunTime<bool> _resultSwitchesSet;
     RunTime<std::set<std::string>> _switchesPressed;
     RunTime<int, -1> _boothDay;  // the day of the last booth opened
