@@ -8,6 +8,7 @@
 #include "contracts/IClock.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/ISectionManager.h"
+#include "core/RunningMode.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"
 #include "economy/GameResultController.h"
@@ -271,6 +272,7 @@ bool Autoplay::ActInGameScene() {
             return ChooseChatOption();
         case SectionType::ResultSection:
             // The day's figures are read before the night, as a player reads them.
+            if (PlaySeaBorderResult()) return true;
             if (!_resultRead && !ReadResultScreen()) return false;
             return SetResultSwitches() || ClickButtonCalling("OnSleepButtonClicked");
         case SectionType::EndOfStorySection:
@@ -442,9 +444,29 @@ bool Autoplay::ClickDialogue() {
             return Click(*menu, "the dialogue's way to the menu");
         }
     }
-    // The first button says yes: to sleep, to go on.
+    // The sea border's questions on its day result offer "no" first, and "no" leads back to the same
+    // question: there the button that says yes goes on. Elsewhere the first button: to sleep, to go on.
+    const RunningMode mode = RunningMode::Current();
+    const bool seaResult = _section == SectionType::ResultSection && mode.IsMainStories() &&
+                           mode.StoryName == MainStoryName::StraitofKelvora;
+    const std::vector<ButtonData>& offered = box->CurButtonDataList();
+    for (std::size_t i = 0; seaResult && i < offered.size() && i < box->ButtonCount(); ++i)
+        if (offered[i].TextKey == IDialogueBox::CommonText::YesKey && box->ButtonAt(i) &&
+            box->ButtonAt(i)->IsInteractable())
+            return Click(*box->ButtonAt(i), "the dialogue's yes");
     Button* yes = box->ButtonAt(0);
     return yes && yes->IsInteractable() && Click(*yes, "the dialogue's first button");
+}
+
+bool Autoplay::PlaySeaBorderResult() {
+    // The sea border's day result has no sleep button: the allocation store once a day, then the way on,
+    // and a war's start and its way on when the day brings one.
+    if (_storeOpenedOn != TodayIndex() && ClickButtonCalling("ResourceAlocBtnClicked")) {
+        _storeOpenedOn = TodayIndex();
+        return true;
+    }
+    return ClickButtonCalling("StartWarBtnClicked") || ClickButtonCalling("ContiniueBtnClicked") ||
+           ClickButtonCalling("NextLevelClicked");
 }
 
 bool Autoplay::ClickScriptedDialogue(DialogueBox& box) {

@@ -107,6 +107,7 @@ private:
     static std::string PersonAtBooth();
     void StartScriptDay();
     bool ClickDialogue();
+    bool PlaySeaBorderResult();
     bool ClickScriptedDialogue(DialogueBox& box);
     bool ActOnCalendar();
     // The result screen once its summary is typed: its figures logged and checked; false while it types.
@@ -131,8 +132,9 @@ private:
     RunTime<std::string> _screen;
     RunTime<std::string> _sceneName;  // the active scene at the last look
     RunTime<std::optional<SectionType>> _section;
-    RunTime<bool> _slept;       // the result screen was left since the last booth opened
-    RunTime<bool> _newGameDue;  // an ending or the last day: the calendar is reset before the next day
+    RunTime<bool> _slept;             // the result screen was left since the last booth opened
+    RunTime<int, -1> _storeOpenedOn;  // the day whose allocation store the run opened
+    RunTime<bool> _newGameDue;        // an ending or the last day: the calendar is reset before the next day
     RunTime<std::set<std::uint32_t>> _entrants;
     RunTime<int> _verdictsToday;
     RunTime<bool> _resultRead;
