@@ -210,15 +210,15 @@ TEST_F(StoryBranchControllerTest, AStoryCalendarOpensOnItsFirstLineAndShowsOnlyT
     engine.Assets().Load<IntVariable>("data/core/StoryLineIndex")->Value = 3;
     ShowCalendarOf(false, MainStoryName::TessuqeVirus);
     EXPECT_EQ(Line(), 0);
-    EXPECT_TRUE(DayButton(9)->activeSelf());
-    EXPECT_FALSE(DayButton(10)->activeSelf());
+    EXPECT_TRUE(DayButton(19)->activeSelf());
+    EXPECT_FALSE(DayButton(20)->activeSelf());
     EXPECT_FALSE(DayButton(29)->activeSelf());
 
     // Every day of the story played: no button is the day to play.
-    SaveDays(10, 0);
+    SaveDays(20, 0);
     ShowCalendarOf(false, MainStoryName::TessuqeVirus);
-    EXPECT_EQ(calendar->LastDayPlayedCompletely, 10);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(DayColor(i), Color::White()) << i;
+    EXPECT_EQ(calendar->LastDayPlayedCompletely, 20);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(DayColor(i), Color::White()) << i;
 }
 
 TEST_F(StoryBranchControllerTest, TheCasualCalendarUsesItsOwnLineAndTheFirstTab) {
