@@ -446,9 +446,7 @@ bool Autoplay::ClickDialogue() {
     }
     // The sea border's questions on its day result offer "no" first, and "no" leads back to the same
     // question: there the button that says yes goes on. Elsewhere the first button: to sleep, to go on.
-    const RunningMode mode = RunningMode::Current();
-    const bool seaResult = _section == SectionType::ResultSection && mode.IsMainStories() &&
-                           mode.StoryName == MainStoryName::StraitofKelvora;
+    const bool seaResult = _section == SectionType::ResultSection && PlayingTheSeaBorder();
     const std::vector<ButtonData>& offered = box->CurButtonDataList();
     for (std::size_t i = 0; seaResult && i < offered.size() && i < box->ButtonCount(); ++i)
         if (offered[i].TextKey == IDialogueBox::CommonText::YesKey && box->ButtonAt(i) &&
@@ -458,9 +456,15 @@ bool Autoplay::ClickDialogue() {
     return yes && yes->IsInteractable() && Click(*yes, "the dialogue's first button");
 }
 
+bool Autoplay::PlayingTheSeaBorder() {
+    const RunningMode mode = RunningMode::Current();
+    return mode.IsMainStories() && mode.StoryName == MainStoryName::StraitofKelvora;
+}
+
 bool Autoplay::PlaySeaBorderResult() {
     // The sea border's day result has no sleep button: the allocation store once a day, then the way on,
     // and a war's start and its way on when the day brings one.
+    if (!PlayingTheSeaBorder()) return false;
     if (_storeOpenedOn != TodayIndex() && ClickButtonCalling("ResourceAlocBtnClicked")) {
         _storeOpenedOn = TodayIndex();
         return true;

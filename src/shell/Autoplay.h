@@ -107,6 +107,7 @@ private:
     static std::string PersonAtBooth();
     void StartScriptDay();
     bool ClickDialogue();
+    static bool PlayingTheSeaBorder();
     bool PlaySeaBorderResult();
     bool ClickScriptedDialogue(DialogueBox& box);
     bool ActOnCalendar();
