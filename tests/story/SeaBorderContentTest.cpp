@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <map>
 #include <set>
 
@@ -19,6 +18,7 @@
 #include "papers/Entrant.h"
 #include "papers/EntrantCreator.h"
 #include "papers/StraitofKelvoraCountry.h"
+#include "story/StoryContent.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {
@@ -28,15 +28,16 @@ using nlohmann::json;
 
 constexpr const char* kStory = "StraitofKelvora";
 constexpr int kDays = 8;
-const char* const kLanguages[] = {"ar", "de", "en", "es", "fa", "fr", "id", "ja", "pl", "pt", "ru", "vi"};
+constexpr const auto& kLanguages = StoryContent::Languages;
 
 json ReadResource(const std::string& path) {
-    std::ifstream in(std::string(VK_SOURCE_DIR "/resources/") + path + ".json");
-    if (!in) {
+    StoryContent content;
+    const json* asset = content.Asset(path);
+    if (!asset) {
         ADD_FAILURE() << "cannot read " << path;
         return json::object();
     }
-    return json::parse(in);
+    return *asset;
 }
 
 // Every object of the document (depth first) that has the member.
@@ -56,13 +57,10 @@ const json* OnlyWith(const json& document, const std::string& member) {
     return found.empty() ? nullptr : found.front();
 }
 
-// The chapter's table in one language: key -> text.
+// The chapter's table in one language: key -> text, read as the content checker reads it.
 std::map<std::string, std::string> Table(const std::string& file, const char* language) {
-    std::map<std::string, std::string> texts;
-    const json document = ReadResource(std::string("localization/") + file + "_" + language);
-    for (const auto& entry : document["LocalizationTexts"])
-        texts[entry["Key"].get<std::string>()] = entry["Text"].get<std::string>();
-    return texts;
+    StoryContent content;
+    return content.Texts(file, language);
 }
 
 class SeaBorderContentTest : public EngineTest {
