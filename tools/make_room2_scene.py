@@ -119,7 +119,12 @@ CONVERSATIONS = {
     "Photo": ["AccusedDoc/chat/inspector_photo", "AccusedDoc/chat/photo_entrant"],
     "Ticket": ["AccusedDoc/chat/inspector_ticket", "AccusedDoc/chat/ticket_entrant"],
     "Final": ["AccusedDoc/chat/inspector_final", "AccusedDoc/chat/final_entrant"],
+    # What is said when the inspector looks up at the accused without a question: in turn, then at random.
+    "LookUp1": ["AccusedDoc/chat/inspector_look_1", "AccusedDoc/chat/look_1_entrant"],
+    "LookUp2": ["AccusedDoc/chat/inspector_look_2", "AccusedDoc/chat/look_2_entrant"],
+    "LookUp3": ["AccusedDoc/chat/inspector_look_3", "AccusedDoc/chat/look_3_entrant"],
 }
+LOOK_UP_TALKS = ["LookUp1", "LookUp2", "LookUp3"]
 
 # name, display name, look, time in minutes, confidential, special title
 PROJECTS = [
@@ -452,7 +457,9 @@ def chat():
         "_maxMessagesInDialogue": 3, "_animationSpeed": 3,
         "_3DLayout": obj("Room/Chat/Bubbles#CustomVerticalLayoutGroup3D"), "_3DRootPanelTransform": obj("Room/Chat/Bubbles"),
         "_3DMessagePoolTransformRight": obj("Room/Chat/PoolRight"), "_3DMessagePoolTransformLeft": obj("Room/Chat/PoolLeft"),
-        "_3DMessageBoxParentTransformLeftArray": [obj(p) for p in left]}], [
+        "_3DMessageBoxParentTransformLeftArray": [obj(p) for p in left],
+        "_conversationList": [{"ConversationType": "FirstConversation", "ConversationMessageList": [
+            ref(f"data/interrogation/conversations/{name}") for name in LOOK_UP_TALKS]}]}], [
         node("Bubbles", [{"$type": "CustomVerticalLayoutGroup3D", "_verticalSpacing": 0.15, "_verticalOffset": -4.6,
                           "_verticalOffset2": -4.2}], pos=(0, 0, -1)),
         node("PoolLeft", [], [chat_bubble(f"Bubble{i}_L", "entrant") for i in range(CHAT_POOL_SIZE)], pos=(0, 0, -1)),
@@ -471,7 +478,8 @@ def scene():
         "_notifePanelList": [obj(f"Canvas/Notify{i}#RectTransform") for i in range(3)],
         "_newQuestionKey": "AccusedDoc/notify/new_question", "_newSectionKey": "AccusedDoc/notify/new_section",
         "_newTitleKey": "AccusedDoc/notify/new_title", "_newAccusedKey": "AccusedDoc/notify/new_accused",
-        "_unlockNotifeSound": obj("Canvas/NotifySound#SoundObject"), "_blackScreen": obj("Canvas/BlackScreen#Image")}], [
+        "_unlockNotifeSound": obj("Canvas/NotifySound#SoundObject"), "_blackScreen": obj("Canvas/BlackScreen#Image"),
+        "_chatViewAnchor": obj("Main Camera/ChatView"), "_lookUpConversationType": "FirstConversation"}], [
         node("TimeBG", [rt((0.5, 1), (0, -40), (180, 60)), {"$type": "Image", "color": [0, 0, 0, 0.6],
                                                            "raycastTarget": False}], [
             node("TimeText", [rt((0.5, 0.5), (0, 0), (180, 60)), ui_text("00:00", 40)])]),
@@ -548,7 +556,10 @@ def scene():
         "$type": "TrainingPaperController", "_trainingPageTemplates": ref("data/desk/regulation/PageDatabase"),
         "_dailyOfficialRegulation": training_regulations(),
         "_pageRoot": obj("Desk/TrainingPaper/Pages"), "_trainingPaper": obj("Desk/TrainingPaper#TrainingPaper"),
-        "_dayNumber": ref("data/core/DayNumber"), "_originDate": ref("data/core/OriginDate")}], [
+        "_dayNumber": ref("data/core/DayNumber"), "_originDate": ref("data/core/OriginDate"),
+        # Later days' spot: right of the dossier (its right edge at x -1.7, its page buttons beside it) and above
+        # the lowered clipboard, so the paper never covers a control of another paper.
+        "_laterDaySpotMin": [0.6, -11], "_laterDaySpotMax": [3, -9]}], [
         node("Pages", [], pos=(0, 0.2, -0.01), scale=(0.9, 0.9, 1)),
         node("Date", [wtext((3, 0.3), 0.16)], pos=(0, 2.55, -0.02)),
         node("Prev", [sprite("ui#icon_arrow_left", order=8), box(0.8, 0.8)], pos=(-1.6, -2.45, -0.05), scale=(0.5, 0.5, 1)),
@@ -596,7 +607,11 @@ def scene():
         "$type": "Room2CameraController", "_downCameraTime": 0.6, "_focusOnClipboardPoint": obj("Desk/ClipboardFocus"),
         "_focusOnClipboardCameraTime": 0.5, "_focusOnClipboardOrthographicSize": 3.78, "_board": obj("Board"),
         "_focusOnBoardPoint": obj("Board/FocusPoint"), "_focusOnBoardCameraTime": 0.8,
-        "_focusOnBoardOrthographicSize": 2.32, "_focusOnBoardPictureCameraTime": 0.5}], pos=(0, 0, -10), tag="MainCamera")
+        "_focusOnBoardOrthographicSize": 2.32, "_focusOnBoardPictureCameraTime": 0.5,
+        "_keptOnScreen": [obj("Main Camera/ChatView")]}],
+        # Where the chat goes when the player looks down while a talk goes on: with the camera, in front of
+        # the desk (the bubbles' parent sits 4.5 nearer than this).
+        [node("ChatView", [], pos=(0, 0, 5.5))], pos=(0, 0, -10), tag="MainCamera")
 
     # The interface comes first: it loads the general texts before the papers show theirs.
     roots = [node("StartupAssets", [{"$type": "StartupAssets", "_assets": [ref("data/core/GameConfig"),

@@ -14,7 +14,8 @@ VK_ENUM(Room2StateType, UpSide, DownSidwe, Board);
 VK_ENUM(FocusOnObject, Clipboard, PictureOnBoardGroup, PictureOnBoard);
 VK_TYPE(Room2CameraController, Component, _downCameraTime, _focusOnClipboardPoint,
         _focusOnClipboardCameraTime, _focusOnClipboardOrthographicSize, _board, _focusOnBoardPoint,
-        _focusOnBoardCameraTime, _focusOnBoardOrthographicSize, _focusOnBoardPictureCameraTime);
+        _focusOnBoardCameraTime, _focusOnBoardOrthographicSize, _focusOnBoardPictureCameraTime,
+        _keptOnScreen);
 
 namespace {
 constexpr float kDeskY = -10;
@@ -117,6 +118,8 @@ void Room2CameraController::UnFocusOnClipboard(Action finishAction) {
 
 void Room2CameraController::ZoomCamera(float size) {
     if (Camera* cam = Cam()) cam->SetOrthographicSize(size);
+    for (const Ref<Transform>& shown : _keptOnScreen)
+        if (shown) shown->SetLocalScale(Vector3{1, 1, 1} * (size / kDeskSize));
 }
 
 }  // namespace vk

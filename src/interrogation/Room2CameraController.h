@@ -4,6 +4,7 @@
 // that every clickable part of the room tests before it reacts; the state changes when a move starts.
 
 #include <functional>
+#include <vector>
 
 #include "core/BaseSingleton.h"
 #include "engine/object/Ref.h"
@@ -47,6 +48,8 @@ public:
     float _focusOnBoardCameraTime = 0.8f;
     float _focusOnBoardOrthographicSize = 2.32f;
     float _focusOnBoardPictureCameraTime = 0.5f;
+    // Children of the camera that keep their size on screen through the zooms (scaled by size / 5).
+    std::vector<Ref<Transform>> _keptOnScreen;
 
 protected:
     void OnEnable() override;

@@ -25,7 +25,8 @@ VK_ENUM(NotifeType, NewQuestion, NewSection, NewTitle, NewAccused);
 VK_ENUM(FadeType, FadeIn, FadeOut);
 VK_TYPE(Room2UIController, Component, _conversationSystem3D, _dialogueBoxTemplate, _persistentMusicManager,
         _downButton, _upButton, _backFocusButton, _finishInterrogationButton, _skipButton, _notifePanelList,
-        _newQuestionKey, _newSectionKey, _newTitleKey, _newAccusedKey, _unlockNotifeSound, _blackScreen);
+        _newQuestionKey, _newSectionKey, _newTitleKey, _newAccusedKey, _unlockNotifeSound, _blackScreen,
+        _chatViewAnchor, _lookUpConversationType);
 VK_METHODS(Room2UIController, SkipButtonClicked, FinishInterrogationClicked);
 VK_METHOD_OVERLOAD(Room2UIController, UpButtonClicked, UpButtonClicked, void());
 VK_METHOD_OVERLOAD(Room2UIController, DownButtonClicked, DownButtonClicked, void());
@@ -72,6 +73,16 @@ void Room2UIController::SetCameraRelatedUIButtonActivatin(Image* button, bool ac
     if (_cameraRelatedButtonActivationCanChange) ShowButton(button, activation);
 }
 
+void Room2UIController::UpButtonClicked() {
+    UpButtonClicked(
+        [this] {
+            ConversationSystem3D* chat = _conversationSystem3D.Get();
+            if (!chat || chat->IsStarted() || _lookUpConversationType == ConversationType::None) return;
+            chat->StartConversation(_lookUpConversationType);
+        },
+        true);
+}
+
 void Room2UIController::UpButtonClicked(Action finishAction, bool ActiveDownBtn) {
     SetCameraRelatedUIButtonActivatin(_upButton.Get(), false);
     auto* camera = Room2CameraController::GetInstance();
@@ -101,6 +112,9 @@ void Room2UIController::DownButtonClicked(Action finishAction) {
     SetCameraRelatedUIButtonActivatin(_downButton.Get(), false);
     auto* camera = Room2CameraController::GetInstance();
     if (!camera) return;
+    ConversationSystem3D* chat = _conversationSystem3D.Get();
+    if (chat && chat->IsStarted() && _chatViewAnchor && !chat->_toggleLeftMessagesDirection)
+        chat->ChangePosition(_chatViewAnchor.Get());
     camera->MoveOnDesk([this, finishAction] {
         DownAnimEnd();
         Run(finishAction);

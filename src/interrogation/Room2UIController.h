@@ -13,8 +13,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
+#include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
+#include "papers/ConversationType.h"
 
 namespace vk {
 
@@ -36,7 +38,8 @@ public:
     Room2UIController() = default;
     Room2UIController(const Room2UIController&) = default;
 
-    void UpButtonClicked() { UpButtonClicked({}, true); }
+    // The player's own look up: when nothing is being said, the room's next talk of _lookUpConversationType.
+    void UpButtonClicked();
     void UpButtonClicked(Action finishAction, bool ActiveDownBtn);
     void DownButtonClicked();
     void DownButtonClicked(Action finishAction);
@@ -76,6 +79,11 @@ public:
     std::string _newAccusedKey;
     Ref<SoundObject> _unlockNotifeSound;
     Ref<Image> _blackScreen;
+    // A talk heard in the room view: looking down while it goes on moves the chat here (an object that goes
+    // with the camera) for the rest of the visit, so it stays in view. None: the chat stays in the room.
+    Ref<Transform> _chatViewAnchor;
+    // The type of the chat's talks played when the player looks up by himself; None: none.
+    ConversationType _lookUpConversationType = ConversationType::None;
 
 protected:
     void OnEnable() override;

@@ -14,12 +14,16 @@ namespace vk {
 VK_TYPE(TrainingPaper, Component, _pageRoot, _prevPageButton, _nextPageButton, _checkAllProgress,
         _pageNumberTextMesh, _dateTextMesh, _nextPageSound);
 VK_TYPE(TrainingPaperController, Component, _trainingPageTemplates, _dailyOfficialRegulation, _pageRoot,
-        _trainingPaper, _dayNumber, _originDate);
+        _trainingPaper, _dayNumber, _originDate, _laterDaySpotMin, _laterDaySpotMax);
 
 void TrainingPaper::Initialize(const std::string& currentDate) {
     std::vector<Ref<Transform>> pages;
+    // Pages of an earlier build are destroyed at the end of the frame; a paper rebuilt in that frame skips
+    // them.
     if (_pageRoot)
-        for (int i = 0; i < _pageRoot->childCount(); ++i) pages.emplace_back(_pageRoot->GetChild(i));
+        for (int i = 0; i < _pageRoot->childCount(); ++i)
+            if (Transform* page = _pageRoot->GetChild(i); !page->gameObject().IsDestroyRequested())
+                pages.emplace_back(page);
     _paper = PagedPaper(_prevPageButton, _nextPageButton, _checkAllProgress, _pageNumberTextMesh);
     _paper.Reset(std::move(pages));
     if (_dateTextMesh) _dateTextMesh->SetText(currentDate);
@@ -36,12 +40,20 @@ void TrainingPaper::LateUpdate() {
 
 void TrainingPaperController::OnEnable() {
     const int day = _dayNumber ? _dayNumber->Value : 0;
-    if (day < 0 || day >= static_cast<int>(_dailyOfficialRegulation.size()) ||
-        !_dailyOfficialRegulation[day]) {
+    const int days = static_cast<int>(_dailyOfficialRegulation.size());
+    // A day past the list (a story longer than the letters written for the room) keeps the last letter.
+    int letter = day;
+    if (day >= days && days > 0) {
+        Log::Warning(
+            "[Interrogation] no training letter for day index {}; the last one (day index {}) is shown", day,
+            days - 1);
+        letter = days - 1;
+    }
+    if (letter < 0 || letter >= days || !_dailyOfficialRegulation[letter]) {
         Log::Error("[Interrogation] no official regulation for day index {} on the training paper", day);
         return;
     }
-    for (RegulationPageData* page : _dailyOfficialRegulation[day]->ChoosePages()) {
+    for (RegulationPageData* page : _dailyOfficialRegulation[letter]->ChoosePages()) {
         if (!page) continue;
         const Prefab* templ =
             _trainingPageTemplates ? _trainingPageTemplates->FindTemplate(page->RegulationPageType) : nullptr;
@@ -60,7 +72,8 @@ void TrainingPaperController::OnEnable() {
         _trainingPaper->Initialize(date.ToString());
         if (day > 0)
             _trainingPaper->transform().SetLocalPosition(
-                {Random::Range(-4.f, 4.f), Random::Range(-15.f, -9.f), 0});
+                {Random::Range(_laterDaySpotMin.x, _laterDaySpotMax.x),
+                 Random::Range(_laterDaySpotMin.y, _laterDaySpotMax.y), 0});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Variables.h"
+#include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -62,6 +63,9 @@ public:
     Ref<TrainingPaper> _trainingPaper;
     Ref<IntVariable> _dayNumber;
     Ref<DateContainer> _originDate;
+    // From the second day on the paper lies at a spot drawn in this box (both corners included).
+    Vector2 _laterDaySpotMin{-4, -15};
+    Vector2 _laterDaySpotMax{4, -9};
 
 protected:
     void OnEnable() override;

@@ -9,6 +9,8 @@
 #include "desk/RegulationPageData.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "interrogation/Room2DeskDragManger.h"
 #include "interrogation/Room2SceneFixture.h"
@@ -196,8 +198,7 @@ TEST_F(Room2DeskDragMangerTest, EdgeCases) {
 // The regulation letter of each day index the room can follow; the first day's paper lies where the scene
 // put it, a later day's at a new spot each time the paper is built.
 TEST_F(TrainingPaperTest, EdgeCases) {
-    // Opened on its own, a later day finds no record of the day before.
-    ExpectLogError noRecord{"no \"Room2\" record"};
+    // Opened on its own, a later day finds no record of the day before and opens without an error line.
     for (int day : {0, 4, 9}) {
         SCOPED_TRACE(day);
         OpenRoom(day, 5);
@@ -217,9 +218,44 @@ TEST_F(TrainingPaperTest, EdgeCases) {
             EXPECT_FLOAT_EQ(spot.x, 0.2f);
             EXPECT_FLOAT_EQ(spot.y, -9.6f);
         } else {
-            EXPECT_TRUE(spot.x >= -4 && spot.x <= 4 && spot.y >= -15 && spot.y <= -9)
+            EXPECT_TRUE(spot.x >= controller->_laterDaySpotMin.x &&
+                        spot.x <= controller->_laterDaySpotMax.x &&
+                        spot.y >= controller->_laterDaySpotMin.y && spot.y <= controller->_laterDaySpotMax.y)
                 << spot.x << " " << spot.y;
         }
+        // At any corner of its box of spots, the paper leaves the dossier's page buttons free to be pressed.
+        const Vector3 laidOut = training->transform().localPosition();
+        for (Vector2 corner : {controller->_laterDaySpotMin, controller->_laterDaySpotMax,
+                               Vector2{controller->_laterDaySpotMin.x, controller->_laterDaySpotMax.y},
+                               Vector2{controller->_laterDaySpotMax.x, controller->_laterDaySpotMin.y}}) {
+            training->transform().SetLocalPosition({corner.x, corner.y, laidOut.z});
+            for (const Ref<GameObject>& button : {doc->_nextPageButton, doc->_prevPageButton}) {
+                const Vector3 at = button->transform().position();
+                const bool wasActive = button->activeSelf();
+                button->SetActive(true);
+                Collider2D* hit = Physics2D::OverlapPoint({at.x, at.y});
+                EXPECT_TRUE(hit && &hit->gameObject() == button.Get())
+                    << button->name() << " with the paper at " << corner.x << ", " << corner.y;
+                button->SetActive(wasActive);
+            }
+        }
+        training->transform().SetLocalPosition(laidOut);
+        // Rebuilt within one frame, before the old pages are gone, the paper counts only its new pages.
+        controller->SetEnabled(false);
+        controller->SetEnabled(true);
+        EXPECT_EQ(training->Pages().Count(), static_cast<int>(pages));
+        EXPECT_EQ(training->_pageNumberTextMesh->text(), "1/" + std::to_string(pages));
+        engine.RunFrames(1);
+        EXPECT_EQ(controller->_pageRoot->childCount(), static_cast<int>(pages));
+        EXPECT_TRUE(training->Pages().Page(0)->gameObject().activeSelf());
+    }
+    // A day past the letters written shows the last one.
+    {
+        OpenRoom(12, 5);
+        auto* controller = FindFirstObjectByType<TrainingPaperController>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->PageViews().size(),
+                  controller->_dailyOfficialRegulation.back()->ChoosePages().size());
     }
 }
 

@@ -3,6 +3,8 @@
 // approval stamp brings the finish button, the final conversation plays, the board pins the day's accused and
 // picks tomorrow's, and Finish saves the day record and returns to the game scene.
 
+#include <cmath>
+
 #include "contracts/IPauseMenu.h"
 #include "interrogation/Room2SceneFixture.h"
 
@@ -240,6 +242,68 @@ TEST_F(Room2SceneTest, EachVisitStartsAtTheAccusedAndSkipPlaysTheFinalTalk) {
     engine.RunFrames(2);
     EXPECT_TRUE(ConversationSystem3D::GetInstance()->IsStarted()) << "at the accused the talk starts at once";
     EXPECT_TRUE(clock->TimeIsFinished.Get());
+}
+
+// Looking up by himself, the inspector hears the room's own talks in turn; looking down while one goes on
+// takes the chat along with the camera, mirrored, for the rest of the visit, sized to stay in view through
+// the zooms.
+TEST_F(Room2SceneTest, LookingUpPlaysTheRoomsTalksInTurnAndATalkFollowsTheCameraDown) {
+    OpenRoom(0, 5);
+    auto* chat = ConversationSystem3D::GetInstance();
+    ASSERT_EQ(chat->_conversationList.size(), 1u);
+    const std::vector<Ref<ConversationMessageList>> talks =
+        chat->_conversationList[0].ConversationMessageList;
+    ASSERT_EQ(talks.size(), 3u);
+    Transform* inTheRoom = chat->_3DRootPanelTransform->parent();
+    auto lookDownAndUp = [&] {
+        Click(*ui->_downButton);
+        engine.RunGameSeconds(1);
+        ASSERT_EQ(manager->Room2State, Room2StateType::DownSidwe);
+        Click(*ui->_upButton);
+        engine.RunGameSeconds(1);
+        ASSERT_EQ(manager->Room2State, Room2StateType::UpSide);
+    };
+    for (std::size_t i = 0; i < talks.size(); ++i) {
+        SCOPED_TRACE(i);
+        lookDownAndUp();
+        EXPECT_TRUE(chat->IsStarted());
+        EXPECT_EQ(chat->CurrentConversation(), talks[i].Get()) << "the authored order first";
+        EXPECT_FALSE(manager->AnyConversationIsPlaying) << "a look-up talk leaves the down button usable";
+        ASSERT_TRUE(engine.RunUntil([&] { return !chat->IsStarted(); }, 60 * 30));
+        EXPECT_EQ(chat->_3DRootPanelTransform->parent(), inTheRoom) << "nothing was said while looking down";
+    }
+    lookDownAndUp();
+    ASSERT_TRUE(chat->IsStarted()) << "a second pass goes on";
+    ASSERT_TRUE(engine.RunUntil([&] { return chat->ShownBubbles().size() == 2; }, 60 * 10));
+    Click(*ui->_downButton);
+    engine.RunGameSeconds(1);
+    ASSERT_EQ(manager->Room2State, Room2StateType::DownSidwe);
+    EXPECT_EQ(chat->_3DRootPanelTransform->parent(), ui->_chatViewAnchor.Get());
+    EXPECT_TRUE(chat->_toggleLeftMessagesDirection);
+    EXPECT_TRUE(chat->IsStarted()) << "the talk goes on";
+    // Every bubble on show lies inside the desk view, and still does with the camera on the clipboard.
+    Camera* cam = Camera::main();
+    auto expectInView = [&](const char* view) {
+        const Vector3 c = cam->transform().position();
+        const float halfHeight = cam->orthographicSize();
+        const float halfWidth = halfHeight * cam->aspect();
+        ASSERT_FALSE(chat->ShownBubbles().empty()) << view;
+        for (const Ref<GameObject>& bubble : chat->ShownBubbles())
+            for (int part : {0, 2}) {
+                const Vector3 p = bubble->transform().GetChild(part)->position();
+                EXPECT_TRUE(std::fabs(p.x - c.x) < halfWidth && std::fabs(p.y - c.y) < halfHeight)
+                    << view << ": " << bubble->name() << " part " << part << " at " << p.x << ", " << p.y;
+                EXPECT_GT(p.z, c.z + cam->nearClipPlane()) << view;
+            }
+    };
+    expectInView("desk");
+    camera->FocusOn(FocusOnObject::Clipboard);
+    engine.RunGameSeconds(0.6);
+    EXPECT_NEAR(ui->_chatViewAnchor->localScale().x, camera->_focusOnClipboardOrthographicSize / 5, 1e-4);
+    expectInView("clipboard");
+    ASSERT_TRUE(engine.RunUntil([&] { return !chat->IsStarted(); }, 60 * 30));
+    EXPECT_EQ(chat->_3DRootPanelTransform->parent(), ui->_chatViewAnchor.Get())
+        << "for the rest of the visit";
 }
 
 }  // namespace
