@@ -44,8 +44,15 @@ std::optional<Room2SaveData> BoardController::ReadRecord(int dayIndex) const {
         Log::Error("[Interrogation] the board has no save store");
         return std::nullopt;
     }
-    return Room2SaveData::FromJson(_databaseSystem->Read(Room2Key, dayIndex, StoryLine()),
-                                   _databaseSystem->GetDayPath(dayIndex, StoryLine()));
+    std::string text = _databaseSystem->Read(Room2Key, dayIndex, StoryLine());
+    if (text.empty()) {
+        // No room was played the day before (a run that starts on this day, or the room switched on later):
+        // not a fault. The room opens as on its first day.
+        Log::Info("[Interrogation] no room record at day {}; the room opens with its first newspaper",
+                  dayIndex);
+        return std::nullopt;
+    }
+    return Room2SaveData::FromJson(text, _databaseSystem->GetDayPath(dayIndex, StoryLine()));
 }
 
 void BoardController::LoadData() {

@@ -179,6 +179,29 @@ TEST_F(BoardRecordTest, ABrokenRecordIsLoggedAndTheRoomOpensWithTheFirstDayNewsp
     EXPECT_EQ(newspaper->_title->text(), "Sabotage: Ministry Opens Inquiry");
 }
 
+// A run that starts on a later day (or turns the room on then) has no record of the day before: no fault.
+TEST_F(BoardRecordTest, ALaterDayWithoutTheRecordsBeforeOpensAsTheFirstDayWithoutAnError) {
+    Room2SaveData record;
+    record.NextDayNewspaperTitleKey = NullableText("AccusedDoc/news/title_open");
+    record.NextAccusedPersonName = NullableText("Ilka Morrow");
+    store->Write("Room2", record.ToJson(), 5, 0);
+    for (int dayIndex : {4, 5}) {
+        SCOPED_TRACE(dayIndex);
+        day->Value = dayIndex;
+        project->Value = 0;
+        accused->Value = 0;
+        LogCapture log;
+        board->LoadData();
+        EXPECT_FALSE(log.Contains(LogLevel::Error, "Room2"))
+            << "day 4 has no record, day 5 none the day before";
+        EXPECT_EQ(project->Value, 0);
+        // Day 5 reads its own record; the headlines of two days before are simply none.
+        EXPECT_EQ(newspaper->_title->text(),
+                  dayIndex == 4 ? "Sabotage: Ministry Opens Inquiry" : "The Case Stays Open");
+        EXPECT_EQ(accused->Value, dayIndex == 4 ? 0 : 1);
+    }
+}
+
 TEST_F(BoardRecordTest, ARecordRestoresPinsTomorrowsAccusedAndTheHeadlinesOfTwoDaysBefore) {
     Room2SaveData earlier;
     earlier.TwoDayLaterShortHeadLineKeyList = {"AccusedDoc/news/later_protest"};
