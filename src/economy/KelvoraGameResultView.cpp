@@ -20,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "papers/IBaseCondition.h"
+#include "story/TaskConditions.h"
 
 namespace vk {
 
@@ -34,7 +35,7 @@ VK_TYPE(View::ConditionalEndDayResultData, View::ConditionalEndDayResultData, Da
 VK_TYPE(KelvoraGameResultView, Component, _endDayResultDatas, _rsAllocBtnObj, _continueBtnObj, _rsAllocObj,
         _warObj, _endDayWarView, _showContinueBtnDebugToolObj, _descriptionImage, _descriptionTM,
         _dayNumberTextRTL, _moneyValueTM, _gameResultController, _dayNumber, _storyEndedEvent, _INBCondition,
-        _delayBetweenLettersInSec, _typeMachineWriterSound);
+        _trueMoreThanCondition, _delayBetweenLettersInSec, _typeMachineWriterSound);
 VK_METHODS(KelvoraGameResultView, NextLevelClicked, ShowContinueButton, ShowRSAllocButton,
            ShowContinueBtnDebugToolObjClicked, UpdateTextMoney);
 
@@ -114,9 +115,16 @@ std::string KelvoraGameResultView::GetEndDayResultDescription(const ConditionalE
                 Text(data.MainStoryName, "GameResult/Days/Common/TellBreifParamsPrinciples"),
                 Text(kSea, "countryName/SoudiArabia"), Text(kSea, "countryName/UnitedStates"),
                 Text(kSea, "countryName/China"));
-        case ShowResultMode::ShowUSAShipsRejectedCountAtEndofDay5:
-            Log::Error("Day result: the count of rejected western ships is not kept; the text shows none");
-            return Replace(Text(data.MainStoryName, "GameResult/Day5/ShowUSAShipsRejectedCount"), "iii", "0");
+        case ShowResultMode::ShowUSAShipsRejectedCountAtEndofDay5: {
+            int rejected = 0;
+            if (TrueMoreThanCondition* count = _trueMoreThanCondition.Get())
+                rejected = count->GetTrueTasksCount();
+            else
+                Log::Error(
+                    "Day result: no count of the western ships turned back is wired; the text shows 0");
+            return Replace(Text(data.MainStoryName, "GameResult/Day5/ShowUSAShipsRejectedCount"), "iii",
+                           std::to_string(rejected));
+        }
         case ShowResultMode::ShowRsAllocGuide:
             return Text(data.MainStoryName, "GameResult/RsAllocGuideDescription");
     }

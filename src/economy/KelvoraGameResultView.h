@@ -25,6 +25,7 @@ class Image;
 class RectTransform;
 class ResourceAlocStoreItemData;
 class SoundObject;
+class TrueMoreThanCondition;
 class UIText;
 
 class KelvoraGameResultView : public ResultView {
@@ -96,6 +97,8 @@ public:
     AssetRef<IntVariable> _dayNumber;
     AssetRef<StoryEndedEvent> _storyEndedEvent;
     Ref<IBaseCondition> _INBCondition;
+    // Counts the western ships turned back (its pairs that hold), for the mode-3 text.
+    Ref<TrueMoreThanCondition> _trueMoreThanCondition;
     float _delayBetweenLettersInSec = 0.04f;
     Ref<SoundObject> _typeMachineWriterSound;
 

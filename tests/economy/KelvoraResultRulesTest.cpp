@@ -6,11 +6,15 @@
 #include <set>
 #include <string>
 
+#include "core/LocalizationSystem.h"
 #include "economy/EndDayWarView.h"
 #include "economy/KelvoraGameResultView.h"
 #include "economy/ResourceAllocationStore.h"
 #include "engine/base/Random.h"
+#include "story/TaskConditions.h"
 #include "support/EngineFixture.h"
+#include "support/ExpectLogError.h"
+#include "support/TaskFixture.h"
 
 namespace vk::test {
 namespace {
@@ -84,6 +88,41 @@ TEST_F(KelvoraResultRules, AStoreItemsMainEffectShowsOneSignBeforeItsSize) {
     EXPECT_EQ(item.MainEffectText(), "-5");
     item.SideEffects[1].EffectValue = 5;
     EXPECT_EQ(item.MainEffectText(), "+5");
+}
+
+// The fifth day's text counts the western ships turned back: the pairs of the view's counting condition that
+// hold (their tasks report the verdicts); without the condition the count is 0, logged.
+class KelvoraShipsTurnedBack : public TaskTest {};
+
+TEST_F(KelvoraShipsTurnedBack, TheModeThreeTextCountsThePairsThatHold) {
+    const char* ships[] = {"WestShip1", "WestShip2", "WestShip3"};
+    for (const char* name : ships) AddTask(name, 4, MainStoryName::StraitofKelvora);
+    PlayStory(MainStoryName::StraitofKelvora);
+    day->Value = 4;
+    tasks->Load(4, 0);
+    for (const char* name : ships) tasks->ActivateTask(name, nullptr);
+    tasks->FindTask("WestShip1")->SetDone(TaskStatus::Success);
+    tasks->FindTask("WestShip2")->SetDone(TaskStatus::Failure);
+    tasks->FindTask("WestShip3")->SetDone(TaskStatus::Success);
+    LocalizationSystem::GetInstance()->LoadMainStory(MainStoryName::StraitofKelvora);
+
+    auto* view = GameObject::Create("Result")->AddComponent<KelvoraGameResultView>();
+    KelvoraGameResultView::ConditionalEndDayResultData data;
+    data.Mode = KelvoraGameResultView::ShowResultMode::ShowUSAShipsRejectedCountAtEndofDay5;
+    data.MainStoryName = MainStoryName::StraitofKelvora;
+    {
+        ExpectLogError unwired{"no count of the western ships turned back"};
+        EXPECT_EQ(view->GetEndDayResultDescription(data), "You turned away 0 western ships today.");
+    }
+    auto counting = std::make_unique<TrueMoreThanCondition>();
+    for (const char* name : ships)
+        counting->_taskConditionDataList.push_back(
+            {MainStoryName::StraitofKelvora, name, TaskStatus::Success});
+    view->_trueMoreThanCondition = &engine.Assets().Add(std::move(counting), "test/WesternShipsTurnedBack");
+    EXPECT_EQ(view->GetEndDayResultDescription(data), "You turned away 2 western ships today.");
+    tasks->FindTask("WestShip2")->SetDone(TaskStatus::Success);
+    EXPECT_EQ(view->GetEndDayResultDescription(data), "You turned away 3 western ships today.")
+        << "counted when the text is made";
 }
 
 }  // namespace
