@@ -32,7 +32,8 @@ SkinColor AppearanceEntrant::GetSkinColorFromAppearanceGroup(EntrantAppearanceGr
 
 ApearanceRequest AppearanceEntrant::RequestFor(const Entrant& entrant, EntrantAppearanceGroup ageFrom) {
     ApearanceRequest request;
-    request.countryName = entrant.CountryName;
+    // The chest flag: a crewman wears the flag his ship sails under; one without a ship, his country's.
+    request.countryName = entrant.ShipCountrySource.empty() ? entrant.CountryName : entrant.ShipCountrySource;
     request.isShipEntrant = true;
     request.shipEntrantRank = entrant.EntrantRank;
     request.age = GetAgeGroupFromAppearanceGroup(ageFrom);

@@ -15,6 +15,8 @@
 #include "booth/MyGameManager.h"
 #include "desk/PassportView.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/render/SpriteRenderer.h"
+#include "papers/CountriesFlagData.h"
 #include "papers/Entrant.h"
 #include "support/BoothDayFixture.h"
 
@@ -43,7 +45,7 @@ GameObject* PassportPicture() {
 TEST_F(SeaBorderCrewDayTest, GeneratedCrewsComeToTheWindowAndTheirPassportsShowThem) {
     // The looks and photos log nothing, nor do the day's duty-free cargoes.
     OpenBooth(MainStoryName::StraitofKelvora, 0);
-    int generated = 0, custom = 0, photos = 0;
+    int generated = 0, custom = 0, photos = 0, foreignCrew = 0;
     for (int visit = 0; visit < 6; ++visit) {
         SCOPED_TRACE(visit);
         // The first day's tutorial holds the microphone: the day manager calls the entrants itself.
@@ -76,6 +78,15 @@ TEST_F(SeaBorderCrewDayTest, GeneratedCrewsComeToTheWindowAndTheirPassportsShowT
             EXPECT_EQ(clothes, 1);
             ASSERT_TRUE(body->CountryFlag()->gameObject().activeSelf());
             EXPECT_NE(body->CountryFlag()->sprite(), nullptr);
+            // He wears the flag of his ship's source, shown on the ship and its bill, whatever his papers
+            // say.
+            ASSERT_FALSE(entrant.ShipCountrySource.empty());
+            auto* probe = GameObject::Create("FlagProbe")->AddComponent<SpriteRenderer>();
+            probe->SetSprite(CountriesFlagData::GetInstance()->GetFlagOf(entrant.ShipCountrySource));
+            EXPECT_EQ(body->CountryFlag()->sprite(), probe->sprite())
+                << entrant.ShipCountrySource << " ship, crewman of " << entrant.CountryName;
+            Object::Destroy(&probe->gameObject());
+            if (entrant.CountryName != entrant.ShipCountrySource) ++foreignCrew;
 
             GameObject* picture = PassportPicture();
             if (picture) {
@@ -97,6 +108,7 @@ TEST_F(SeaBorderCrewDayTest, GeneratedCrewsComeToTheWindowAndTheirPassportsShowT
     }
     EXPECT_GT(generated, 0);
     EXPECT_GT(photos, 0);
+    EXPECT_GT(foreignCrew, 0) << "some crewman's own country differs from his ship's";
 }
 
 }  // namespace
