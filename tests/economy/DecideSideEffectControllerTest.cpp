@@ -13,7 +13,10 @@
 
 #include "core/DatabaseSystem.h"
 #include "economy/DecideSideEffectController.h"
+#include "economy/DecideSideEffectUIManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "papers/Entrant.h"
 #include "support/EngineFixture.h"
 #include "support/ModeFixtures.h"
@@ -183,6 +186,44 @@ TEST_F(DecideSideEffectControllerTest, VerdictsMoveTheirEffectsOrTheBlocsOfTheSh
     engine.RunGameSeconds(0.6f);
     EXPECT_EQ(Value(P::EastBlock), std::max(0, east - 8) + 8);
     EXPECT_EQ(Value(P::WestBlock), 20 + 4) << "a foreign destination takes the base effect";
+}
+
+// The avatar on a bar pops up with each animated change: it grows in a quarter second, holds 1.2 s for a
+// change of up to 20 and two and a half times that for a bigger one, then shrinks away; a new change starts
+// the pop-up afresh.
+TEST_F(DecideSideEffectControllerTest, TheBarsAvatarHoldsLongerForABigChange) {
+    auto* ui = GameObject::Create("AvatarUI")->AddComponent<DecideSideEffectUIManager>();
+    params->_decideSideEffectUIManager = ui;
+    auto* avatar = GameObject::Create("Avatar")->AddComponent<RectTransform>();
+    Controller::ParamViewData view;
+    view.HasGifAvatar = true;
+    view.GifAvatarRoot = avatar;
+    for (auto& p : params->_storiesParameter[0].Parameters)
+        if (p.Parameter == P::ArabiaBlock) p.ParamViewDatas = {view};
+    params->InitAndLoad(0, 0,
+                        MainStoryName::Ristova);  // another story first: the chapter's views are taken anew
+    params->InitAndLoad(0, 0, MainStoryName::StraitofKelvora);
+    ASSERT_FLOAT_EQ(avatar->transform().localScale().x, 0) << "avatars start hidden";
+    const float show = ui->showDuration, hide = ui->hideDuration;
+    struct Case {
+        int change;
+        float hold;
+    };
+    for (const Case& c : {Case{20, 1.2f}, Case{-25, 3.0f}, Case{0, 1.2f}}) {
+        SCOPED_TRACE(c.change);
+        params->AddValueToParameter(c.change, P::ArabiaBlock, nullptr);
+        engine.RunGameSeconds(show + 0.05f);
+        EXPECT_NEAR(avatar->transform().localScale().x, 1, 1e-3) << "grown";
+        engine.RunGameSeconds(c.hold - 0.15f);
+        EXPECT_NEAR(avatar->transform().localScale().x, 1, 1e-3) << "still holding";
+        engine.RunGameSeconds(0.1f + hide + 0.05f);
+        EXPECT_NEAR(avatar->transform().localScale().x, 0, 1e-3) << "gone";
+    }
+    params->AddValueToParameter(-30, P::ArabiaBlock, nullptr);
+    engine.RunGameSeconds(show + 2.5f);
+    params->AddValueToParameter(5, P::ArabiaBlock, nullptr);
+    engine.RunGameSeconds(show + 1.2f + hide + 0.05f);
+    EXPECT_NEAR(avatar->transform().localScale().x, 0, 1e-3) << "the second pop-up replaced the long one";
 }
 
 }  // namespace

@@ -12,15 +12,21 @@
 #include <memory>
 #include <string>
 
+#include "booth/BaseEntrantController.h"
 #include "booth/MoneyBundle.h"
 #include "booth/StoryDays.h"
+#include "contracts/IDialogueBox.h"
+#include "core/LocalizationSystem.h"
+#include "core/SceneService.h"
 #include "desk/CargoItemData.h"
 #include "desk/InventoryManager.h"
 #include "economy/DecideSideEffectController.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldTextRenderer.h"
+#include "engine/ui/UIText.h"
 #include "papers/EntrantCreator.h"
 #include "story/OutsideKelvoraController.h"
+#include "story/OutsideLocationController.h"
 #include "story/OutsideShip.h"
 #include "support/ByHandFixture.h"
 
@@ -34,14 +40,15 @@ class SeaBorderShipTest : public ByHandBoothTest {
 protected:
     // The chapter's second day (no lessons over it), its first ship the one with rice and rifles; with a
     // coefficient other than 1 the day charges every route that much.
-    void Open(float routeCoefficient, std::size_t rows = 0) {
+    void Open(float routeCoefficient, std::size_t rows = 0, int dayIndex = 1,
+              const std::string& firstShip = "RiceAndRifles") {
         auto* days = engine.Assets().Load<StoryDays>("data/booth/days/StraitofKelvora");
         ASSERT_NE(days, nullptr);
-        ASSERT_GE(days->DayContainers.size(), 2u);
-        DayContainer& day = days->DayContainers[1];
+        ASSERT_GT(days->DayContainers.size(), static_cast<std::size_t>(dayIndex));
+        DayContainer& day = days->DayContainers[dayIndex];
         if (rows) day.List.resize(rows, day.List.front());
         day.List.at(0).EntrantCreator = Ref<EntrantCreator>(
-            engine.Assets().Load<EntrantCreator>("data/booth/creators/ships/RiceAndRifles"));
+            engine.Assets().Load<EntrantCreator>("data/booth/creators/ships/" + firstShip));
         if (routeCoefficient != 1) {
             auto rule = std::make_unique<TodayCountriesDuty>();
             CountryDuty row;
@@ -53,7 +60,7 @@ protected:
             day.TodayCountriesDuty =
                 Ref<ITodayCountriesDuty>(&engine.Assets().Add(std::move(rule), "test/EveryRouteDuty"));
         }
-        OpenByHand(MainStoryName::StraitofKelvora, 1);
+        OpenByHand(MainStoryName::StraitofKelvora, dayIndex);
         ships = FindFirstObjectByType<OutsideKelvoraController>();
         params = DecideSideEffectController::GetInstance();
         ASSERT_TRUE(ships && params);
@@ -138,6 +145,57 @@ TEST_F(SeaBorderShipTest, ARouteChargedHalfAgainOwesFiftyOneAndADeniedShipsBundl
     EXPECT_EQ(dutyOnTheCounter,
               (std::map<std::string, int>{{"Kelvora_Money10Bundle", 5}, {"Kelvora_Money1Bundle", 1}}));
     EXPECT_TRUE(BundlesOnTheDesk().empty()) << "the denied ship's duty stayed on the desk";
+}
+
+// A home ship (12 rice owe 24) pays on day index 5; on the blockade days 6 and 7 (the scene's blockade
+// condition holds) an alert tells the player the duty is lost, and the bundles leave the desk with him.
+TEST_F(SeaBorderShipTest, DuringTheBlockadeAHomeShipsDutyIsLostWithAnAlertAndLeavesTheDesk) {
+    for (int dayIndex : {5, 6}) {
+        SCOPED_TRACE(dayIndex);
+        Open(1, 0, dayIndex, "HomeFish");
+        const bool blockade = dayIndex == 6;
+        const int treasury = params->GetValueof(DecideSideEffectParameter::IranMoney);
+        PlayTheShip(true);
+        EXPECT_EQ(dutyOnTheCounter,
+                  (std::map<std::string, int>{{"Kelvora_Money10Bundle", 2}, {"Kelvora_Money1Bundle", 4}}));
+        EXPECT_EQ(params->GetValueof(DecideSideEffectParameter::IranMoney), treasury + (blockade ? 0 : 24));
+        EXPECT_TRUE(BundlesOnTheDesk().empty()) << "his duty stayed for the next ship";
+        IDialogueBox* box = FindSceneService<IDialogueBox>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->DialogueBoxIsActive(), blockade);
+        if (!blockade) continue;
+        const std::string alert = LocalizationSystem::GetInstance()->GetTextByKey(
+            MainStoryName::StraitofKelvora, IDialogueBox::Message::YouAreBlockadeAndCanNotGetThisdShipMoney);
+        bool said = false;
+        for (const UIText* text : dynamic_cast<Component*>(box)->GetComponentsInChildren<UIText>())
+            said = said || text->text == alert;
+        EXPECT_TRUE(said) << alert;
+    }
+}
+
+// What passes the booth by car or as a scripted soldier has no ship: the line outside stays where it is.
+TEST_F(SeaBorderShipTest, CarsAndScriptedSoldiersMoveNoShip) {
+    Open(1, 3);
+    auto* outside = FindFirstObjectByType<OutsideLocationController>();
+    ASSERT_NE(outside, nullptr);
+    ships->OnNextEntrant();
+    ASSERT_EQ(ships->CurShipIdx(), 0);
+    auto* car = GameObject::Create("ByCar")->AddComponent<EntrantController>();
+    car->CommingWithCar = true;
+    NextEntrantEventData byCar;
+    byCar.BaseEntrantController = car;
+    outside->OnNextEntrant(nullptr, byCar);
+    EXPECT_EQ(ships->CurShipIdx(), 0) << "by car";
+    NextEntrantEventData soldier;
+    soldier.EntrantData = std::make_shared<Entrant>();
+    soldier.EntrantData->HasCustomApearance = true;
+    soldier.EntrantData->CustomEntrantType = CustomApearnceType::Soldier;
+    outside->OnNextEntrant(nullptr, soldier);
+    EXPECT_EQ(ships->CurShipIdx(), 0) << "a scripted soldier";
+    NextEntrantEventData walker;
+    walker.EntrantData = std::make_shared<Entrant>();
+    outside->OnNextEntrant(nullptr, walker);
+    EXPECT_EQ(ships->CurShipIdx(), 1) << "a man on foot brings the next ship";
 }
 
 // The line of a day with that many rows, ships called on without entrants at the booth.
