@@ -14,6 +14,7 @@
 #include "booth/MyGameManager.h"
 #include "booth/StoryDays.h"
 #include "contracts/ConversationMessageList.h"
+#include "contracts/IDecideSideEffectController.h"
 #include "contracts/IDialogueBox.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/ISectionManager.h"
@@ -23,9 +24,13 @@
 #include "core/PersistentData.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"
+#include "economy/KelvoraGameResultView.h"
+#include "economy/ResourceAllocationStore.h"
 #include "engine/base/Log.h"
+#include "engine/object/SceneQuery.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/UIRenderBridge.h"
+#include "engine/ui/Button.h"
 #include "shell/Autoplay.h"
 #include "shell/DialogueBox.h"
 #include "shell/MyReviewManager.h"
@@ -283,6 +288,67 @@ TEST_F(AutoplayTest, AScriptedStoryTakesTheScriptsVerdictsAndChatOptionsElseTheR
                                                    ? PassportVerificationType::Rejected
                                                    : PassportVerificationType::Approved)
             << "person " << person << " was not judged by the rules";
+    EXPECT_EQ(run->Result().errors, 0) << run->Result().firstError;
+    EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
+}
+
+// The sea-border chapter from the stories page: the automatic player judges the first day's ships; the day's
+// result is then played by hand: its text, the store (an item bought from the treasury) and continue; the
+// second day's booth opens on the bought values.
+TEST_F(AutoplayTest, TheSeaBordersFirstDayEndsOnItsResultAndStoreAndGoesOnToTheSecond) {
+    SwitchTheAutomaticPlayerOn();
+    Autoplay* run = Autoplay::BeginScript(
+        Script(R"({"story": "StraitofKelvora", "seed": 3, "expect": {"ending": 106, "day": 2}})"), 120);
+    engine.Scenes().LoadSceneAsync("FirstScene");
+    ASSERT_TRUE(RunToBoothOfDay(0)) << Summary(*run);
+    EXPECT_EQ(PersistentData::GetInstance()->FisrtsceneSceneData.MainStoryName,
+              MainStoryName::StraitofKelvora);
+    KelvoraGameResultView* view = nullptr;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            view = FindFirstObjectByType<KelvoraGameResultView>();
+            return view && view->gameObject().activeInHierarchy();
+        },
+        30000))
+        << Summary(*run);
+    run->SetEnabled(false);  // the result screen by hand from here
+
+    // The day's text is typed, then the store button comes; continue waits for the store.
+    ASSERT_TRUE(engine.RunUntil([&] { return view->_rsAllocBtnObj->activeInHierarchy(); }, 60 * 30));
+    EXPECT_FALSE(view->_descriptionTM->text.empty());
+    EXPECT_FALSE(view->_continueBtnObj->activeInHierarchy());
+    Click(*view->_rsAllocBtnObj->GetComponent<Button>());
+    engine.RunFrames(3);
+    auto* store = view->_rsAllocObj->GetComponent<ResourceAllocationStore>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(store->_rootPanel->activeInHierarchy());
+    ASSERT_TRUE(view->_continueBtnObj->activeInHierarchy());
+
+    // The cheapest item the treasury can pay for: its price leaves the treasury at once.
+    auto* params = FindSceneService<IDecideSideEffectController>();
+    ASSERT_NE(params, nullptr);
+    const int treasury = params->GetValueof(DecideSideEffectParameter::IranMoney);
+    ResourceAlocItemView* cheapest = nullptr;
+    for (ResourceAlocItemView* item : FindObjectsByType<ResourceAlocItemView>())
+        if (item->ItemData() && item->ItemData()->Price < treasury &&
+            (!cheapest || item->ItemData()->Price < cheapest->ItemData()->Price))
+            cheapest = item;
+    ASSERT_NE(cheapest, nullptr) << "nothing the treasury of " << treasury << " can pay for";
+    Click(*cheapest->GetComponent<Button>());
+    engine.RunGameSeconds(1);
+    EXPECT_TRUE(cheapest->Chosen());
+    const int spent = treasury - cheapest->ItemData()->Price;
+    EXPECT_EQ(params->GetValueof(DecideSideEffectParameter::IranMoney), spent);
+    EXPECT_EQ(view->TodayAllocatedItemsCount(), 1);
+
+    // Continue: with nobody short of food, power, fuel or health the day ends and the second one begins.
+    Click(*view->_continueBtnObj->GetComponent<Button>());
+    run->SetEnabled(true);
+    ASSERT_TRUE(RunToBoothOfDay(1)) << Summary(*run);
+    params = FindSceneService<IDecideSideEffectController>();  // the game scene is made anew for the day
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->GetValueof(DecideSideEffectParameter::IranMoney), spent)
+        << "the bought values were saved";
     EXPECT_EQ(run->Result().errors, 0) << run->Result().firstError;
     EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
 }
