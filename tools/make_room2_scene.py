@@ -296,10 +296,12 @@ def write_prefabs(root):
                     "_conversationList": [ref("data/interrogation/conversations/Ticket")]}],
                      pos=(0, 2.2, -0.02), active=False)]),
         ])]))
-    # A clipboard question page and the approval page.
+    # A clipboard question page and the approval page: drawn over the clipboard's sheet (order 31), under its
+    # arrow and paging buttons (38).
     rows = [node(f"Row{j}", [box(4.2, 0.55)], [
-        node("Label", [wtext((3.7, 0.5), 0.2, horizontal="Left"), keyed("AccusedDoc/a/unsure")], pos=(0.2, 0, -0.01)),
-        node("Circle", [rect_sprite((0.32, 0.32), [0.1, 0.3, 0.8, 1], order=6)], pos=(-1.9, 0, -0.02),
+        node("Label", [wtext((3.7, 0.5), 0.2, horizontal="Left", order=33), keyed("AccusedDoc/a/unsure")],
+             pos=(0.2, 0, -0.01)),
+        node("Circle", [rect_sprite((0.32, 0.32), [0.1, 0.3, 0.8, 1], order=34)], pos=(-1.9, 0, -0.02),
              active=False)], pos=(0, -0.35 - 0.65 * j, -0.02)) for j in range(4)]
     write_prefab(f"{prefabs}/ClipboardQuestionPage.json", node("QuestionPage", [
         {"$type": "QPageView", "_question": obj("Question#TextView"),
@@ -307,7 +309,8 @@ def write_prefabs(root):
          "_collider2dArray": [obj(f"Answers/Row{j}#BoxCollider2D") for j in range(4)],
          "_circleArray": [obj(f"Answers/Row{j}/Circle") for j in range(4)],
          "_answerButtonSound": obj("AnswerSound#SoundObject")}], [
-        node("Question", [wtext((4.4, 1.4), 0.24, horizontal="Left", vertical="Top", bold=True), keyed("AccusedDoc/q/verdict")],
+        node("Question", [wtext((4.4, 1.4), 0.24, horizontal="Left", vertical="Top", bold=True, order=33),
+                          keyed("AccusedDoc/q/verdict")],
              pos=(0, 2.2, -0.02)),
         node("Answers", [], rows, pos=(0, 1.0, 0)),
         sound("AnswerSound", "Click")]))
@@ -315,13 +318,13 @@ def write_prefabs(root):
         {"$type": "ApproveStamp", "_approveButton": obj("Stamp/Body"), "_approveTopButton": obj("Stamp/Top"),
          "_approveFrameButton": obj("Stamp/Frame"), "_stampOnPaper": obj("Mark"),
          "_stampPressedSound": obj("PressSound#SoundObject"), "_stampUpSound": obj("UpSound#SoundObject")}], [
-        node("Text", [wtext((4.2, 1.0), 0.22), keyed("AccusedDoc/ui/approve_page")], pos=(0, 2.0, -0.02)),
-        node("Mark", [sprite("stamps#mark_approved", order=6)], pos=(0, -1.2, -0.02), active=False),
+        node("Text", [wtext((4.2, 1.0), 0.22, order=33), keyed("AccusedDoc/ui/approve_page")], pos=(0, 2.0, -0.02)),
+        node("Mark", [sprite("stamps#mark_approved", order=34)], pos=(0, -1.2, -0.02), active=False),
         node("Stamp", [], [
-            node("Frame", [rect_sprite((1.8, 0.3), [0.5, 0.5, 0.5, 0.6], order=7)], pos=(0, -0.35, -0.03)),
-            node("Body", [sprite("booth#stamp_approve", [0.5, 0.5, 0.5, 0.6], order=8), box(1.6, 1.3)],
+            node("Frame", [rect_sprite((1.8, 0.3), [0.5, 0.5, 0.5, 0.6], order=35)], pos=(0, -0.35, -0.03)),
+            node("Body", [sprite("booth#stamp_approve", [0.5, 0.5, 0.5, 0.6], order=36), box(1.6, 1.3)],
                  pos=(0, -0.193, -0.04)),
-            node("Top", [sprite("booth#stamp_approve_top", [0.5, 0.5, 0.5, 0.6], order=9)], pos=(0, 0.012, -0.05)),
+            node("Top", [sprite("booth#stamp_approve_top", [0.5, 0.5, 0.5, 0.6], order=37)], pos=(0, 0.012, -0.05)),
         ], pos=(0, 0.2, 0)),
         sound("PressSound", "StampThud"), sound("UpSound", "StampUp")]))
     # A desk item the accused can be asked about.
@@ -569,7 +572,8 @@ def scene():
         sound("PageSound", "PaperSlide")], pos=(0.2, -9.6, 0), tag="draggable")
 
     desk = node("Desk", [], [
-        node("Surface", [rect_sprite((20, 10.5), [0.42, 0.3, 0.2, 1], order=-10)], pos=(0, -10, 6)),
+        # Wide and deep enough for the clipboard focus's view too (x to 11.3, y to -15.8).
+        node("Surface", [rect_sprite((28, 12.5), [0.42, 0.3, 0.2, 1], order=-10)], pos=(0, -11, 6)),
         dossier, training, clipboard,
         node("ClipboardFocus", [], pos=(4.6, -12.03, 0)),
         node("Items", []),
