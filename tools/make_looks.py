@@ -4,7 +4,8 @@ groups/<Group>_<n>.json (ten per look group), custom/<CustomApearnceType>.json (
 generated/SeaBorderCrew.json (the sea-border crews' template of candidate parts, tools/art/crew_look.py) with
 its constraints assets in resources/data/booth/looks/; designed/DesignedFace.json (the rig that draws a face
 designed in the story editor) with the part-sprite catalogue and the face sprite list in resources/data/editor/
-(tools/art/face_rig.py).
+(tools/art/face_rig.py). It also writes which of the catalogue's hairs each profile figure of the booth's side
+window fits, in resources/data/desk/sideview/SideViewData.json (tools/art/sideview_match.py).
 
 A look's root carries a sorting group on the "Entrant" layer; its children are the body at the root and the
 head object at the neck height with the head parts, each a sprite renderer at local (0, 0) with the sorting
@@ -24,13 +25,13 @@ import tempfile
 sys.dont_write_bytecode = True  # keep the source tree clean
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from art import crew_look, face_rig, looks  # noqa: E402
+from art import crew_look, face_rig, looks, sideview_match  # noqa: E402
 
 # What a run writes, relative to the repository root (tools/check_generators.py compares it).
 OUTPUTS = ["resources/prefabs/art/looks/groups/*.json", "resources/prefabs/art/looks/custom/*.json",
            "resources/prefabs/art/looks/generated/*.json", "resources/data/booth/looks/*.json",
            "resources/prefabs/art/looks/designed/*.json", "resources/data/editor/CharSprites.json",
-           "resources/data/editor/CharacterSpriteData.json"]
+           "resources/data/editor/CharacterSpriteData.json", "resources/data/desk/sideview/SideViewData.json"]
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -71,8 +72,8 @@ def prefab(recipe):
                      "Children": top}}
 
 
-def write(path, doc):
-    text = json.dumps(doc, indent=2) + "\n"
+def write(path, doc, indent=2):
+    text = json.dumps(doc, indent=indent) + "\n"
     folder = os.path.dirname(path)
     os.makedirs(folder, exist_ok=True)
     fd, tmp = tempfile.mkstemp(dir=folder, suffix=".tmp")
@@ -93,6 +94,20 @@ def check_sprites(looks_and_sprites):
                     known[sheet] = {s["name"] for s in json.load(f)["sprites"]}
             if name not in known[sheet]:
                 raise SystemExit(f"look {look}: no sprite {sprite}")
+
+
+def write_side_view_matches(groups):
+    """The side window's figures keep everything but their hair lists, which follow the catalogue."""
+    path = os.path.join(ROOT, "resources", "data", "desk", "sideview", "SideViewData.json")
+    with open(path) as f:
+        doc = json.load(f)
+    hairs = ["sprites/" + r for t, rows in face_rig.part_sprites(ROOT) if t == "Hair" for r, _, _ in rows]
+    worn = {}
+    for recipe in groups:
+        group = recipe.name.rsplit("_", 1)[0]
+        worn.setdefault(group, set()).update(
+            "sprites/" + sprite for _, sprite, _, _ in recipe.layers() if sprite.startswith("hair#hair_"))
+    write(path, sideview_match.fill(doc, hairs, worn), indent=1)
 
 
 def main():
@@ -116,6 +131,7 @@ def main():
     editor = os.path.join(ROOT, "resources", "data", "editor")
     write(os.path.join(editor, "CharSprites.json"), face_rig.char_sprites(ROOT))
     write(os.path.join(editor, "CharacterSpriteData.json"), face_rig.catalogue(ROOT))
+    write_side_view_matches(groups)
     print(f"{len(groups) + len(custom) + 2} looks in {args.out}")
 
 

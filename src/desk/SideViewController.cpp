@@ -26,10 +26,10 @@ namespace vk {
 VK_TYPE(SideViewData, SideViewData, IsCustom, CustomApearnceType, Sprite, AnimatorController, FirstScale,
         FinalScale, MatchSpriteList);
 VK_TYPE(SideViewDataContainer, Asset, NormalMaleList, FatMaleList, FemaleList, customList);
-VK_TYPE(SideViewController, Component, _sideViewDataContainer, _bodyAndHeadAnimator, _sidViewBodyAndHeadSR,
-        _blackDarknessSR, _lampSR, _lampSRLux, _lampSRJap, _lampSRChr1, _lampSRChr2, _lampSRChr3, _lampSRChr4,
-        _minBlinkDelay, _maxBlinkDelay, _minblinkCount, _maxblinkCount, _hideBlankDelay, _showBlankDelay,
-        _buzzSound, _rapidTimeScale);
+VK_TYPE(SideViewController, Component, _sideViewDataContainer, _characterSpriteDataContainer,
+        _bodyAndHeadAnimator, _sidViewBodyAndHeadSR, _blackDarknessSR, _lampSR, _lampSRLux, _lampSRJap,
+        _lampSRChr1, _lampSRChr2, _lampSRChr3, _lampSRChr4, _minBlinkDelay, _maxBlinkDelay, _minblinkCount,
+        _maxblinkCount, _hideBlankDelay, _showBlankDelay, _buzzSound, _rapidTimeScale);
 
 namespace {
 
@@ -132,13 +132,29 @@ const SideViewData* SideViewController::ChooseFigure() const {
         : group == EntrantAppearanceGroup::YoungFatMale ? data->FatMaleList
                                                         : data->NormalMaleList;
     if (list.empty()) return nullptr;
-    // The first drawn sprite of the look that some figure of the family names as its hair.
-    for (const std::string& sprite : drawn)
+    const std::string hair = HairSprite(drawn);
+    if (!hair.empty())
         for (const auto& figure : list)
-            if (std::find(figure.MatchSpriteList.begin(), figure.MatchSpriteList.end(), sprite) !=
+            if (std::find(figure.MatchSpriteList.begin(), figure.MatchSpriteList.end(), hair) !=
                 figure.MatchSpriteList.end())
                 return &figure;
     return &list.front();
+}
+
+std::string SideViewController::HairSprite(const std::vector<std::string>& drawn) const {
+    const CharacterSpriteDataContainer* catalogue = _characterSpriteDataContainer.Get();
+    const CharacterSpriteDataContainer::PartSprite* hairs =
+        catalogue ? catalogue->GetPartSprite(YSCharPartType::Hair) : nullptr;
+    if (!hairs) {
+        Log::Error(
+            "The side window has no part-sprite catalogue with hairs: every figure is its list's first");
+        return {};
+    }
+    // The first drawn sprite of the look, in hierarchy order, that the catalogue lists as a hair.
+    for (const std::string& sprite : drawn)
+        for (const auto& entry : hairs->SpriteDataList)
+            if (const Sprite* known = entry.Sprite.Get(); known && known->reference == sprite) return sprite;
+    return {};
 }
 
 float SideViewController::FacePositionX(const AppearanceEntrant& look, bool hasCustomLook) {

@@ -15,6 +15,7 @@
 #include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
+#include "papers/CharacterSpriteDataContainer.h"
 
 namespace vk {
 
@@ -52,7 +53,8 @@ public:
 
     // The world x the walk-in aims at: the look's face (or a scripted look's body).
     static float FacePositionX(const AppearanceEntrant& look, bool hasCustomLook);
-    // The figure for the entrant's look (null when the container holds none).
+    // The figure for the entrant's look (null when the container holds none): in his family's list, the
+    // first that fits the hair the catalogue finds in his front look, else the list's first.
     const SideViewData* ChooseFigure() const;
     bool LampBlinkingAllowed() const { return _lampBlinkingAllowed; }
     SoundObject* BuzzSound() const { return _buzzSound.Get(); }
@@ -62,6 +64,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // The first of the drawn sprite ids that the catalogue lists as a hair, or "".
+    std::string HairSprite(const std::vector<std::string>& drawn) const;
     void RotateSideViewRight(int visit);
     void ShowCharacterAfterEntering(int visit);
     void ExitSideView(int visit);
@@ -82,6 +86,7 @@ private:
     Routine IELampFlicker();
 
     Ref<SideViewDataContainer> _sideViewDataContainer;
+    Ref<CharacterSpriteDataContainer> _characterSpriteDataContainer;
     Ref<Animator> _bodyAndHeadAnimator;
     Ref<SpriteRenderer> _sidViewBodyAndHeadSR;
     Ref<SpriteRenderer> _blackDarknessSR;

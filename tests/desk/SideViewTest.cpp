@@ -1,6 +1,7 @@
 // The side window of the booth section: an entrant walks in to his face's x, turns and grows, fades out as
 // his front look fades in; on leaving the cover darkens, he walks out to his side and only he is reported
-// as exited; casual mode hurries the walk-out; the lamp never flickers during a visit.
+// as exited; casual mode hurries the walk-out; the lamp never flickers during a visit; the profile figure
+// follows the hair of his front look.
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,68 @@ TEST_F(SideViewTest, WithoutAFaceTheWalkEndsAtTheDefaultPlace) {
     ASSERT_TRUE(errors.empty());
     EXPECT_FLOAT_EQ(SideViewController::FacePositionX(*plain->GetComponent<AppearanceEntrant>(), false),
                     SideViewController::DefaultFaceX);
+}
+
+// The figure the real side-window data gives a front look of the group's body, then a head with these
+// sprites in hierarchy order ("" a renderer without a sprite).
+std::string FigureFor(SideViewController& side, GameEvent& entered, EntrantExitedGameEvent& exited,
+                      EntrantAppearanceGroup group, const std::vector<std::string>& headSprites) {
+    nlohmann::json head = nlohmann::json::array();
+    for (const std::string& sprite : headSprites) {
+        nlohmann::json renderer = {{"$type", "SpriteRenderer"}};
+        if (!sprite.empty()) renderer["_sprite"] = {{"$ref", sprite}};
+        head.push_back({{"Name", "part"}, {"Components", {renderer}}});
+    }
+    nlohmann::json doc = nlohmann::json::parse(R"({"$prefab": "Entrant", "Root": {"Name": "Entrant",
+        "Components": [{"$type": "EntrantController"},
+                       {"$type": "AppearanceEntrant", "_appearanceTransform": {"$obj": "Look"}}],
+        "Children": [{"Name": "Look", "Children": [{"Name": "body", "Components": [{"$type": "SpriteRenderer",
+            "_sprite": {"$ref": "sprites/bodies_male#body_male_jacket_brown"}}]}, {"Name": "head"}]}]}})");
+    doc["Root"]["Children"][0]["Children"][1]["Children"] = head;
+    std::vector<std::string> errors;
+    GameObject* e = PrefabBuilder::BuildPrefab(doc, "hair test", nullptr, &errors);
+    EXPECT_TRUE(errors.empty()) << (errors.empty() ? "" : errors.front());
+    auto record = std::make_shared<Entrant>();
+    record->AppearanceGroup = group;
+    e->GetComponent<BaseEntrantController>()->Initialize(record, &entered, &exited, &side);
+    side.Initialize(9.0f, e);
+    const SideViewData* figure = side.ChooseFigure();
+    return figure ? figure->Sprite : "none";
+}
+
+TEST_F(SideViewTest, TheFigureFollowsTheCatalogueHairOfTheFrontLook) {
+    using G = EntrantAppearanceGroup;
+    struct Case {
+        G group;
+        std::vector<std::string> head;
+        std::string figure;
+    };
+    const std::string profile = "sprites/sideview#profile_";
+    const std::vector<Case> cases{
+        // A black-haired man of the light-skinned group keeps his group's figure.
+        {G::YoungNormalMale,
+         {"sprites/faces#head_oval_fair", "sprites/hair#hair_quiff_black"},
+         profile + "3_0_idle"},
+        {G::YoungNormalMale, {"sprites/hair#hair_side_blonde"}, profile + "3_1_idle"},
+        // The dark-skinned group's two figures share its hairs by style.
+        {G::YoungBlackMale, {"sprites/hair#hair_buzz_black"}, profile + "2_0_idle"},
+        {G::YoungBlackMale, {"sprites/hair#hair_curly_black"}, profile + "2_1_idle"},
+        {G::OldMale, {"sprites/hair#hair_short_white"}, profile + "5_1_idle"},
+        {G::YoungFatMale, {"sprites/hair#hair_side_brown"}, profile + "4_1_idle"},
+        {G::YoungFemale, {"sprites/hair#hair_bob_blonde"}, profile + "0_1_idle"},
+        // The first hair in hierarchy order decides: the back of a wavy hairdo comes before its front.
+        {G::OldFemale,
+         {"sprites/hair#hair_wavy_back_white", "sprites/hair#hair_wavy_white"},
+         profile + "1_0_idle"},
+        {G::OldFemale, {"", "sprites/hair#hair_wavy_white"}, profile + "1_1_idle"},
+        // A hat or a beard is no hair: bare of hair, the family's first figure.
+        {G::OldMale, {"sprites/hair#hat_fedora", "sprites/hair#beard_full_white"}, profile + "3_0_idle"},
+        {G::YoungFemale, {}, profile + "0_0_idle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figure + " for " + (c.head.empty() ? std::string("no hair") : c.head.back()));
+        EXPECT_EQ(FigureFor(*side, entered, exited, c.group, c.head), c.figure);
+    }
 }
 
 }  // namespace
