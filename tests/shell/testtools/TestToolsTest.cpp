@@ -1,11 +1,13 @@
 // The development scenes' tools, played headless on their real scenes with scripted clicks: the look browser
-// (groups, Prev and Next round the ends, the look at the default height inside the mask), the desk item
+// (groups, Prev and Next round the ends, the look at the default height inside the mask), the head-order tool
+// on the shown look and the crew template's previews, the desk item
 // tester (the list, scrolling, adding on the counter and removing by name), the dialogue box's six forms and
 // their logs, the ending buttons' payloads, the verdict channel's two logs, the random codes' nine shapes,
 // the localized label, the two-second probe and the ball that the arrow keys (the device's tilt) push.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
@@ -28,6 +31,7 @@
 #include "shell/testtools/Test_AllItems.h"
 #include "shell/testtools/Test_DialogueBox.h"
 #include "shell/testtools/Test_Ending.h"
+#include "shell/testtools/Test_LookAuthoring.h"
 #include "shell/testtools/Test_RandomGenerator.h"
 #include "shell/testtools/Test_TextWidth.h"
 #include "support/ExpectLogError.h"
@@ -102,6 +106,88 @@ TEST_F(TestToolsTest, TheLookBrowserWrapsThroughAGroupAndSwitchesGroups) {
 
     ASSERT_TRUE(Press("Group 2"));
     expectShown(2, 0, "YoungBlackMale_0");
+}
+
+TEST_F(TestToolsTest, TheHeadOrderToolLayersTheShownLooksHeadFaceBeardHairGlassesHatOther) {
+    Open("TestAllCharacters");
+    auto* browser = FindFirstObjectByType<Test_AllCharacters>();
+    auto* tool = FindFirstObjectByType<ChangeTheOrderOfEntrantSprites>();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_TRUE(Press("Group 1"));  // an old woman: wrinkles, hair, glasses and earrings
+    GameObject* look = browser->CurrentLook();
+    ASSERT_NE(look, nullptr);
+    Transform* head = look->transform().Find("head");
+    ASSERT_NE(head, nullptr);
+    // Scramble the look: the head last, its parts reversed, one part showing a sprite of no list.
+    head->SetAsLastSibling();
+    const std::vector<Transform*> parts = head->children();
+    for (Transform* part : parts) part->SetAsFirstSibling();
+    GameObject* stray = GameObject::Create("stray", head);
+    stray->AddComponent<SpriteRenderer>()->SetSprite(
+        SpriteLibrary::Get("sprites/bodies_male#body_male_coat_grey"));
+    stray->transform().SetAsFirstSibling();
+    std::vector<std::string> faceParts;  // the face list's parts, in their scrambled order
+    for (Transform* part : head->children())
+        if (tool->OrderOf(part->gameObject().GetComponent<SpriteRenderer>()->sprite()) == 0)
+            faceParts.push_back(part->gameObject().name());
+
+    ASSERT_TRUE(Press(Test_LookAuthoring::HeadOrderLabel));
+    EXPECT_TRUE(LoggedLine("ChangeTheOrderOfEntrantSprites: 1 look templates under 'Holder'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'stray' of look"));
+    EXPECT_EQ(look->transform().children().front(), head);
+    std::vector<int> orders;
+    std::vector<std::string> faceAfter;
+    for (Transform* part : head->children()) {
+        const int order = tool->OrderOf(part->gameObject().GetComponent<SpriteRenderer>()->sprite());
+        orders.push_back(order < 0 ? 5 : order);
+        if (order == 0) faceAfter.push_back(part->gameObject().name());
+    }
+    EXPECT_TRUE(std::is_sorted(orders.begin(), orders.end()));
+    EXPECT_EQ(faceAfter, faceParts) << "parts of one kind keep their order";
+    // The stray goes with the others, after every listed part of a lower kind.
+    const auto& after = head->children();
+    const auto strayAt = std::find(after.begin(), after.end(), &stray->transform()) - after.begin();
+    EXPECT_EQ(strayAt, std::count_if(orders.begin(), orders.end(), [](int o) { return o < 5; }));
+    for (int kind : {0, 2, 5}) EXPECT_NE(std::find(orders.begin(), orders.end(), kind), orders.end()) << kind;
+}
+
+TEST_F(TestToolsTest, TheCrewTemplatesPreviewsDrawAFaceOrABodyOfTheirKind) {
+    Open("TestAllCharacters");
+    auto* crew = FindFirstObjectByType<ApearanceGenerator>();
+    ASSERT_NE(crew, nullptr);
+    BodyGenerator* body = crew->Body();
+    ASSERT_NE(body, nullptr);
+    const auto shown = [](const auto& list) {
+        int n = 0;
+        for (const auto& entry : list)
+            if (entry.obj.Get() && entry.obj.Get()->activeSelf()) ++n;
+        return n;
+    };
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(Press("Crew: woman"));
+        EXPECT_EQ(shown(crew->Faces()), 1);
+        EXPECT_EQ(shown(crew->Beards()), 0) << "a woman never has a beard";
+        for (const HairData& hair : crew->Hairs())
+            if (hair.obj.Get()->activeSelf()) {
+                EXPECT_EQ(hair.color, HairColor::Black);
+            }
+        EXPECT_EQ(shown(body->Clothes()), 1) << "a preview of a face draws the body too";
+
+        ASSERT_TRUE(Press("Crew: black man"));
+        EXPECT_EQ(shown(crew->Faces()), 1);
+        for (const FaceData& face : crew->Faces())
+            if (face.obj.Get()->activeSelf() && face.constraints.ConstraintsData)
+                for (SkinColor skin : face.constraints.ConstraintsData->allowedSkinColors) {
+                    EXPECT_EQ(skin, SkinColor::Black);
+                }
+    }
+    ASSERT_TRUE(Press("Crew: male body"));
+    EXPECT_EQ(shown(body->Clothes()), 1);
+    EXPECT_EQ(shown(crew->Faces()), 1) << "a body preview leaves the face";
+    EXPECT_FLOAT_EQ(body->BodyTransform()->localScale().x, 1);
+    ASSERT_TRUE(Press("Crew: female body"));
+    EXPECT_FLOAT_EQ(body->BodyTransform()->localScale().x, 0.787f);
 }
 
 TEST_F(TestToolsTest, TheItemTesterAddsOnTheCounterRemovesByNameAndScrollsItsList) {
