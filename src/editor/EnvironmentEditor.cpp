@@ -195,16 +195,23 @@ Routine EnvironmentEditor::IETakeScreenShotAndShare() {
     const std::filesystem::path file = Paths::CacheFolder() / kPictureFile;
     PixelImage picture;
     RenderSystem* render = RenderSystem::Current();
+    bool written = false;
     if (render && render->CaptureScreen(picture, area)) {
         for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;  // an RGB picture
         std::string error;
-        if (!WritePng(file.string(), picture, error))
+        written = WritePng(file.string(), picture, error);
+        if (!written)
             Log::Error("[Share] the framed picture cannot be written to {}: {}", file.string(), error);
     }
     SetShown(_waitingObj, true);
-    // No share sheet on this platform: what would be shared is logged.
-    Log::Info("[Share] the picture is in {}; this platform has no share sheet; caption: {}", file.string(),
-              _caption);
+    if (written) {
+        // No share sheet on this platform: what would be shared is logged.
+        Log::Info("[Share] the picture is in {}; this platform has no share sheet; caption: {}",
+                  file.string(), _caption);
+    } else {
+        // Nothing drawn to read (a run without a window) or nothing written: nothing is offered for sharing.
+        Log::Warning("[Share] no picture of the frame was taken; nothing is shared");
+    }
 
     co_await WaitFrames(2);
     frame->transform().SetLocalScale(scale);

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameWindowFixture.h"
 #include "backend_sdl/GlRenderer.h"
 #include "backend_sdl/SdlWindow.h"
 #include "backend_sdl/TestWindow.h"
@@ -90,36 +91,9 @@ Difference Compare(const PixelImage& a, const PixelImage& b, const PixelBox& box
     return d;
 }
 
-class BoothScreenshot : public ::testing::Test {
+class BoothScreenshot : public GameWindowTest {
 protected:
-    void SetUp() override {
-        OpenTestWindow("Varkona booth", 1280, 720, window);
-        if (!window) return;
-        gl = GlRenderer::Create(*window);
-        ASSERT_NE(gl, nullptr) << "the GL renderer did not start";
-        SpriteLibrary::SetRoot(VK_SOURCE_DIR "/resources");
-        dataDir = MakeTestDataDir();
-        EngineConfig config;
-        config.headless = false;  // the render phase runs
-        config.seeded = true;
-        config.seed = 2024;
-        config.dataDir = dataDir.string();
-        engine = std::make_unique<Engine>(config);
-        render = std::make_unique<RenderSystem>(*engine, nullptr);
-        input = std::make_unique<InputSystem>(*engine, script);
-        // The engine reset the screen size; the window sets it again.
-        window->PumpEvents();
-        Screen::SetSize(window->GameArea().width, window->GameArea().height);
-    }
-    void TearDown() override {
-        input.reset();
-        render.reset();
-        engine.reset();
-        gl.reset();
-        window.reset();
-        std::error_code ec;
-        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
-    }
+    BoothScreenshot() : GameWindowTest("Varkona booth", 2024) {}
 
     // The game scene's booth on the second casual day in `language`, with its day opening over.
     void OpenBooth(LanguageType language) {
@@ -337,14 +311,6 @@ protected:
 
     static constexpr Vector3 kDeskPoint{12.5f, 4.0f, 0};
 
-    LogCapture log{true};
-    std::filesystem::path dataDir;
-    std::unique_ptr<SdlWindow> window;
-    std::unique_ptr<GlRenderer> gl;
-    std::unique_ptr<Engine> engine;
-    std::unique_ptr<RenderSystem> render;
-    ScriptedInput script;
-    std::unique_ptr<InputSystem> input;
     MyGameManager* game = nullptr;
     DiscrepancyDeclarationActivator* panel = nullptr;
     Camera* camera = nullptr;

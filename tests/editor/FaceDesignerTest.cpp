@@ -310,7 +310,9 @@ TEST_F(FaceDesignerTest, TheFramedPictureFramesTheFaceSharesItAndGoesBack) {
     EXPECT_TRUE(Shown(std::string(kFramed) + "/ShareButton"));
     EXPECT_TRUE(Shown(std::string(kFramed) + "/BackButton"));
     EXPECT_FALSE(Shown(std::string(kFramed) + "/Waiting"));
-    EXPECT_TRUE(log.Contains("CharacterDesignSharedImage.png"));
+    // Headless nothing is drawn, so nothing is offered for sharing (the window test shares the picture).
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no picture of the frame was taken; nothing is shared"));
+    EXPECT_FALSE(log.Contains("[Share] the picture is in"));
 
     ClickPath(std::string(kFramed) + "/BackButton");
     EXPECT_FALSE(Shown(kFramed));
