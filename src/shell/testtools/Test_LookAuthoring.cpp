@@ -11,7 +11,7 @@ void Test_LookAuthoring::Update() {
     if (!gui) return;
     float y = 40;
     const auto button = [&](const char* label) {
-        const bool pressed = gui->Button(ResizeGUI("rt", 40, y, 640, 110), label);
+        const bool pressed = gui->Button(ResizeGUI("rt", 40, y, 760, 110), label);
         y += 130;
         return pressed;
     };
