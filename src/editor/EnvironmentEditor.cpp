@@ -76,6 +76,12 @@ void EnvironmentEditor::Init(std::shared_ptr<const FaceInfoSaveData> faceInfo) {
     FrameBtnClicked(1);
 }
 
+IBackOperation::SectionState EnvironmentEditor::BackKeyState() const {
+    const GameObject* panel = _panel.Get();
+    if (!panel || !panel->activeInHierarchy() || _capturing) return SectionState::None;
+    return SectionState::CharacterDesign_part2;
+}
+
 void EnvironmentEditor::ShowPanel() {
     SetShown(_panel, true);
     IAndroidBackBtnManager::SetState(IAndroidBackBtnManager::SectionState::CharacterDesign_part2);

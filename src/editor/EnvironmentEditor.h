@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/IBackOperation.h"
 #include "core/BaseSingleton.h"
 #include "core/LocalizationSystem.h"
 #include "editor/YSUICharElement.h"
@@ -13,6 +14,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -31,14 +33,16 @@ public:
     Ref<GameObject> BgSelected;
 };
 
-class EnvironmentEditor : public BaseSingleton<EnvironmentEditor> {
+class EnvironmentEditor : public BaseSingleton<EnvironmentEditor>, public IBackOperation {
     VK_REFLECTABLE;
 
 public:
+    // The back key acts as the Back button while the framed picture is in front and not being taken.
+    SectionState BackKeyState() const override;
     static constexpr const char* kPictureFile = "CharacterDesignSharedImage.png";
 
     void Init(std::shared_ptr<const FaceInfoSaveData> faceInfo);
-    void BackBtnClicked();
+    void BackBtnClicked() override;
     void ShowPanel();
     void HidePanel();
     void FrameBtnClicked(int frameIdx);
@@ -80,12 +84,14 @@ private:
     Ref<YSUICharacterRenderer> _frame2CharacterRenderer;
     Ref<YSFaceEdirtorTools> _faceEdirtorTools;
 
-    std::string _caption;
-    std::shared_ptr<const FaceInfoSaveData> _faceInfo;
-    YSUICharElement _curUIElement;
-    Vector3 _frame1FirstPosition, _frame1FirstScale{1, 1, 1}, _frame2FirstPosition,
-        _frame2FirstScale{1, 1, 1};
-    bool _capturing = false;
+    RunTime<std::string> _caption;
+    RunTime<std::shared_ptr<const FaceInfoSaveData>> _faceInfo;
+    RunTime<YSUICharElement> _curUIElement;
+    RunTime<Vector3> _frame1FirstPosition;
+    RunTime<Vector3, 1.f, 1.f, 1.f> _frame1FirstScale;
+    RunTime<Vector3> _frame2FirstPosition;
+    RunTime<Vector3, 1.f, 1.f, 1.f> _frame2FirstScale;
+    RunTime<bool> _capturing;
 };
 
 }  // namespace vk

@@ -436,6 +436,14 @@ void YSFaceEditor::RemoveCharElement(YSCharPartType type, int number) {
         record->CharElements[i].Number = static_cast<int>(i) + 1;
 }
 
+IBackOperation::SectionState YSFaceEditor::BackKeyState() const {
+    const GameObject* panel = _panel.Get();
+    const GameObject* popup = _savePresetPopupPanel.Get();
+    if (!panel || !panel->activeInHierarchy() || (popup && popup->activeInHierarchy()))
+        return SectionState::None;
+    return SectionState::CharacterDesign_Part1;
+}
+
 void YSFaceEditor::ShowPanel() {
     SetActive(_panel, true);
     IAndroidBackBtnManager::SetState(IAndroidBackBtnManager::SectionState::CharacterDesign_Part1);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "contracts/IBackOperation.h"
 #include "core/BaseSingleton.h"
 #include "core/DataLists.h"
 #include "core/FisrtsceneSceneData.h"
@@ -18,6 +19,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/InputField.h"
 #include "papers/CharacterSpriteDataContainer.h"
@@ -28,13 +30,15 @@ namespace vk {
 class YSFaceEditorUIManager;
 class YSFaceEdirtorTools;
 
-class YSFaceEditor : public BaseSingleton<YSFaceEditor> {
+class YSFaceEditor : public BaseSingleton<YSFaceEditor>, public IBackOperation {
     VK_REFLECTABLE;
 
 public:
+    // The back key acts as the Back button while the designer is in front (not behind the save popup).
+    SectionState BackKeyState() const override;
     // Opens the designer on the person's record: a new face replaces his face (true), or his face is shown.
     void Init(bool createNewCharIsClicked, std::shared_ptr<EntrantInfoSaveData> entrantInfoData);
-    void BackBtnClicked();
+    void BackBtnClicked() override;
     void ShowPanel();
     void HidePanel();
 
@@ -108,19 +112,19 @@ private:
     Ref<SoundObject> _room2Sound;
     Ref<Transform> _worldCharParent;
 
-    YSCharPartType _curType = YSCharPartType::Face;
-    int _curElement = 0;  // index of the selected slot and record element within the current part
-    bool _uIcharPartBtnsIsCreated = false;
-    FirstMenuChosenSection _firstMenuChosenSection = FirstMenuChosenSection::CharacterDesignAndShare;
-    std::shared_ptr<EntrantInfoSaveData> _entrantInfoData;
-    std::shared_ptr<FaceInfoSaveData> _face;
+    RunTime<YSCharPartType, YSCharPartType::Face> _curType;
+    RunTime<int> _curElement;  // index of the selected slot and record element within the current part
+    RunTime<bool> _uIcharPartBtnsIsCreated;
+    RunTime<FirstMenuChosenSection, FirstMenuChosenSection::CharacterDesignAndShare> _firstMenuChosenSection;
+    RunTime<std::shared_ptr<EntrantInfoSaveData>> _entrantInfoData;
+    RunTime<std::shared_ptr<FaceInfoSaveData>> _face;
     // The slots' transforms as the scene lays them out, kept at the first opening: every new face starts
     // there.
     struct SlotLayout {
         Vector3 position, scale, euler;
     };
-    std::vector<std::vector<SlotLayout>> _sceneLayout;
-    int _adRoutines = 0;
+    RunTime<std::vector<std::vector<SlotLayout>>> _sceneLayout;
+    RunTime<int> _adRoutines;
 };
 
 }  // namespace vk

@@ -366,6 +366,25 @@ TEST_F(EntrantDetailsTest, AFaceDesignedFromTheDetailsShowsThereAndOnThePersonsR
     EXPECT_EQ(drawn(Find("Canvas/EntrantInfoPanel/Face/Mask/View")), 0) << "Back clears the panel's face";
 }
 
+TEST_F(EntrantDetailsTest, TheBackKeyLeavesTheDesignerForTheDetailsOnceAndKeepsTheFace) {
+    AddTheRunsBackKey();
+    ASSERT_NO_FATAL_FAILURE(OpenDetailsOfANewPerson());
+    ClickPath("Canvas/EntrantInfoPanel/CreateFaceButton");
+    ASSERT_TRUE(Shown("Canvas/FaceDesignerPanel"));
+    const std::shared_ptr<const FaceInfoSaveData> face = Person().EntrantInfo->FaceInfo;
+    engine.RunFrames(3);
+    TapKey(KeyCode::Escape);
+    EXPECT_TRUE(Shown(kDetails)) << "the back key on the designer did nothing";
+    EXPECT_FALSE(Shown("Canvas/FaceDesignerPanel"));
+    EXPECT_EQ(Person().EntrantInfo->FaceInfo, face) << "the face made is kept";
+    EXPECT_TRUE(box->shown.empty()) << "story use asks nothing";
+    // The designer is no longer in front: the key does not open the details again over the persons list.
+    ClickPath("Canvas/EntrantInfoPanel/BackButton");
+    TapKey(KeyCode::Escape);
+    EXPECT_FALSE(Shown(kDetails));
+    EXPECT_TRUE(Shown("Canvas/PersonsPanel"));
+}
+
 TEST_F(EntrantDetailsTest, AStoryFileWithMorePersonsThanTheListHoldsShowsWhatFits) {
     ExpectLogError tooMany{"the persons list holds 25 entries but shows only 20"};
     ASSERT_NO_FATAL_FAILURE(NewStoryWithOnePerson(days, persons));

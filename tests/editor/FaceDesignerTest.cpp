@@ -2,7 +2,7 @@
 // face (one element per part), parts take elements up to their limit (their own or their slots'), elements
 // are removed and renumbered, the tools' sliders, clamps and gestures move what is selected and the record
 // follows, a hundred and one saved faces fill a hundred cells, a face is saved and chosen again, and the
-// framed picture frames the face, shares it and goes back.
+// framed picture frames the face, shares it and goes back; the back key does what each screen's Back does.
 
 #include <gtest/gtest.h>
 
@@ -326,6 +326,30 @@ TEST_F(FaceDesignerTest, TheFramedPictureFramesTheFaceSharesItAndGoesBack) {
     EXPECT_EQ(box->shown.back().body, "UI/character_design/are_you_sure_to_exit");
     box->Press(1);
     EXPECT_TRUE(Shown(kPanel));
+}
+
+TEST_F(FaceDesignerTest, TheBackKeyAsksOnTheDesignerAndLeavesTheFramedPictureForTheDesigner) {
+    AddTheRunsBackKey();
+    OpenDesigner();
+    TapKey(KeyCode::Escape);
+    ASSERT_FALSE(box->shown.empty()) << "the back key on the designer did nothing";
+    EXPECT_EQ(box->LastBody(), "UI/character_design/are_you_sure_to_exit");
+    box->Press(1);  // No
+    EXPECT_TRUE(Shown(kPanel));
+
+    // Behind the save popup the key leaves the popup to its own Cancel.
+    ClickPath(std::string(kPanel) + "/SaveAsPresetButton");
+    const std::size_t asked = box->shown.size();
+    TapKey(KeyCode::Escape);
+    EXPECT_EQ(box->shown.size(), asked);
+    ClickPath(std::string(kPanel) + "/SavePresetPopup/CloseButton");
+
+    ClickPath(std::string(kPanel) + "/NextButton");
+    ASSERT_TRUE(Shown(kFramed));
+    TapKey(KeyCode::Escape);
+    EXPECT_FALSE(Shown(kFramed));
+    EXPECT_TRUE(Shown(kPanel)) << "the framed picture's back key returns to the designer";
+    EXPECT_EQ(box->shown.size(), asked);
 }
 
 }  // namespace

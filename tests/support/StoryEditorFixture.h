@@ -17,6 +17,7 @@
 #include "editor/YSDaysManager.h"
 #include "editor/YSPersonsManager.h"
 #include "editor/YSStoriesManager.h"
+#include "engine/assets/PrefabBuilder.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
 #include "engine/ui/Button.h"
@@ -40,6 +41,15 @@ protected:
     void SetUp() override {
         SceneData().FisrtsceneSceneData.SetChosenSection(FirstMenuChosenSection::YourStory);
         box = RecordingDialogueBox::Make();
+    }
+
+    // The run's back-key manager, which the first scene brings along in play (kept across scenes).
+    static void AddTheRunsBackKey() {
+        std::vector<std::string> errors;
+        PrefabBuilder::BuildPrefab(nlohmann::json::parse(R"({"$prefab": "BackKey", "Root": {"Name": "BackKey",
+            "Components": [{"$type": "AndroidBackBtnManager"}]}})"),
+                                   "back key", nullptr, &errors);
+        for (const std::string& e : errors) ADD_FAILURE() << e;
     }
 
     void OpenEditor() {
