@@ -23,6 +23,7 @@ void ChoosablePicture::SetImage(Prefab* image) {
         const float d = Room2Pointer::GetTopAndPivotDifferent(*figure);
         const Vector3 at = figure->transform().position();
         figure->transform().SetPosition({at.x, b.max().y - d - b.size().y / 14, at.z});
+        Room2Pointer::DrawOverFrame(*figure, frame);
     }
     Room2Pointer::ShowOnlyInsideMask(*figure);
 }

@@ -160,6 +160,7 @@ void Picture::InitImage(const Prefab* image) {
         const Bounds b = frame->bounds();
         const float d = Room2Pointer::GetTopAndPivotDifferent(*shown);
         shown->transform().SetPosition({_frame->transform().position().x, b.max().y - d - b.size().y / 5, 0});
+        Room2Pointer::DrawOverFrame(*shown, frame);
     }
     Room2Pointer::ShowOnlyInsideMask(*shown);
 }

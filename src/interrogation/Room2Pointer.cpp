@@ -1,11 +1,14 @@
 #include "interrogation/Room2Pointer.h"
 
+#include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace vk {
@@ -25,9 +28,24 @@ GameObject* Room2Pointer::PressedObject(Camera* camera) {
 }
 
 float Room2Pointer::GetTopAndPivotDifferent(const GameObject& image) {
-    Bounds b;
-    if (!TryGetRendererBounds(image, b)) return 0;
-    return b.max().y - image.transform().position().y;
+    // Inactive parts count too: a picture is placed while the row that shows it may still be hidden.
+    bool any = false;
+    float top = 0;
+    for (const Renderer* r : image.GetComponentsInChildren<Renderer>(true)) {
+        if (!r->enabled()) continue;
+        const float edge = r->bounds().max().y;
+        top = any ? std::max(top, edge) : edge;
+        any = true;
+    }
+    return any ? top - image.transform().position().y : 0;
+}
+
+void Room2Pointer::DrawOverFrame(GameObject& picture, const Renderer* frame) {
+    if (!frame) return;
+    SortingGroup* group = picture.GetComponent<SortingGroup>();
+    if (!group) group = picture.AddComponent<SortingGroup>();
+    group->SetSortingLayerName(frame->sortingLayerName());
+    group->SetSortingOrder(frame->sortingOrder() + 1);
 }
 
 void Room2Pointer::ShowOnlyInsideMask(GameObject& root) {

@@ -7,6 +7,7 @@
 namespace vk {
 
 class Camera;
+class Renderer;
 
 struct Room2Pointer {
     // The object under the pointer in this frame's press, or null (no press, nothing hit, no camera).
@@ -17,6 +18,8 @@ struct Room2Pointer {
     static float GetTopAndPivotDifferent(const GameObject& image);
     // Every sprite of `root` drawn only inside the mask it lies under.
     static void ShowOnlyInsideMask(GameObject& root);
+    // A picture placed on a frame is drawn over it as one unit, whatever the orders of its own parts.
+    static void DrawOverFrame(GameObject& picture, const Renderer* frame);
 };
 
 }  // namespace vk

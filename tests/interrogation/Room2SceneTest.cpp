@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "contracts/IPauseMenu.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "interrogation/Room2Pointer.h"
 #include "interrogation/Room2SceneFixture.h"
 
 namespace vk::test {
@@ -96,8 +99,24 @@ TEST_F(Room2SceneTest, APlayedDaySavesItsRecordAndReturnsToTheGameScene) {
     ClickWorld(*slot.Frame());
     engine.RunGameSeconds(1);
     ASSERT_TRUE(slot.IsExpand());
+    // Each picture draws over its frame, as one piece, with its top inside the frame.
+    auto expectShownOn = [](const Transform& mask, const GameObject& frame) {
+        ASSERT_EQ(mask.childCount(), 1) << frame.name();
+        const GameObject& picture = mask.GetChild(0)->gameObject();
+        const auto* group = picture.GetComponent<SortingGroup>();
+        const auto* sheet = frame.GetComponent<Renderer>();
+        ASSERT_TRUE(group && sheet) << frame.name();
+        EXPECT_GT(group->sortingOrder(), sheet->sortingOrder()) << frame.name();
+        const float top = picture.transform().position().y + Room2Pointer::GetTopAndPivotDifferent(picture);
+        const Bounds b = sheet->bounds();
+        EXPECT_TRUE(top <= b.max().y && top > b.min().y) << frame.name() << ": the picture's top at " << top
+                                                         << ", the frame " << b.min().y << ".." << b.max().y;
+    };
+    for (const Ref<ChoosablePicture>& choosable : slot.ChoosablePictures())
+        expectShownOn(*choosable->_mask, *choosable->_fram);
     ClickWorld(slot.ChoosablePictures()[0]->gameObject());
     EXPECT_EQ(slot.ChoosedAccusedName.Text(), "Tomas Verin");
+    expectShownOn(*slot._mask, *slot.Frame());
     auto& next = *board->_nextAccusedPictureList[0];
     ASSERT_TRUE(next.gameObject().activeInHierarchy());
     ClickWorld(*next.Frame());
