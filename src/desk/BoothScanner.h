@@ -34,6 +34,11 @@ public:
     void PlayFlashSound();
 
     bool ButtonVisible() const { return _uiBtnIsVisibleOnScreen; }
+    // The scanner's own button (a player presses it once it has slid in).
+    GameObject* ScanButton() const {
+        RectTransform* rect = ButtonRect();
+        return rect ? &rect->gameObject() : nullptr;
+    }
     bool ButtonSliding() const { return _sliding; }
 
 protected:

@@ -105,6 +105,11 @@ public:
     void SetScanTutorial(ITutorial* tutorial) { _scanTutorial = tutorial; }
 
     bool IsRunning() const { return _isXRayRunning; }
+    // The weapon is declared only once a picture shows it: its button takes a press from then on.
+    bool WeaponDeclarable() const {
+        return _weightAndXRayDiscrepancyDetectorButton &&
+               _weightAndXRayDiscrepancyDetectorButton->interactable();
+    }
     XRayImage* Image() const { return _xRayImage.Get(); }
 
 protected:

@@ -18,6 +18,7 @@
 #include "desk/DocumentController.h"
 #include "desk/RootLink.h"
 #include "desk/Stamp.h"
+#include "desk/XRaySystem.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
@@ -345,9 +346,33 @@ Routine Bot::IEDiscrepancyCheck() {
                                      : DiscrepancyType::None;
     if (kind == DiscrepancyType::WeightAndXRay || kind == DiscrepancyType::NameAndFingerprint)
         co_await NextFrame();
+    if (kind == DiscrepancyType::WeightAndXRay) co_await IEScanBody();
     if (kind != DiscrepancyType::None)
         co_await IEDeclare([this, kind] { return DiscrepancyButtons(kind); }, EnumName(kind));
     co_await WaitSeconds(OneFrame());
+}
+
+Routine Bot::IEScanBody() {
+    const Ref<XRaySystem> scanner(FindFirstObjectByType<XRaySystem>());
+    if (!scanner || scanner->WeaponDeclarable()) co_return;
+    // The button slides in once the weight difference has been declared and answered.
+    constexpr float kButtonWithin = 6;
+    for (float waited = 0;
+         waited < kButtonWithin && scanner && (!scanner->ButtonVisible() || scanner->ButtonSliding());
+         waited += OneFrame())
+        co_await NextFrame();
+    if (!scanner || !scanner->ButtonVisible()) {
+        Log::Warning("[Bot] the body scanner's button did not come: the weapon is declared unscanned");
+        co_return;
+    }
+    co_await MoveCursorAndClick(Ref<GameObject>(scanner->ScanButton()), 0);
+    // The doors, the flash and the print take a few seconds of game time.
+    constexpr float kPictureWithin = 12;
+    for (float waited = 0; waited < kPictureWithin && scanner && !scanner->WeaponDeclarable();
+         waited += OneFrame())
+        co_await NextFrame();
+    if (scanner && !scanner->WeaponDeclarable())
+        Log::Error("[Bot] the body scanner printed no picture within {} s", kPictureWithin);
 }
 
 Routine Bot::IEStampAndHandBack() {

@@ -78,6 +78,9 @@ private:
     Routine IEPassportUnderStamp(Stamp* stamp);
     Routine IETrivialCheck();
     Routine IEDiscrepancyCheck();
+    // A weapon under the clothes: the body scanner's button pressed and its picture awaited, as a player
+    // does before the weapon can be declared.
+    Routine IEScanBody();
     Routine IEStampAndHandBack();
     // Once a day, with the passport under the bar: the pause button, then Resume; the booth must be as it
     // was.
