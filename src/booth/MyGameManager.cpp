@@ -169,6 +169,18 @@ int MyGameManager::CasualDayContainersLength() const {
     return days ? static_cast<int>(days->size()) : 0;
 }
 
+bool MyGameManager::HasStoryDayScript(int day) const {
+    for (const StoryContainerData& story : _storyContainers) {
+        if (story.MainStoryName != _mainStoryName) continue;
+        StoryContainer* scripts = story.StoryContainer.Get();
+        if (!scripts) return false;
+        scripts->EnsureCopied();
+        return std::any_of(scripts->DayContainers.begin(), scripts->DayContainers.end(),
+                           [day](const ::vk::DayContainer& d) { return static_cast<int>(d.Day) == day; });
+    }
+    return false;
+}
+
 BaseEntrantController* MyGameManager::CurrentController() const {
     GameObject* entrant = _currentEntrantObj.Get();
     return entrant ? entrant->GetComponentInChildren<BaseEntrantController>() : nullptr;

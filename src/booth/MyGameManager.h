@@ -136,6 +136,9 @@ public:
     // The casual story's scripts; the result screen treats the last index as the last casual day.
     const std::vector<::vk::DayContainer>* CasualDayContainers() const;
     int CasualDayContainersLength() const;
+    // Whether the running main story has a day script for this day index (its later days may not be written
+    // yet).
+    bool HasStoryDayScript(int day) const;
 
     // ---- Queries ----
     // Whether the entrant at the booth must be seen to the end when the working hours are over: on a clock

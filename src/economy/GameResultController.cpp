@@ -532,26 +532,31 @@ void GameResultController::OnSleepButtonClicked() {
     MyGameManager* game = GameManager();
     // A casual story without day scripts has no last day to announce.
     const int casualDays = game ? game->CasualDayContainersLength() : 0;
-    if (_isCasualMode && casualDays > 0 && DayNumber() >= casualDays - 1) {
-        IDialogueBox* box = FindSceneService<IDialogueBox>();
-        if (!box) {
-            Log::Warning("Result: the last casual day is over and no dialogue box can say so");
-            return;
-        }
-        Ref<GameResultController> self(this);
-        box->Show(
-            IDialogueBox::Title::AlertKey, IDialogueBox::Message::NewCasualLevelsCommingSoon,
-            {ButtonData(IDialogueBox::CommonText::TwitterPage,
-                        [] { Log::Info("Result: the product's social page is not part of this build"); }),
-             ButtonData(IDialogueBox::CommonText::MainMenuKey, [self] {
-                 if (PersistentMusicManager* music = PersistentMusicManager::GetInstance())
-                     music->Stop(PersistentMusic::ResultPage);
-                 if (ISectionManager* sections = FindSceneService<ISectionManager>())
-                     sections->ChangeSection(SectionType::FirstMenuSection);
-             })});
+    if (_isCasualMode && casualDays > 0 && DayNumber() >= casualDays - 1) return ShowNewDaysComingSoon();
+    CheckLosingAllMembersAndSleep();
+}
+
+void GameResultController::ShowNewDaysComingSoon() {
+    IDialogueBox* box = FindSceneService<IDialogueBox>();
+    if (!box) {
+        Log::Warning("Result: the last day written is over and no dialogue box can say so");
         return;
     }
-    CheckLosingAllMembersAndSleep();
+    box->Show(IDialogueBox::Title::AlertKey, IDialogueBox::Message::NewCasualLevelsCommingSoon,
+              {ButtonData(IDialogueBox::CommonText::TwitterPage,
+                          [] { Log::Info("Result: the product's social page is not part of this build"); }),
+               ButtonData(IDialogueBox::CommonText::MainMenuKey, [] {
+                   if (PersistentMusicManager* music = PersistentMusicManager::GetInstance())
+                       music->Stop(PersistentMusic::ResultPage);
+                   if (ISectionManager* sections = FindSceneService<ISectionManager>())
+                       sections->ChangeSection(SectionType::FirstMenuSection);
+               })});
+}
+
+bool GameResultController::NextStoryDayUnwritten() const {
+    if (_isCasualMode || _isTestingYourStory || !RunningMode::Current().IsMainStories()) return false;
+    const MyGameManager* game = GameManager();
+    return game && !game->HasStoryDayScript(DayNumber() + 1);
 }
 
 void GameResultController::CheckLosingAllMembersAndSleep() {
@@ -706,6 +711,12 @@ void GameResultController::CoinAnimationFinishedAction(int coinRewardAmount) {
         music->FadeOut(PersistentMusic::ResultPage, 1);
     if (PersistentData* holder = PersistentData::GetInstance()) holder->TryToSyncCachedSaveData = true;
     BoothSkinChooser::CommingFrom = CommingFromSection::DayFinished_GameResult;
+    // The day is saved and paid; a story whose next day is not written yet stops here instead of opening a
+    // booth with no day in it.
+    if (NextStoryDayUnwritten()) {
+        Log::Info("Result: {} has no day {} yet", MainStoryNameText(_mainStoryName), DayNumber() + 2);
+        return ShowNewDaysComingSoon();
+    }
     // The day's reward is paid either way; with the interrogation room on, the room follows the day and the
     // next day follows the room.
     const GameConfig* config = GameConfig::GetInstance();

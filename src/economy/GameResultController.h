@@ -142,6 +142,10 @@ private:
     // The common rule of the paid options: refused with the alert when the total is short.
     void OnPaidOptionChanged(bool on, int cost, bool& accepted, Toggle* toggle);
     MyGameManager* GameManager() const;
+    // The box that says new days are coming, with the way back to the first menu.
+    void ShowNewDaysComingSoon();
+    // A main story whose next day has no script yet (its later days are not written).
+    bool NextStoryDayUnwritten() const;
     DataController* Saver() const;
     Routine IEShowSleepButtonLater();
     Routine IEOpenSection();
