@@ -8,6 +8,7 @@
 #include "booth/EntrantVerificationInteraction.h"
 #include "booth/MyGameManager.h"
 #include "contracts/IConversationSystem.h"
+#include "contracts/IDialogueBox.h"
 #include "contracts/ITutorialController.h"
 #include "contracts/PassportVerificationData.h"
 #include "core/GameConfig.h"
@@ -207,6 +208,15 @@ void Bot::CallAllPersonsWithBot() {
 Routine Bot::IECallAllPersons() {
     // The day's lessons come first, as they do for a player: the letter before anybody is called.
     if (!_lessonFollowed) co_await IEFollowTheLetterLesson();
+    // A notice the day opens with (a box over the booth, shown just after the call starts) is read and closed
+    // first: the microphone does not answer under it.
+    co_await NextFrame();
+    constexpr float kNoticeWithin = 30;
+    for (float waited = 0; waited < kNoticeWithin; waited += Time::DeltaTime()) {
+        const IDialogueBox* box = FindSceneService<IDialogueBox>();
+        if (!box || !box->DialogueBoxIsActive()) break;
+        co_await NextFrame();
+    }
     // The microphone panel opens, and its next-person button calls the entrant.
     co_await MoveCursorAndClick(_microphone, 0);
     Ref<GameObject> next = _nextButton;
