@@ -1,4 +1,5 @@
 #include "engine/object/Transform.h"
+#include "engine/object/TransformEvents.h"
 
 #include <algorithm>
 
@@ -119,6 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
     GameObject& go = gameObject();
+    TransformEvents::ParentChanged(*this);
     if (go._inBatch) return;
     bool now = go.activeSelf() && (!parent || parent->gameObject().activeInHierarchy());
     if (now != wasActive) go.PropagateActive(now);

@@ -11,7 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutChangeTracker.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIFrame.h"
@@ -90,7 +90,6 @@ void Canvas::Refresh() {
         transform().SetLocalRotation({});
         transform().SetPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
     }
-    LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
 }
 
 void Canvas::CollectDrawItems(CanvasDrawList& list) const {
@@ -111,8 +110,8 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    UIFrame::RunPendingRebuilds();
     for (Canvas* c : RootCanvases()) c->Refresh();
+    LayoutChangeTracker::RunPending();
 }
 
 void Canvas::BuildDrawList(CanvasDrawList& list) {

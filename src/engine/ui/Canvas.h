@@ -29,14 +29,14 @@ public:
     float scaleFactor() const;
     RectTransform& rectTransform() const;
 
-    // Fits the canvas to the screen and rebuilds its layouts.
+    // Fits a root canvas to the screen (its layouts run when that changed its size).
     void Refresh();
     // Adds this canvas's draw items, back to front.
     void CollectDrawItems(CanvasDrawList& list) const;
 
     // Every enabled root canvas, bottom first (sort order, then the order they were enabled).
     static std::vector<Canvas*> RootCanvases();
-    // Refreshes every root canvas and runs the layouts marked for rebuild.
+    // Refreshes every root canvas and lays out what changed since the last update.
     static void ForceUpdateCanvases();
     // Refreshes the canvases and collects the draw items of all of them (run by the draw-list phase).
     static void BuildDrawList(CanvasDrawList& list);

@@ -1,7 +1,9 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/base/FieldHasher.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/LayoutChangeTracker.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,6 +20,18 @@ void ContentSizeFitter::Fit(int axis) {
                                           : LayoutUtility::GetPreferredSize(rt, axis);
     rt.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
                                  size);
+}
+
+std::uint64_t ContentSizeFitter::LayoutInputsHash() const {
+    return FieldHasher().Add(horizontalFit).Add(verticalFit).value();
+}
+
+void ContentSizeFitter::OnEnable() {
+    LayoutChangeTracker::Watch(*this, *this);
+}
+
+void ContentSizeFitter::OnDisable() {
+    LayoutChangeTracker::Unwatch(*this);
 }
 
 }  // namespace vk

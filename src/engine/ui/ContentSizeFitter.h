@@ -7,7 +7,7 @@
 
 namespace vk {
 
-class ContentSizeFitter : public Component, public ILayoutController {
+class ContentSizeFitter : public Component, public ILayoutController, public ILayoutInputs {
 public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
@@ -19,6 +19,11 @@ public:
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }
+    std::uint64_t LayoutInputsHash() const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Fit(int axis);

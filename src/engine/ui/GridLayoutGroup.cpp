@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/FieldHasher.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
@@ -18,6 +19,11 @@ int CeilDiv(int a, int b) {
     return (a + b - 1) / b;
 }
 }  // namespace
+
+void GridLayoutGroup::AddLayoutInputs(FieldHasher& h) const {
+    h.Add(cellSize.x).Add(cellSize.y).Add(spacing.x).Add(spacing.y).Add(startCorner).Add(startAxis);
+    h.Add(constraint).Add(constraintCount);
+}
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     int count = static_cast<int>(LayoutChildren().size());

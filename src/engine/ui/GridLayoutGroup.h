@@ -28,6 +28,9 @@ public:
     void SetLayoutHorizontal() override { SetCells(0); }
     void SetLayoutVertical() override { SetCells(1); }
 
+protected:
+    void AddLayoutInputs(FieldHasher& hasher) const override;
+
 private:
     void SetCells(int axis);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/FieldHasher.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -12,6 +13,11 @@ VK_TYPE(HorizontalOrVerticalLayoutGroup, LayoutGroup, spacing, childControlWidth
         childForceExpandWidth, childForceExpandHeight);
 VK_TYPE_NO_FIELDS(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup);
 VK_TYPE_NO_FIELDS(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup);
+
+void HorizontalOrVerticalLayoutGroup::AddLayoutInputs(FieldHasher& h) const {
+    h.Add(spacing).Add(childControlWidth).Add(childControlHeight).Add(childForceExpandWidth);
+    h.Add(childForceExpandHeight);
+}
 
 void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, int axis, float& min,
                                                     float& preferred, float& flexible) const {

@@ -18,6 +18,7 @@ public:
     bool childForceExpandHeight = true;
 
 protected:
+    void AddLayoutInputs(FieldHasher& hasher) const override;
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 

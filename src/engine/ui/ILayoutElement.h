@@ -2,6 +2,8 @@
 // What a layout asks of an element: its minimum, preferred and flexible sizes per axis (-1 when the element
 // has no say), and what layout controllers (groups, fitters) do when the rebuild reaches them.
 
+#include <cstdint>
+
 namespace vk {
 
 struct ILayoutElement {
@@ -22,6 +24,13 @@ struct ILayoutController {
     // Called parents first, after the inputs of that axis were calculated.
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
+};
+
+// What a layout element or controller reads from its own fields (and, for a group, which children it
+// places), folded into one number: a layout runs again when the number changes.
+struct ILayoutInputs {
+    virtual ~ILayoutInputs() = default;
+    virtual std::uint64_t LayoutInputsHash() const = 0;
 };
 
 }  // namespace vk

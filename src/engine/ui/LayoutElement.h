@@ -6,7 +6,7 @@
 
 namespace vk {
 
-class LayoutElement : public Component, public ILayoutElement {
+class LayoutElement : public Component, public ILayoutElement, public ILayoutInputs {
 public:
     LayoutElement() = default;
     LayoutElement(const LayoutElement&) = default;
@@ -20,6 +20,11 @@ public:
     float GetPreferredSize(int axis) const override { return axis == 0 ? preferredWidth : preferredHeight; }
     float GetFlexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int layoutPriority() const override { return 1; }
+    std::uint64_t LayoutInputsHash() const override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace vk

@@ -1,8 +1,10 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/base/FieldHasher.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/LayoutChangeTracker.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -25,6 +27,23 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
         if (rt && !LayoutUtility::IgnoresLayout(*rt)) out.push_back(rt);
     }
     return out;
+}
+
+std::uint64_t LayoutGroup::LayoutInputsHash() const {
+    FieldHasher h;
+    h.Add(padding.left).Add(padding.right).Add(padding.top).Add(padding.bottom).Add(childAlignment);
+    AddLayoutInputs(h);
+    for (Transform* child : transform().children())
+        h.Add(child).Add(child->gameObject().activeInHierarchy()).Add(child->IsDestroyRequested());
+    return h.value();
+}
+
+void LayoutGroup::OnEnable() {
+    LayoutChangeTracker::Watch(*this, *this);
+}
+
+void LayoutGroup::OnDisable() {
+    LayoutChangeTracker::Unwatch(*this);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {

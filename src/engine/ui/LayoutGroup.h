@@ -9,6 +9,7 @@
 
 namespace vk {
 
+class FieldHasher;
 class RectTransform;
 
 struct RectOffset {
@@ -30,7 +31,7 @@ enum class TextAnchor {
     LowerRight
 };
 
-class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
+class LayoutGroup : public Component, public ILayoutElement, public ILayoutController, public ILayoutInputs {
 public:
     LayoutGroup() = default;
     LayoutGroup(const LayoutGroup&) = default;
@@ -41,8 +42,14 @@ public:
     float GetMinSize(int axis) const override { return _min[axis]; }
     float GetPreferredSize(int axis) const override { return _preferred[axis]; }
     float GetFlexibleSize(int axis) const override { return _flexible[axis]; }
+    // The padding, the alignment, the fields of the kind of group, and the children it places.
+    std::uint64_t LayoutInputsHash() const override;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    // The fields of the kind of group.
+    virtual void AddLayoutInputs(FieldHasher& hasher) const = 0;
     // Active children with a rect transform that do not ignore layout, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
     RectTransform& rectTransform() const;

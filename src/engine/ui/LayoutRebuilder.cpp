@@ -7,9 +7,9 @@
 #include "engine/object/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutChangeTracker.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIFrame.h"
 
 namespace vk {
 
@@ -51,6 +51,15 @@ void RunControllers(GameObject& go, int axis) {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
     std::vector<GameObject*> order;
     CollectPreOrder(root.transform(), order);
+    LayoutChangeTracker::CountRebuild(static_cast<int>(order.size()));
+    // The sizes the controllers set are the layout's own, not changes to lay out again.
+    struct Laying {
+        bool outer = !LayoutChangeTracker::laying();
+        Laying() { LayoutChangeTracker::SetLaying(true); }
+        ~Laying() {
+            if (outer) LayoutChangeTracker::SetLaying(false);
+        }
+    } laying;
     for (int axis = 0; axis < 2; ++axis) {
         for (auto it = order.rbegin(); it != order.rend(); ++it)
             ForEach<ILayoutElement>(**it, [axis](ILayoutElement& e) {
@@ -62,7 +71,7 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
 }
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-    UIFrame::MarkForRebuild(rect);
+    LayoutChangeTracker::MarkChanged(rect);
 }
 
 }  // namespace vk

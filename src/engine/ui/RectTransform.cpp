@@ -2,7 +2,9 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/object/TransformEvents.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/ui/LayoutChangeTracker.h"
 
 namespace vk {
 
@@ -17,25 +19,55 @@ float Get(Vector2 v, int axis) {
 }
 }  // namespace
 
+const bool RectTransform::s_parentListener =
+    (TransformEvents::AddParentChangedListener(&OnParentChanged), true);
+
+void RectTransform::OnParentChanged(Transform& t) {
+    auto* rect = t.gameObject().GetComponent<RectTransform>();
+    if (rect && rect->isActiveAndEnabled()) rect->Changed();
+}
+
+void RectTransform::Changed() {
+    UpdateTransform();
+    LayoutChangeTracker::MarkChanged(*this);
+}
+
+void RectTransform::Moved() {
+    UpdateTransform();
+    LayoutChangeTracker::MarkMoved(*this);
+}
+
 void RectTransform::SetAnchorMin(Vector2 v) {
+    const bool same = v == _anchorMin;
     _anchorMin = v;
-    Changed();
+    same ? UpdateTransform() : Changed();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
+    const bool same = v == _anchorMax;
     _anchorMax = v;
-    Changed();
+    same ? UpdateTransform() : Changed();
 }
 void RectTransform::SetPivot(Vector2 v) {
     _pivot = v;
-    Changed();
+    Moved();
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     _anchoredPosition = v;
-    Changed();
+    Moved();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
+    const bool same = v == _sizeDelta;
     _sizeDelta = v;
-    Changed();
+    same ? UpdateTransform() : Changed();
+}
+
+void RectTransform::OnEnable() {
+    LayoutChangeTracker::MarkChanged(*this);
+}
+
+void RectTransform::OnDisable() {
+    // The group that placed it places its siblings without it.
+    LayoutChangeTracker::MarkMoved(*this);
 }
 
 Vector2 RectTransform::offsetMin() const {

@@ -63,6 +63,11 @@ public:
 
     RectTransform* parentRect() const;
 
+protected:
+    // A rect shown again is laid out again where it is; one hidden leaves its group.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     VK_REFLECTABLE;
     Vector2 ParentSize() const;
@@ -70,7 +75,12 @@ private:
     Rect RectIn(Vector2 parentSize) const;
     // UpdateTransform with the parent's rect already known (null: no parent rect).
     void UpdateTransformIn(const Rect* parent);
-    void Changed() { UpdateTransform(); }
+    // A change of size or anchors queues the layout around it; a move only the group that places it.
+    void Changed();
+    void Moved();
+    // A rect placed under another parent takes its place in the new parent's rect.
+    static void OnParentChanged(Transform& transform);
+    static const bool s_parentListener;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "engine/base/FieldHasher.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextFonts.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/LayoutChangeTracker.h"
 #include "engine/ui/RectTransform.h"
 
 namespace vk {
@@ -34,6 +36,21 @@ TextLayout& UIText::SharedLayout() {
 
 void UIText::SetSharedLayout(TextLayout* layout) {
     Shared().given = layout;
+}
+
+std::uint64_t UIText::LayoutInputsHash() const {
+    FieldHasher h;
+    h.Add(text).Add(fontFamily).Add(fontSize).Add(fontStyle).Add(autoSize).Add(fontSizeMin).Add(fontSizeMax);
+    h.Add(richText).Add(wordWrap).Add(lineSpacing).Add(direction).Add(language);
+    return h.value();
+}
+
+void UIText::OnEnable() {
+    LayoutChangeTracker::Watch(*this, *this);
+}
+
+void UIText::OnDisable() {
+    LayoutChangeTracker::Unwatch(*this);
 }
 
 namespace {

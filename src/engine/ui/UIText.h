@@ -16,7 +16,7 @@ namespace vk {
 
 class TextLayout;
 
-class UIText : public Graphic, public ILayoutElement, public TextLabel {
+class UIText : public Graphic, public ILayoutElement, public ILayoutInputs, public TextLabel {
 public:
     UIText() = default;
     UIText(const UIText&) = default;
@@ -62,12 +62,17 @@ public:
         return axis == 0 ? preferredWidth() : preferredHeight();
     }
     int layoutPriority() const override { return 0; }
+    std::uint64_t LayoutInputsHash() const override;
 
     void AppendDrawItems(CanvasDrawList& list, const UIDrawContext& context) const override;
 
     // The layout every label uses; made on first use (fontconfig lookup) unless one is given.
     static TextLayout& SharedLayout();
     static void SetSharedLayout(TextLayout* layout);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     TextLayoutRequest Request(Vector2 box) const;
