@@ -15,7 +15,10 @@ public:
 
     Vector2 size() const { return _size; }
     void SetSize(Vector2 size) { _size = size; }
-    Shape2D WorldShape() const override;
+
+protected:
+    Shape2D BuildWorldShape() const override;
+    void AddShapeInputs(FieldHasher& hasher) const override;
 
 private:
     Vector2 _size{1, 1};

@@ -15,7 +15,10 @@ public:
 
     float radius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
-    Shape2D WorldShape() const override;
+
+protected:
+    Shape2D BuildWorldShape() const override;
+    void AddShapeInputs(FieldHasher& hasher) const override;
 
 private:
     float _radius = 0.5f;

@@ -1,7 +1,9 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/base/FieldHasher.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -29,12 +31,27 @@ Shape2D Collider2D::WorldPolygon(const std::vector<Vector2>& localPoints) const 
     return Shape2D::Polygon(std::move(points));
 }
 
+const Shape2D& Collider2D::WorldShape() const {
+    ShapeCache& cache = _shapeCache;
+    const Matrix4& m = transform().localToWorldMatrix();
+    FieldHasher h;
+    h.Add(_offset.x).Add(_offset.y);
+    AddShapeInputs(h);
+    if (!cache.valid || cache.inputs != h.value() || std::memcmp(&cache.matrix, &m, sizeof m) != 0) {
+        cache.shape = BuildWorldShape();
+        cache.matrix = m;
+        cache.inputs = h.value();
+        cache.valid = true;
+    }
+    return cache.shape;
+}
+
 float Collider2D::depth() const {
     return transform().position().z;
 }
 
 Bounds Collider2D::bounds() const {
-    Shape2D s = WorldShape();
+    const Shape2D& s = WorldShape();
     float z = depth();
     if (s.circle) return {{s.center.x, s.center.y, z}, {s.radius, s.radius, 0}};
     if (s.points.empty()) return {{transform().position()}, {}};

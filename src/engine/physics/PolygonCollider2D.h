@@ -17,7 +17,10 @@ public:
 
     const std::vector<Vector2>& points() const { return _points; }
     void SetPoints(std::vector<Vector2> points) { _points = std::move(points); }
-    Shape2D WorldShape() const override;
+
+protected:
+    Shape2D BuildWorldShape() const override;
+    void AddShapeInputs(FieldHasher& hasher) const override;
 
 private:
     // The platform's default outline: a pentagon of unit size.

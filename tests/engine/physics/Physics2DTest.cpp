@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,70 @@ TEST_F(Physics2DTest, BoundsFollowSizeOffsetAndTransformAtOnce) {
     box->transform().SetLocalScale({0.5f, 0.5f, 1});
     EXPECT_EQ(box->bounds().center, Vector3(0.5f, 0, 0));
     EXPECT_EQ(box->bounds().size(), Vector3(2, 2, 0));
+}
+
+TEST_F(Physics2DTest, AnOutlineAlreadyAskedForFollowsEachLaterChange) {
+    GameObject* holder = GameObject::Create("holder");
+    auto* box = Box("box", {0, 0, 0}, {2, 2});
+    box->transform().SetParent(&holder->transform());
+    GameObject* ell = GameObject::Create("ell");
+    auto* poly = ell->AddComponent<PolygonCollider2D>();
+    poly->SetPoints({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    ell->transform().SetPosition({10, 0, 0});
+    GameObject* round = GameObject::Create("round");
+    round->transform().SetParent(&holder->transform());
+    round->transform().SetPosition({20, 0, 0});
+    auto* circle = round->AddComponent<CircleCollider2D>();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        const Collider2D* collider;
+        Vector2 nowInside, nowOutside;
+    };
+    const Case cases[] = {
+        {"the parent moves",
+         [&] {
+             holder->transform().SetPosition({0, 5, 0});
+         },
+         box,
+         {0, 5},
+         {0, 0}},
+        {"the box grows",
+         [&] {
+             box->SetSize({6, 2});
+         },
+         box,
+         {2.5f, 5},
+         {0, 6.5f}},
+        {"the offset moves it",
+         [&] {
+             box->SetOffset({0, 3});
+         },
+         box,
+         {0, 8.5f},
+         {0, 5}},
+        {"the outline's points change",
+         [&] {
+             poly->SetPoints({{0, 0}, {3, 0}, {3, 1}, {0, 1}});
+         },
+         poly,
+         {12.5f, 0.5f},
+         {10.5f, 1.5f}},
+        {"the parent is scaled",
+         [&] {
+             holder->transform().SetLocalScale({3, 3, 1});
+         },
+         circle,
+         {61.2f, 5},
+         {61.6f, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        (void)c.collider->WorldShape();  // asked for before the change
+        c.apply();
+        EXPECT_TRUE(c.collider->OverlapPoint(c.nowInside));
+        EXPECT_FALSE(c.collider->OverlapPoint(c.nowOutside));
+    }
 }
 
 TEST_F(Physics2DTest, RaysReportHitsByDistanceWithPointAndNormal) {
