@@ -70,11 +70,9 @@ int Animator::StringToHash(std::string_view name) {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     _controller = std::move(controller);
     _state = nullptr;
-    _params.clear();
     _time = 0;
+    ResolveParameters();
     if (!_controller) return;
-    for (auto& p : _controller->parameters)
-        _params[StringToHash(p.name)] = {p.type, p.name, p.defaultFloat, p.defaultInt, p.defaultBool};
     const AnimatorState* first =
         _controller->defaultState.empty() ? nullptr : _controller->FindState(_controller->defaultState);
     if (!first && !_controller->states.empty()) {
@@ -86,20 +84,56 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     if (first) Enter(*first, 0);
 }
 
+void Animator::ResolveParameters() {
+    _params.clear();
+    _paramIndex.clear();
+    _conditionParams.clear();
+    _stateConditions.clear();
+    _resolvedFor = _controller.get();
+    if (!_controller) return;
+    for (auto& p : _controller->parameters) {
+        // A name given twice: the later one, as a map by id would keep.
+        auto [it, added] = _paramIndex.try_emplace(StringToHash(p.name), static_cast<int>(_params.size()));
+        if (added)
+            _params.push_back({p.type, p.name, p.defaultFloat, p.defaultInt, p.defaultBool});
+        else
+            _params[static_cast<std::size_t>(it->second)] = {p.type, p.name, p.defaultFloat, p.defaultInt,
+                                                             p.defaultBool};
+    }
+    auto add = [this](const std::vector<AnimatorTransition>& transitions) {
+        for (auto& t : transitions)
+            for (auto& c : t.conditions) {
+                auto it = _paramIndex.find(StringToHash(c.parameter));
+                _conditionParams.push_back(it == _paramIndex.end() ? -1 : it->second);
+            }
+    };
+    add(_controller->anyStateTransitions);
+    for (auto& state : _controller->states) {
+        _stateConditions.push_back(_conditionParams.size());
+        add(state.transitions);
+    }
+}
+
+void Animator::EnsureResolved() {
+    if (_resolvedFor.Get() != _controller.get()) ResolveParameters();
+}
+
 Animator::Param* Animator::FindParam(int id, AnimatorParameterType type, const char* op) {
+    if (_controller) EnsureResolved();
     return const_cast<Param*>(std::as_const(*this).FindParam(id, type, op));
 }
 
 const Animator::Param* Animator::FindParam(int id, AnimatorParameterType type, const char* op) const {
     if (!_controller) return nullptr;
-    auto it = _params.find(id);
-    if (it == _params.end() || it->second.type != type) {
+    auto it = _paramIndex.find(id);
+    const Param* p = it == _paramIndex.end() ? nullptr : &_params[static_cast<std::size_t>(it->second)];
+    if (!p || p->type != type) {
         ReportOnce(std::string(op) + std::to_string(id),
                    fmt::format("Animator on '{}': {} of a parameter (id {}) that the controller '{}' lacks",
                                gameObject().name(), op, id, _controller->DisplayName()));
         return nullptr;
     }
-    return &it->second;
+    return p;
 }
 
 void Animator::SetTrigger(int id) {
@@ -159,16 +193,15 @@ void Animator::Enter(const AnimatorState& state, double time) {
     Pose(time);
 }
 
-bool Animator::Holds(const AnimatorCondition& c) {
-    auto it = _params.find(StringToHash(c.parameter));
-    if (it == _params.end()) {
+bool Animator::Holds(const AnimatorCondition& c, int param) {
+    if (param < 0) {
         ReportOnce("cond" + c.parameter,
                    fmt::format("Animator controller '{}': a transition reads '{}', which "
                                "is not one of its parameters",
                                _controller->DisplayName(), c.parameter));
         return false;
     }
-    const Param& p = it->second;
+    const Param& p = _params[static_cast<std::size_t>(param)];
     float v = p.type == AnimatorParameterType::Float ? p.f : static_cast<float>(p.i);
     switch (c.mode) {
         case AnimatorConditionMode::If:
@@ -187,30 +220,41 @@ bool Animator::Holds(const AnimatorCondition& c) {
     return false;
 }
 
-bool Animator::TryTransition(const AnimatorTransition& t) {
+bool Animator::TryTransition(const AnimatorTransition& t, const int* params) {
     if (t.conditions.empty() && !t.hasExitTime) return false;  // would fire every frame
     if (t.hasExitTime && normalizedTime() < t.exitTime) return false;
-    for (auto& c : t.conditions)
-        if (!Holds(c)) return false;
+    for (std::size_t i = 0; i < t.conditions.size(); ++i)
+        if (!Holds(t.conditions[i], params[i])) return false;
     const AnimatorState* dest = _controller->FindState(t.destination);
     if (!dest) {
         ReportOnce("dest" + t.destination, fmt::format("Animator controller '{}': no state '{}' to go to",
                                                        _controller->DisplayName(), t.destination));
         return false;
     }
-    for (auto& c : t.conditions) {
-        auto it = _params.find(StringToHash(c.parameter));
-        if (it != _params.end() && it->second.type == AnimatorParameterType::Trigger) it->second.b = false;
-    }
+    for (std::size_t i = 0; i < t.conditions.size(); ++i)
+        if (params[i] >= 0)
+            if (Param& p = _params[static_cast<std::size_t>(params[i])];
+                p.type == AnimatorParameterType::Trigger)
+                p.b = false;
     Enter(*dest, 0);
     return true;
 }
 
 bool Animator::TryTransitions() {
-    for (auto& t : _controller->anyStateTransitions)
-        if (t.destination != _state->name && TryTransition(t)) return true;
-    for (auto& t : _state->transitions)
-        if (TryTransition(t)) return true;
+    EnsureResolved();
+    const int* params = _conditionParams.data();
+    for (auto& t : _controller->anyStateTransitions) {
+        if (t.destination != _state->name && TryTransition(t, params)) return true;
+        params += t.conditions.size();
+    }
+    // The state is one of the controller's (Enter takes only those).
+    const auto state = static_cast<std::size_t>(_state - _controller->states.data());
+    if (state >= _stateConditions.size()) return false;
+    params = _conditionParams.data() + _stateConditions[state];
+    for (auto& t : _state->transitions) {
+        if (TryTransition(t, params)) return true;
+        params += t.conditions.size();
+    }
     return false;
 }
 
@@ -266,9 +310,19 @@ void Animator::Pose(double time) {
         Transform* child = transform().Find(path);
         return child ? &child->gameObject() : nullptr;
     };
-    auto resolve = [&](const std::string& path, const std::string& comp,
+    // The bindings are looked up once per state entered (one not registered yet, again at each pose).
+    if (_bindingsFor.Get() != _state) {
+        _bindings.assign(clip.properties.size() + clip.sprites.size(), nullptr);
+        _bindingsFor = _state;
+    }
+    const AnimatorState* posed = _state;
+    auto resolve = [&](std::size_t slot, const std::string& path, const std::string& comp,
                        const std::string& prop) -> std::pair<const AnimationBindings::Binding*, Component*> {
-        const auto* b = AnimationBindings::Lookup(comp, prop);
+        // A setter that plays another state meanwhile leaves the rest of this pose uncached.
+        const bool cached = _bindingsFor.Get() == posed && slot < _bindings.size();
+        const AnimationBindings::Binding* b = cached ? _bindings[slot] : nullptr;
+        if (!b) b = AnimationBindings::Lookup(comp, prop);
+        if (cached) _bindings[slot] = b;
         GameObject* go = targetObject(path);
         Component* c = b && go ? b->find(*go) : nullptr;
         if (!c)
@@ -277,16 +331,18 @@ void Animator::Pose(double time) {
                                    gameObject().name(), comp, prop, path));
         return {b, c};
     };
-    for (auto& p : clip.properties) {
-        auto [b, c] = resolve(p.path, p.component, p.property);
+    for (std::size_t i = 0; i < clip.properties.size(); ++i) {
+        const auto& p = clip.properties[i];
+        auto [b, c] = resolve(i, p.path, p.component, p.property);
         if (c && b->setFloat) b->setFloat(*c, p.curve.Evaluate(t));
     }
-    for (auto& track : clip.sprites) {
+    for (std::size_t i = 0; i < clip.sprites.size(); ++i) {
+        const auto& track = clip.sprites[i];
         const SpriteKey* current = nullptr;
         for (auto& k : track.keys)
             if (k.time <= t) current = &k;
         if (!current) continue;
-        auto [b, c] = resolve(track.path, track.component, track.property);
+        auto [b, c] = resolve(clip.properties.size() + i, track.path, track.component, track.property);
         if (c && b->setString) b->setString(*c, current->sprite);
     }
 }
@@ -296,7 +352,10 @@ void Animator::ReportOnce(const std::string& key, const std::string& message) co
 }
 
 void Animator::OnEnable() {
-    if (_controller && !_state) SetController(_controller);
+    if (_controller && !_state)
+        SetController(_controller);
+    else
+        EnsureResolved();
     AnimatorSystem::Instance().Add(*this);
 }
 void Animator::OnDisable() {

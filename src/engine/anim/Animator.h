@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/object/Component.h"
 #include "engine/object/RunTime.h"
@@ -74,11 +76,16 @@ private:
         int i = 0;
         bool b = false;
     };
+    // The parameters at the controller's defaults, and each transition condition's parameter found once
+    // for this controller (again for a copy, which starts without them).
+    void ResolveParameters();
+    void EnsureResolved();
     Param* FindParam(int id, AnimatorParameterType type, const char* op);
     const Param* FindParam(int id, AnimatorParameterType type, const char* op) const;
-    bool Holds(const AnimatorCondition& c);
+    bool Holds(const AnimatorCondition& c, int param);
     bool TryTransitions();
-    bool TryTransition(const AnimatorTransition& t);
+    // `params`: the parameter index of each of the transition's conditions (-1: none by that name).
+    bool TryTransition(const AnimatorTransition& t, const int* params);
     void Enter(const AnimatorState& state, double time);
     void FireEvents(double from, double to);
     void Pose(double time);
@@ -89,7 +96,14 @@ private:
     RunTime<double> _time;                  // seconds in the current state, scaled by the speeds
     RunTime<double> _eventsFrom;            // events after this time have not fired yet
     float _speed = 1;
-    RunTime<std::unordered_map<int, Param>> _params;
+    RunTime<std::vector<Param>> _params;                 // in the controller's order
+    RunTime<std::unordered_map<int, int>> _paramIndex;   // by id, for the setters and getters
+    RunTime<std::vector<int>> _conditionParams;          // any-state conditions, then each state's in order
+    RunTime<std::vector<std::size_t>> _stateConditions;  // where each state's conditions start in it
+    RunTime<const AnimatorController*> _resolvedFor;
+    // The bindings of the posed state's properties, then its sprite tracks.
+    RunTime<std::vector<const AnimationBindings::Binding*>> _bindings;
+    RunTime<const AnimatorState*> _bindingsFor;
     mutable RunTime<std::set<std::string>> _reported;
     RunTime<std::uint64_t> _registration;
 };

@@ -195,6 +195,33 @@ TEST_F(Animators, TheControllerCanBeSwappedOrClearedAtRunTime) {
     EXPECT_EQ(repairman->repairedAt.size(), 1u);
 }
 
+TEST_F(Animators, ACopyOfAPlayingAnimatorHasItsOwnParametersAtTheirDefaults) {
+    animator->SetBool("EnterFromLeftSide", true);
+    engine.RunFrames(1);
+    GameObject* copy = GameObject::Instantiate(*go);
+    auto* copied = copy->GetComponent<Animator>();
+    EXPECT_FALSE(copied->GetBool("EnterFromLeftSide"));
+    copied->SetTrigger("Enter");
+    engine.RunFrames(1);
+    EXPECT_TRUE(copied->IsInState("WalkRight"));
+    EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(Animators, AConditionOnAParameterTheControllerLacksNeverHoldsAndIsReportedOnce) {
+    auto ctl = SideFigure();
+    ctl->states[0].transitions.insert(ctl->states[0].transitions.begin(),
+                                      {"Fast", {{AnimatorConditionMode::IfNot, "Missing"}}});
+    animator->SetController(ctl);
+    engine.RunFrames(3);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'Missing', which is not one of its parameters"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    // The conditions after it still find their parameters.
+    animator->SetTrigger("Repair");
+    engine.RunFrames(1);
+    EXPECT_TRUE(animator->IsInState("Repair"));
+}
+
 TEST_F(Animators, AnEventCanSwapTheControllerMidClip) {
     auto ctl = std::make_shared<AnimatorController>();
     AnimatorState s{"A", Clip("a", 1), 1, {}};
