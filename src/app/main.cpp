@@ -24,6 +24,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/FramePacer.h"
 #include "engine/time/Time.h"
@@ -199,8 +200,11 @@ int main(int argc, char** argv) {
         if (!gl) vk::Log::Error("The OpenGL renderer cannot start; the window stays empty");
     }
     vk::RenderSystem render(engine, gl.get());
-    // A headless run shows nothing and, without a capture, draws nothing either.
-    if (!window && opt.capture.empty()) render.SetBuildsWithoutBackend(false);
+    // A headless run shows nothing and, without a capture, draws nothing either: the atlases keep no pixels.
+    if (!window && opt.capture.empty()) {
+        render.SetBuildsWithoutBackend(false);
+        vk::SpriteAtlas::SetKeepsPixels(false);
+    }
     // Windowed runs read the real mouse, keyboard and touch, and play sound; headless runs use the null
     // sources.
     vk::SdlInput sdlInput;

@@ -32,20 +32,38 @@ std::uint32_t PixelImage::PixelRgba(int x, int y) const {
     return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
 }
 
-bool ReadPng(const std::string& path, PixelImage& out, std::string& error) {
-    png_image img;
+namespace {
+// Opens the file and reads its header; false (freed, with the reason) when that fails or the size is out of
+// range.
+bool BeginRead(const std::string& path, png_image& img, std::string& error) {
     std::memset(&img, 0, sizeof img);
     img.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_file(&img, path.c_str())) {
         error = img.message[0] ? img.message : "cannot open";
         return false;
     }
-    img.format = PNG_FORMAT_RGBA;
     if (img.width == 0 || img.height == 0 || img.width > 16384 || img.height > 16384) {
         png_image_free(&img);
         error = "image size out of range";
         return false;
     }
+    return true;
+}
+}  // namespace
+
+bool ReadPngSize(const std::string& path, int& width, int& height, std::string& error) {
+    png_image img;
+    if (!BeginRead(path, img, error)) return false;
+    width = static_cast<int>(img.width);
+    height = static_cast<int>(img.height);
+    png_image_free(&img);
+    return true;
+}
+
+bool ReadPng(const std::string& path, PixelImage& out, std::string& error) {
+    png_image img;
+    if (!BeginRead(path, img, error)) return false;
+    img.format = PNG_FORMAT_RGBA;
     PixelImage result;
     result.Resize(static_cast<int>(img.width), static_cast<int>(img.height));
     if (!png_image_finish_read(&img, nullptr, result.rgba.data(), 0, nullptr)) {

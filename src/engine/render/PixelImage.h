@@ -20,6 +20,8 @@ struct PixelImage {
 
 // False, with the reason in `error`, when the file is missing or not a PNG.
 bool ReadPng(const std::string& path, PixelImage& out, std::string& error);
+// The size alone, from the PNG's header (nothing decoded); false as ReadPng.
+bool ReadPngSize(const std::string& path, int& width, int& height, std::string& error);
 // Writes a temporary file beside `path`, syncs it and renames it over the target.
 bool WritePng(const std::string& path, const PixelImage& image, std::string& error);
 

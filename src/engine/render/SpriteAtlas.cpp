@@ -6,6 +6,9 @@
 #include <fstream>
 
 #include "engine/base/Log.h"
+#include "engine/render/PerRunState.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Texture.h"
 
 namespace vk {
 namespace {
@@ -19,11 +22,22 @@ bool ReadFloats(const nlohmann::json& j, std::size_t count, float* out) {
     return true;
 }
 
+struct PixelsSetting {
+    bool keeps = true;
+};
+PixelsSetting& KeepsPixels() {
+    return PerRunState<PixelsSetting>();
+}
+
 }  // namespace
 
 Sprite* SpriteAtlas::Find(std::string_view name) const {
     auto it = _byName.find(name);
     return it == _byName.end() ? nullptr : it->second;
+}
+
+void SpriteAtlas::SetKeepsPixels(bool keeps) {
+    KeepsPixels().keeps = keeps;
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std::string reference) {
@@ -51,7 +65,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std:
     std::string error;
     if (imageName.empty()) {
         Log::Error("Sprite sheet {} names no \"image\"; its sprites draw as placeholders", jsonPath);
-    } else if (!ReadPng(imagePath.string(), image, error)) {
+    } else if (!(KeepsPixels().keeps ? ReadPng(imagePath.string(), image, error)
+                                     : ReadPngSize(imagePath.string(), image.width, image.height, error))) {
         Log::Error("Sprite image {} cannot be read ({}); its sprites draw as placeholders",
                    imagePath.string(), error);
     } else {

@@ -30,6 +30,9 @@ public:
     // Loads the sheet at `jsonPath` and the image it names (beside it). Null, with the error logged, when the
     // sheet is missing or malformed; a sprite entry with a bad field is skipped with an error naming it.
     static std::unique_ptr<SpriteAtlas> Load(const std::string& jsonPath, std::string reference);
+    // Whether loading keeps the image's pixels (on at the start of each run). A run that draws nothing turns
+    // it off: an atlas then reads only the image's size, which places its sprites' texture coordinates.
+    static void SetKeepsPixels(bool keeps);
 
 private:
     std::string _reference;

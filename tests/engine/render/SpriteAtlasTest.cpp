@@ -7,6 +7,7 @@
 
 #include "engine/render/PixelImage.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {
@@ -81,6 +82,42 @@ TEST_F(SpriteAtlasLoading, PngRoundTripKeepsPixelsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(back.width, 3);
     EXPECT_EQ(back.rgba, img.rgba);
     EXPECT_FALSE(ReadPng(dir + "/c.json", back, err));
+}
+
+TEST_F(SpriteAtlasLoading, WithoutPixelsAnAtlasPlacesItsSpritesAsWithThem) {
+    PixelImage img;
+    img.Resize(8, 4);
+    std::string err;
+    ASSERT_TRUE(WritePng(dir + "/p.png", img, err)) << err;
+    const std::string sheet =
+        Write("p.json", R"({"image": "p.png", "sprites": [{"name": "right", "rect": [4, 0, 4, 4]},
+                              {"name": "outside", "rect": [6, 0, 4, 4]}]})");
+    auto withPixels = SpriteAtlas::Load(sheet, "sprites/p");
+    SpriteAtlas::SetKeepsPixels(false);
+    auto without = SpriteAtlas::Load(sheet, "sprites/p");
+    Write("broken.png", "not a png");
+    auto broken =
+        SpriteAtlas::Load(Write("q.json", R"({"image": "broken.png", "sprites": []})"), "sprites/q");
+    SpriteAtlas::SetKeepsPixels(true);
+    ASSERT_NE(withPixels, nullptr);
+    ASSERT_NE(without, nullptr);
+    EXPECT_TRUE(without->imageLoaded());
+    for (const char* name : {"right", "outside"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(without->Find(name)->placeholder, withPixels->Find(name)->placeholder);
+        EXPECT_EQ(without->Find(name)->uvMin(), withPixels->Find(name)->uvMin());
+        EXPECT_EQ(without->Find(name)->uvMax(), withPixels->Find(name)->uvMax());
+    }
+    EXPECT_FALSE(without->Find("right")->placeholder);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"outside\" lies outside the 8x4 image"));
+    const Texture* texture = TextureRegistry::Find(without->texture());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->image.width, 8);
+    EXPECT_TRUE(texture->image.rgba.empty());
+    EXPECT_EQ(TextureRegistry::Find(withPixels->texture())->image.rgba.size(), 8u * 4 * 4);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_FALSE(broken->imageLoaded());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.png cannot be read"));
 }
 
 }  // namespace
