@@ -1,10 +1,11 @@
 // The booth day in the game scene: opening the booth section until the first entrant can be called (every
 // booth part wakes, the day manager sets up a casual day), and calling one entrant end to end (his record,
 // object, look, papers with their views, the paper check, the day's rules, the detectors and the tools), a
-// casual one and a generated sea-border crewman.
+// casual one and a generated sea-border crewman; and one frame of the booth with an entrant at the desk.
 
 #include <benchmark/benchmark.h>
 
+#include "Paired.h"
 #include "StoryBenchScene.h"
 
 #include <string>
@@ -119,5 +120,33 @@ void BM_CallNextSeaBorderEntrant(benchmark::State& state) {
     CallEntrants(state, vk::MainStoryName::StraitofKelvora);
 }
 BENCHMARK(BM_CallNextSeaBorderEntrant)->Unit(benchmark::kMicrosecond);
+
+// One frame of the booth with an entrant at the desk, as a headless played day runs it (no draw lists): what
+// each frame of a day costs between the player's moves. No program does less for the same frame, so the
+// figure is set beside the game's own target of 35 us.
+void BM_BoothDayFrame(benchmark::State& state) {
+    vk::Log::SetEnabled(false);
+    vk::bench::StoryBenchScene scene(false);
+    vk::MyGameManager* manager = OpenBooth(scene, state);
+    if (!manager) return;
+    manager->SetCurrentEntrantIdx(0);
+    manager->CallNextEntrant(false);
+    scene.engine.RunFrames(120);  // he walks up and his papers come down
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const double spent = vk::bench::TimeRuns([&] { scene.engine.RunFrames(1); }, 20);
+        frames.push_back(spent);
+        state.SetIterationTime(spent);
+    }
+    constexpr double kTarget = 35e-6;
+    vk::bench::PairedFigures f;
+    f.now = vk::bench::Median(frames);
+    f.floor = kTarget;
+    f.ratio = f.now / kTarget;
+    vk::bench::Report(state, "booth day frame (beside the 35 us target)", f, 1);
+    manager->DestroyCurrentEntrant();
+    vk::Log::SetEnabled(true);
+}
+BENCHMARK(BM_BoothDayFrame)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

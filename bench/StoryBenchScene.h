@@ -1,6 +1,6 @@
 #pragma once
 // A headless engine that reads the source tree's resources (or $VARKONA_RESOURCES) and records each frame's
-// draw list, with the scene-data holder: what the story benchmarks build their prefabs into.
+// draw list (or builds none), with the scene-data holder: what the story benchmarks build their prefabs into.
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,14 +28,16 @@ inline EngineConfig Headless() {
 }
 
 struct StoryBenchScene {
-    StoryBenchScene() {
+    // Without `draws`, the frames build no draw lists, as a headless run of the game.
+    explicit StoryBenchScene(bool draws = true) : render(engine, draws ? &recorder : nullptr) {
+        if (!draws) render.SetBuildsWithoutBackend(false);
         engine.Assets().SetResourceRoot(ResourceRoot());
         SpriteLibrary::SetRoot(ResourceRoot());
         GameObject::Create("PersistentData")->AddComponent<PersistentData>();
     }
     Engine engine{Headless()};
     RecordingRenderer recorder;
-    RenderSystem render{engine, &recorder};
+    RenderSystem render;
 };
 
 }  // namespace vk::bench
