@@ -35,6 +35,15 @@ void ForEachEdge(const std::vector<Vector2>& pts, F&& f) {
 
 bool PolygonContains(const std::vector<Vector2>& pts, Vector2 p) {
     if (pts.size() < 3) return false;
+    // Outside the outline's box (and its edge tolerance) no edge is near: most queries end here.
+    Vector2 lo = pts[0], hi = pts[0];
+    for (Vector2 q : pts) {
+        lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+        hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+    }
+    if (p.x < lo.x - kEdgeTolerance || p.x > hi.x + kEdgeTolerance || p.y < lo.y - kEdgeTolerance ||
+        p.y > hi.y + kEdgeTolerance)
+        return false;
     bool inside = false, onEdge = false;
     ForEachEdge(pts, [&](Vector2 a, Vector2 b) {
         if (DistanceToSegment(p, a, b) <= kEdgeTolerance) onEdge = true;

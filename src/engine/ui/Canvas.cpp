@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/Engine.h"
+#include "engine/object/ComponentCast.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -59,9 +60,12 @@ void CollectGraphics(const Transform& t, CanvasDrawList& list, UIDrawContext con
 }  // namespace
 
 bool Canvas::isRootCanvas() const {
+    // Asked for every canvas several times a frame: the components are looked at in place.
     for (Transform* p = transform().parent(); p; p = p->parent())
-        for (Canvas* c : p->gameObject().GetComponents<Canvas>())
-            if (c->enabled()) return false;
+        for (const auto& c : p->gameObject().components())
+            if (auto* canvas = ComponentAs<Canvas>(c.get());
+                canvas && !canvas->IsDestroyRequested() && canvas->enabled())
+                return false;
     return true;
 }
 
