@@ -1,9 +1,9 @@
 // The content checker over the shipped resources/: one test per rule, each naming the asset and the field at
 // fault. A calendar day of a story has its script, the papers it asks for, a newspaper and a letter; every
-// text a day shows resolves in its table in all twelve languages; the virus chapter's chat lines are marked
-// with their speaker; every reference a day reaches resolves; tasks are named once per story and every task
-// named exists; a multi-task checker covers every pattern of two or more tasks; a checked task has both of
-// its outcome conversations; the war's end ends the story.
+// text a day shows resolves in its table in all twelve languages, and so do the story dialogs' titles; the
+// virus chapter's chat lines are marked with their speaker; every reference a day reaches resolves; tasks are
+// named once per story and every task named exists; a multi-task checker covers every pattern of two or more
+// tasks; a checked task has both of its outcome conversations; the war's end ends the story.
 //
 // A chapter's own rules go into a table of their own in the block at the end of this file (or into a test
 // file of the chapter using tests/story/StoryContent.h), instantiated under the chapter's name.
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <set>
 
+#include "contracts/IDialogueBox.h"
 #include "papers/Countries.h"
 #include "story/StoryContent.h"
 #include "support/EngineFixture.h"
@@ -264,6 +265,21 @@ void DayTextsResolveInEveryLanguage(StoryContent& content, Findings& findings) {
     }
 }
 
+// The dialogue box looks a story dialog's title up in the running story's table (a request dialog's
+// "REQUEST"), so every story needs those titles of its own.
+void StoryDialogTitlesResolveInEveryLanguage(StoryContent& content, Findings& findings) {
+    for (const char* story : StoryContent::Stories)
+        for (const char* key : {IDialogueBox::Title::RequestKey})
+            for (const char* language : StoryContent::Languages) {
+                const auto& table = content.Texts(story, language);
+                const auto it = table.find(key);
+                if (it == table.end() || it->second.empty())
+                    findings.push_back(
+                        fmt::format("localization/{}_{}: \"{}\" (a story dialog's title) has no text", story,
+                                    language, key));
+            }
+}
+
 void VirusChatLinesAreMarked(StoryContent& content, Findings& findings) {
     for (const UsedKey& used : KeysOfTheDays(content, "TessuqeVirus")) {
         if (used.where.find("MessageKey") == std::string::npos) continue;
@@ -418,6 +434,7 @@ const StoryContentRule kGeneralRules[] = {
     {"CalendarDaysHaveANewspaperAndALetter", CalendarDaysHaveANewspaperAndALetter},
     {"DayReferencesResolve", DayReferencesResolve},
     {"DayTextsResolveInEveryLanguage", DayTextsResolveInEveryLanguage},
+    {"StoryDialogTitlesResolveInEveryLanguage", StoryDialogTitlesResolveInEveryLanguage},
     {"VirusChatLinesAreMarked", VirusChatLinesAreMarked},
     {"TaskNamesAreUniquePerStory", TaskNamesAreUniquePerStory},
     {"TasksNamedExist", TasksNamedExist},
