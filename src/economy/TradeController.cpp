@@ -87,12 +87,23 @@ void TradeController::OnTrade(TradableCollectionItemView*, const TradeEventArgs&
         return;
     }
     CollectionItemSlot slot = e.ItemSlot;
+    // The question may outlive the panel (closed and destroyed while it is open): the answer then trades
+    // nothing.
+    auto ifStillOpen = [panel = Ref<TradeController>(this)](auto trade) {
+        return [panel, trade] {
+            TradeController* self = panel.Get();
+            if (self && self->gameObject().activeInHierarchy())
+                trade(*self);
+            else
+                Log::Warning("[Trade] the trade panel closed before the trade was confirmed: nothing traded");
+        };
+    };
     if (e.TraderType == TraderType::Entrant)
         box->ShowAsk(IDialogueBox::Title::PurchaseKey, IDialogueBox::Message::WantToPurchaseItemQuestion,
-                     [this, slot] { PurchaseTraderItem(slot); });
+                     ifStillOpen([slot](TradeController& self) { self.PurchaseTraderItem(slot); }));
     else if (e.TraderType == TraderType::Player)
         box->ShowAsk(IDialogueBox::Title::PurchaseKey, IDialogueBox::Message::WantToSellItemQuestion,
-                     [this, slot] { SellPlayerItem(slot); });
+                     ifStillOpen([slot](TradeController& self) { self.SellPlayerItem(slot); }));
 }
 
 void TradeController::SellPlayerItem(const CollectionItemSlot& itemSlot) {

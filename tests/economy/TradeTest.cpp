@@ -1,7 +1,7 @@
 // The trade panel with the shipped panel, cards and inventories: sales and purchases by the two inventories'
 // trading types, the savings they move (never below zero), the cards that follow both inventories, the
 // confirmation that can be declined, a piece the trader's side does not know, and a closed panel that no
-// longer hears the inventories.
+// longer hears the inventories nor trades on a confirmation answered after it went.
 
 #include <gtest/gtest.h>
 
@@ -202,6 +202,34 @@ TEST_F(TradeTest, AClosedPanelHearsNothingMoreAndTellsItsListenersOnce) {
     Object::DestroyImmediate(&panel->gameObject());
     player->AddItem("Collection_BrassKey");
     trader->AddItem("Collection_TinToy");
+}
+
+TEST_F(TradeTest, AConfirmationAnsweredAfterThePanelWentTradesNothing) {
+    ASSERT_TRUE(player && trader && panel);
+    Open(50);
+    GameObject* other = Instantiate("prefabs/economy/TradePanel");
+    ASSERT_NE(other, nullptr);
+    TradeController* second = other->GetComponent<TradeController>();
+    second->Show(trader);
+    struct Case {
+        const char* what;
+        TradeController* panel;
+        bool destroyed;  // else only closed
+    };
+    for (const Case& c : {Case{"closed", panel, false}, Case{"destroyed", second, true}}) {
+        SCOPED_TRACE(c.what);
+        const TradableCollectionItemView* card = Card(c.panel->TraderCards(), "Collection_BrassKey");
+        ASSERT_NE(card, nullptr);
+        const_cast<TradableCollectionItemView*>(card)->TradeBtnClicked();
+        if (c.destroyed)
+            Object::DestroyImmediate(&c.panel->gameObject());
+        else
+            c.panel->Close();
+        box->Press(0);
+        EXPECT_EQ(assets->SavingMoney(), 50);
+        EXPECT_EQ(Count(player, "Collection_BrassKey"), 0);
+        EXPECT_EQ(Count(trader, "Collection_BrassKey"), 1);
+    }
 }
 
 }  // namespace
