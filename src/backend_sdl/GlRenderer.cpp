@@ -16,7 +16,7 @@
 namespace vk {
 namespace {
 
-constexpr int kFloatsPerVertex = 9;  // position 3, uv 2, colour 4
+constexpr int kFloatsPerVertex = 10;  // position 3, uv 2, colour 4, grey 1
 
 enum class StencilMode { Off, Inside, Outside };
 
@@ -113,6 +113,8 @@ bool GlRenderer::Init() {
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(9 * sizeof(float)));
     glBindVertexArray(0);
     return true;
 }
@@ -211,11 +213,11 @@ void GlRenderer::Flush() {
 }
 
 void GlRenderer::Quad(const DrawItem& item) {
-    Quad(TextureFor(item.texture), item.corners, item.uvs, item.color);
+    Quad(TextureFor(item.texture), item.corners, item.uvs, item.color, item.greyscale);
 }
 
 void GlRenderer::Quad(unsigned texture, const std::array<Vector3, 4>& corners,
-                      const std::array<Vector2, 4>& uvs, Color color) {
+                      const std::array<Vector2, 4>& uvs, Color color, bool grey) {
     if (texture != _batchTexture) {
         Flush();
         _batchTexture = texture;
@@ -224,7 +226,8 @@ void GlRenderer::Quad(unsigned texture, const std::array<Vector3, 4>& corners,
     for (int i : kOrder) {
         const Vector3& p = corners[static_cast<std::size_t>(i)];
         const Vector2& uv = uvs[static_cast<std::size_t>(i)];
-        _vertices.insert(_vertices.end(), {p.x, p.y, p.z, uv.x, uv.y, color.r, color.g, color.b, color.a});
+        _vertices.insert(_vertices.end(),
+                         {p.x, p.y, p.z, uv.x, uv.y, color.r, color.g, color.b, color.a, grey ? 1.f : 0.f});
     }
 }
 
@@ -297,9 +300,12 @@ void GlRenderer::DrawItems(const DrawList& list, const CameraPass& pass) {
             SetStencil(mode);
             continue;
         }
+        const GlProgram* program = nullptr;
         if (item.material >= 0) {
             const std::string& shader = list.materials[static_cast<std::size_t>(item.material)].shader;
-            if (!shader.empty() && shader != "Sprite")
+            if (item.kind == DrawItemKind::Quad && !shader.empty() && shader != "Sprite")
+                program = _shaders->QuadProgram(shader);
+            if (!program && !shader.empty() && shader != "Sprite")
                 WarnOnce("Material shader \"" + shader + "\" is not built in; drawn with the sprite shader");
         }
         StencilMode wanted = ModeOf(item.maskInteraction);
@@ -308,7 +314,9 @@ void GlRenderer::DrawItems(const DrawList& list, const CameraPass& pass) {
             mode = wanted;
             SetStencil(mode);
         }
-        if (item.kind == DrawItemKind::TextRun)
+        if (program)
+            QuadWithProgram(item, *program, list.materials[static_cast<std::size_t>(item.material)], pass);
+        else if (item.kind == DrawItemKind::TextRun)
             DrawGlyphRun(list, item, pass);
         else
             Quad(item);
@@ -316,6 +324,28 @@ void GlRenderer::DrawItems(const DrawList& list, const CameraPass& pass) {
     Flush();
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::QuadWithProgram(const DrawItem& item, const GlProgram& program,
+                                 const MaterialSnapshot& material, const CameraPass& pass) {
+    Flush();
+    glUseProgram(program.id);
+    glUniformMatrix4fv(glGetUniformLocation(program.id, "uViewProjection"), 1, GL_FALSE,
+                       pass.viewProjection.m.data());
+    glUniform1i(glGetUniformLocation(program.id, "uTexture"), 0);
+    Vector2 lo = item.uvs[0], hi = item.uvs[0];
+    for (const Vector2& uv : item.uvs) {
+        lo = {std::min(lo.x, uv.x), std::min(lo.y, uv.y)};
+        hi = {std::max(hi.x, uv.x), std::max(hi.y, uv.y)};
+    }
+    glUniform4f(glGetUniformLocation(program.id, "uUvRect"), lo.x, lo.y, hi.x, hi.y);
+    const Vector4 time = ShaderGlobals::TimeVector();
+    glUniform4f(glGetUniformLocation(program.id, "_Time"), time.x, time.y, time.z, time.w);
+    SetUniforms(program.id, program.defaults);
+    SetUniforms(program.id, material.properties);
+    Quad(item);
+    Flush();
+    glUseProgram(_shaders->sprite());
 }
 
 void GlRenderer::DrawFullScreen(unsigned sourceTexture, int sourceW, int sourceH, const Target* dest,

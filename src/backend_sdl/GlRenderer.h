@@ -1,7 +1,8 @@
 #pragma once
 // Draws the draw list with OpenGL 3.3 core: the scene into an off-screen picture of the game's size (colour +
-// stencil), quads batched while texture and stencil state stay the same, masks as stencil increments and
-// decrements, each camera's post effects as full-screen passes, then the picture letterboxed onto the window.
+// stencil), quads batched while texture and stencil state stay the same (a quad whose material names a
+// program of its own is drawn alone through it), masks as stencil increments and decrements, each camera's
+// post effects as full-screen passes, then the picture letterboxed onto the window.
 // The last picture stays readable for screen captures.
 
 #include <cstdint>
@@ -18,6 +19,7 @@ namespace vk {
 class SdlWindow;
 class GlShaders;
 class GlyphAtlas;
+struct GlProgram;
 
 class GlRenderer : public RenderBackend {
 public:
@@ -60,7 +62,10 @@ private:
     void DrawGlyphRun(const DrawList& list, const struct DrawItem& item, const struct CameraPass& pass);
     void Quad(const DrawItem& item);
     void Quad(unsigned texture, const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs,
-              Color color);
+              Color color, bool grey = false);
+    // One quad drawn alone through the program its material names, with the material's values.
+    void QuadWithProgram(const DrawItem& item, const GlProgram& program, const MaterialSnapshot& material,
+                         const CameraPass& pass);
     void WarnOnce(const std::string& message);
 
     SdlWindow& _window;

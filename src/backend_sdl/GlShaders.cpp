@@ -10,32 +10,76 @@
 namespace vk {
 namespace {
 
+// A program's fragment body (after its header) and the values its parameters take when a draw gives none.
+struct ProgramSource {
+    const char* name;
+    const char* body;
+    MaterialProperties defaults;
+};
+
 constexpr const char* kSpriteVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aGrey;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
+out float vGrey;
 void main() {
     vUv = aUv;
     vColor = aColor;
+    vGrey = aGrey;
     gl_Position = uViewProjection * vec4(aPos, 1.0);
 }
 )";
 
-constexpr const char* kSpriteFragment = R"(#version 330 core
+// What every quad program starts from: the tinted texel, in shades of grey when the item asks (vGrey 1).
+constexpr const char* kQuadHeader = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
+in float vGrey;
 uniform sampler2D uTexture;
-uniform float uAlphaCutoff;
 out vec4 fragColor;
-void main() {
+vec4 QuadColor() {
     vec4 c = texture(uTexture, vUv) * vColor;
+    float l = dot(c.rgb, vec3(0.299, 0.587, 0.114));
+    return vec4(mix(c.rgb, vec3(l), vGrey), c.a);
+}
+)";
+
+constexpr const char* kSpriteBody = R"(uniform float uAlphaCutoff;
+void main() {
+    vec4 c = QuadColor();
     if (c.a <= uAlphaCutoff && uAlphaCutoff > 0.0) discard;
     fragColor = c;
 }
 )";
+
+// Programs an item's material names instead of the plain one. uUvRect is the item's texture range (min
+// xy, max zw), so a program can tell where in the picture a texel lies.
+const ProgramSource kQuadPrograms[] = {
+    // A bright diagonal band sweeping once across the picture in 1 / _Speed seconds from _StartTime (game
+    // time) while _ActiveFlag is 1; with the flag down the picture is plain.
+    {"Shine",
+     R"(uniform vec4 uUvRect;
+uniform vec4 _Time;
+uniform float _StartTime;
+uniform float _Speed;
+uniform int _ActiveFlag;
+void main() {
+    vec4 c = QuadColor();
+    if (_ActiveFlag == 1) {
+        vec2 local = (vUv - uUvRect.xy) / max(uUvRect.zw - uUvRect.xy, vec2(1e-6));
+        float p = clamp((_Time.y - _StartTime) * _Speed, 0.0, 1.0);
+        float along = local.x + 0.5 * local.y;
+        float band = 1.0 - smoothstep(0.0, 0.18, abs(along - mix(-0.25, 1.75, p)));
+        c.rgb = min(c.rgb + vec3(0.55 * band * c.a), vec3(1.0));
+    }
+    fragColor = c;
+})",
+     {.floats = {{"_Speed", 1.f}}}},
+};
 
 // One triangle covering the screen; no vertex buffer needed.
 constexpr const char* kFullScreenVertex = R"(#version 330 core
@@ -64,13 +108,7 @@ out vec4 fragColor;
     "    fragColor = c;\n"                                                \
     "}\n"
 
-struct PostSource {
-    const char* name;
-    const char* body;
-    MaterialProperties defaults;
-};
-
-const PostSource kPostEffects[] = {
+const ProgramSource kPostEffects[] = {
     {"Copy", "void main() { fragColor = texture(uSource, vUv); }", {}},
     // _GrayValue 0 leaves the picture, 1 makes it fully grey.
     {"Greyscale",
@@ -227,32 +265,45 @@ unsigned Link(const std::string& vertex, const std::string& fragment, const char
     return p;
 }
 
+// The program of that name in `built`, linked from `sources` the first time it is asked for; a program that
+// fails stays failed (its message was logged). Null for a name the sources lack.
+template <std::size_t N>
+const GlProgram* Find(std::map<std::string, GlProgram, std::less<>>& built, const ProgramSource (&sources)[N],
+                      std::string_view name, const char* vertex, const char* header) {
+    auto it = built.find(name);
+    if (it == built.end()) {
+        auto src = std::find_if(std::begin(sources), std::end(sources),
+                                [&](const ProgramSource& s) { return name == s.name; });
+        if (src == std::end(sources)) return nullptr;
+        unsigned id = Link(vertex, std::string(header) + src->body, src->name);
+        it = built.emplace(std::string(name), GlProgram{id, src->defaults}).first;
+    }
+    return it->second.id ? &it->second : nullptr;
+}
+
 }  // namespace
 
 bool GlShaders::Build() {
-    _sprite = Link(kSpriteVertex, kSpriteFragment, "Sprite");
+    _sprite = Link(kSpriteVertex, std::string(kQuadHeader) + kSpriteBody, "Sprite");
     return _sprite != 0 && PostEffect("Copy") != nullptr;
 }
 
 void GlShaders::Release() {
     if (_sprite) glDeleteProgram(_sprite);
     _sprite = 0;
-    for (auto& [name, p] : _post)
-        if (p.id) glDeleteProgram(p.id);
-    _post.clear();
+    for (auto* programs : {&_post, &_quad}) {
+        for (auto& [name, p] : *programs)
+            if (p.id) glDeleteProgram(p.id);
+        programs->clear();
+    }
+}
+
+const GlProgram* GlShaders::QuadProgram(std::string_view name) {
+    return Find(_quad, kQuadPrograms, name, kSpriteVertex, kQuadHeader);
 }
 
 const GlProgram* GlShaders::PostEffect(std::string_view name) {
-    auto it = _post.find(name);
-    if (it == _post.end()) {
-        auto src = std::find_if(std::begin(kPostEffects), std::end(kPostEffects),
-                                [&](const PostSource& s) { return name == s.name; });
-        if (src == std::end(kPostEffects)) return nullptr;
-        // Built once; a program that fails stays failed (its message was logged).
-        unsigned id = Link(kFullScreenVertex, std::string(kPostHeader) + src->body, src->name);
-        it = _post.emplace(std::string(name), GlProgram{id, src->defaults}).first;
-    }
-    return it->second.id ? &it->second : nullptr;
+    return Find(_post, kPostEffects, name, kFullScreenVertex, kPostHeader);
 }
 
 }  // namespace vk

@@ -1,7 +1,8 @@
 #pragma once
-// Our GLSL programs: the sprite program (textured, tinted quads; mask shapes with an alpha cutoff) and the
-// full-screen post-effect programs by name. Only the sprite and copy programs are built at start (every frame
-// needs them); each other effect is built the first time a camera asks for it.
+// Our GLSL programs: the sprite program (textured, tinted quads, grey when an item asks; mask shapes with an
+// alpha cutoff), the quad programs a material names (a shine) and the full-screen post-effect programs by
+// name. Only the sprite and copy programs are built at start (every frame needs them); each other program is
+// built the first time a frame asks for it.
 
 #include <map>
 #include <string>
@@ -25,10 +26,13 @@ public:
     unsigned sprite() const { return _sprite; }
     // Null for a name we have no program for, or whose program does not build (logged once).
     const GlProgram* PostEffect(std::string_view name);
+    // A program a quad's material names (drawn like a sprite, with the material's values); null as above.
+    const GlProgram* QuadProgram(std::string_view name);
 
 private:
     unsigned _sprite = 0;
     std::map<std::string, GlProgram, std::less<>> _post;  // id 0: it did not build
+    std::map<std::string, GlProgram, std::less<>> _quad;
 };
 
 }  // namespace vk

@@ -25,6 +25,9 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "engine/text/TextFonts.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "testscenes/RenderTestScene.h"
 
 #include "engine/assets/SceneRegistry.h"
@@ -292,6 +295,62 @@ TEST_F(GlWindow, UiButtonDrawsOverTheWorldInItsOwnColour) {
         {static_cast<int>(ui.buttonColor.r * 255 + 0.5f), static_cast<int>(ui.buttonColor.g * 255 + 0.5f),
          static_cast<int>(ui.buttonColor.b * 255 + 0.5f)},
         "the button");
+}
+
+// A UI image drawn grey (its colour's luminance), then through the shine program: plain while the shine
+// rests, a bright band across its middle half way through a shine.
+TEST_F(GlWindow, AUiImageDrawsGreyAndShinesThroughItsMaterial) {
+    Screen::SetSize(1280, 720);
+    UiTestScene ui = BuildUiTestScene();
+    auto* image = ui.button->gameObject().GetComponent<Image>();
+    ASSERT_NE(image, nullptr);
+    auto pixel = [](const PixelImage& img, int x, int y) {
+        std::uint32_t p = img.PixelRgba(x, img.height - 1 - y);
+        return Rgb{static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255),
+                   static_cast<int>((p >> 8) & 255)};
+    };
+    const Color c = ui.buttonColor;
+    const int edgeX = static_cast<int>(ui.buttonEdgePoint.x), edgeY = static_cast<int>(ui.buttonEdgePoint.y);
+    image->greyscale = true;
+    const int l = static_cast<int>((0.299f * c.r + 0.587f * c.g + 0.114f * c.b) * 255 + 0.5f);
+    ExpectNear(pixel(DrawAndCapture(), edgeX, edgeY), {l, l, l}, "the grey button");
+    image->greyscale = false;
+
+    // Bright pixels along the button's row through its edge point.
+    auto corners = image->rectTransform().GetWorldCorners();
+    const int x0 = static_cast<int>(corners[0].x) + 1, x1 = static_cast<int>(corners[2].x) - 1;
+    auto brightOnTheRow = [&](const PixelImage& img) {
+        const int base = static_cast<int>((c.r + c.g + c.b) * 255);
+        int n = 0;
+        for (int x = x0; x < x1; ++x) {
+            Rgb p = pixel(img, x, edgeY);
+            n += p.r + p.g + p.b > base + 120 ? 1 : 0;
+        }
+        return n;
+    };
+    Material shine("Shine");
+    shine.SetFloat("_Speed", 1);
+    shine.SetInt("_ActiveFlag", 0);
+    image->SetMaterial(&shine);
+    PixelImage resting = DrawAndCapture();
+    ExpectNear(pixel(resting, edgeX, edgeY),
+               {static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                static_cast<int>(c.b * 255 + 0.5f)},
+               "the resting shine");
+    shine.SetInt("_ActiveFlag", 1);
+    shine.SetFloat("_StartTime", ShaderGlobals::Seconds() - 0.5f);
+    PixelImage shining = DrawAndCapture();
+    EXPECT_GT(brightOnTheRow(shining), brightOnTheRow(resting) + 10);
+    ExpectNear(pixel(shining, x0 + 1, edgeY), pixel(resting, x0 + 1, edgeY), "the band is not at the edge");
+    // Every quad program a material may name builds.
+    for (std::string_view name : ShaderPrograms::QuadNames()) {
+        Material material{std::string(name)};
+        image->SetMaterial(&material);
+        DrawAndCapture();
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not built in")) << name;
+    }
+    image->SetMaterial(nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
 // Three copies of one Persian label with an English word, differing only in the label's family: Naskh (the

@@ -70,11 +70,12 @@ struct DrawItem {
     std::array<Vector3, 4> corners{};
     std::array<Vector2, 4> uvs{};
     Color color;
-    int material = -1;      // index into DrawList::materials; -1 for the plain sprite shader
-    int text = -1;          // TextRun items: index into DrawList::texts
-    float alphaCutoff = 0;  // mask items: texels with less alpha do not mask
-    int layer = 0;          // the object's layer, for camera culling masks
-    ObjectHandle source;    // the renderer or mask that produced it
+    int material = -1;       // index into DrawList::materials; -1 for the plain sprite shader
+    bool greyscale = false;  // drawn in shades of grey (its colour's luminance), alpha kept
+    int text = -1;           // TextRun items: index into DrawList::texts
+    float alphaCutoff = 0;   // mask items: texels with less alpha do not mask
+    int layer = 0;           // the object's layer, for camera culling masks
+    ObjectHandle source;     // the renderer or mask that produced it
     // Screen-space UI: corners in screen pixels, drawn only by the overlay pass after every camera.
     bool overlay = false;
     // When set, only the part inside clipRect (x, y, width, height in screen pixels) shows.

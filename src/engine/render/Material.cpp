@@ -40,6 +40,6 @@ void Material::DestroyObject(bool immediate) {
     MarkDestroyRequested();
 }
 
-VK_TYPE_NO_FIELDS(Material, Asset);
+VK_TYPE(Material, Asset, _shader);
 
 }  // namespace vk

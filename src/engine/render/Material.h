@@ -9,6 +9,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 
@@ -21,6 +22,8 @@ struct MaterialProperties {
 };
 
 class Material : public Asset {
+    VK_REFLECTABLE;
+
 public:
     Material() = default;
     explicit Material(std::string shader) : _shader(std::move(shader)) {}

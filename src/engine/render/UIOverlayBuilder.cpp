@@ -203,6 +203,7 @@ void Text(const UIDrawItem& it, DrawList& out) {
 }
 
 void Image(const UIDrawItem& it, DrawList& out) {
+    const std::size_t first = out.items.size();
     const Sprite* sprite = it.sprite.empty() ? nullptr : SpriteLibrary::Get(it.sprite);
     ItemFrame f = FrameOf(it, sprite);
     bool radial = it.type == ImageType::Filled && it.fillMethod != FillMethod::Horizontal &&
@@ -213,6 +214,12 @@ void Image(const UIDrawItem& it, DrawList& out) {
         Sliced(it, f, *sprite, out);
     else
         Piece(it, f, Box(0, 0, 1, 1), Box(0, 0, 1, 1), out);
+    if (!it.greyscale && !it.material) return;
+    const int material = it.material ? out.AddMaterial(*it.material) : -1;
+    for (std::size_t i = first; i < out.items.size(); ++i) {
+        out.items[i].greyscale = it.greyscale;
+        out.items[i].material = material;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 
 namespace vk {
 
+class Material;
+
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 enum class CanvasRenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
@@ -43,6 +45,9 @@ struct UIDrawItem {
     bool fillClockwise = true;
     Vector2 uvMin{0, 0};
     Vector2 uvMax{1, 1};
+    // Images: drawn in shades of grey; drawn through this material's program instead of the plain one.
+    bool greyscale = false;
+    const Material* material = nullptr;
     // The element that asked for the item; for text items a UIText to draw in the corners' rectangle.
     Ref<Component> graphic;
     bool clipped = false;  // when set, only the part inside clipRect (screen pixels) shows

@@ -10,7 +10,8 @@ namespace vk {
 VK_ENUM(ImageType, Simple, Sliced, Filled);
 VK_ENUM(FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
 VK_TYPE(SpriteBorder, SpriteBorder, left, bottom, right, top);
-VK_TYPE(Image, Graphic, sprite, border, type, fillMethod, fillOrigin, fillClockwise, _fillAmount);
+VK_TYPE(Image, Graphic, sprite, border, type, fillMethod, fillOrigin, fillClockwise, greyscale, _fillAmount,
+        _material);
 VK_METHODS(Image, SetFillAmount);
 
 void Image::SetFillAmount(float amount) {
@@ -22,6 +23,8 @@ void Image::AppendDrawItems(CanvasDrawList& list, const UIDrawContext& context) 
     item.sprite = sprite;
     item.type = type;
     item.border = border;
+    item.greyscale = greyscale;
+    item.material = _material.Get();
     if (type == ImageType::Filled) {
         if (_fillAmount <= 0) return;  // nothing shows
         item.fillMethod = fillMethod;

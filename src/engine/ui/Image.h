@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "engine/object/Ref.h"
 #include "engine/reflect/Reflectable.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 
 namespace vk {
@@ -21,6 +23,12 @@ public:
     FillMethod fillMethod = FillMethod::Horizontal;
     int fillOrigin = 0;  // horizontal: 0 left, 1 right; vertical: 0 bottom, 1 top; radial: start edge
     bool fillClockwise = true;
+    // Drawn in shades of grey (a locked or unearned picture), alpha kept.
+    bool greyscale = false;
+
+    // The program the image is drawn with (a shine); none draws it plainly.
+    Material* material() const { return _material.Get(); }
+    void SetMaterial(Material* m) { _material.Reset(m); }
 
     float fillAmount() const { return _fillAmount; }
     // Clamped to 0..1.
@@ -30,6 +38,7 @@ public:
 
 private:
     float _fillAmount = 1;
+    Ref<Material> _material;
 };
 
 }  // namespace vk

@@ -1,6 +1,6 @@
 // The canvases draw as a screen-pixel overlay after the world cameras: in canvas order then item order,
-// sprites 9-sliced and radially filled, labels as text runs, masked items clipped; the UI reads the screen
-// size and reaches world colliders through the main camera.
+// sprites 9-sliced and radially filled, grey or through a material when the image asks, labels as text runs,
+// masked items clipped; the UI reads the screen size and reaches world colliders through the main camera.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +117,46 @@ TEST_F(UIOverlay, SlicedBordersWiderThanTheQuadShrinkToFit) {
     for (const DrawItem& it : recorder.lastList().items)
         if (it.overlay && it.corners[0].y == 0) width += it.corners[2].x - it.corners[0].x;
     EXPECT_FLOAT_EQ(width, 6);  // left and right border pieces split the 6 px, no middle column
+}
+
+// A grey image and one with a material: every piece of a sliced one carries the flag and the material's
+// values as they were when the frame was drawn; a plain image neither.
+TEST_F(UIOverlay, GreyImagesAndMaterialsReachEveryPieceTheyDraw) {
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    Image* grey = Box("Grey", canvas->gameObject(), {0, 0, 100, 50});
+    grey->sprite = "sprites/test#panel";
+    grey->type = ImageType::Sliced;
+    grey->greyscale = true;
+    Material shine("Shine");
+    shine.SetInt("_ActiveFlag", 1);
+    Image* shining = Box("Shining", canvas->gameObject(), {0, 60, 40, 40});
+    shining->SetMaterial(&shine);
+    Box("Plain", canvas->gameObject(), {50, 60, 40, 40});
+
+    Frame();
+    shine.SetInt("_ActiveFlag", 0);  // after the frame: the list keeps what was drawn
+    const DrawList& list = recorder.lastList();
+    auto pieces = [&](const char* name) {
+        std::vector<const DrawItem*> out;
+        for (const DrawItem& it : list.items)
+            if (it.overlay && it.source == GameObject::Find(name)->Handle()) out.push_back(&it);
+        return out;
+    };
+    ASSERT_EQ(pieces("Grey").size(), 9u);
+    for (const DrawItem* it : pieces("Grey")) {
+        EXPECT_TRUE(it->greyscale);
+        EXPECT_EQ(it->material, -1);
+    }
+    ASSERT_EQ(pieces("Shining").size(), 1u);
+    const DrawItem& lit = *pieces("Shining")[0];
+    EXPECT_FALSE(lit.greyscale);
+    ASSERT_GE(lit.material, 0);
+    const MaterialSnapshot& snapshot = list.materials[static_cast<std::size_t>(lit.material)];
+    EXPECT_EQ(snapshot.shader, "Shine");
+    EXPECT_EQ(snapshot.properties.ints.at("_ActiveFlag"), 1);
+    ASSERT_EQ(pieces("Plain").size(), 1u);
+    EXPECT_FALSE(pieces("Plain")[0]->greyscale);
+    EXPECT_EQ(pieces("Plain")[0]->material, -1);
 }
 
 // Twice the area of a piece's (possibly degenerate) quad in the unit square of its item.
