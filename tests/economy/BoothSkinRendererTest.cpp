@@ -1,5 +1,6 @@
 // The booth dressed by the wallet's chosen skins, on the real booth section: the default looks on a first
-// start, a chosen Lux stamp, every skin unchosen, and two chosen skins of one object.
+// start, a chosen Lux stamp, every skin unchosen, two chosen skins of one object, and the themes' microphones
+// and date displays.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,48 @@ TEST_F(BoothSkinRendererTest, TheBoothShowsTheLooksOfTheChosenSkinsOnly) {
             }
     EXPECT_EQ(renderer->GetCurObjSkinType(BoothObjType::Stamp), BoothSkinTheme::Default);
     engine.RunGameSeconds(1);  // the booth goes on
+}
+
+TEST_F(BoothSkinRendererTest, AThemesMicrophoneAndDateDisplayReplaceTheDefaultLooks) {
+    OpenCasualBooth(0);
+    auto* renderer = BoothSkinRenderer::GetInstance();
+    PlayerInventory* wallet = PlayerInventory::GetInstance();
+    ASSERT_TRUE(renderer && wallet);
+    EXPECT_TRUE(Shown("DeclarationPanel/Microphone/Look"));
+    EXPECT_TRUE(Shown("BoothControls/DatePlate/Look"));
+    struct Case {
+        const char* skin;
+        BoothObjType object;
+        BoothSkinTheme theme;
+        const char* look;      // shown once chosen
+        const char* default_;  // hidden then
+    };
+    const Case cases[] = {
+        {"Lux_Microphone", BoothObjType::Microphone, BoothSkinTheme::Lux,
+         "DeclarationPanel/Microphone/Look_Lux", "DeclarationPanel/Microphone/Look"},
+        {"Jap_Microphone", BoothObjType::Microphone, BoothSkinTheme::Japanese,
+         "DeclarationPanel/Microphone/Look_Japanese", "DeclarationPanel/Microphone/Look_Lux"},
+        {"Chr_Microphone_Papa", BoothObjType::Microphone, BoothSkinTheme::Christmas,
+         "DeclarationPanel/Microphone/Look_Christmas", "DeclarationPanel/Microphone/Look"},
+        {"Lux_DateDigitalDevice", BoothObjType::Date_DigitalDevice, BoothSkinTheme::Lux,
+         "BoothControls/DatePlate/Look_Lux", "BoothControls/DatePlate/Look"},
+        {"Jap_DateDigitalDevice", BoothObjType::Date_DigitalDevice, BoothSkinTheme::Japanese,
+         "BoothControls/DatePlate/Look_Japanese", "BoothControls/DatePlate/Look_Lux"},
+        {"Def_DateDigitalDevice", BoothObjType::Date_DigitalDevice, BoothSkinTheme::Default,
+         "BoothControls/DatePlate/Look", "BoothControls/DatePlate/Look_Japanese"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        BoothSkin* skin = Skin(c.skin);
+        ASSERT_NE(skin, nullptr);
+        wallet->Choose(*skin, CacheOrSend::Cache);
+        renderer->UpdateSkinObjs();
+        EXPECT_TRUE(Shown(c.look));
+        EXPECT_FALSE(Shown(c.default_));
+        EXPECT_EQ(renderer->GetCurObjSkinType(c.object), c.theme);
+    }
+    // The microphone's look changes; the button stays where it was.
+    EXPECT_TRUE(Shown("DeclarationPanel/Microphone"));
 }
 
 }  // namespace
