@@ -15,6 +15,8 @@ namespace vk {
 
 class DatabaseSystem : public Asset {
 public:
+    static constexpr int CasualStoryLine = 99;
+
     // Holds the keyed writes of one day and story line in memory while it is open, so that a day end that
     // saves several records replaces the day's file once: an interrupted day end leaves the old file, never
     // half of the new records. Keyed reads of a held key see the held text (the whole-day read shows the
@@ -56,6 +58,10 @@ public:
     virtual std::string Read(const std::string& key, int dayIndex, int storyLine) const = 0;
     // The whole day file; empty when it is missing.
     virtual std::string Read(int dayIndex, int storyLine) const = 0;
+    // The key's text as saved for a mode other than the menu's choice (a screen of the menu reading a
+    // casual day); empty as above.
+    virtual std::string Read(const std::string& key, int dayIndex, int storyLine, bool isCasual,
+                             MainStoryName mainStoryName) const = 0;
     virtual std::string GetDayPath(int dayIndex, int storyLine) const = 0;
     virtual std::string GetDayPath(int dayIndex, int storyLine, bool isCasual,
                                    MainStoryName mainStoryName) const = 0;
@@ -66,6 +72,8 @@ public:
     // The last day k such that the files of days 1..k all exist on the line; 0 without day 1.
     virtual int FindLastDayPlayedPart1(int storyLine) const = 0;
     virtual int FindLastDayPlayedPart1() const = 0;
+    // As above, for the line of that mode.
+    virtual int FindLastDayPlayedPart1(int storyLine, bool isCasual, MainStoryName mainStoryName) const = 0;
     // Deletes days 1, 2, ... of the line up to the first missing one.
     virtual void DeleteBranchById(int storyLine) const = 0;
     // Deletes days startDay, startDay + 1, ... up to the first missing one.

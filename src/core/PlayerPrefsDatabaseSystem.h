@@ -14,6 +14,7 @@ public:
     bool HasKey(const std::string&, int, int) const override { return false; }
     std::string Read(const std::string&, int, int) const override { return {}; }
     std::string Read(int, int) const override { return {}; }
+    std::string Read(const std::string&, int, int, bool, MainStoryName) const override { return {}; }
     std::string GetDayPath(int, int) const override { return {}; }
     std::string GetDayPath(int, int, bool, MainStoryName) const override { return {}; }
     bool DayPart1IsFinished(int, int) const override { return false; }
@@ -21,6 +22,7 @@ public:
     int FindLastDayPlayedCompletely(int) const override { return 0; }
     int FindLastDayPlayedPart1(int) const override { return 0; }
     int FindLastDayPlayedPart1() const override { return 0; }
+    int FindLastDayPlayedPart1(int, bool, MainStoryName) const override { return 0; }
     void DeleteBranchById(int) const override {}
     void DeleteDaysOnBranchById(int, int) const override {}
 };

@@ -95,6 +95,14 @@ std::string TextFileDatabaseSystem::Read(const std::string& key, int dayIndex, i
     return it == table.end() ? std::string() : it->second;
 }
 
+std::string TextFileDatabaseSystem::Read(const std::string& key, int dayIndex, int storyLine, bool isCasual,
+                                         MainStoryName mainStoryName) const {
+    StringTable table;
+    if (Load(GetDayPath(dayIndex, storyLine, isCasual, mainStoryName), table) != DayFile::Table) return {};
+    auto it = table.find(key);
+    return it == table.end() ? std::string() : it->second;
+}
+
 std::string TextFileDatabaseSystem::Read(int dayIndex, int storyLine) const {
     return Files::ReadAllText(GetDayPath(dayIndex, storyLine)).value_or(std::string());
 }
@@ -115,8 +123,14 @@ bool TextFileDatabaseSystem::DayPart1IsFinished(int dayIndex, int storyLine) con
 }
 
 int TextFileDatabaseSystem::FindLastDayPlayedPart1(int storyLine) const {
+    const RunningMode choice = MenuChoice();
+    return FindLastDayPlayedPart1(storyLine, choice.IsCasual, choice.StoryName);
+}
+
+int TextFileDatabaseSystem::FindLastDayPlayedPart1(int storyLine, bool isCasual,
+                                                   MainStoryName mainStoryName) const {
     int day = 0;
-    while (Files::Exists(GetDayPath(day + 1, storyLine))) ++day;
+    while (Files::Exists(GetDayPath(day + 1, storyLine, isCasual, mainStoryName))) ++day;
     return day;
 }
 

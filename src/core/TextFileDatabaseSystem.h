@@ -27,6 +27,8 @@ public:
     bool HasKey(const std::string& key, int dayIndex, int storyLine) const override;
     std::string Read(const std::string& key, int dayIndex, int storyLine) const override;
     std::string Read(int dayIndex, int storyLine) const override;
+    std::string Read(const std::string& key, int dayIndex, int storyLine, bool isCasual,
+                     MainStoryName mainStoryName) const override;
     std::string GetDayPath(int dayIndex, int storyLine) const override;
     std::string GetDayPath(int dayIndex, int storyLine, bool isCasual,
                            MainStoryName mainStoryName) const override;
@@ -35,6 +37,7 @@ public:
     int FindLastDayPlayedCompletely(int storyLine) const override;
     int FindLastDayPlayedPart1(int storyLine) const override;
     int FindLastDayPlayedPart1() const override;
+    int FindLastDayPlayedPart1(int storyLine, bool isCasual, MainStoryName mainStoryName) const override;
     void DeleteBranchById(int storyLine) const override;
     void DeleteDaysOnBranchById(int storyLine, int startDay) const override;
 

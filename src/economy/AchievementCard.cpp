@@ -9,6 +9,7 @@ void AchievementCard::Render(const AchievementData& data, bool status) {
     if (Image* icon = _icon.Get()) {
         icon->sprite = data.Icon() ? data.Icon()->reference : std::string();
         icon->SetColor(status ? EarnedColor : NotEarnedColor);
+        icon->greyscale = !status;
     }
     cards::SetTextPair(_displayNameText, _displayNameTextRTL, cards::GeneralText(data.DisplayNameKey()));
     cards::SetTextPair(_descriptionText, _descriptionTextRTL, cards::GeneralText(data.DescriptionKey()));

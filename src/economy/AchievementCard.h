@@ -1,6 +1,6 @@
 #pragma once
-// One card of the achievements screen: icon, localized name and description, the short text, the icon at
-// half brightness until the achievement is earned and a tick once it is. Each text is written to its
+// One card of the achievements screen: icon, localized name and description, the short text, the icon grey
+// and at half brightness until the achievement is earned and a tick once it is. Each text is written to its
 // left-to-right and its right-to-left label; the one the current language reads is shown.
 
 #include "economy/BaseAchievementView.h"

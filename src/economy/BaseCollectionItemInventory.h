@@ -34,6 +34,9 @@ public:
     virtual const CollectionItemSlot* FindItemByName(const std::string& itemName) const = 0;
     virtual const CollectionItemSlot* GetItemByName(const std::string& itemName) const = 0;
     virtual void Load(int currentDayNumber, int storyLineIdx) = 0;
+    // The slots the inventory held at the start of the latest saved casual day (the black market's mode),
+    // whatever mode the menu chose; the defaults when there is none.
+    virtual void LoadLastCasualDay() = 0;
     virtual void Save(int dayNumber, int storyLineIdx) = 0;
     // One unit more or less of the item; an unknown name (or, to remove, one it lacks) throws
     // std::invalid_argument and changes nothing.

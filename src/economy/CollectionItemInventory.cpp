@@ -83,7 +83,29 @@ void CollectionItemInventory::Load(int currentDayNumber, int storyLineIdx) {
         Initialize();
         return;
     }
-    std::string text = _databaseSystem->Read(SaveKey(), currentDayNumber, storyLineIdx);
+    LoadRecord(_databaseSystem->Read(SaveKey(), currentDayNumber, storyLineIdx), currentDayNumber,
+               storyLineIdx);
+}
+
+void CollectionItemInventory::LoadLastCasualDay() {
+    if (!_databaseSystem) {
+        Log::Error("_databaseSystem field is null");
+        return;
+    }
+    _currentItemSlotList.emplace();
+    const int day =
+        _databaseSystem->FindLastDayPlayedPart1(DatabaseSystem::CasualStoryLine, true, MainStoryName::Casual);
+    if (day == 0) {
+        Initialize();
+        OnInventoryLoaded();
+        return;
+    }
+    LoadRecord(
+        _databaseSystem->Read(SaveKey(), day, DatabaseSystem::CasualStoryLine, true, MainStoryName::Casual),
+        day, DatabaseSystem::CasualStoryLine);
+}
+
+void CollectionItemInventory::LoadRecord(const std::string& text, int currentDayNumber, int storyLineIdx) {
     if (text.empty()) {
         Log::Warning("[Collections] {} has no record for day {} of line {}; it starts from its defaults",
                      path(), currentDayNumber, storyLineIdx);

@@ -32,6 +32,7 @@ public:
     // Day index 0 gives the default slots without a loaded event. A later day without a record, or with a
     // broken one, gives the defaults too (logged); unknown items in a record are dropped.
     void Load(int currentDayNumber, int storyLineIdx) override;
+    void LoadLastCasualDay() override;
     void Save(int dayNumber, int storyLineIdx) override;
     void AddItem(const std::string& itemName) override;
     void RemoveItem(const std::string& itemName) override;
@@ -45,6 +46,8 @@ private:
     // The repository's item of that name; throws std::invalid_argument when there is none.
     const CollectionItemData& RequireItem(const std::string& itemName) const;
     std::vector<CollectionItemSlot>& Live();
+    // The live slots from a day's record text; none, or a broken one, gives the defaults (logged).
+    void LoadRecord(const std::string& text, int dayNumber, int storyLineIdx);
 
     Ref<CollectionItemRepository> _repository;
     std::vector<CollectionItemSlot> _defaultItemSlotList;

@@ -1,6 +1,7 @@
 #include "economy/PlayerTradableCollectionItemsController.h"
 
 #include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -11,6 +12,7 @@ void PlayerTradableCollectionItemsController::Show() {
         Log::Error("[Collections] the player's list has no inventory");
         return;
     }
+    if (_fromLastCasualDay) _playerCollectionInventory->LoadLastCasualDay();
     for (const CollectionItemSlot& slot : _playerCollectionInventory->GetAllItems()) {
         GameObject* card = _collectionItemPrefab
                                ? _collectionItemPrefab->Instantiate(_rootInventoryTransform.Get())
@@ -23,6 +25,7 @@ void PlayerTradableCollectionItemsController::Show() {
         view->Render(slot, TraderType::Player, {}, false);
         _playerItemList.emplace_back(view);
     }
+    if (GameObject* note = _emptyNote.Get()) note->SetActive(_playerItemList.empty());
 }
 
 void PlayerTradableCollectionItemsController::OnDisable() {
@@ -36,7 +39,7 @@ void PlayerTradableCollectionItemsController::Clear() {
 }
 
 VK_TYPE(PlayerTradableCollectionItemsController, Component, _playerCollectionInventory,
-        _rootInventoryTransform, _collectionItemPrefab);
+        _rootInventoryTransform, _collectionItemPrefab, _fromLastCasualDay, _emptyNote);
 VK_METHODS(PlayerTradableCollectionItemsController, Show);
 
 }  // namespace vk

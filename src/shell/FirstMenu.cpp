@@ -5,6 +5,7 @@
 #include "contracts/ICloudSaveProgress.h"
 #include "contracts/ISectionManager.h"
 #include "contracts/ISessionTimeManager.h"
+#include "core/BaseEffect.h"
 #include "core/GameConfig.h"
 #include "core/IAnalyticsManager.h"
 #include "core/LocalizationSystem.h"
@@ -30,8 +31,8 @@ namespace vk {
 VK_TYPE(FirstMenu::Panel, FirstMenu::Panel, Type, PanelObj);
 VK_TYPE(FirstMenu, Component, _panels, _testModeObjs, _hiddenTestButtons, _iconRow, _mainButtonRow,
         _promotionalPicture, _rightSidePictures, _iconRowRect, _versionText, _playerIdText,
-        _privacySettingsRow, _productTitle, _perfaMarketTitle, _christmasPopup, _saveIcon, _firstScene,
-        _gameScene, _yourStoryScene, _sceneLoader);
+        _privacySettingsRow, _productTitle, _perfaMarketTitle, _christmasPopup, _saveIcon, _deskThemePicture,
+        _firstScene, _gameScene, _yourStoryScene, _sceneLoader);
 VK_METHODS(FirstMenu, Init, YourStoryBtnClicked, CharacterDesignBtnClicked, DecorationBtnClicked,
            PlayCasualyMode, PlayStoryMode, PlayEndlessMode, ShowSelectLanguagePopup, HideSelectLanguagePopup,
            ShowGDPRBlockOpacity, HideGDPRBlockOpacity, EditPrivacySettingClicked, OnFaceBookIconClicked,
@@ -93,6 +94,8 @@ void FirstMenu::Init() {
     else
         DeactiveAllTestModeBtn();
 
+    StopRoutine(_activateEffect);
+    _activateEffect = StartRoutine(TryActivateEffectCoroutine());
     StartRoutine(IEPlayMainMusicDelayed());
 
     shell::SetLabel(_versionText.Get(), std::string("V: ") + AppVersion);
@@ -113,6 +116,12 @@ void FirstMenu::Init() {
     const bool perfa = _gameConfig && _gameConfig->ForPerFaMarket;
     shell::SetShown(_productTitle, !perfa);
     shell::SetShown(_perfaMarketTitle, perfa);
+}
+
+Routine FirstMenu::TryActivateEffectCoroutine() {
+    co_await NextFrame();
+    GameObject* picture = _deskThemePicture.Get();
+    if (BaseEffect* effect = picture ? picture->GetComponent<BaseEffect>() : nullptr) effect->Activate();
 }
 
 Routine FirstMenu::IEPlayMainMusicDelayed() {

@@ -15,6 +15,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -97,6 +98,8 @@ private:
     Routine IEDecorationBtnClickedRoutine();
     Routine IEYourStoryBtnClickedRoutine();
     Routine IEPlayMainMusicDelayed();
+    // A frame after Init, the screen effect on the desk-theme picture (its shine) comes on.
+    Routine TryActivateEffectCoroutine();
 
     std::vector<Panel> _panels;
     std::vector<Ref<GameObject>> _testModeObjs;
@@ -113,13 +116,15 @@ private:
     Ref<GameObject> _perfaMarketTitle;
     Ref<GameObject> _christmasPopup;
     Ref<GameObject> _saveIcon;
+    Ref<GameObject> _deskThemePicture;
     Ref<SceneData> _firstScene;
     Ref<SceneData> _gameScene;
     Ref<SceneData> _yourStoryScene;
     Ref<SceneLoader> _sceneLoader;
 
-    int _unlockTestModeCounter = 0;
-    GameConfig* _gameConfig = nullptr;
+    RunTime<int> _unlockTestModeCounter;
+    RunTime<GameConfig*> _gameConfig;
+    RunTime<RoutineHandle> _activateEffect;
 };
 
 }  // namespace vk

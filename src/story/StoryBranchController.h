@@ -44,7 +44,7 @@ class StoryBranchController : public Component, public IBackOperation {
 public:
     static constexpr const char* CurrentStoryBranchCountKey = "CurrentStoryBranchCount";
     static constexpr int MaxStoryBranchCount = 5;
-    static constexpr int CasualStoryLine = 99;
+    static constexpr int CasualStoryLine = DatabaseSystem::CasualStoryLine;
     static constexpr int PlayerStoryLine = 200;
     // The day panel's rows: six buttons to a row, 275 units to a row.
     static constexpr int ButtonsPerRow = 6;

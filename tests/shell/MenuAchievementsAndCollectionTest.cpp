@@ -1,19 +1,25 @@
 // The main menu's achievements and collection screens in the real first scene, driven by clicks and the back
 // key: one card per rule or piece, made once per loading of the menu, earned and collected cards in full
-// colour with a tick, the others dimmed or black without one, and both screens closing by their back button
-// and by the back key.
+// colour with a tick, the others dimmed and drawn grey or black without one, and both screens closing by
+// their back button and by the back key; the player's own pieces, read-only, from the collection screen.
 
 #include <gtest/gtest.h>
 
+#include "core/DatabaseSystem.h"
 #include "core/IAndroidBackBtnManager.h"
+#include "core/JsonConverter.h"
 #include "core/LocalizationSystem.h"
 #include "core/SceneService.h"
 #include "economy/AchievementController.h"
 #include "economy/BlackMarketCollectionController.h"
 #include "economy/CollectionDatabase.h"
+#include "economy/CollectionItemInventory.h"
+#include "economy/PlayerTradableCollectionItemsController.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/UIRenderBridge.h"
 #include "engine/ui/Button.h"
 #include "support/ShellFixture.h"
 
@@ -43,6 +49,18 @@ protected:
         }
         return go;
     }
+    // How the frame's overlay draws an object's image: "grey", "colour", "mixed" or "nothing".
+    static std::string DrawnAs(const GameObject& go) {
+        DrawList list;
+        UIRenderBridge::AppendOverlay(list);
+        int drawn = 0, grey = 0;
+        for (const DrawItem& item : list.items)
+            if (item.source == go.Handle()) {
+                ++drawn;
+                grey += item.greyscale;
+            }
+        return drawn == 0 ? "nothing" : grey == drawn ? "grey" : grey == 0 ? "colour" : "mixed";
+    }
     static Button& Widget(const char* path) {
         GameObject* go = Object(path);
         EXPECT_NE(go, nullptr) << path;
@@ -66,6 +84,8 @@ TEST_F(MenuAchievementsAndCollectionTest, TheAchievementsScreenTicksTheEarnedOne
         bool tick = card->_tick->enabled();
         earned += tick;
         EXPECT_EQ(card->_icon->color, tick ? AchievementCard::EarnedColor : AchievementCard::NotEarnedColor);
+        EXPECT_EQ(DrawnAs(card->_icon->gameObject()), tick ? "colour" : "grey")
+            << card->_displayNameText->text;
         EXPECT_FALSE(card->_displayNameText->text.empty());
         EXPECT_NE(card->_displayNameText->text.rfind("achievement/", 0), 0u) << "untranslated name";
         if (tick) {
@@ -132,6 +152,63 @@ TEST_F(MenuAchievementsAndCollectionTest,
         collection->Cards()[0]->_nameTextRTL->text,
         LocalizationSystem::GetInstance()->GetTextByKey(MainStoryName::Casual, "collection/pocket_watch"));
     LocalizationSystem::GetInstance()->SetCurrentLanguage(LanguageType::English);
+}
+
+// The player's own pieces, read-only, from the collection screen: those of his latest saved casual day (the
+// black market's mode) whatever the menu chose last, without trade buttons; none gives a note.
+TEST_F(MenuAchievementsAndCollectionTest, YourPiecesListsTheLatestCasualDaysPiecesWithoutTradeButtons) {
+    OpenMenu();
+    auto* inventory =
+        engine.Assets().Load<CollectionItemInventory>("data/economy/collections/PlayerCollectionInventory");
+    auto* store = engine.Assets().Load<DatabaseSystem>("data/core/TextFileDatabaseSystem");
+    ASSERT_TRUE(inventory && store);
+    auto* list = FindFirstObjectByType<PlayerTradableCollectionItemsController>(true);
+    ASSERT_NE(list, nullptr);
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const auto& card : list->Cards()) {
+            EXPECT_FALSE(card->_tradeButton->activeSelf()) << card->ItemName();
+            out.push_back(card->ItemName() + " " + card->_countText->text);
+        }
+        return out;
+    };
+    auto noteShown = [&] {
+        GameObject* note = Object("YourPieces/Empty");
+        return note && note->activeSelf();
+    };
+    auto open = [&] {
+        Click(Widget("CollectionIcon"));
+        Click(Widget("CollectionPanel/YourPiecesButton"));
+        EXPECT_TRUE(Shown("YourPieces"));
+    };
+    auto close = [&] {
+        Click(Widget("YourPieces/BackButton"));
+        EXPECT_FALSE(Shown("YourPieces"));
+        EXPECT_TRUE(list->Cards().empty());
+        TapKey(KeyCode::Escape);
+        EXPECT_FALSE(Shown("CollectionPanel"));
+    };
+
+    // Nothing saved: no card, the note.
+    open();
+    EXPECT_TRUE(shown().empty());
+    EXPECT_TRUE(noteShown());
+    close();
+
+    auto day = [&](int index, bool casual, const char* pieces) {
+        const StringTable table{{inventory->SaveKey(), pieces}};
+        ASSERT_TRUE(store->Write(JsonConverter::Serialize(table), index,
+                                 casual ? DatabaseSystem::CasualStoryLine : 0, casual,
+                                 casual ? MainStoryName::Casual : MainStoryName::Ristova));
+    };
+    day(1, true, R"({"List":[{"ItemName":"Collection_BrassKey","ItemCount":1}]})");
+    day(2, true,
+        R"({"List":[{"ItemName":"Collection_SilverRing","ItemCount":1},{"ItemName":"Collection_TinToy","ItemCount":2}]})");
+    day(3, false, R"({"List":[{"ItemName":"Collection_PocketWatch","ItemCount":1}]})");  // a story's day
+    open();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Collection_SilverRing 1", "Collection_TinToy 2"}));
+    EXPECT_FALSE(noteShown());
+    close();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The main menu's small pieces from its prefab: the mailing-list tab (open, sign up, the shakes while it
-// waits closed), the share picture written on a desktop with no share sheet, and the other-games page.
+// waits closed), the share picture written on a desktop with no share sheet, the other-games page and the
+// desk-theme picture's shine.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "shell/OtherGamePage.h"
 #include "shell/ShareAppInterface.h"
 #include "shell/SubscribeMailingList.h"
+#include "shell/effects/HighlightShader.h"
 #include "support/ShellFixture.h"
 
 namespace vk::test {
@@ -122,6 +124,31 @@ TEST_F(MenuExtrasTest, TheGamesNameShowsOnce) {
     EXPECT_EQ(shownNames(), 1);
     EXPECT_TRUE(menu->transform().Find("Canvas/MainPanel/PerfaTitle")->gameObject().activeSelf());
     GameConfig::GetInstance()->ForPerFaMarket = false;
+}
+
+// The desk-theme picture shines only once the menu is set up, a frame after Init, and keeps shining; the
+// shine is drawn through its material.
+TEST_F(MenuExtrasTest, TheDeskThemePictureShinesAFrameAfterInit) {
+    Transform* picture = menu->transform().Find("Canvas/MainPanel/DeskThemePicture");
+    ASSERT_NE(picture, nullptr);
+    auto* shine = picture->gameObject().GetComponent<HighlightShader>();
+    auto* image = picture->gameObject().GetComponent<Image>();
+    ASSERT_TRUE(shine && image);
+    EXPECT_FALSE(shine->IsShining());
+    EXPECT_EQ(image->material(), nullptr);
+    FirstMenu* first = menu->GetComponent<FirstMenu>();
+    first->Init();
+    EXPECT_FALSE(shine->IsShining());  // not in Init itself
+    engine.RunFrames(2);
+    ASSERT_TRUE(shine->IsShining());
+    ASSERT_NE(image->material(), nullptr);
+    EXPECT_EQ(image->material()->shader(), "Shine");
+    EXPECT_EQ(image->material()->GetInt("_ActiveFlag"), 1);
+    engine.RunGameSeconds(1.2);  // one shine of a second, then its pause
+    EXPECT_EQ(image->material()->GetInt("_ActiveFlag"), 0);
+    engine.RunGameSeconds(1.5);
+    EXPECT_EQ(image->material()->GetInt("_ActiveFlag"), 1);
+    EXPECT_TRUE(shine->IsShining());
 }
 
 TEST_F(MenuExtrasTest, SharingOnTheDesktopWritesThePictureAndOpensNothing) {

@@ -1,5 +1,6 @@
 // Screen effects from their data: the effects' materials and passes, the camera's controller, the blink
-// and blur routines, the confusion sequence on the booth's camera, and the effect test scene played.
+// and blur routines, the confusion sequence on the booth's camera, the effect test scene played, and the
+// shine over an interface image.
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShaderGlobals.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "shell/effects/BlinkEyeEffect.h"
 #include "shell/effects/ConfusingNewsEffect.h"
 #include "shell/effects/DizzinessEffect.h"
 #include "shell/effects/FastBlurEffect.h"
 #include "shell/effects/GrayEffect.h"
+#include "shell/effects/HighlightShader.h"
 #include "shell/effects/PostProcessingController.h"
 #include "support/ShellFixture.h"
 
@@ -280,6 +284,85 @@ TEST_F(ScreenEffectsTest, TheEffectTestSceneBlursThenBlinksAndRampsAgain) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, "deactivated"));
     EXPECT_GE(blur->Iteration(), 2);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
+class HighlightTest : public ScreenEffectsTest {
+protected:
+    // A picture with the shine, made inactive so its fields are set before it wakes.
+    HighlightShader* Picture(bool autoRun, float speed, float delay) {
+        GameObject* go = GameObject::Create("Picture");
+        go->SetActive(false);
+        image = go->AddComponent<Image>();
+        auto* shine = go->AddComponent<HighlightShader>();
+        material = engine.Assets().Load<Material>("data/shell/effects/MenuShine");
+        EXPECT_NE(material, nullptr);
+        shine->_material.Reset(material);
+        shine->_autoRun = autoRun;
+        shine->_speed = speed;
+        shine->_delay = delay;
+        return shine;
+    }
+    float Now() const { return static_cast<float>(Time::GameTime()); }
+    Image* image = nullptr;
+    Material* material = nullptr;
+};
+
+TEST_F(HighlightTest, EachShineLastsOneOverItsSpeedThenRestsItsDelayOverTheFixedStep) {
+    HighlightShader* shine = Picture(true, 2, 0.5f);
+    ASSERT_TRUE(material);
+    EXPECT_EQ(material->shader(), "Shine");
+    shine->gameObject().SetActive(true);  // runs by itself
+    const float t0 = Now();
+    EXPECT_TRUE(shine->IsEnabled());
+    EXPECT_EQ(image->material(), material);
+    EXPECT_FLOAT_EQ(material->GetFloat("_Speed"), 2);
+    struct Step {
+        double after;  // seconds since the start
+        int active;
+        float startedAt;
+    };
+    double ran = 0;
+    for (const Step& step : {Step{0.1, 1, 0}, Step{0.6, 0, 0.5f}, Step{1.1, 1, 1}, Step{1.6, 0, 1.5f}}) {
+        engine.RunGameSeconds(step.after - ran);
+        ran = step.after;
+        SCOPED_TRACE(step.after);
+        EXPECT_EQ(material->GetInt("_ActiveFlag"), step.active);
+        EXPECT_NEAR(material->GetFloat("_StartTime"), t0 + step.startedAt, 0.02f);
+    }
+    // Switched off: the loop stops at once and the picture keeps the material.
+    shine->Deactivate();
+    EXPECT_FALSE(shine->IsShining());
+    engine.RunGameSeconds(2);
+    EXPECT_EQ(material->GetInt("_ActiveFlag"), 0);
+    EXPECT_EQ(image->material(), material);
+}
+
+TEST_F(HighlightTest, WithoutAutoRunOnlyActivateOnAnActiveObjectStartsTheShine) {
+    HighlightShader* shine = Picture(false, 1, 1);
+    shine->Activate();  // the object is not active: nothing
+    EXPECT_FALSE(shine->IsEnabled());
+    shine->gameObject().SetActive(true);
+    EXPECT_FALSE(shine->IsShining());
+    EXPECT_EQ(image->material(), nullptr);
+    engine.RunGameSeconds(1.5);
+    EXPECT_EQ(image->material(), nullptr);
+    shine->Activate();
+    EXPECT_TRUE(shine->IsShining());
+    EXPECT_EQ(image->material(), material);
+    EXPECT_EQ(material->GetInt("_ActiveFlag"), 1);
+}
+
+TEST_F(HighlightTest, ClearedWithoutDeactivateTheShineAndPauseFinishThenThePictureIsPlain) {
+    HighlightShader* shine = Picture(true, 1, 1);
+    shine->gameObject().SetActive(true);
+    engine.RunGameSeconds(0.5);
+    shine->SetIsEnabled(false);
+    engine.RunGameSeconds(1);  // the shine is over, the pause goes on
+    EXPECT_EQ(material->GetInt("_ActiveFlag"), 0);
+    EXPECT_EQ(image->material(), material);
+    engine.RunGameSeconds(0.7);
+    EXPECT_EQ(image->material(), nullptr);
+    EXPECT_FALSE(shine->IsShining());
 }
 
 }  // namespace
