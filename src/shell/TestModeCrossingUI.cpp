@@ -68,8 +68,10 @@ void TestModeCrossingUI::TaskPanelButtonClicked() {
 }
 
 void TestModeCrossingUI::RefreshTaskPanel() {
+    // The rows of a hidden panel too: the panel is refreshed just before it opens, and a task done while it
+    // is closed shows its result when it opens.
     if (GameObject* root = _taskPanelContentRoot.Get())
-        for (TaskInfoRow* row : root->GetComponentsInChildren<TaskInfoRow>()) row->UpdateRow();
+        for (TaskInfoRow* row : root->GetComponentsInChildren<TaskInfoRow>(true)) row->UpdateRow();
 }
 
 void TestModeCrossingUI::FinishBtnClicked() {

@@ -11,6 +11,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "shell/FrameRateCounter.h"
 
@@ -51,10 +52,10 @@ private:
     Ref<GameObject> _taskPanelContentRoot;
     Ref<Prefab> _taskInfoRowTemplate;
 
-    std::vector<std::string> _sideEffectParamOptions;
-    std::string _sideEffectParamsDropdownSelectedOption;
-    FrameRateCounter _counter;
-    bool _rowsMade = false;
+    RunTime<std::vector<std::string>> _sideEffectParamOptions;
+    RunTime<std::string> _sideEffectParamsDropdownSelectedOption;
+    RunTime<FrameRateCounter> _counter;
+    RunTime<bool> _rowsMade;
 };
 
 }  // namespace vk

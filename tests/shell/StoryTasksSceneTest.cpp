@@ -2,7 +2,8 @@
 // verdict task of the tagged entrant at the window, his approval judges it when he leaves, the day end saves
 // it, the next day's load restores it and the summary lists it in English and in Persian. The booth's story
 // moments: confusion brings the soldier and then the result, poisoning turns today's rules and its inspector
-// talks only when nobody else does. And the task root holds every task the story names, once.
+// talks only when nobody else does. The task root holds every task the story names, once, and the testers'
+// overlay lists them with their results.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,18 @@
 #include "booth/BaseEntrantController.h"
 #include "booth/StoryDays.h"
 #include "contracts/PassportVerificationData.h"
+#include "core/GameConfig.h"
 #include "core/LocalizationSystem.h"
 #include "core/StringListContainer.h"
 #include "desk/DailyRegulationSystem.h"
 #include "economy/DataController.h"
 #include "economy/SummaryContent.h"
+#include "engine/object/SceneQuery.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "shell/TaskInfoRow.h"
+#include "shell/TestModeCrossingUI.h"
 #include "story/Conversation.h"
 #include "story/ConversationSystem.h"
 #include "story/DeterminePassportVerificationTask.h"
@@ -97,6 +105,47 @@ TEST_F(StoryTasksSceneTest, AVerdictTaskActivatedInAVisitIsJudgedSavedRestoredAn
     EXPECT_EQ(summary->GetTasksResultDescription(task->TaskDayNumber(), false),
               "\n- شما به لنا وارگا اجازهٔ ورود به آلانان دادید.");
     LocalizationSystem::GetInstance()->SetCurrentLanguage(LanguageType::English);
+}
+
+// In test mode the booth's overlay lists every task of the story, a row each, one under the other below the
+// column heads, and a task's row follows it as it is given and judged.
+TEST_F(StoryTasksSceneTest, InTestModeTheOverlayListsTheStorysTasksAndFollowsTheirResults) {
+    GameConfig::GetInstance()->IsTestMode = true;
+    OpenBooth(MainStoryName::Ristova, 0, [] { DataController::GetInstance()->LoadData(); });
+    auto* overlay = FindFirstObjectByType<TestModeCrossingUI>();
+    ASSERT_NE(overlay, nullptr);
+    auto* task = TaskManager::GetInstance()->FindTask<DeterminePassportVerificationTask>("T3");
+    ASSERT_NE(task, nullptr);
+    task->ActivateTask(&manager->gameObject());
+    overlay->TaskPanelButtonClicked();
+    Transform* list = overlay->transform().Find("TaskPanel/Viewport/Rows");
+    Transform* heads = overlay->transform().Find("TaskPanel/Header");
+    ASSERT_TRUE(list && heads);
+    ASSERT_TRUE(list->gameObject().activeInHierarchy());
+    const std::vector<TaskInfoRow*> rows = list->gameObject().GetComponentsInChildren<TaskInfoRow>();
+    EXPECT_EQ(rows.size(), TaskManager::GetInstance()->GetTaskAll().size());
+    ASSERT_GE(rows.size(), 2u);
+    Canvas::ForceUpdateCanvases();
+    const Rect head = EnsureRectTransform(heads->gameObject()).worldRect();
+    float above = head.y;  // screen y grows upwards: each row lies below the one before
+    for (TaskInfoRow* row : rows) {
+        const Rect r = EnsureRectTransform(row->gameObject()).worldRect();
+        EXPECT_GT(r.height, 10.f);
+        EXPECT_LE(r.y + r.height, above + 0.5f) << "a row overlaps the one above or the heads";
+        above = r.y;
+    }
+    auto cell = [&](const char* column) {
+        for (TaskInfoRow* row : rows)
+            if (row->transform().Find("Name")->gameObject().GetComponent<UIText>()->text == "T3")
+                return row->transform().Find(column)->gameObject().GetComponent<UIText>()->text;
+        return std::string("no row");
+    };
+    EXPECT_EQ(cell("Active"), "True");
+    EXPECT_EQ(cell("Status"), "None");
+    task->SetDone(TaskStatus::Success);
+    EXPECT_EQ(cell("Active"), "False");
+    EXPECT_EQ(cell("Status"), "Success");
+    GameConfig::GetInstance()->IsTestMode = false;
 }
 
 TEST_F(StoryTasksSceneTest, ConfusionBringsTheSoldierAtFourSecondsAndTheResultAtTen) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "booth/MyGameManager.h"
 #include "booth/Weapon.h"
 #include "contracts/IDiscrepancyDeclarationActivator.h"
@@ -31,8 +33,9 @@ protected:
     void OpenCasualBooth(int day) { OpenBooth(MainStoryName::Casual, day); }
 
     // The booth of a day of a story (story line 0), or of casual mode, opened from the game scene, its
-    // opening played out.
-    void OpenBooth(MainStoryName story, int day) {
+    // opening played out; `beforeTheBooth` runs once the day is chosen, before its booth opens (as the day
+    // selection loads the day's records).
+    void OpenBooth(MainStoryName story, int day, const std::function<void()>& beforeTheBooth = {}) {
         LoadGameScene();
         const bool casual = story == MainStoryName::Casual;
         const int line = casual ? 99 : 0;
@@ -45,6 +48,7 @@ protected:
         IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
         ASSERT_NE(assets, nullptr);
         assets->Load(day, line);
+        if (beforeTheBooth) beforeTheBooth();
         sections->ChangeSection(SectionType::MainSection);
         ASSERT_TRUE(engine.RunUntil([] { return MyGameManager::GetInstance() != nullptr; }, 600));
         BindTheBooth();
