@@ -47,6 +47,7 @@ SKINS = {
     "Lux": [
         ("Lux_RightDeskBG", "RightDesk_BG", False, None, "desk"),
         ("Lux_Stamp", "Stamp", False, "Lux", "stamp"),
+        ("Lux_LeftDesk", "LeftDesk", False, None, "left_desk"),
         ("Lux_Microphone", "Microphone", False, None, "microphone"),
         ("Lux_DateDigitalDevice", "Date_DigitalDevice", False, None, "date_display"),
         ("Lux_Glass", "Glass", False, None, "glass"),
@@ -57,6 +58,7 @@ SKINS = {
     "Japanese": [
         ("Jap_RightDeskBG_BlueSea", "RightDesk_BG", False, None, "desk"),
         ("Jap_Stamp", "Stamp", False, "Japanese", "stamp"),
+        ("Jap_LeftDesk_BlueSea", "LeftDesk", False, None, "left_desk"),
         ("Jap_Microphone", "Microphone", False, None, "microphone"),
         ("Jap_DateDigitalDevice", "Date_DigitalDevice", False, None, "date_display"),
         ("Jap_Glass", "Glass", False, None, "glass"),
@@ -67,6 +69,7 @@ SKINS = {
     "Christmas": [
         ("Chr_RightDeskBG_01", "RightDesk_BG", False, None, "desk"),
         ("Chr_Stamp_01", "Stamp", False, "Chr_01", "stamp"),
+        ("Chr_LeftDesk_01", "LeftDesk", False, None, "left_desk"),
         ("Chr_Microphone_Papa", "Microphone", False, None, "microphone"),
         ("Chr_Glass_01", "Glass", False, None, "glass"),
         ("Chr_Wall_01", "Wall", False, None, "wall"),

@@ -1051,7 +1051,7 @@ if __name__ == "__main__":
 
 
 # The booth's themed looks (the skin renderer in the booth section switches them): each theme's copy of the
-# wall and the desk side on its own sheet, a cover over the stamp bar, and a stamping set for every stamp look.
+# wall, the counter on it and the desk side on its own sheet, a cover over the stamp bar, and a stamping set for every stamp look.
 SKIN_SHEETS = [("Lux", "booth_lux"), ("Japanese", "booth_japanese"), ("Christmas", "booth_chr")]
 STAMP_LOOKS = ["Lux", "Japanese", "Chr_01", "Chr_02", "Chr_03", "Chr_04"]
 
@@ -1062,17 +1062,28 @@ def booth_skin_looks():
         desk = json.load(f)
     suffixes = tuple("_" + theme for theme, _ in SKIN_SHEETS)
     children = []
-    for child in desk["Root"]["Children"]:
-        if child.get("Name", "").endswith(suffixes):
-            continue
+    def with_theme_copies(child):
         children.append(child)
+        sprite = child["Components"][0]["_sprite"]["$ref"].split("#")[1]
+        for theme, sheet in SKIN_SHEETS:
+            look = json.loads(json.dumps(child))
+            look["Name"] = child["Name"] + "_" + theme
+            look["Components"][0]["_sprite"] = {"$ref": f"sprites/{sheet}#{sprite}"}
+            children.append(look)
+
+    for child in desk["Root"]["Children"]:
+        if child.get("Name", "").endswith(suffixes) or child.get("Name") == "Counter":
+            continue
         if child.get("Name") in ("Wall", "DeskSide"):
-            sprite = child["Components"][0]["_sprite"]["$ref"].split("#")[1]
-            for theme, sheet in SKIN_SHEETS:
-                look = json.loads(json.dumps(child))
-                look["Name"] = child["Name"] + "_" + theme
-                look["Components"][0]["_sprite"] = {"$ref": f"sprites/{sheet}#{sprite}"}
-                children.append(look)
+            with_theme_copies(child)
+        else:
+            children.append(child)
+        if child.get("Name") == "Wall":
+            # The counter under the window (the left desk) lies on the wall, drawn right after it.
+            counter = json.loads(json.dumps(child))
+            counter["Name"] = "Counter"
+            counter["Components"][0]["_sprite"] = {"$ref": "sprites/booth#counter"}
+            with_theme_copies(counter)
     desk["Root"]["Children"] = children
     stamp = next(c for c in children if c.get("Name") == "Stamp")
     bar = next(c for c in stamp["Children"] if c.get("Name") == "Bar")

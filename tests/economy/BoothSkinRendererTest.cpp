@@ -1,6 +1,6 @@
 // The booth dressed by the wallet's chosen skins, on the real booth section: the default looks on a first
-// start, a chosen Lux stamp, every skin unchosen, two chosen skins of one object, and the themes' microphones
-// and date displays.
+// start, a chosen Lux stamp, every skin unchosen, two chosen skins of one object, and the themes'
+// microphones, date displays and counters (the left desk).
 
 #include <gtest/gtest.h>
 
@@ -71,13 +71,14 @@ TEST_F(BoothSkinRendererTest, TheBoothShowsTheLooksOfTheChosenSkinsOnly) {
     engine.RunGameSeconds(1);  // the booth goes on
 }
 
-TEST_F(BoothSkinRendererTest, AThemesMicrophoneAndDateDisplayReplaceTheDefaultLooks) {
+TEST_F(BoothSkinRendererTest, AThemesMicrophoneDateDisplayAndCounterReplaceTheDefaultLooks) {
     OpenCasualBooth(0);
     auto* renderer = BoothSkinRenderer::GetInstance();
     PlayerInventory* wallet = PlayerInventory::GetInstance();
     ASSERT_TRUE(renderer && wallet);
     EXPECT_TRUE(Shown("DeclarationPanel/Microphone/Look"));
     EXPECT_TRUE(Shown("BoothControls/DatePlate/Look"));
+    EXPECT_TRUE(Shown("Desk/Counter"));
     struct Case {
         const char* skin;
         BoothObjType object;
@@ -98,6 +99,11 @@ TEST_F(BoothSkinRendererTest, AThemesMicrophoneAndDateDisplayReplaceTheDefaultLo
          "BoothControls/DatePlate/Look_Japanese", "BoothControls/DatePlate/Look_Lux"},
         {"Def_DateDigitalDevice", BoothObjType::Date_DigitalDevice, BoothSkinTheme::Default,
          "BoothControls/DatePlate/Look", "BoothControls/DatePlate/Look_Japanese"},
+        {"Lux_LeftDesk", BoothObjType::LeftDesk, BoothSkinTheme::Lux, "Desk/Counter_Lux", "Desk/Counter"},
+        {"Jap_LeftDesk_BlueSea", BoothObjType::LeftDesk, BoothSkinTheme::Japanese, "Desk/Counter_Japanese",
+         "Desk/Counter_Lux"},
+        {"Chr_LeftDesk_01", BoothObjType::LeftDesk, BoothSkinTheme::Christmas, "Desk/Counter_Christmas",
+         "Desk/Counter_Japanese"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skin);

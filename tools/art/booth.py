@@ -1,5 +1,5 @@
 """The booth (sheet "booth" and one sheet per booth skin with the same sprite names): the wall with the
-window, the view behind the entrant, the desk strip, the back-wall props, the stamp bar, the gun box.
+window, the counter under it (the left desk), the view behind the entrant, the desk strip, the back-wall props, the stamp bar, the gun box.
 
 Skins: "booth" (Default), "booth_lux" (Lux), "booth_japanese" (Japanese), "booth_chr" (the Chr_ skins).
 """
@@ -77,7 +77,19 @@ def paint_wall(p, rng):
         ctx.fill()
         ctx.restore()
         d.rrect(ctx, wx0, wtop, wx1 - wx0, wbot - wtop, 8, fill=None, outline=d.INK, width=4)
-        # The counter: top surface, the slot under the glass, the front edge.
+        # The counter side ends at the dividing line: a post.
+        d.rrect(ctx, w - 22, -10, 40, h + 20, 0, fill=p["frame"], width=4)
+    return painter
+
+
+def paint_counter(p):
+    """The counter under the window (the left desk), on the wall's canvas so the two line up; the wall's
+    dividing post is drawn again where the counter covers it."""
+    x0, _, x1, _ = L.WINDOW
+    wx0, wx1 = L.px(x0), L.px(x1)
+
+    def painter(ctx, w, h):
+        # Top surface, the slot under the glass, the front edge.
         ct = wy(L.COUNTER_TOP[3])
         cf = wy(L.COUNTER_TOP[1])
         d.rrect(ctx, -10, ct, w + 20, cf - ct, 0, fill=p["counter"], width=4)
@@ -89,8 +101,11 @@ def paint_wall(p, rng):
         d.rrect(ctx, -10, cf, w + 20, h - cf + 10, 0, fill=p["counter_front"], width=4)
         d.rect(ctx, 0, cf + 50, w, h, d.shade(p["counter_front"], 0.25))
         d.line(ctx, [(0, cf), (w, cf)], d.INK, 5)
-        # The counter side ends at the dividing line: a post.
+        ctx.save()
+        ctx.rectangle(0, ct - 10, w, h)
+        ctx.clip()
         d.rrect(ctx, w - 22, -10, 40, h + 20, 0, fill=p["frame"], width=4)
+        ctx.restore()
     return painter
 
 
@@ -442,6 +457,7 @@ def build_skin(name):
     s = Sheet(name)
     x0, y0, x1, y1 = L.WINDOW
     s.draw("wall", W, H, paint_wall(p, rng), pivot=(0, H))
+    s.draw("counter", W, H, paint_counter(p), pivot=(0, H))
     s.draw("desk_side", 100, H, paint_desk_strip(p), pivot=(50, H))
     s.draw("clock", 170, 170, paint_clock(p))
     s.draw("clock_hand_hour", 24, 56, paint_hand(56, 16, d.INK), pivot=(12, 48))

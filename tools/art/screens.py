@@ -120,6 +120,7 @@ def skin_thumb(sheets, sheet):
         place(ctx, sheets, f"{sheet}#desk_side", 6 + 800 * k + 600 * k, h - 6, k, stretch=12)
         place(ctx, sheets, "booth#window_view", 6 + 90 * k, h - 6 - 320 * k, k)
         place(ctx, sheets, f"{sheet}#wall", 6, h - 6, k)
+        place(ctx, sheets, f"{sheet}#counter", 6, h - 6, k)
         place(ctx, sheets, f"{sheet}#clock", 6 + 1300 * k, h - 6 - 900 * k, k)
         place(ctx, sheets, f"{sheet}#stamp_bar", 6 + 1500 * k, h - 6 - 700 * k, k)
         ctx.restore()
