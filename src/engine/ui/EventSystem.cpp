@@ -38,33 +38,70 @@ EventState& State() {
 }
 const bool g_resetHook = (Engine::AddResetHook([] { State() = EventState{}; }), true);
 
-// Whether the object's own groups let pointers through. Below an object that takes pointers, only its own
-// groups can change that: a group ignoring its parents only matters to a parent that lets them through.
-bool OwnGroupsBlockRaycasts(const GameObject& go) {
-    for (const auto& c : go.components())
-        if (auto* g = ComponentAs<CanvasGroup>(c.get()); g && !g->IsDestroyRequested() && g->enabled())
-            if (!g->blocksRaycasts) return false;
-    return true;
+// What an object's own components say about pointers, read in one pass over them: whether an enabled mask
+// clips what lies below it, whether one of its enabled groups lets pointers through (below an object that
+// takes pointers only its own groups can: a group ignoring its parents only matters to a parent that lets
+// them through), and whether it has an enabled graphic that takes pointers.
+struct OwnParts {
+    bool masked = false;
+    bool letsThrough = false;
+    bool target = false;
+};
+
+OwnParts ReadOwnParts(const GameObject& go) {
+    OwnParts parts;
+    for (const auto& c : go.components()) {
+        Component* component = c.get();
+        if (component->IsDestroyRequested() || !component->enabled()) continue;
+        if (auto* g = ComponentAs<Graphic>(component)) {
+            parts.target = parts.target || g->raycastTarget;
+        } else if (auto* group = ComponentAs<CanvasGroup>(component)) {
+            parts.letsThrough = parts.letsThrough || !group->blocksRaycasts;
+        } else if (ComponentAs<RectMask2D>(component)) {
+            parts.masked = true;
+        }
+    }
+    return parts;
 }
 
-// Hits of one canvas subtree in draw order (topmost last); masks and groups stop what they hide. `top` is
-// the canvas itself, whose groups above it count as well.
+bool OwnGraphicHit(const GameObject& go, Vector2 screen) {
+    for (const auto& c : go.components()) {
+        auto* g = ComponentAs<Graphic>(c.get());
+        if (g && !g->IsDestroyRequested() && g->enabled() && g->raycastTarget && g->Raycast(screen))
+            return true;
+    }
+    return false;
+}
+
+// Whether pointers reach into the object's subtree at all: it is active, no mask of its own leaves the
+// point outside, and its groups take pointers. `top` is the canvas itself, whose groups above it count too.
+bool Reaches(GameObject& go, const OwnParts& parts, Vector2 screen, bool top) {
+    if (!go.activeInHierarchy()) return false;
+    if (parts.masked && !EnsureRectTransform(go).ContainsScreenPoint(screen)) return false;
+    return top ? CanvasGroup::BlocksRaycasts(go) : !parts.letsThrough;
+}
+
+// Hits of one canvas subtree in draw order (topmost last); masks and groups stop what they hide.
 void CollectHits(const Transform& t, Vector2 screen, std::vector<GameObject*>& out, bool top) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
-    for (const auto& c : go.components())
-        if (auto* mask = ComponentAs<RectMask2D>(c.get()); mask && !mask->IsDestroyRequested())
-            if (mask->enabled() && !EnsureRectTransform(go).ContainsScreenPoint(screen)) return;
-    if (top ? !CanvasGroup::BlocksRaycasts(go) : !OwnGroupsBlockRaycasts(go))
-        return;  // a group letting pointers through covers its whole subtree
-    for (const auto& c : go.components()) {
-        auto* g = ComponentAs<Graphic>(c.get());
-        if (g && !g->IsDestroyRequested() && g->enabled() && g->raycastTarget && g->Raycast(screen)) {
-            out.push_back(&go);
-            break;
-        }
-    }
+    const OwnParts parts = ReadOwnParts(go);
+    if (!Reaches(go, parts, screen, top)) return;
+    if (parts.target && OwnGraphicHit(go, screen)) out.push_back(&go);
     for (const Transform* child : t.children()) CollectHits(*child, screen, out, false);
+}
+
+// The topmost hit of one canvas subtree: the walk goes against draw order (last child first, an object
+// after its children) and stops at the first hit, so what lies below it is never tested.
+GameObject* TopHit(const Transform& t, Vector2 screen, bool top) {
+    GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return nullptr;
+    const OwnParts parts = ReadOwnParts(go);
+    if (!Reaches(go, parts, screen, top)) return nullptr;
+    const auto& children = t.children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (GameObject* hit = TopHit(**it, screen, false)) return hit;
+    return parts.target && OwnGraphicHit(go, screen) ? &go : nullptr;
 }
 
 std::vector<Ref<GameObject>> ChainOf(GameObject* go) {
@@ -116,8 +153,9 @@ std::vector<GameObject*> EventSystem::RaycastAllUI(Vector2 screen) {
 }
 
 UIRaycastResult EventSystem::Raycast(Vector2 screen) {
-    auto ui = RaycastAllUI(screen);
-    if (!ui.empty()) return {ui.front(), true};
+    auto canvases = Canvas::RootCanvases();
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+        if (GameObject* hit = TopHit((*it)->transform(), screen, true)) return {hit, true};
     if (const auto& raycaster = State().worldRaycaster) {
         if (RaycastHit2D hit = Physics2D::GetRayIntersection(raycaster(screen)))
             return {&hit.collider->gameObject(), false};

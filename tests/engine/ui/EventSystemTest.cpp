@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/UITestScene.h"
 
 namespace vk::test {
@@ -132,6 +133,50 @@ TEST_F(EventSystemTest, AGroupLettingPointersThroughCoversItsSubtreeAndGroupsAbo
         std::vector<std::string> hits;
         for (GameObject* go : EventSystem::RaycastAllUI({50, 50})) hits.push_back(go->name());
         EXPECT_EQ(hits, c.hits);
+    }
+}
+
+// The pointer's answer stops at the topmost hit instead of collecting every hit: it must name the same object
+// as the front of the full list wherever the pointer is, through masks, groups, inactive parts and a second
+// canvas on top.
+TEST_F(EventSystemTest, ThePointersHitIsTheTopmostOfAllHitsEverywhere) {
+    GameObject* top = GameObject::Create("TopCanvas");
+    EnsureRectTransform(*top);
+    top->AddComponent<Canvas>()->sortingOrder = 3;
+    Image& back = Panel("Back", *canvasObject, {0, 0, 400, 300});
+    Image& viewport = Panel("Viewport", back.gameObject(), {50, 50, 200, 150});
+    viewport.gameObject().AddComponent<RectMask2D>();
+    Panel("Clipped", viewport.gameObject(), {-40, 100, 300, 100});  // sticks out of the mask at both ends
+    Image& noTarget = Panel("NoTarget", back.gameObject(), {200, 0, 150, 150});
+    noTarget.raycastTarget = false;
+    Panel("UnderNoTarget", noTarget.gameObject(), {20, 20, 50, 50});
+    Image& through = Panel("Through", *canvasObject, {300, 200, 200, 200});
+    through.gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Panel("InThrough", through.gameObject(), {0, 0, 100, 100});
+    Panel("Hidden", *canvasObject, {0, 0, 600, 600}).gameObject().SetActive(false);
+    Panel("Later", *canvasObject, {350, 100, 100, 100});
+    Panel("OnTop", *top, {100, 250, 100, 100});
+    Canvas::ForceUpdateCanvases();
+
+    struct Case {
+        Vector2 at;
+        const char* hit;  // null: nothing
+    } cases[] = {
+        {{10, 10}, "Back"},           {{100, 160}, "Clipped"}, {{20, 160}, "Back"},   {{260, 160}, "Back"},
+        {{230, 30}, "UnderNoTarget"}, {{330, 120}, "Back"},    {{350, 250}, "Back"},  {{450, 350}, nullptr},
+        {{380, 150}, "Later"},        {{150, 280}, "OnTop"},   {{700, 700}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+        GameObject* hit = EventSystem::Raycast(c.at).gameObject;
+        EXPECT_EQ(hit ? hit->name() : "nothing", c.hit ? c.hit : "nothing");
+    }
+    for (float x = 5; x < 620; x += 10) {
+        for (float y = 5; y < 620; y += 10) {
+            const std::vector<GameObject*> all = EventSystem::RaycastAllUI({x, y});
+            ASSERT_EQ(EventSystem::Raycast({x, y}).gameObject, all.empty() ? nullptr : all.front())
+                << x << "," << y;
+        }
     }
 }
 
