@@ -54,9 +54,9 @@ Bounds Collider2D::bounds() const {
     const Shape2D& s = WorldShape();
     float z = depth();
     if (s.circle) return {{s.center.x, s.center.y, z}, {s.radius, s.radius, 0}};
-    if (s.points.empty()) return {{transform().position()}, {}};
-    Vector3 lo{s.points[0].x, s.points[0].y, z}, hi = lo;
-    for (auto p : s.points) {
+    if (s.points().empty()) return {{transform().position()}, {}};
+    Vector3 lo{s.points()[0].x, s.points()[0].y, z}, hi = lo;
+    for (auto p : s.points()) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), z};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), z};
     }

@@ -33,43 +33,50 @@ void ForEachEdge(const std::vector<Vector2>& pts, F&& f) {
     for (std::size_t i = 0, n = pts.size(); i < n; ++i) f(pts[i], pts[(i + 1) % n]);
 }
 
-bool PolygonContains(const std::vector<Vector2>& pts, Vector2 p) {
-    if (pts.size() < 3) return false;
-    // Outside the outline's box (and its edge tolerance) no edge is near: most queries end here.
-    Vector2 lo = pts[0], hi = pts[0];
+// The box around an outline's points.
+void BoxOf(const std::vector<Vector2>& pts, Vector2& lo, Vector2& hi) {
+    lo = hi = pts.empty() ? Vector2{} : pts[0];
     for (Vector2 q : pts) {
         lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
         hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
     }
+}
+
+// `lo`..`hi`: the outline's box. Outside it (and its edge tolerance) no edge is near: most queries end there.
+bool PolygonContains(const std::vector<Vector2>& pts, Vector2 lo, Vector2 hi, Vector2 p) {
+    if (pts.size() < 3) return false;
     if (p.x < lo.x - kEdgeTolerance || p.x > hi.x + kEdgeTolerance || p.y < lo.y - kEdgeTolerance ||
         p.y > hi.y + kEdgeTolerance)
         return false;
-    bool inside = false, onEdge = false;
+    bool inside = false;
     ForEachEdge(pts, [&](Vector2 a, Vector2 b) {
-        if (DistanceToSegment(p, a, b) <= kEdgeTolerance) onEdge = true;
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
             inside = !inside;
     });
-    return inside || onEdge;
+    if (inside) return true;
+    bool onEdge = false;
+    ForEachEdge(
+        pts, [&](Vector2 a, Vector2 b) { onEdge = onEdge || DistanceToSegment(p, a, b) <= kEdgeTolerance; });
+    return onEdge;
 }
 
 bool CirclePolygonOverlap(const Shape2D& c, const Shape2D& poly) {
-    if (PolygonContains(poly.points, c.center)) return true;
+    if (poly.Contains(c.center)) return true;
     bool near = false;
-    ForEachEdge(poly.points,
+    ForEachEdge(poly.points(),
                 [&](Vector2 a, Vector2 b) { near = near || DistanceToSegment(c.center, a, b) <= c.radius; });
     return near;
 }
 
 bool PolygonsOverlap(const Shape2D& a, const Shape2D& b) {
-    for (auto p : a.points)
-        if (PolygonContains(b.points, p)) return true;
-    for (auto p : b.points)
-        if (PolygonContains(a.points, p)) return true;
+    for (auto p : a.points())
+        if (b.Contains(p)) return true;
+    for (auto p : b.points())
+        if (a.Contains(p)) return true;
     bool cross = false;
     float t = 0;
-    ForEachEdge(a.points, [&](Vector2 p, Vector2 q) {
-        ForEachEdge(b.points, [&](Vector2 r, Vector2 s) { cross = cross || SegmentsCross(p, q, r, s, t); });
+    ForEachEdge(a.points(), [&](Vector2 p, Vector2 q) {
+        ForEachEdge(b.points(), [&](Vector2 r, Vector2 s) { cross = cross || SegmentsCross(p, q, r, s, t); });
     });
     return cross;
 }
@@ -77,7 +84,8 @@ bool PolygonsOverlap(const Shape2D& a, const Shape2D& b) {
 
 Shape2D Shape2D::Polygon(std::vector<Vector2> points) {
     Shape2D s;
-    s.points = std::move(points);
+    s._points = std::move(points);
+    BoxOf(s._points, s._boxMin, s._boxMax);
     return s;
 }
 
@@ -91,7 +99,7 @@ Shape2D Shape2D::Circle(Vector2 center, float radius) {
 
 bool Shape2D::Contains(Vector2 p) const {
     if (circle) return Vector2::Distance(p, center) <= radius + kEdgeTolerance;
-    return PolygonContains(points, p);
+    return PolygonContains(_points, _boxMin, _boxMax, p);
 }
 
 bool Shape2D::Overlaps(const Shape2D& other) const {
@@ -118,7 +126,7 @@ std::optional<Shape2D::Crossing> Shape2D::FirstCrossing(Vector2 origin, Vector2 
     }
     std::optional<Crossing> best;
     Vector2 end = origin + direction * length;
-    ForEachEdge(points, [&](Vector2 a, Vector2 b) {
+    ForEachEdge(_points, [&](Vector2 a, Vector2 b) {
         float t = 0;
         if (!SegmentsCross(origin, end, a, b, t)) return;
         float distance = t * length;

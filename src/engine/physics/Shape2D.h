@@ -13,7 +13,8 @@ struct Shape2D {
     bool circle = false;
     Vector2 center;  // circles
     float radius = 0;
-    std::vector<Vector2> points;  // polygons, in order around the outline
+    // Polygons: the outline's points in order around it.
+    const std::vector<Vector2>& points() const { return _points; }
 
     bool Contains(Vector2 p) const;
     bool Overlaps(const Shape2D& other) const;
@@ -29,6 +30,10 @@ struct Shape2D {
 
     static Shape2D Polygon(std::vector<Vector2> points);
     static Shape2D Circle(Vector2 center, float radius);
+
+private:
+    std::vector<Vector2> _points;
+    Vector2 _boxMin, _boxMax;  // the box around the points, made with them: most point tests end there
 };
 
 }  // namespace vk
