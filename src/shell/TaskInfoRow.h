@@ -4,6 +4,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -22,7 +23,7 @@ private:
     Ref<Component> _dayText;
     Ref<Component> _activeText;
     Ref<Component> _statusText;
-    Ref<Task> _task;
+    RunTime<Ref<Task>> _task;  // set by Init
 };
 
 }  // namespace vk

@@ -92,9 +92,9 @@ private:
     void ReportOnce(const std::string& key, const std::string& message) const;
 
     std::shared_ptr<const AnimatorController> _controller;
-    const AnimatorState* _state = nullptr;  // points into _controller, which this animator keeps alive
-    RunTime<double> _time;                  // seconds in the current state, scaled by the speeds
-    RunTime<double> _eventsFrom;            // events after this time have not fired yet
+    RunTime<const AnimatorState*> _state;  // points into _controller, which this animator keeps alive
+    RunTime<double> _time;                 // seconds in the current state, scaled by the speeds
+    RunTime<double> _eventsFrom;           // events after this time have not fired yet
     float _speed = 1;
     RunTime<std::vector<Param>> _params;                 // in the controller's order
     RunTime<std::unordered_map<int, int>> _paramIndex;   // by id, for the setters and getters

@@ -5,6 +5,7 @@
 
 #include "core/BaseEffect.h"
 #include "engine/object/Ref.h"
+#include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 
@@ -33,8 +34,8 @@ private:
     // The eyes are shut: the blur and the sway come on behind them.
     void EyesClosed(PostProcessingController& controller);
 
-    Ref<PostProcessingController> _postProcessingController;
-    RoutineHandle _sequence;
+    RunTime<Ref<PostProcessingController>> _postProcessingController;
+    RunTime<RoutineHandle> _sequence;
 };
 
 class PoisonousJuiceEffect : public ConfusingNewsEffect {};

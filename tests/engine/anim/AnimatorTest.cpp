@@ -195,16 +195,20 @@ TEST_F(Animators, TheControllerCanBeSwappedOrClearedAtRunTime) {
     EXPECT_EQ(repairman->repairedAt.size(), 1u);
 }
 
-TEST_F(Animators, ACopyOfAPlayingAnimatorHasItsOwnParametersAtTheirDefaults) {
+TEST_F(Animators, ACopyOfAPlayingAnimatorStartsAtTheDefaultStateWithItsOwnParameters) {
     animator->SetBool("EnterFromLeftSide", true);
-    engine.RunFrames(1);
+    animator->SetTrigger("Enter");
+    engine.RunFrames(10);
+    ASSERT_TRUE(animator->IsInState("WalkLeft"));
     GameObject* copy = GameObject::Instantiate(*go);
     auto* copied = copy->GetComponent<Animator>();
+    EXPECT_TRUE(copied->IsInState("Idle"));
+    EXPECT_EQ(copied->normalizedTime(), 0);
     EXPECT_FALSE(copied->GetBool("EnterFromLeftSide"));
     copied->SetTrigger("Enter");
     engine.RunFrames(1);
     EXPECT_TRUE(copied->IsInState("WalkRight"));
-    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_TRUE(animator->IsInState("WalkLeft"));
 }
 
 TEST_F(Animators, AConditionOnAParameterTheControllerLacksNeverHoldsAndIsReportedOnce) {
