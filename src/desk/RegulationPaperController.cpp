@@ -7,6 +7,7 @@
 #include "core/ScreenUtility.h"
 #include "core/Variables.h"
 #include "desk/DragManager.h"
+#include "desk/PaperForms.h"
 #include "desk/RegulationPageView.h"
 #include "desk/RegulationPaper.h"
 #include "engine/base/Log.h"
@@ -145,17 +146,8 @@ void RegulationPaperController::OnDisable() {
 }
 
 void RegulationPaperController::RaiseItemsChanged(ItemChangeType change) {
-    ItemsChangedGameEvent* channel = _itemsChangedEvent.Get();
-    if (!channel) return;
-    ItemChangedData desk;
-    desk.ItemObj = _regulationPaper;
-    desk.ItemChangeType = change;
-    desk.IsLeft = false;
-    ItemChangedData counter;
-    counter.ItemObj = _smallRegulationPaper;
-    counter.ItemChangeType = change;
-    counter.IsLeft = true;
-    channel->Raise(&gameObject(), {desk, counter});
+    RaisePaperFormsChanged(_itemsChangedEvent.Get(), &gameObject(), _regulationPaper, _smallRegulationPaper,
+                           change);
 }
 
 }  // namespace vk

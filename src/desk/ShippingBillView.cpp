@@ -11,8 +11,6 @@ namespace vk {
 VK_TYPE(ShippingBillView, Component, _cargoIcons, _cargoNames, _cargoNumbers, _source, _destination,
         _sourceRegion, _destinationRegion, _sourceFlag, _destinationFlag, _countriesFlagData, _code,
         _captainSignature, _signatureSprites);
-VK_TYPE(DutyRefSheet::CategoryDutyViewData, DutyRefSheet::CategoryDutyViewData, Category, DutyTM);
-VK_TYPE(DutyRefSheet, Component, _categoryDutyViewDatas);
 
 namespace {
 template <typename T>
@@ -84,11 +82,6 @@ void ShippingBillView::Fill(const ShippingBill& bill) {
     if (_captainSignature && !_signatureSprites.empty())
         _captainSignature->SetSprite(_signatureSprites[static_cast<size_t>(
             Random::Range(0, static_cast<int>(_signatureSprites.size())))]);
-}
-
-void DutyRefSheet::OnEnable() {
-    for (const auto& row : _categoryDutyViewDatas)
-        if (row.DutyTM) row.DutyTM->SetText(std::to_string(CargoItemData::GetDutyBasedOnCat(row.Category)));
 }
 
 }  // namespace vk

@@ -44,24 +44,4 @@ private:
     std::vector<std::string> _signatureSprites;
 };
 
-// The duty reference sheet on the desk: each row shows its category's duty per unit.
-class DutyRefSheet : public Component {
-    VK_REFLECTABLE;
-
-public:
-    struct CategoryDutyViewData {
-        ECargoCat Category = ECargoCat::Food;
-        Ref<WorldTextRenderer> DutyTM;
-    };
-
-    DutyRefSheet() = default;
-    DutyRefSheet(const DutyRefSheet&) = default;
-
-protected:
-    void OnEnable() override;
-
-private:
-    std::vector<CategoryDutyViewData> _categoryDutyViewDatas;
-};
-
 }  // namespace vk
