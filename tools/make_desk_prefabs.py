@@ -215,13 +215,28 @@ def passport(location):
             "_picture": picture()}
     for f in values:
         view["_" + f] = view_text(f)
+    components = [view]
     if common:
         children.append(sprite_node("IconTop", fields["icon_top"], order=2))
         view["_coverSpriteRenderer"] = obj("#SpriteRenderer")
         view["_topIcon"] = obj("IconTop#SpriteRenderer")
+        # The country logo at the title band's right end: one object per logo, the flag view shows the one of
+        # the build and story.
+        tx, ty, tw, th = fields["title"]
+        logos = {}
+        for member, name, sprite in (("_logo", "Logo", "logo_plain"), ("_perfaOldLogo", "LogoOld", "logo_old"),
+                                     ("_perfaNewLogo", "LogoNew", "logo_new"),
+                                     ("_perfaRistovaLogo", "LogoStory", "logo_story"),
+                                     ("_perfaKelvoraCountryLogo", "LogoSea", "logo_sea")):
+            node = sprite_node(name, [tx + tw, ty, 0.3, th], f"sprites/papers#{sprite}", order=2, active=False)
+            node["Transform"]["Scale"] = [0.5, 0.5, 1]
+            children.append(node)
+            logos[member] = obj(name)
+        components.append({"$type": "CountryFlagView", **logos})
     stamp = {"$type": "PassportStamp", "_stampSpriteRenderer": obj("StampMark#SpriteRenderer"),
              "_renderer": obj("StampPlace#SpriteRenderer")}
-    write(form(f"{kind}_opened", "passport", f"sprites/passports#{kind}_open", size, [view, stamp], children))
+    write(form(f"{kind}_opened", "passport", f"sprites/passports#{kind}_open", size, components + [stamp],
+               children))
     extra = []
     if common:
         extra = [{"$type": "ClosedCommonPassportView", "_coverSpriteRenderer": obj("#SpriteRenderer")}]
