@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationBindings.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
@@ -13,6 +14,20 @@ VK_TYPE(SpriteBorder, SpriteBorder, left, bottom, right, top);
 VK_TYPE(Image, Graphic, sprite, border, type, fillMethod, fillOrigin, fillClockwise, greyscale, _fillAmount,
         _material);
 VK_METHODS(Image, SetFillAmount);
+
+namespace {
+// Clips tint a picture ("color.r" .. "color.a"), as they tint sprite renderers.
+const bool kImageBindings = [] {
+    for (auto [name, field] : {std::pair{"color.r", &Color::r}, std::pair{"color.g", &Color::g},
+                               std::pair{"color.b", &Color::b}, std::pair{"color.a", &Color::a}})
+        AnimationBindings::RegisterFloat<Image>("Image", name, [field = field](Image& image, float v) {
+            Color c = image.color;
+            c.*field = v;
+            image.SetColor(c);
+        });
+    return true;
+}();
+}  // namespace
 
 void Image::SetFillAmount(float amount) {
     _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
