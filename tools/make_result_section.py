@@ -395,7 +395,8 @@ def kelvora_panel():
                "ResourceAlocBtnClicked", GOLD),
         button("ContinueButton", "result_section/kelvora/continue", (0.36, 0.02), (0.56, 0.1), f"{KROOT}#KelvoraGameResultView",
                "NextLevelClicked"),
-        button("DebugStoreButton", "result_section/kelvora/test_store", (0.88, 0.9), (0.98, 0.98),
+        # Test builds only; in the top band between the money and the coin bar, clear of both.
+        button("DebugStoreButton", "result_section/kelvora/test_store", (0.66, 0.9), (0.78, 0.98),
                f"{KROOT}#KelvoraGameResultView", "ShowContinueBtnDebugToolObjClicked", size=14),
         node("Store", [rect((0, 0), (1, 1)), store],
              [node("Panel", [rect((0.02, 0.12), (0.6, 0.88)), {"$type": "Image", "color": [0.2, 0.18, 0.15, 0.95]}],
