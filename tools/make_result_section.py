@@ -322,8 +322,10 @@ def store_templates():
                              {"$type": "TextView", "_mainStoryName": "StraitofKelvora",
                               "_key": "GameResult/RsAlloc/PeoplePage"}]),
         node("Grid", [rect((0.02, 0.02), (0.98, 0.82), pivot=(0.5, 1)),
-                      {"$type": "GridLayoutGroup", "cellSize": [190, 130], "spacing": [10, 10],
-                       "constraint": "FixedColumnCount", "constraintCount": 3}])])}
+                      # Two columns: a page takes half the store's width, and a third column would lie under
+                      # the next page, out of the player's reach.
+                      {"$type": "GridLayoutGroup", "cellSize": [172, 130], "spacing": [8, 10],
+                       "constraint": "FixedColumnCount", "constraintCount": 2}])])}
     for name, doc in (("RsAllocItem", item), ("RsAllocPage", page)):
         with open(os.path.join(ECONOMY, name + ".json"), "w") as f:
             json.dump(doc, f, indent=2, ensure_ascii=False)
