@@ -11,8 +11,11 @@
 #include "core/RunningMode.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"
+#include "economy/EndDayWarView.h"
 #include "economy/GameResultController.h"
 #include "economy/GameResultView.h"
+#include "economy/KelvoraGameResultView.h"
+#include "economy/ResourceAllocationStore.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/GameObject.h"
@@ -176,6 +179,7 @@ void Autoplay::StartScriptDay() {
     _scriptDay = today;
     _chatChoicesMade.clear();
     _dialoguesAnswered = 0;
+    _storeGivenUp.clear();
 }
 
 void Autoplay::Moved(std::string what) {
@@ -401,6 +405,7 @@ void Autoplay::SectionShown(SectionType section) {
     if (_section == SectionType::MainSection && section != SectionType::MainSection)
         if (const IClock* clock = FindFirstObjectByType<IClock>(true); clock && clock->IsTimeFinished())
             ++_tally.endedByClock;
+    if (_section == SectionType::ResultSection && section != SectionType::ResultSection) CheckScriptedWar();
     if (section != SectionType::ResultSection) {
         _resultRead = false;
         _resultSwitchesSet = false;
@@ -418,6 +423,15 @@ void Autoplay::SectionShown(SectionType section) {
     if (!_slept || (section != SectionType::MainSection && !ending)) return;
     _slept = false;
     if (++_tally.days >= _daysToPlay) Finish();
+}
+
+void Autoplay::CheckScriptedWar() {
+    const int played = _seaResultDay;
+    _seaResultDay = -1;
+    const ChoiceScript* script = Script();
+    const ChoiceScript::Day* day = script && played >= 0 ? script->DayAt(played) : nullptr;
+    if (day && day->startWar == true && _warSeenOn != played)
+        Log::Error("[Autoplay] day {}: the script starts a war, but the day's result brought none", played);
 }
 
 bool Autoplay::ClickDialogue() {
@@ -462,15 +476,84 @@ bool Autoplay::PlayingTheSeaBorder() {
 }
 
 bool Autoplay::PlaySeaBorderResult() {
-    // The sea border's day result has no sleep button: the allocation store once a day, then the way on,
-    // and a war's start and its way on when the day brings one.
+    // The sea border's day result has no sleep button: the allocation store once a day, the script's items
+    // bought there, then the way on, and a war's start and its way on when the day brings one.
     if (!PlayingTheSeaBorder()) return false;
+    _seaResultDay = TodayIndex();
     if (_storeOpenedOn != TodayIndex() && ClickButtonCalling("ResourceAlocBtnClicked")) {
         _storeOpenedOn = TodayIndex();
         return true;
     }
-    return ClickButtonCalling("StartWarBtnClicked") || ClickButtonCalling("ContiniueBtnClicked") ||
-           ClickButtonCalling("NextLevelClicked");
+    if (BuyScriptedItems()) return true;
+    if (const EndDayWarView* war = FindFirstObjectByType<EndDayWarView>();
+        war && war->_rootPanelObj && war->_rootPanelObj->activeInHierarchy())
+        return PlayWar(*war);
+    return ClickButtonCalling("NextLevelClicked");
+}
+
+bool Autoplay::PlayWar(const EndDayWarView& war) {
+    _warSeenOn = TodayIndex();
+    const ChoiceScript::Day* day = ScriptToday();
+    if (day && day->startWar == false) {
+        Log::Error("[Autoplay] day {}: the script skips the war, but the day brought one against {}",
+                   TodayIndex(), war._enemyCountryNameTM ? war._enemyCountryNameTM->text : "?");
+        Finish();
+        return false;
+    }
+    // The war's own start, once its introduction is typed, and its continue once the fight is over; never
+    // the testers' win and lose buttons beside them, which end the war unfought.
+    for (const Ref<GameObject>& control : {war._startWarBtn, war._continiueBtn}) {
+        GameObject* go = control.Get();
+        Button* button = go && go->activeInHierarchy() ? go->GetComponent<Button>() : nullptr;
+        if (button && button->IsInteractable())
+            return Click(*button, control == war._startWarBtn ? "the war's start" : "the war's continue");
+    }
+    return false;
+}
+
+std::string Autoplay::StoreItemName(const ResourceAlocItemView& view) {
+    const ResourceAlocStoreItemData* item = view.ItemData();
+    if (!item) return {};
+    const std::string& path = item->path();
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+bool Autoplay::BuyScriptedItems() {
+    const ChoiceScript::Day* day = ScriptToday();
+    const ResourceAllocationStore* store = FindFirstObjectByType<ResourceAllocationStore>();
+    if (!day || day->store.empty() || !store || !store->IsOpen()) return false;
+    const std::vector<ResourceAlocItemView*> offered = FindObjectsByType<ResourceAlocItemView>();
+    const KelvoraGameResultView* result = FindFirstObjectByType<KelvoraGameResultView>();
+    for (const auto& [name, count] : day->store) {
+        if (_storeGivenUp.Value().contains(name)) continue;
+        // Each item is offered once a day, and a second press on it takes it back: the items of that name
+        // still to choose are the ones not chosen yet.
+        int chosen = 0, there = 0;
+        ResourceAlocItemView* next = nullptr;
+        for (ResourceAlocItemView* view : offered) {
+            if (StoreItemName(*view) != name) continue;
+            ++there;
+            if (view->Chosen())
+                ++chosen;
+            else if (!next)
+                next = view;
+        }
+        if (chosen >= count) continue;
+        if (!next) {
+            Log::Error("[Autoplay] day {}: the script buys {} of \"{}\", the store offers {}", TodayIndex(),
+                       count, name, there);
+            _storeGivenUp.Value().insert(name);
+            continue;
+        }
+        if (result && !result->hasEnoughMoneyFor(*next->ItemData())) {
+            Log::Error("[Autoplay] day {}: the script buys \"{}\" at {}, but the treasury cannot pay it",
+                       TodayIndex(), name, next->ItemData()->Price);
+            _storeGivenUp.Value().insert(name);
+            continue;
+        }
+        return Click(next->gameObject(), fmt::format("the store's item {}", name));
+    }
+    return false;
 }
 
 bool Autoplay::ClickScriptedDialogue(DialogueBox& box) {

@@ -33,7 +33,9 @@ namespace vk {
 
 class Button;
 class DialogueBox;
+class EndDayWarView;
 class GameObject;
+class ResourceAlocItemView;
 
 class Autoplay : public Component {
     VK_REFLECTABLE;
@@ -109,6 +111,14 @@ private:
     bool ClickDialogue();
     static bool PlayingTheSeaBorder();
     bool PlaySeaBorderResult();
+    // The war panel over the result, as the script has it: its start, the fight, its continue.
+    bool PlayWar(const EndDayWarView& war);
+    // The store's items the script buys today, one press a look; false when none is left to press.
+    bool BuyScriptedItems();
+    // The name a script gives a store item: its data file's ("Grain" for data/economy/store/Grain).
+    static std::string StoreItemName(const ResourceAlocItemView& view);
+    // A day whose script starts a war must have brought one when its result screen is left.
+    void CheckScriptedWar();
     bool ClickScriptedDialogue(DialogueBox& box);
     bool ActOnCalendar();
     // The result screen once its summary is typed: its figures logged and checked; false while it types.
@@ -135,7 +145,11 @@ private:
     RunTime<std::optional<SectionType>> _section;
     RunTime<bool> _slept;             // the result screen was left since the last booth opened
     RunTime<int, -1> _storeOpenedOn;  // the day whose allocation store the run opened
+    RunTime<int, -1> _warSeenOn;      // the day whose result brought a war
+    RunTime<int, -1> _seaResultDay;   // the day of the sea-border result being played
     RunTime<bool> _newGameDue;        // an ending or the last day: the calendar is reset before the next day
+    // Today's store items the run could not buy (not offered so often, or not paid for): named once.
+    RunTime<std::set<std::string>> _storeGivenUp;
     RunTime<std::set<std::uint32_t>> _entrants;
     RunTime<int> _verdictsToday;
     RunTime<bool> _resultRead;

@@ -141,7 +141,10 @@ ChoiceScript::Day ReadDay(const Json& value, const std::string& where) {
         const Json& store = value["store"];
         const std::string at = where + ".store";
         if (!store.is_object()) Fail(at, "must be an object of item counts");
-        for (const auto& [item, count] : store.items()) day.store[item] = ReadInt(count, at + "." + item, 0);
+        for (const auto& [item, count] : store.items()) {
+            if (item.empty()) Fail(at, "an item needs a name");
+            day.store[item] = ReadInt(count, at + "." + item, 0);
+        }
     }
     if (value.contains("war")) {
         const std::string war = ReadText(value["war"], where + ".war");
@@ -242,8 +245,6 @@ std::vector<std::string> ChoiceScript::UnplayedSteps() const {
         named(!day.shoot.empty(), "shoot");
         named(day.qte.has_value(), "qte");
         named(day.skipBoardGame.has_value(), "skipBoardGame");
-        named(!day.store.empty(), "store");
-        named(day.startWar.has_value(), "war");
     }
     return steps;
 }

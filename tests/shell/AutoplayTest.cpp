@@ -353,6 +353,34 @@ TEST_F(AutoplayTest, TheSeaBordersFirstDayEndsOnItsResultAndStoreAndGoesOnToTheS
     EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
 }
 
+// A script's store step: its items are chosen on the first day's store by the name of their data file, and
+// the second day's booth opens on their effects; an item the store does not offer is named as an error.
+TEST_F(AutoplayTest, TheScriptsStoreItemsAreBoughtOnTheSeaBordersResult) {
+    ::vk::test::ExpectLogError missing{"the script buys 1 of \"Caviar\", the store offers 0"};
+    SwitchTheAutomaticPlayerOn();
+    Autoplay* run = Autoplay::BeginScript(Script(R"({"story": "StraitofKelvora", "seed": 3,
+        "expect": {"ending": 106, "day": 2},
+        "days": {"0": {"store": {"Grain": 1, "CoastalGuns": 1, "Medicine": 0, "Caviar": 1}}}})"),
+                                          120);
+    engine.Scenes().LoadSceneAsync("FirstScene");
+    ASSERT_TRUE(RunToBoothOfDay(0)) << Summary(*run);
+    auto* params = FindSceneService<IDecideSideEffectController>();
+    ASSERT_NE(params, nullptr);
+    using P = DecideSideEffectParameter;
+    const int food = params->GetValueof(P::IranPeopleFood);
+    const int health = params->GetValueof(P::IranPeopleHealth);
+    const int defence = params->GetValueof(P::IranMilitaryDeffence);
+    ASSERT_TRUE(RunToBoothOfDay(1)) << Summary(*run);
+    params = FindSceneService<IDecideSideEffectController>();
+    ASSERT_NE(params, nullptr);
+    // Grain feeds by 6 and the coastal guns defend by 10; medicine, named 0 times, is not bought.
+    EXPECT_EQ(params->GetValueof(P::IranPeopleFood), food + 6);
+    EXPECT_EQ(params->GetValueof(P::IranMilitaryDeffence), defence + 10);
+    EXPECT_EQ(params->GetValueof(P::IranPeopleHealth), health);
+    EXPECT_EQ(run->Result().errors, 1) << run->Result().firstError;
+    EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
+}
+
 TEST_F(AutoplayTest, AScriptsDialogueAnswersArePressedInOrderThenTheFirstButton) {
     ASSERT_NE(Build("prefabs/shell/DialogueBox"), nullptr);
     IDialogueBox* box = FindSceneService<IDialogueBox>();

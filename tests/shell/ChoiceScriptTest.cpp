@@ -47,7 +47,7 @@ TEST(ChoiceScriptTest, AFullScriptIsReadIntoItsDays) {
     // What the automatic player cannot play yet is named, so a run can refuse it.
     EXPECT_EQ(script->UnplayedSteps(),
               (std::vector<std::string>{"days.0.give", "days.0.arrest", "days.0.shoot", "days.0.qte",
-                                        "days.0.skipBoardGame", "days.0.store", "days.0.war"}));
+                                        "days.0.skipBoardGame"}));
     EXPECT_NE(script->DayAt(9), nullptr);
     EXPECT_EQ(script->DayAt(1), nullptr);  // an unlisted day takes every default
 }
@@ -69,6 +69,9 @@ TEST(ChoiceScriptTest, AScriptAtFaultIsRefusedNamingTheKey) {
         {withDay(R"({"chat": {"person1": [-1]}})"), "days.0.chat.person1[0]"},
         {withDay(R"({"result": {"bread": true}})"), "unknown switch \"bread\""},
         {withDay(R"({"war": "later"})"), "days.0.war"},
+        {withDay(R"({"store": {"Grain": -1}})"), "days.0.store.Grain: -1 is out of range"},
+        {withDay(R"({"store": {"Grain": true}})"), "days.0.store.Grain: must be a whole number"},
+        {withDay(R"({"store": ["Grain"]})"), "days.0.store: must be an object"},
         {withDay(R"({"qte": 1})"), "days.0.qte: must be true or false"},
         {"{" + head + R"(, "days": {"01": {}}})", "\"01\" is not a 0-based day index"},
         {R"({"story": "Casual", "expect": {"ending": 0, "day": 1}})", "story: \"Casual\""},
