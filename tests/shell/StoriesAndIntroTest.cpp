@@ -66,9 +66,27 @@ TEST_F(StoriesAndIntroTest, TheCasualIntroTurnsItsPagesAndEndsInTheWalkToWork) {
     EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::WalkToWorkCasual);
 }
 
+// Each chapter's pages are its own texts, in its scope; the last page's arrow opens its newspaper.
+TEST_F(StoriesAndIntroTest, TheSeaBorderIntroTurnsItsOwnPagesAndEndsInItsNewspaper) {
+    OpenGameScene();
+    ChooseMainStory(MainStoryName::StraitofKelvora);
+    OpenIntro();
+    ASSERT_EQ(intro->PageCount(), 3u);
+    LocalizationSystem* texts = LocalizationSystem::GetInstance();
+    for (int page = 1; page <= 3; ++page) {
+        const std::string key = "intro/kelvora/page" + std::to_string(page);
+        EXPECT_EQ(PageText(), texts->GetTextByKey(MainStoryName::StraitofKelvora, key));
+        EXPECT_FALSE(PageText().empty() || PageText() == key) << "the chapter has no text for " << key;
+        Click(Widget("Right"));
+    }
+    engine.RunFrames(1);
+    EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::NewspaperSection);
+}
+
 TEST_F(StoriesAndIntroTest, AnIntroWithoutPagesGoesOnAtOnceWithoutItsSound) {
     OpenGameScene();
-    ChooseMainStory(MainStoryName::StraitofKelvora);  // no pages in this chapter's intro data
+    ChooseMainStory(MainStoryName::Ristova);
+    TestPlayerStory(true);  // a player story under test brings no pages of its own yet
     OpenIntro();
     EXPECT_EQ(sections->CurrentSection()->SectionType, SectionType::NewspaperSection);
 
