@@ -990,7 +990,7 @@ def refbook():
              "NotifeIconList": [here(f"Pages/{p}/New")], "DayNumberActivation": d, "IsActiveOnlyAtOneDay": False}
             for p, d in pages_days]}]}
 
-    entries = [day_entry("Ristova", [("Fingerprints", 4), ("Vaccines", 30)]),
+    entries = [day_entry("Ristova", [("Fingerprints", 5), ("Vaccines", 30)]),
                day_entry("TessuqeVirus", [("Vaccines", 0), ("Fingerprints", 5)])]
     refbook_comp = {"$type": "RefBook", "_refBookCountriesInfo": here("Pages/Countries#RefBookCountriesInfo"),
                     "_refBookRules": obj(f"{large_path}#RefBookRules"),

@@ -102,9 +102,10 @@ TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnT
         int day;
         bool open;
     };
-    // Ristova: a new rule on days 0 to 4; day 5 has none. The virus story's day 5 brings only a new day page.
+    // Ristova: a new rule on days 0 to 4; day 5 brings the fingerprint page. The virus story's day 5 brings
+    // only a new day page, its day 6 nothing new.
     for (Row r : {Row{MainStoryName::Ristova, 0, true}, Row{MainStoryName::Ristova, 3, true},
-                  Row{MainStoryName::Ristova, 5, false}, Row{MainStoryName::TessuqeVirus, 5, true},
+                  Row{MainStoryName::Ristova, 5, true}, Row{MainStoryName::TessuqeVirus, 5, true},
                   Row{MainStoryName::TessuqeVirus, 6, false}}) {
         Open(r.story, r.day);
         SCOPED_TRACE(std::string(MainStoryNameText(r.story)) + " day " + std::to_string(r.day));

@@ -3,7 +3,8 @@
 // it, the next day's load restores it and the summary lists it in English and in Persian. The booth's story
 // moments: confusion brings the soldier and then the result, poisoning turns today's rules and its inspector
 // talks only when nobody else does. The task root holds every task the story names, once, and the testers'
-// overlay lists them with their results.
+// overlay lists them with their results. The scripted request days: the answer and the verdict decide the
+// task and the day's summary line.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "shell/DialogueBox.h"
 #include "shell/TaskInfoRow.h"
 #include "shell/TestModeCrossingUI.h"
 #include "story/Conversation.h"
@@ -106,6 +108,64 @@ TEST_F(StoryTasksSceneTest, AVerdictTaskActivatedInAVisitIsJudgedSavedRestoredAn
               "\n- شما به لنا وارگا اجازهٔ ورود به آلانان دادید.");
     LocalizationSystem::GetInstance()->SetCurrentLanguage(LanguageType::English);
 }
+
+// The main story's request days as scripted: the person's talk at the window ends in her request, the answer
+// hands the player her task, the verdict decides it, and the day's summary tells which way it went.
+struct RequestDay {
+    const char* name;
+    int day;
+    int row;  // the person's place in the day's list
+    const char* task;
+    const char* accept;  // the text key of the request's yes
+    PassportVerificationType verdict;
+    TaskStatus status;
+    const char* told;    // the summary's line for this outcome
+    const char* untold;  // and for the other one
+};
+
+class StoryRequestDayTest : public StoryTasksSceneTest, public ::testing::WithParamInterface<RequestDay> {};
+
+TEST_P(StoryRequestDayTest, TheAnsweredRequestAndTheVerdictDecideTheTaskAndTheDaysSummary) {
+    const RequestDay& p = GetParam();
+    OpenBooth(MainStoryName::Ristova, p.day);
+    DataController::GetInstance()->LoadData();
+    auto* task = TaskManager::GetInstance()->FindTask<DeterminePassportVerificationTask>(p.task);
+    ASSERT_NE(task, nullptr);
+    manager->SetCurrentEntrantIdx(p.row);
+    CallEntrant();
+    EXPECT_EQ(manager->CurrentEntrantObj()->GetComponent<BaseEntrantController>()->Entrant->UniqueTag,
+              task->_personTag);
+
+    auto* box = dynamic_cast<DialogueBox*>(FindSceneService<IDialogueBox>());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(FastUntil([&] { return box->DialogueBoxIsActive(); }, 3600)) << "no request";
+    const std::vector<ButtonData>& buttons = box->CurButtonDataList();
+    const auto yes = std::find_if(buttons.begin(), buttons.end(),
+                                  [&](const ButtonData& b) { return b.TextKey == p.accept; });
+    ASSERT_NE(yes, buttons.end()) << "the request offers no " << p.accept;
+    Click(*box->ButtonAt(static_cast<std::size_t>(yes - buttons.begin())));
+    EXPECT_TRUE(task->IsActive());
+    ASSERT_TRUE(FastUntil([&] { return manager->PapersPuted; }, 3600));
+
+    Judge(p.verdict);
+    EXPECT_EQ(task->Status(), p.status);
+    const std::string summary = SummaryContent::GetInstance()->GetSpecialDescriptionOfDay(p.day);
+    const auto text = [](const char* key) {
+        return LocalizationSystem::GetInstance()->GetTextByKey(MainStoryName::Ristova, key);
+    };
+    EXPECT_NE(summary.find(text(p.told)), std::string::npos) << summary;
+    EXPECT_EQ(summary.find(text(p.untold)), std::string::npos) << summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ristova, StoryRequestDayTest,
+    ::testing::Values(RequestDay{"LenaLetThrough", 4, 0, "T3", "request/ristova/T3/accept",
+                                 PassportVerificationType::Approved, TaskStatus::Success,
+                                 "end_of_day/day5/lena_passed", "end_of_day/day5/lena_turned_back"},
+                      RequestDay{"LenaTurnedBack", 4, 0, "T3", "request/ristova/T3/accept",
+                                 PassportVerificationType::Rejected, TaskStatus::Failure,
+                                 "end_of_day/day5/lena_turned_back", "end_of_day/day5/lena_passed"}),
+    [](const ::testing::TestParamInfo<RequestDay>& info) { return std::string(info.param.name); });
 
 // In test mode the booth's overlay lists every task of the story, a row each, one under the other below the
 // column heads, and a task's row follows it as it is given and judged.

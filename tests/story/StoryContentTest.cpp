@@ -3,7 +3,8 @@
 // text a day shows resolves in its table in all twelve languages, and so do the story dialogs' titles; the
 // virus chapter's chat lines are marked with their speaker; every reference a day reaches resolves; tasks are
 // named once per story and every task named exists; a multi-task checker covers every pattern of two or more
-// tasks; a checked task has both of its outcome conversations; the war's end ends the story.
+// tasks; a checked task has both of its outcome conversations; the war's end ends the story; a day's rules
+// ask for no tool the booth does not have that day.
 //
 // A chapter's own rules go into a table of their own in the block at the end of this file (or into a test
 // file of the chapter using tests/story/StoryContent.h), instantiated under the chapter's name.
@@ -428,6 +429,46 @@ void TheWarsEndEndsTheStory(StoryContent& content, Findings& findings) {
                            ": EndOfStoryTrigger: raises no WarRestarted through the story-ended channel");
 }
 
+// A rule that asks for a tool's result (prints taken, a body scan) on a day before the booth has that tool
+// bans everyone it names: the player cannot meet it. The tool days are the story's day-manager records.
+void DayRulesAskOnlyForToolsTheBoothHas(StoryContent& content, Findings& findings) {
+    const Json* manager = content.Component("prefabs/booth/BoothDayManager", "MyGameManager");
+    const std::pair<const char*, const char*> needs[] = {
+        {"AllBostianFingerPrint", "DayNumberFingerprintActivated"},
+        {"ScanAllDenberianRegulation", "DayNumberXraySystemActivated"},
+        {"ScanAllForeignerRegulation", "DayNumberXraySystemActivated"}};
+    for (const std::string story : StoryContent::Stories) {
+        const Json* days = DayScripts(content, story);
+        const Json* tools = manager
+                                ? StoryContent::StoryEntry(
+                                      &Field(*manager, "_storyFunctionalitiesDayNumberActivations"), story)
+                                : nullptr;
+        if (!days || !tools) continue;
+        for (const Json& day : *days) {
+            const std::string name =
+                Field(day, "Day").is_string() ? Field(day, "Day").get<std::string>() : "";
+            if (name.rfind("Day", 0) != 0) continue;
+            const int index = std::stoi(name.substr(3)) - 1;
+            const Json* rules = content.Follow(Field(day, "DailyRegulationSystem"));
+            for (const Json& ref : rules ? Field(*rules, "regulations") : Json()) {
+                const Json* rule = content.Follow(ref);
+                for (const auto& [kind, field] : needs) {
+                    if (!rule || Field(*rule, "$asset") != kind) continue;
+                    const Json* first = content.Follow(Field(*tools, field));
+                    const int from = first && Field(*first, "Value").is_number_integer()
+                                         ? Field(*first, "Value").get<int>()
+                                         : -1;
+                    if (from < 0 || index < from)
+                        findings.push_back(fmt::format(
+                            "data/booth/days/{}: {}: DailyRegulationSystem: {} ({}) asks for the tool of "
+                            "{}, which the booth has only from day index {}",
+                            story, name, Field(ref, "$ref").get<std::string>(), kind, field, from));
+                }
+            }
+        }
+    }
+}
+
 const StoryContentRule kGeneralRules[] = {
     {"CalendarDaysAreScripted", CalendarDaysAreScripted},
     {"CalendarDaysAskForPapers", CalendarDaysAskForPapers},
@@ -441,6 +482,7 @@ const StoryContentRule kGeneralRules[] = {
     {"MultiTaskCheckersCoverEveryPattern", MultiTaskCheckersCoverEveryPattern},
     {"CheckedTasksHaveBothOutcomes", CheckedTasksHaveBothOutcomes},
     {"TheWarsEndEndsTheStory", TheWarsEndEndsTheStory},
+    {"DayRulesAskOnlyForToolsTheBoothHas", DayRulesAskOnlyForToolsTheBoothHas},
 };
 
 TEST_P(StoryContentTest, Holds) {
