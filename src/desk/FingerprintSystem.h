@@ -69,6 +69,8 @@ public:
 
     bool IsRunning() const { return _isRunning; }
     bool ButtonShown() const;
+    // The tool's button at the screen's edge (what a player presses).
+    GameObject* Button() const { return _fingerprintBtnRect ? &_fingerprintBtnRect->gameObject() : nullptr; }
     GameObject* EmptySheet(bool large) const { return (large ? _emptyPaperLarge : _emptyPaperSmall).Get(); }
     GameObject* Target(bool large) const { return (large ? _targetPaperLarge : _targetPaperSmall).Get(); }
     GameObject* Print(bool large) const { return (large ? _printLarge : _printSmall).Get(); }

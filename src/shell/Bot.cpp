@@ -17,6 +17,7 @@
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "desk/DiscrepancyDetector.h"
 #include "desk/DocumentController.h"
+#include "desk/FingerprintSystem.h"
 #include "desk/RootLink.h"
 #include "desk/Stamp.h"
 #include "desk/XRaySystem.h"
@@ -296,6 +297,7 @@ Routine Bot::IEInspection() {
         _passportOnDesk = passport->OnDeskObj;
         _passportInChecking = passport->InCheckingObj;
         co_await IEPassportUnderStamp(stamp);
+        co_await IEFollowTheToolLesson();
         if (!_pausedToday) co_await IEPauseAndResume();
         co_await IETrivialCheck();
         co_await IEDiscrepancyCheck();
@@ -339,6 +341,35 @@ Routine Bot::IEPassportUnderStamp(Stamp* stamp) {
     const Vector3 target{between.x - barNow.x + under.x, between.y, place->position().z};
     const std::optional<Vector3> grab = GrabPoint(*open);
     if (grab) co_await DragBetween(*grab, *grab + (target - place->position()));
+}
+
+Routine Bot::IEFollowTheToolLesson() {
+    const TutorialController* lessons = TutorialController::GetInstance();
+    const auto* day = dynamic_cast<IntVariable*>(Engine::Current().Assets().Load("data/core/DayNumber"));
+    if (!lessons || !day || !lessons->ChainRunning() ||
+        !lessons->HasTutorial(TutorialType::FingerPrintButton, day->Value))
+        co_return;
+    // The chain takes its next step a few frames after the passport reached the desk.
+    constexpr float kWithin = 3;
+    for (float waited = 0;
+         waited < 1 && ITutorialController::RunningTutorialType() != TutorialType::FingerPrintButton;
+         waited += OneFrame())
+        co_await NextFrame();
+    const TutorialType step = ITutorialController::RunningTutorialType();
+    if (step != TutorialType::FingerPrintButton) co_return;
+    const Ref<FingerprintSystem> tool(FindFirstObjectByType<FingerprintSystem>());
+    for (float waited = 0; waited < kWithin && tool && !tool->ButtonShown(); waited += OneFrame())
+        co_await NextFrame();
+    if (!tool || !tool->ButtonShown()) {
+        Log::Error("[Bot] the fingerprint lesson runs but the tool's button did not come");
+        co_return;
+    }
+    co_await MoveCursorAndClick(Ref<GameObject>(tool->Button()), 0);
+    for (float waited = 0; waited < kWithin && ITutorialController::RunningTutorialType() == step;
+         waited += OneFrame())
+        co_await NextFrame();
+    if (ITutorialController::RunningTutorialType() == step)
+        Log::Error("[Bot] the fingerprint lesson did not end when the tool's button was pressed");
 }
 
 Routine Bot::IETrivialCheck() {

@@ -76,6 +76,9 @@ private:
     Routine IEFollowTheLetterLesson();
     Routine IEInspection();
     Routine IEPassportUnderStamp(Stamp* stamp);
+    // A tool's lesson running with the passport on the desk (the fingerprint day's): its button pressed, as
+    // the lesson asks of a player, before the verdict is chosen.
+    Routine IEFollowTheToolLesson();
     Routine IETrivialCheck();
     Routine IEDiscrepancyCheck();
     // A weapon under the clothes: the body scanner's button pressed and its picture awaited, as a player
