@@ -109,6 +109,19 @@ INSTRUCTIONS = {
         "Seret dokumen yang disorot ke orang itu untuk mengembalikannya.",
         "Kéo tờ giấy được đánh dấu về phía người đó để trả lại.",
         "مدرک مشخص‌شده را به‌سمت مسافر بکش تا پسش بدهی.")),
+    "FingerPrintButton": ("fingerprint", texts(
+        "This entrant is from Bost: press the fingerprint button at the right edge.",
+        "هذا المسافر من بوست: اضغط زر البصمات عند الحافة اليمنى.",
+        "Этот въезжающий из Боста: нажмите кнопку отпечатков у правого края.",
+        "Diese Person kommt aus Bost: Drück den Fingerabdruck-Knopf am rechten Rand.",
+        "Esta persona viene de Bost: pulsa el botón de huellas en el borde derecho.",
+        "この入国者はボスト出身です。右端の指紋ボタンを押してください。",
+        "Ta osoba jest z Bostu: naciśnij przycisk odcisków przy prawej krawędzi.",
+        "Cette personne vient de Bost : appuie sur le bouton des empreintes au bord droit.",
+        "Esta pessoa é de Bost: aperte o botão de digitais na borda direita.",
+        "Orang ini dari Bost: tekan tombol sidik jari di tepi kanan.",
+        "Người này đến từ Bost: nhấn nút vân tay ở mép phải.",
+        "این مسافر اهل بوست است: دکمهٔ اثر انگشت را در لبهٔ راست بزن.")),
 }
 
 
@@ -136,6 +149,9 @@ GLOW = [1, 0.84, 0.2, 1]
 OVERLAY_ORDER = -10  # under the stamp bar (Foreground 0..3), over papers and the booth
 HIGHLIGHT_ORDER = 20
 CURSOR_ORDER = 40
+# The tool buttons a step frames, by step kind: the height of each button above the screen's middle (as the
+# desk's generator places them).
+TOOL_BUTTONS = {"FingerPrintButton": 120}
 
 
 def obj(path):
@@ -211,6 +227,13 @@ def first_day(with_passport=True, other_papers=()):
     return day(0, *steps)
 
 
+# A tool's first day in the main story (the fingerprint tool for the first entrant from Bost): its button slides
+# in once his passport lies on the desk.
+def tool_day(index, kind):
+    return day(index, step("TouchMicrophone"), step("NextPersonButton"),
+               step("DragDocToTheRight", DocumentType="Passport"), step(kind))
+
+
 def tutorial_prefab():
     lx, ly = LETTER_POINT
     lw, lh = LETTER_SIZE
@@ -240,7 +263,7 @@ def tutorial_prefab():
         "$type": "TutorialController",
         "_casualDayTutorialList": [first_day()],
         "_storyDayTutorialsList": [
-            {"MainStoryName": "Ristova", "List": [first_day()]},
+            {"MainStoryName": "Ristova", "List": [first_day(), tool_day(5, "FingerPrintButton")]},
             # The virus story's first day asks for the vaccine card too.
             {"MainStoryName": "TessuqeVirus", "List": [first_day(other_papers=["VaccineCard"])]},
             # Ships bring other papers than a passport: the sea border teaches the letter and the panel.
@@ -249,7 +272,11 @@ def tutorial_prefab():
         # The steps that bring their own highlight have a record for their instruction only.
         "_tutorialObjectsList": records + [
             {"TutorialType": kind, "HaveObjects": False, "FadingTutorialSRList": [], "FadingTutorialImageList": [],
-             "InstructionKey": instruction_key(kind)} for kind in ("NextPersonButton", "DragDocToTheEntrant")],
+             "InstructionKey": instruction_key(kind)} for kind in ("NextPersonButton", "DragDocToTheEntrant")] + [
+            # The tools' buttons are interface buttons: their frames pulse on the instruction's canvas.
+            {"TutorialType": kind, "HaveObjects": True, "TutorialParent": obj(f"Instruction/Canvas/{kind}"),
+             "FadingTutorialSRList": [], "FadingTutorialImageList": [obj(f"Instruction/Canvas/{kind}#Image")],
+             "InstructionKey": instruction_key(kind)} for kind in TOOL_BUTTONS],
         "_instructionPanel": obj("Instruction/Canvas/Panel"),
         "_instructionText": obj("Instruction/Canvas/Panel/Text#TextView"),
         "_dayNumber": {"$ref": "data/core/DayNumber"},
@@ -312,8 +339,15 @@ def instruction_panel():
              "color": [1, 0.95, 0.8, 1], "horizontalAlignment": "Center", "verticalAlignment": "Middle",
              "raycastTarget": False},
             {"$type": "TextView", "_key": ""}]}]}
+    # A frame around each tool's button where it stops after sliding in (the buttons: right edge, 90 x 90,
+    # 7 in from the edge, at their heights above the middle).
+    frames = [{"Name": kind, "Active": False, "Components": [
+        {"$type": "RectTransform", "_anchorMin": [1, 0.5], "_anchorMax": [1, 0.5], "_pivot": [1, 0.5],
+         "_anchoredPosition": [-1, y], "_sizeDelta": [102, 102]},
+        {"$type": "Image", "sprite": "sprites/ui#frame", "type": "Sliced", "color": GLOW, "raycastTarget": False}]}
+        for kind, y in TOOL_BUTTONS.items()]
     return {"Name": "Instruction", "Children": [{"Name": "Canvas", "Components": [
-        {"$type": "RectTransform"}, {"$type": "Canvas", "sortingOrder": 5}], "Children": [panel]}]}
+        {"$type": "RectTransform"}, {"$type": "Canvas", "sortingOrder": 5}], "Children": [panel] + frames}]}
 
 
 def hand_cursor():

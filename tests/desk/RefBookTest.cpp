@@ -92,21 +92,20 @@ protected:
 };
 
 TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnTheCounter) {
-    ::vk::test::ExpectLogError provoked1{"There is no dayContainer with Day: Day6"};
-    ::vk::test::ExpectLogError provoked2{
-        "The declaration panel finds no required papers for day 5 (5 listed)"};
+    ::vk::test::ExpectLogError provoked1{"There is no dayContainer with Day: Day13"};
+    ::vk::test::ExpectLogError provoked2{"The declaration panel finds no required papers for day 12"};
     ::vk::test::ExpectLogError provoked3{
-        "The regulation letter of day 5 has no page; the default page is shown"};
+        "The regulation letter of day 12 has no page; the default page is shown"};
     struct Row {
         MainStoryName story;
         int day;
         bool open;
     };
-    // Ristova: a new rule on days 0 to 4; day 5 brings the fingerprint page. The virus story's day 5 brings
-    // only a new day page, its day 6 nothing new.
+    // Ristova: a new rule on its first days, the fingerprint page on day 5, nothing new on day 12. The virus
+    // story's day 5 brings only a new day page, its day 6 nothing new.
     for (Row r : {Row{MainStoryName::Ristova, 0, true}, Row{MainStoryName::Ristova, 3, true},
-                  Row{MainStoryName::Ristova, 5, true}, Row{MainStoryName::TessuqeVirus, 5, true},
-                  Row{MainStoryName::TessuqeVirus, 6, false}}) {
+                  Row{MainStoryName::Ristova, 5, true}, Row{MainStoryName::Ristova, 12, false},
+                  Row{MainStoryName::TessuqeVirus, 5, true}, Row{MainStoryName::TessuqeVirus, 6, false}}) {
         Open(r.story, r.day);
         SCOPED_TRACE(std::string(MainStoryNameText(r.story)) + " day " + std::to_string(r.day));
         EXPECT_FALSE(controller->IsThisStoryWithoutRefBook);
@@ -128,8 +127,7 @@ TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnT
 
 TEST_F(RefBookTest, TodaysRulesFillTheLeftPageFirstAndTheNewOneIsMarked) {
     ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day13"};
-    ::vk::test::ExpectLogError provoked1{
-        "The declaration panel finds no required papers for day 12 (5 listed)"};
+    ::vk::test::ExpectLogError provoked1{"The declaration panel finds no required papers for day 12"};
     ::vk::test::ExpectLogError provoked2{
         "The regulation letter of day 12 has no page; the default page is shown"};
     EXPECT_EQ(RefBookRules::LeftPageCount(3), 3);
@@ -148,8 +146,8 @@ TEST_F(RefBookTest, TodaysRulesFillTheLeftPageFirstAndTheNewOneIsMarked) {
     EXPECT_TRUE(Find("RefBook_opened/RulesNotice").activeSelf());
     Object::DestroyImmediate(booth);
 
-    Open(MainStoryName::Ristova, 12);  // five rules: four on the left, none new
-    EXPECT_EQ(Rules()->RightText(), Text("regulation/Ristova/day05"));
+    Open(MainStoryName::Ristova, 12);  // four rules on the left, the fifth opens the right page; none new
+    EXPECT_EQ(Rules()->RightText().rfind(Text("regulation/Ristova/day05"), 0), 0u) << Rules()->RightText();
     EXPECT_EQ(Rules()->LeftText().find("NEW"), std::string::npos);
     EXPECT_FALSE(Find("RefBook_opened/RulesNotice").activeSelf());
 }

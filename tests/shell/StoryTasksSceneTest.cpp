@@ -164,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  "end_of_day/day5/lena_passed", "end_of_day/day5/lena_turned_back"},
                       RequestDay{"LenaTurnedBack", 4, 0, "T3", "request/ristova/T3/accept",
                                  PassportVerificationType::Rejected, TaskStatus::Failure,
-                                 "end_of_day/day5/lena_turned_back", "end_of_day/day5/lena_passed"}),
+                                 "end_of_day/day5/lena_turned_back", "end_of_day/day5/lena_passed"},
+                      RequestDay{"JuiceSellerLetThrough", 5, 3, "T_poisoner",
+                                 "request/ristova/T_poisoner/accept", PassportVerificationType::Approved,
+                                 TaskStatus::Success, "end_of_day/day6/juice_seller_passed",
+                                 "end_of_day/day6/juice_seller_turned_back"}),
     [](const ::testing::TestParamInfo<RequestDay>& info) { return std::string(info.param.name); });
 
 // In test mode the booth's overlay lists every task of the story, a row each, one under the other below the

@@ -1,6 +1,7 @@
-// Every first day's lessons played to their end in the real game scene, as a new player plays them: he reads
-// the instruction the booth shows, clicks what the step frames (or drags along the path its hand cursor
-// shows) and never presses the skip button. The entrant comes by himself and hands his papers over.
+// Every first day's lessons, and the lesson of the main story's fingerprint day, played to their end in the
+// real game scene, as a new player plays them: he reads the instruction the booth shows, clicks what the step
+// frames (or drags along the path its hand cursor shows) and never presses the skip button. The entrant comes
+// by himself and hands his papers over.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ namespace {
 struct ChainCase {
     const char* name;
     MainStoryName story;
+    int day = 0;
 };
 
 class TutorialChainsTest : public BoothDayTest, public ::testing::WithParamInterface<ChainCase> {
@@ -96,8 +98,8 @@ protected:
                 MainDocumentItem* passport = InView(DocumentType::Passport);
                 ASSERT_NE(passport, nullptr);
                 ASSERT_TRUE(passport->TutorialParent && passport->TutorialParent->activeInHierarchy());
-                DragWorld(RendererBounds(*passport->TutorialParent).center,
-                          Under("Points/RightTargetPoint").position());
+                // Where the passport shows: other papers may lie over part of it.
+                DragWorld(GrabPoint(passport->gameObject()), Under("Points/RightTargetPoint").position());
                 break;
             }
             case TutorialType::OpenStamp:
@@ -115,6 +117,17 @@ protected:
                 DragWorld(place->position(), stamp->MarkBounds(true).center);
                 ClickWorld(Frame("Highlights/PressAnyStampButton/Approve").center);
                 engine.RunGameSeconds(1.5f);
+                break;
+            }
+            case TutorialType::FingerPrintButton: {
+                // The tool's button slides in at the right edge once the passport lies on the desk.
+                Transform* at = tutorial->transform().Find("Instruction/Canvas/FingerPrintButton");
+                RectTransform* frame = at ? at->gameObject().GetComponent<RectTransform>() : nullptr;
+                ASSERT_TRUE(frame && frame->gameObject().activeInHierarchy()) << "the button shows no frame";
+                engine.RunGameSeconds(0.5f);
+                Canvas::ForceUpdateCanvases();
+                script.ClickAt(Time::FrameCount() + 1, frame->worldRect().center());
+                engine.RunFrames(3);
                 break;
             }
             case TutorialType::DragDocToTheEntrant: {
@@ -135,12 +148,12 @@ protected:
     TutorialController* tutorial = nullptr;
 };
 
-TEST_P(TutorialChainsTest, TheFirstDaysChainIsFinishedByClickingWhatEachStepFramesAndShowsWhatToDo) {
-    OpenBooth(GetParam().story, 0);
+TEST_P(TutorialChainsTest, TheDaysChainIsFinishedByClickingWhatEachStepFramesAndShowsWhatToDo) {
+    OpenBooth(GetParam().story, GetParam().day);
     tutorial = TutorialController::GetInstance();
     ASSERT_NE(tutorial, nullptr);
     ASSERT_TRUE(engine.RunUntil([&] { return tutorial->ChainRunning(); }, 600))
-        << "no chain on the first day";
+        << "no chain on day index " << GetParam().day;
     auto* verdict =
         dynamic_cast<PassportVerificationData*>(engine.Assets().Load("data/booth/PassportVerificationData"));
     ASSERT_NE(verdict, nullptr);
@@ -178,8 +191,8 @@ TEST_P(TutorialChainsTest, TheFirstDaysChainIsFinishedByClickingWhatEachStepFram
     }
 
     std::vector<TutorialType> expected;
-    const auto day0 = [](const std::vector<DayTutorial>& days) {
-        return std::find_if(days.begin(), days.end(), [](const DayTutorial& d) { return d.Day == 0; });
+    const auto day0 = [day = GetParam().day](const std::vector<DayTutorial>& days) {
+        return std::find_if(days.begin(), days.end(), [day](const DayTutorial& d) { return d.Day == day; });
     };
     if (GetParam().story == MainStoryName::Casual) {
         auto chain = day0(tutorial->_casualDayTutorialList);
@@ -204,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(EveryFirstDay, TutorialChainsTest,
                          ::testing::Values(ChainCase{"Casual", MainStoryName::Casual},
                                            ChainCase{"Ristova", MainStoryName::Ristova},
                                            ChainCase{"TessuqeVirus", MainStoryName::TessuqeVirus},
-                                           ChainCase{"StraitofKelvora", MainStoryName::StraitofKelvora}),
+                                           ChainCase{"StraitofKelvora", MainStoryName::StraitofKelvora},
+                                           // The fingerprint button's lesson, on the first entrant from Bost.
+                                           ChainCase{"RistovaFingerprints", MainStoryName::Ristova, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,8 +14,12 @@
 #include "core/PersistentData.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"
+#include "desk/RootLink.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/UIRenderBridge.h"
@@ -90,6 +94,27 @@ protected:
         const Vector3 screen = camera->WorldToScreenPoint(world);
         script.ClickAt(Time::FrameCount() + 1, {screen.x, screen.y});
         engine.RunFrames(3);
+    }
+
+    // Where a press picks this form up: a point of its collider that no other paper covers (papers lie in
+    // piles), else its middle.
+    Vector3 GrabPoint(GameObject& form) const {
+        const int mask = LayerMask::DefaultRaycastLayers & ~(1 << LayerMask::NameToLayer("Entrant"));
+        for (Collider2D* c : form.GetComponentsInChildren<Collider2D>()) {
+            const Bounds b = c->bounds();
+            for (int i = 1; i < 6; ++i)
+                for (int j = 1; j < 6; ++j) {
+                    const Vector3 p{b.min().x + b.size().x * float(i) / 6.f,
+                                    b.min().y + b.size().y * float(j) / 6.f, form.transform().position().z};
+                    Collider2D* top = Physics2D::OverlapPoint({p.x, p.y}, mask);
+                    if (!top) continue;
+                    GameObject* picked = &top->gameObject();
+                    if (auto* link = picked->GetComponent<RootLink>(); link && link->RootObj)
+                        picked = link->RootObj.Get();
+                    if (picked == &form) return p;
+                }
+        }
+        return form.transform().position();
     }
 
     // Runs frames at four times the game's speed until `done` holds (the booth sets its own speed as

@@ -10,11 +10,7 @@
 
 #include "contracts/PassportVerificationData.h"
 #include "desk/DocumentController.h"
-#include "desk/RootLink.h"
 #include "desk/Stamp.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Physics2D.h"
 #include "engine/render/Screen.h"
 #include "support/BoothDayFixture.h"
 
@@ -64,27 +60,6 @@ protected:
         if (GameObject* open = OnScreen(pair.InCheckingObj.Get())) return open;
         return OnScreen(pair.OnDeskObj.Get());
     }
-    // Where a press picks this form up: a point of its collider that no other paper covers (papers lie in
-    // piles), else its middle.
-    Vector3 GrabPoint(GameObject& form) const {
-        const int mask = LayerMask::DefaultRaycastLayers & ~(1 << LayerMask::NameToLayer("Entrant"));
-        for (Collider2D* c : form.GetComponentsInChildren<Collider2D>()) {
-            const Bounds b = c->bounds();
-            for (int i = 1; i < 6; ++i)
-                for (int j = 1; j < 6; ++j) {
-                    const Vector3 p{b.min().x + b.size().x * float(i) / 6.f,
-                                    b.min().y + b.size().y * float(j) / 6.f, form.transform().position().z};
-                    Collider2D* top = Physics2D::OverlapPoint({p.x, p.y}, mask);
-                    if (!top) continue;
-                    GameObject* picked = &top->gameObject();
-                    if (auto* link = picked->GetComponent<RootLink>(); link && link->RootObj)
-                        picked = link->RootObj.Get();
-                    if (picked == &form) return p;
-                }
-        }
-        return form.transform().position();
-    }
-
     // The entrant's papers on the counter, his passport dragged onto the desk and slid so that its stamp
     // place lies between the two marks the open bar will hold over it.
     void LayThePassportUnderTheStamp() {
