@@ -347,29 +347,37 @@ Routine Bot::IEFollowTheToolLesson() {
     const TutorialController* lessons = TutorialController::GetInstance();
     const auto* day = dynamic_cast<IntVariable*>(Engine::Current().Assets().Load("data/core/DayNumber"));
     if (!lessons || !day || !lessons->ChainRunning() ||
-        !lessons->HasTutorial(TutorialType::FingerPrintButton, day->Value))
+        (!lessons->HasTutorial(TutorialType::FingerPrintButton, day->Value) &&
+         !lessons->HasTutorial(TutorialType::ScanButton, day->Value)))
         co_return;
+    const auto isToolStep = [] {
+        const TutorialType t = ITutorialController::RunningTutorialType();
+        return t == TutorialType::FingerPrintButton || t == TutorialType::ScanButton;
+    };
     // The chain takes its next step a few frames after the passport reached the desk.
     constexpr float kWithin = 3;
-    for (float waited = 0;
-         waited < 1 && ITutorialController::RunningTutorialType() != TutorialType::FingerPrintButton;
-         waited += OneFrame())
-        co_await NextFrame();
+    for (float waited = 0; waited < 1 && !isToolStep(); waited += OneFrame()) co_await NextFrame();
+    if (!isToolStep()) co_return;
     const TutorialType step = ITutorialController::RunningTutorialType();
-    if (step != TutorialType::FingerPrintButton) co_return;
-    const Ref<FingerprintSystem> tool(FindFirstObjectByType<FingerprintSystem>());
-    for (float waited = 0; waited < kWithin && tool && !tool->ButtonShown(); waited += OneFrame())
-        co_await NextFrame();
-    if (!tool || !tool->ButtonShown()) {
-        Log::Error("[Bot] the fingerprint lesson runs but the tool's button did not come");
+    const Ref<FingerprintSystem> prints(FindFirstObjectByType<FingerprintSystem>());
+    const Ref<XRaySystem> scanner(FindFirstObjectByType<XRaySystem>());
+    const auto shown = [&] {
+        return step == TutorialType::FingerPrintButton
+                   ? prints && prints->ButtonShown()
+                   : scanner && scanner->ButtonVisible() && !scanner->ButtonSliding();
+    };
+    for (float waited = 0; waited < kWithin && !shown(); waited += OneFrame()) co_await NextFrame();
+    if (!shown()) {
+        Log::Error("[Bot] the {} lesson runs but the tool's button did not come", EnumName(step));
         co_return;
     }
-    co_await MoveCursorAndClick(Ref<GameObject>(tool->Button()), 0);
+    GameObject* button = step == TutorialType::FingerPrintButton ? prints->Button() : scanner->ScanButton();
+    co_await MoveCursorAndClick(Ref<GameObject>(button), 0);
     for (float waited = 0; waited < kWithin && ITutorialController::RunningTutorialType() == step;
          waited += OneFrame())
         co_await NextFrame();
     if (ITutorialController::RunningTutorialType() == step)
-        Log::Error("[Bot] the fingerprint lesson did not end when the tool's button was pressed");
+        Log::Error("[Bot] the {} lesson did not end when the tool's button was pressed", EnumName(step));
 }
 
 Routine Bot::IETrivialCheck() {

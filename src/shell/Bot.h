@@ -76,8 +76,8 @@ private:
     Routine IEFollowTheLetterLesson();
     Routine IEInspection();
     Routine IEPassportUnderStamp(Stamp* stamp);
-    // A tool's lesson running with the passport on the desk (the fingerprint day's): its button pressed, as
-    // the lesson asks of a player, before the verdict is chosen.
+    // A tool's lesson running with the passport on the desk (the fingerprint day's, the body scanner's): its
+    // button pressed, as the lesson asks of a player, before the verdict is chosen.
     Routine IEFollowTheToolLesson();
     Routine IETrivialCheck();
     Routine IEDiscrepancyCheck();
