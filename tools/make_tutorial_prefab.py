@@ -122,6 +122,19 @@ INSTRUCTIONS = {
         "Orang ini dari Bost: tekan tombol sidik jari di tepi kanan.",
         "Người này đến từ Bost: nhấn nút vân tay ở mép phải.",
         "این مسافر اهل بوست است: دکمهٔ اثر انگشت را در لبهٔ راست بزن.")),
+    "ScanButton": ("scan", texts(
+        "This entrant is a foreigner: press the body scanner button at the right edge.",
+        "هذا المسافر أجنبي: اضغط زر الماسح الضوئي عند الحافة اليمنى.",
+        "Этот въезжающий — иностранец: нажмите кнопку сканера тела у правого края.",
+        "Diese Person ist Ausländer: Drück den Knopf des Körperscanners am rechten Rand.",
+        "Esta persona es extranjera: pulsa el botón del escáner corporal en el borde derecho.",
+        "この入国者は外国人です。右端のボディスキャナーのボタンを押してください。",
+        "Ta osoba jest cudzoziemcem: naciśnij przycisk skanera ciała przy prawej krawędzi.",
+        "Cette personne est étrangère : appuie sur le bouton du scanner corporel au bord droit.",
+        "Esta pessoa é estrangeira: aperte o botão do scanner corporal na borda direita.",
+        "Orang ini warga asing: tekan tombol pemindai tubuh di tepi kanan.",
+        "Người này là người nước ngoài: nhấn nút máy quét cơ thể ở mép phải.",
+        "این مسافر خارجی است: دکمهٔ اسکنر بدن را در لبهٔ راست بزن.")),
 }
 
 
@@ -151,7 +164,7 @@ HIGHLIGHT_ORDER = 20
 CURSOR_ORDER = 40
 # The tool buttons a step frames, by step kind: the height of each button above the screen's middle (as the
 # desk's generator places them).
-TOOL_BUTTONS = {"FingerPrintButton": 120}
+TOOL_BUTTONS = {"FingerPrintButton": 120, "ScanButton": 0}
 
 
 def obj(path):
@@ -227,8 +240,8 @@ def first_day(with_passport=True, other_papers=()):
     return day(0, *steps)
 
 
-# A tool's first day in the main story (the fingerprint tool for the first entrant from Bost): its button slides
-# in once his passport lies on the desk.
+# A tool's first day in the main story (the fingerprint tool for the first entrant from Bost, the body scanner
+# for the first foreigner): its button slides in once his passport lies on the desk.
 def tool_day(index, kind):
     return day(index, step("TouchMicrophone"), step("NextPersonButton"),
                step("DragDocToTheRight", DocumentType="Passport"), step(kind))
@@ -263,7 +276,8 @@ def tutorial_prefab():
         "$type": "TutorialController",
         "_casualDayTutorialList": [first_day()],
         "_storyDayTutorialsList": [
-            {"MainStoryName": "Ristova", "List": [first_day(), tool_day(5, "FingerPrintButton")]},
+            {"MainStoryName": "Ristova",
+             "List": [first_day(), tool_day(5, "FingerPrintButton"), tool_day(7, "ScanButton")]},
             # The virus story's first day asks for the vaccine card too.
             {"MainStoryName": "TessuqeVirus", "List": [first_day(other_papers=["VaccineCard"])]},
             # Ships bring other papers than a passport: the sea border teaches the letter and the panel.

@@ -119,9 +119,11 @@ protected:
                 engine.RunGameSeconds(1.5f);
                 break;
             }
-            case TutorialType::FingerPrintButton: {
+            case TutorialType::FingerPrintButton:
+            case TutorialType::ScanButton: {
                 // The tool's button slides in at the right edge once the passport lies on the desk.
-                Transform* at = tutorial->transform().Find("Instruction/Canvas/FingerPrintButton");
+                Transform* at =
+                    tutorial->transform().Find("Instruction/Canvas/" + std::string(EnumName(kind)));
                 RectTransform* frame = at ? at->gameObject().GetComponent<RectTransform>() : nullptr;
                 ASSERT_TRUE(frame && frame->gameObject().activeInHierarchy()) << "the button shows no frame";
                 engine.RunGameSeconds(0.5f);
@@ -219,7 +221,9 @@ INSTANTIATE_TEST_SUITE_P(EveryFirstDay, TutorialChainsTest,
                                            ChainCase{"TessuqeVirus", MainStoryName::TessuqeVirus},
                                            ChainCase{"StraitofKelvora", MainStoryName::StraitofKelvora},
                                            // The fingerprint button's lesson, on the first entrant from Bost.
-                                           ChainCase{"RistovaFingerprints", MainStoryName::Ristova, 5}),
+                                           ChainCase{"RistovaFingerprints", MainStoryName::Ristova, 5},
+                                           // The body scanner's lesson, on the first foreigner.
+                                           ChainCase{"RistovaBodyScanner", MainStoryName::Ristova, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
