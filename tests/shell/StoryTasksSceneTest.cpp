@@ -2,14 +2,16 @@
 // verdict task of the tagged entrant at the window, his approval judges it when he leaves, the day end saves
 // it, the next day's load restores it and the summary lists it in English and in Persian. The booth's story
 // moments: confusion brings the soldier and then the result, poisoning turns today's rules and its inspector
-// talks only when nobody else does. The task root holds every task the story names, once, and the testers'
-// overlay lists them with their results. The scripted request days: the answer and the verdict decide the
-// task and the day's summary line.
+// talks only when nobody else does. The task root holds every task the story names, once (the main story's
+// and the virus chapter's), and the testers' overlay lists them with their results. The scripted request
+// days: the answer and the verdict decide the task and the day's summary line.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "booth/ArrestSystem.h"
 #include "booth/BaseEntrantController.h"
@@ -58,6 +60,17 @@ protected:
     }
     void RaiseMoment(const char* channel) {
         engine.Assets().Load<GameEvent>(std::string("data/story/events/") + channel)->Raise();
+    }
+    // The running story's task root holds each task of the story's name list once and nothing else (the
+    // designers' pickers offer that list), among them the tasks its content reads.
+    void ExpectTheRootHoldsTheNamedTasks(MainStoryName story, const std::vector<std::string>& read) {
+        std::map<std::string, int> count;
+        for (Task* task : TaskManager::GetInstance()->GetTaskAll()) ++count[task->Name()];
+        const auto& names = StringListContainer::GetInstance()->GetAllTaskUniqueNames(story);
+        ASSERT_FALSE(names.empty());
+        for (const std::string& name : names) EXPECT_EQ(count[name], 1) << name;
+        for (const std::string& name : read) EXPECT_EQ(count[name], 1) << name;
+        EXPECT_EQ(count.size(), names.size()) << "a task the story's name list lacks";
     }
 };
 
@@ -265,14 +278,8 @@ TEST_F(StoryTasksSceneTest, PoisoningMidVisitTurnsTodaysRulesAndTheInspectorWait
 TEST_F(StoryTasksSceneTest, TheTaskRootHoldsEveryNamedTaskOnceAndEveryAttackDayItsTerroristTask) {
     OpenBooth(MainStoryName::Ristova, 0);
     DataController::GetInstance()->LoadData();
-    std::map<std::string, int> count;
-    for (Task* task : TaskManager::GetInstance()->GetTaskAll()) ++count[task->Name()];
-    const auto& names = StringListContainer::GetInstance()->GetAllTaskUniqueNames(MainStoryName::Ristova);
-    ASSERT_FALSE(names.empty());
-    for (const std::string& name : names) EXPECT_EQ(count[name], 1) << name;
-    for (const char* name : {"T2", "T3", "T_poisoner", "T5", "T6", "T_approve_silly_man"})
-        EXPECT_EQ(count[name], 1) << name;
-    EXPECT_EQ(count.size(), names.size()) << "a task the story's name list lacks";
+    ExpectTheRootHoldsTheNamedTasks(MainStoryName::Ristova,
+                                    {"T2", "T3", "T_poisoner", "T5", "T6", "T_approve_silly_man"});
     const auto* days = engine.Assets().Load<StoryDays>("data/booth/days/Ristova");
     ASSERT_NE(days, nullptr);
     for (std::size_t day = 0; day < days->DayContainers.size(); ++day) {
@@ -280,6 +287,15 @@ TEST_F(StoryTasksSceneTest, TheTaskRootHoldsEveryNamedTaskOnceAndEveryAttackDayI
         const std::string name = "KillTerrorist_" + std::to_string(day);
         EXPECT_NE(TaskManager::GetInstance()->FindTask<KillingTerroristTask>(name), nullptr) << name;
     }
+}
+
+TEST_F(StoryTasksSceneTest, TheVirusChaptersRootHoldsTheVerdictTasksItsConditionsRead) {
+    OpenBooth(MainStoryName::TessuqeVirus, 0);
+    DataController::GetInstance()->LoadData();
+    ExpectTheRootHoldsTheNamedTasks(
+        MainStoryName::TessuqeVirus,
+        {"TQ_approve_scientist_1", "TQ_approve_scientist_2", "TQ_approve_oris_faros", "TQ_approve_wanted_1",
+         "TQ_approve_wanted_2", "TQ_approve_cleared_1", "TQ_approve_cleared_2"});
 }
 
 }  // namespace
