@@ -426,14 +426,22 @@ def day_end_event(day, method):
 
 
 # A story's day-end events by 0-based day: the virus chapter pays the lab's translations on days 2 to 5 and an
-# anonymous envelope on days 7 and 9, and charges the son's passage on day 6 and the mother's and daughter's
-# on day 8.
+# anonymous envelope on days 7 and 9; it charges the daughter's ransom on day 3, the son's passage on day 6 and
+# the mother's and daughter's on day 8, and the wife comes home with the fever on day 7.
 END_OF_DAY_EVENTS = {
     "TessuqeVirus": [day_end_event(d, "AddSecondTranslationMoney") for d in range(2, 6)] +
-                    [day_end_event(6, "AddSonMigration"), day_end_event(7, "AddAnonymousRewardAtDay9"),
+                    [day_end_event(3, "AddLooterMoneyToCostOfLiving"),
+                     day_end_event(6, "AddSonMigration"), day_end_event(7, "AddAnonymousRewardAtDay9"),
+                     day_end_event(7, "MakeWifeSick"),
                      day_end_event(8, "AddMotherAndDaughterMigration"),
                      day_end_event(9, "AddAnonymousRewardAtDay10")],
 }
+
+# The amounts of those events where they differ from the component's own, set against the chapter's pay (six to
+# eight right verdicts a day): a family that buys food, heat and medicine every night can pay the ransom and
+# both passages and still buy one seat on the last boat, but not after taking the better flat the day before
+# a payment, nor after a last day of careless stamps.
+END_OF_DAY_AMOUNTS = {"_looterCostToMakeDaughterFree": 90, "_anonymousRewardAtDay9OrDay10": 80}
 
 
 def main():
@@ -540,7 +548,7 @@ def main():
     }
     prefab = {"$prefab": "ResultSection",
               "Root": {"Name": "ResultSection", "Active": False,
-                       "Components": [controller, {"$type": "EndOfDayEvents"}, {"$type": "SceneLoader"},
+                       "Components": [controller, {"$type": "EndOfDayEvents", **END_OF_DAY_AMOUNTS}, {"$type": "SceneLoader"},
                                       {"$type": "NextDayEventListener",
                                        "_gameEvent": {"$ref": "data/shell/testtools/NextDay"},
                                        "_response": [{"$obj": "#GameResultController", "Method": "Sleep"}]}],
