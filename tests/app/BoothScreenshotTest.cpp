@@ -15,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -161,20 +159,6 @@ protected:
         engine->RunFrames(4);
     }
 
-    // Draws two frames (the second settles what the first changed) and reads the picture back. Frames in
-    // between are stepped without drawing: the software renderer is slow and only the captures are looked at.
-    PixelImage Capture() {
-        render->SetBackend(gl.get());
-        for (int i = 0; i < 2; ++i) {
-            window->PumpEvents();
-            engine->RunFrames(1);
-            window->Present();
-        }
-        PixelImage image;
-        EXPECT_TRUE(render->CaptureScreen(image));
-        render->SetBackend(nullptr);
-        return image;
-    }
     // The capture with `part` hidden for the frame, to compare against.
     PixelImage CaptureWithout(GameObject& part) {
         part.SetActive(false);
@@ -190,17 +174,6 @@ protected:
                 h - static_cast<int>(lo.y) + 1};
     }
     static PixelBox Grown(PixelBox b, int by) { return {b.x0 - by, b.y0 - by, b.x1 + by, b.y1 + by}; }
-
-    void Save(const PixelImage& image, const std::string& language) {
-        const char* dir = std::getenv("VK_SCREENSHOT_DIR");
-        std::filesystem::path folder = dir && *dir ? dir : ::testing::TempDir();
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        std::string error;
-        std::filesystem::path file = folder / ("booth_" + language + ".png");
-        EXPECT_TRUE(WritePng(file.string(), image, error)) << error;
-        std::printf("booth picture: %s\n", file.string().c_str());
-    }
 
     // The entrant's look shows in the window and is cut at its frame: hiding it changes most of his face and
     // nothing outside the window opening.
@@ -279,14 +252,7 @@ protected:
 
     // What the frame drew: every text's glyphs exist in its font, and no sprite is a placeholder box.
     void ExpectNoMissingGlyphsOrPlaceholders() {
-        const DrawList& list = render->drawList();
-        int glyphs = 0;
-        for (const TextRun& run : list.texts)
-            for (const TextGlyph& g : run.glyphs) {
-                ++glyphs;
-                EXPECT_NE(g.glyphId, 0u) << "a glyph of '" << run.visibleText << "' is missing from its font";
-            }
-        EXPECT_GT(glyphs, 100);
+        ExpectEveryGlyphInItsFont(100);
         for (SpriteRenderer* r : FindObjectsByType<SpriteRenderer>()) {
             if (!r->sprite() || !r->gameObject().activeInHierarchy()) continue;
             EXPECT_FALSE(r->sprite()->placeholder)
@@ -304,7 +270,7 @@ protected:
         const PixelImage shot = Capture();
         ASSERT_EQ(shot.width, Screen::width());
         ExpectNoMissingGlyphsOrPlaceholders();
-        Save(shot, name);
+        SavePicture(shot, "booth_" + name);
         ExpectTheEntrantInTheWindow(shot);
         for (const char* row : {"name", "code"}) ExpectTheOpenPassportAndItsRow(shot, row, rightToLeft);
     }

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +21,8 @@
 #include "engine/backend/null/ScriptedInput.h"
 #include "engine/base/Log.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
@@ -57,6 +61,44 @@ protected:
         window.reset();
         std::error_code ec;
         if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+    }
+
+    // Draws two frames (the second settles what the first changed) and reads the picture back. Frames in
+    // between are stepped without drawing: the software renderer is slow and only the captures are looked at.
+    PixelImage Capture() {
+        render->SetBackend(gl.get());
+        for (int i = 0; i < 2; ++i) {
+            window->PumpEvents();
+            engine->RunFrames(1);
+            window->Present();
+        }
+        PixelImage image;
+        EXPECT_TRUE(render->CaptureScreen(image));
+        render->SetBackend(nullptr);
+        return image;
+    }
+
+    // Writes a capture as <name>.png into VK_SCREENSHOT_DIR, or the test's temporary folder.
+    static void SavePicture(const PixelImage& image, const std::string& name) {
+        const char* dir = std::getenv("VK_SCREENSHOT_DIR");
+        const std::filesystem::path folder = dir && *dir ? dir : ::testing::TempDir();
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        std::string error;
+        const std::filesystem::path file = folder / (name + ".png");
+        EXPECT_TRUE(WritePng(file.string(), image, error)) << error;
+        std::printf("picture: %s\n", file.string().c_str());
+    }
+
+    // Every glyph the last drawn frame laid out exists in its font, and at least `atLeast` were drawn.
+    void ExpectEveryGlyphInItsFont(int atLeast) const {
+        int glyphs = 0;
+        for (const TextRun& run : render->drawList().texts)
+            for (const TextGlyph& g : run.glyphs) {
+                ++glyphs;
+                EXPECT_NE(g.glyphId, 0u) << "a glyph of '" << run.visibleText << "' is missing from its font";
+            }
+        EXPECT_GT(glyphs, atLeast);
     }
 
     LogCapture log{true};
