@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "FuzzEngine.h"
-#include "core/JsonConverter.h"
+#include "engine/reflect/JsonConverter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     vk::fuzz::TheEngine();

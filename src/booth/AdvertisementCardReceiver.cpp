@@ -3,6 +3,7 @@
 #include "contracts/IInventoryManager.h"
 #include "core/SceneService.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

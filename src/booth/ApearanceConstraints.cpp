@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -7,7 +7,6 @@
 #include "booth/ApearanceRequest.h"
 #include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

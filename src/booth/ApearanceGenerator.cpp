@@ -3,6 +3,7 @@
 #include "booth/BodyGenerator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/BoothEnumDraw.h"
 #include "papers/StraitofKelvoraCountry.h"
 

@@ -9,6 +9,7 @@
 #include "booth/HeightCalculator.h"
 #include "contracts/ICharParentWorld3DRenderer.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/time/Time.h"
 #include "papers/BoothEnumDraw.h"

@@ -15,7 +15,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace vk {

@@ -11,6 +11,7 @@
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace vk {

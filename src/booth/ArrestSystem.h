@@ -4,6 +4,8 @@
 // the booth window (the day's arrest count grows) and escorts the entrant out. The entrant's paper check
 // listens to the two arrest events.
 
+#include <functional>
+
 #include <vector>
 
 #include "contracts/DiscrepancyDetectedData.h"
@@ -13,7 +15,7 @@
 #include "core/Variables.h"
 #include "engine/base/Signal.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"

@@ -5,6 +5,7 @@
 #include "booth/ArrestSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,6 +1,7 @@
 #include "booth/BaseDamageableNPC.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

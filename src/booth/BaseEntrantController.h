@@ -12,7 +12,7 @@
 #include "core/GameEvent.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/Entrant.h"
 
 namespace vk {

@@ -5,6 +5,7 @@
 #include "booth/ApearanceGenerator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/CountriesFlagData.h"
 
 namespace vk {

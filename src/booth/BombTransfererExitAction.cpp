@@ -2,6 +2,7 @@
 
 #include "contracts/IRacingGameManger.h"
 #include "core/SceneService.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

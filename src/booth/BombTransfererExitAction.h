@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "booth/ExitAction.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -4,6 +4,7 @@
 
 #include "booth/BaseEntrantController.h"
 #include "core/GameEventChannelTypes.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

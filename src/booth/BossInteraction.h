@@ -9,7 +9,7 @@
 #include "booth/EvaluatingInteraction.h"
 #include "contracts/ConversationMessageList.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

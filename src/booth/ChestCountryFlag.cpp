@@ -1,5 +1,6 @@
 #include "booth/ChestCountryFlag.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/CountriesFlagData.h"
 
 namespace vk {

@@ -1,5 +1,7 @@
 #include "booth/ColorGradingEffect.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(ColorGradingEffect, Component, _saturation, _contrast, _brightness, _tint);

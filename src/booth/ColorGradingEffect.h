@@ -6,7 +6,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/render/PostEffect.h"
 
 namespace vk {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "contracts/IConversationController.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

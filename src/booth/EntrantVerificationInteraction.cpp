@@ -26,6 +26,7 @@
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/Entrant.h"
 
 namespace vk {

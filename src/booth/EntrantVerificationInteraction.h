@@ -5,6 +5,8 @@
 // of an arrest, hands out his fingerprint sheet, offers the chip scan to entrants who may carry a chip and,
 // at sea, puts the ship's duty on the counter as money bundles.
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -17,7 +19,7 @@
 #include "engine/base/Signal.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/ConversationType.h"
 #include "papers/DiscrepancyType.h"
 

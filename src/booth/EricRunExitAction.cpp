@@ -3,6 +3,7 @@
 #include "contracts/IOutsideLocationController.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

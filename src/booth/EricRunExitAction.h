@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "booth/ExitAction.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -1,5 +1,7 @@
 #include "booth/EventRaiserExitAction.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(EventRaiserExitAction, ExitAction, _event);

@@ -6,7 +6,7 @@
 #include "booth/ExitAction.h"
 #include "core/GameEvent.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -9,7 +9,7 @@
 #include "core/MainStoryName.h"
 #include "core/StringListContainer.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -9,7 +9,7 @@
 #include "booth/EntrantInteraction.h"
 #include "core/ItemChangedData.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

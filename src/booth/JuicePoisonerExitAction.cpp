@@ -1,5 +1,7 @@
 #include "booth/JuicePoisonerExitAction.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(JuicePoisonerExitAction, ExitAction, _playerPoisonedEvent);

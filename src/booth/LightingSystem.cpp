@@ -3,6 +3,7 @@
 #include "booth/ColorGradingEffect.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 
 namespace vk {

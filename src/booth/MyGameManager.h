@@ -24,6 +24,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/RectTransform.h"
 #include "papers/AppearanceInfo.h"

@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/Countries.h"
 #include "papers/PassportTemplateObjList.h"
 #include "papers/RequiredDocumentsInDay.h"

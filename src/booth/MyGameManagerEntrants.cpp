@@ -33,6 +33,7 @@
 #include "engine/base/Random.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "engine/time/Time.h"
 #include "papers/Countries.h"

@@ -10,8 +10,8 @@
 #include "contracts/IPlayingBoardGameInteraction.h"
 #include "core/MainStoryName.h"
 #include "core/StringListContainer.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

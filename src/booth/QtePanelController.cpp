@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace vk {

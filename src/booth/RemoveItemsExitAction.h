@@ -9,7 +9,7 @@
 #include "booth/ExitAction.h"
 #include "core/MainStoryName.h"
 #include "core/StringListContainer.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -3,6 +3,7 @@
 #include "booth/RemoveItemsExitAction.h"
 #include "contracts/IClock.h"
 #include "core/SceneService.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

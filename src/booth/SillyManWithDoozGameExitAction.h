@@ -6,7 +6,7 @@
 #include <string>
 
 #include "booth/ExitAction.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -9,8 +9,8 @@
 #include "booth/EntrantInteraction.h"
 #include "core/MainStoryName.h"
 #include "core/StringListContainer.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

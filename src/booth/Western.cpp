@@ -7,6 +7,7 @@
 #include "contracts/ISectionManager.h"
 #include "core/SceneService.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace vk {

@@ -1,5 +1,7 @@
 #include "booth/WesternExitAction.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(WesternExitAction, ExitAction, _western);

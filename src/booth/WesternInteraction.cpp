@@ -5,6 +5,7 @@
 #include "contracts/ILightingSystem.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -8,8 +8,8 @@
 #include "core/SoundObject.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Tweens.h"
 

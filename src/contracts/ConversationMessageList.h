@@ -11,7 +11,6 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/SceneService.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

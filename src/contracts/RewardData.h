@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "engine/reflect/TypeRegistry.h"
-
 namespace vk {
 
 struct RewardData {

@@ -2,7 +2,7 @@
 // One day's pay rule: pay per correct verdict and per arrest, the fine per wrong verdict beyond the day's
 // allowance, and that allowance. The warning letter shows the fine; the day's result pays the rest.
 
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -1,5 +1,7 @@
 #include "contracts/TutorialData.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_ENUM(TutorialType, None, RegulationPaper, RefBook, TouchMicrophone, NextPersonButton, DragDocToTheRight,

@@ -6,7 +6,6 @@
 
 #include "contracts/DiscrepancyDeclarationColumnType.h"
 #include "core/MainStoryName.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "papers/DiscrepancyType.h"
 #include "papers/DocumentType.h"
 

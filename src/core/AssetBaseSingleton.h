@@ -9,7 +9,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/ReadableTypeName.h"
 
 namespace vk {
 

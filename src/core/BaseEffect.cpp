@@ -1,5 +1,7 @@
 #include "core/BaseEffect.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(BaseEffect, Component, _isEnabled);

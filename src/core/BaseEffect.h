@@ -3,7 +3,7 @@
 // picture). The effects themselves live with the shell; callers hold this.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -7,6 +7,7 @@
 #include "core/StringListContainer.h"
 #include "core/Variables.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -2,7 +2,7 @@
 // The main menu's choice, carried to the game scene.
 
 #include "core/MainStoryName.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/AssetBaseSingleton.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

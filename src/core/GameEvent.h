@@ -6,7 +6,6 @@
 #include "engine/assets/Asset.h"
 #include "engine/object/Guard.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

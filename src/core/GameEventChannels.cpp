@@ -3,6 +3,7 @@
 #include "core/GameEventChannels.h"
 
 #include "core/GameEventChannelTypes.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

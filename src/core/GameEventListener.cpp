@@ -1,5 +1,7 @@
 #include "core/GameEventListener.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 void GameEvent::Raise() {

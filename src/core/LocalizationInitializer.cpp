@@ -1,5 +1,7 @@
 #include "core/LocalizationInitializer.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(LocalizationInitializer, Component, _localizationSystem);

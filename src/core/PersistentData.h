@@ -6,6 +6,7 @@
 #include "core/PersistentBaseSingleton.h"
 #include "core/YourStorySceneData.h"
 #include "engine/assets/Asset.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -9,6 +9,7 @@
 #include "core/DataLists.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
 
 namespace vk {

@@ -7,6 +7,7 @@
 #include "core/StringNumberConvertor.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/base/Signal.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -8,6 +8,7 @@
 #include "core/AssetBaseSingleton.h"
 #include "core/DataLists.h"
 #include "core/MainStoryName.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 namespace {

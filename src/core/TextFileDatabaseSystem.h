@@ -9,7 +9,8 @@
 #include <string>
 
 #include "core/DatabaseSystem.h"
-#include "core/JsonConverter.h"
+#include "engine/reflect/JsonConverter.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -4,6 +4,7 @@
 #include "core/TextFontSetter.h"
 #include "core/TextMeshSetter.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

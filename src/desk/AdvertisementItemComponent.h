@@ -4,6 +4,7 @@
 
 #include "contracts/IItemInteractable.h"
 #include "desk/ItemComponent.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/EntrantEnums.h"
 
 namespace vk {

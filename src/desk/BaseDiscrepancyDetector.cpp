@@ -2,6 +2,7 @@
 
 #include "core/SoundObject.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -8,7 +8,6 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

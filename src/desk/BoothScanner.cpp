@@ -4,6 +4,7 @@
 
 #include "desk/ItemChange.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "engine/tween/TweenHandle.h"

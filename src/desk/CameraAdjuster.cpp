@@ -1,6 +1,7 @@
 #include "desk/CameraAdjuster.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 
 namespace vk {

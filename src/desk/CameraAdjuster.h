@@ -5,9 +5,10 @@
 // of it) so that the view's left edge lands on that point. It must be enabled before anyone reads it.
 
 #include "core/BaseSingleton.h"
+#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 

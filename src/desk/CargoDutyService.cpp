@@ -1,6 +1,7 @@
 #include "desk/CargoDutyService.h"
 
 #include "desk/CargoItemData.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -2,9 +2,11 @@
 // The desk's customs office: answers the paper check's question what a ship owes for its cargo, by the cargo
 // items' categories and the day's route rule (CargoDutyCalcaultor).
 
+#include <vector>
+
 #include "contracts/ICargoDutyCalcaultor.h"
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -8,7 +8,7 @@
 #include "contracts/ITodayCountriesDuty.h"
 #include "core/AssetBaseSingleton.h"
 #include "engine/assets/Asset.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/Cargo.h"
 #include "papers/StraitofKelvoraCountry.h"
 

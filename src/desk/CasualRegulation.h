@@ -9,6 +9,7 @@
 #include "desk/ChoosedEntrants.h"
 #include "desk/DailyRegulation.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -9,9 +9,10 @@
 #include "contracts/NextEntrantEventData.h"
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
+#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

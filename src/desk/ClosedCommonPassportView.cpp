@@ -1,5 +1,6 @@
 #include "desk/ClosedCommonPassportView.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/CountriesFlagData.h"
 
 namespace vk {

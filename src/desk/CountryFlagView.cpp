@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "core/RunningMode.h"
 #include "desk/DocumentViewParts.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

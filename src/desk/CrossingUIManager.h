@@ -8,8 +8,9 @@
 #include "contracts/ICrossingUIManager.h"
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
+#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 
 namespace vk {

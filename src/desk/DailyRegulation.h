@@ -12,7 +12,6 @@
 
 #include "desk/WarningMessage.h"
 #include "engine/assets/Asset.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "papers/DiscrepancyType.h"
 
 namespace vk {

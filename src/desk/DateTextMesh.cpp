@@ -4,6 +4,7 @@
 #include "core/LocalizationSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 

@@ -11,6 +11,7 @@
 #include "engine/object/Transform.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "papers/RequiredDocumentsInDay.h"
 #include "papers/StorySaveData.h"

@@ -12,7 +12,7 @@
 #include "contracts/ITutorialController.h"
 #include "core/BaseSingleton.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/DiscrepancyType.h"
 #include "papers/DocumentType.h"
 

@@ -3,6 +3,7 @@
 #include "core/RunningMode.h"
 #include "core/Variables.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -9,6 +9,7 @@
 #include "booth/BoothEventChannels.h"
 #include "contracts/DiscrepancyDeclarationColumnType.h"
 #include "desk/BaseDiscrepancyDetector.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
 #include "papers/ConversationType.h"
 #include "papers/DiscrepancyType.h"

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace vk {

@@ -5,6 +5,8 @@
 // back, lays a temporary passport and keeps a copy of a denied passport that is put down again. The drag
 // manager moves and animates every form it announces on the items-changed channel.
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -17,7 +19,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/DocumentTemplatesContainer.h"
 
 namespace vk {

@@ -11,6 +11,7 @@
 #include "core/StringNumberConvertor.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SortingGroup.h"
 
 namespace vk {

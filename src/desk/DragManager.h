@@ -22,7 +22,7 @@
 #include "desk/SpawnItemOnDeskData.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"

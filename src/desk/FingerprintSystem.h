@@ -5,6 +5,8 @@
 // the hand-over, his own print comes back onto the counter. The prints match unless his discrepancy is the
 // name and fingerprint one. Sheets, record and print are paper pairs announced on the items-changed channel.
 
+#include <vector>
+
 #include <string>
 
 #include "contracts/IDailyRegulationSystem.h"
@@ -15,7 +17,8 @@
 #include "core/SoundObject.h"
 #include "core/SpriteLists.h"
 #include "desk/DocumentViewParts.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/object/Component.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "papers/ConversationType.h"

@@ -1,6 +1,7 @@
 #include "desk/IdCardView.h"
 
 #include "core/RunningMode.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/IDCard.h"
 
 namespace vk {

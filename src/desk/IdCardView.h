@@ -1,12 +1,14 @@
 #pragma once
 // The large open form of an ID card: name, height, weight, the country label and the holder's picture.
 
+#include <string>
+
 #include <vector>
 
 #include "contracts/IDocumentView.h"
 #include "desk/DocumentViewParts.h"
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/reflect/CodecContext.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

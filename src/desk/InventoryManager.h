@@ -18,7 +18,7 @@
 #include "desk/ItemGroupData.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -1,6 +1,7 @@
 #include "desk/ItemComponent.h"
 
 #include "core/StringListContainer.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -11,7 +11,7 @@
 #include "desk/ItemGroupData.h"
 #include "engine/assets/Asset.h"
 #include "engine/math/Vector.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -14,6 +14,7 @@
 #include "desk/MainDocumentItem.h"
 #include "desk/RemoveItemWhenTouching.h"
 #include "desk/TaskItem.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

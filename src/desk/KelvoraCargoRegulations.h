@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "desk/DailyRegulation.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/Cargo.h"
 #include "papers/StraitofKelvoraCountry.h"
 

@@ -1,5 +1,6 @@
 #include "desk/PaperTap.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace vk {

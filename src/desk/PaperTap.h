@@ -3,7 +3,7 @@
 // than a few pixels. Papers are dragged by the drag manager, so a plain click would also fire after a drag.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/UIEvent.h"
 

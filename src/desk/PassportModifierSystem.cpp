@@ -6,6 +6,7 @@
 #include "desk/DocumentController.h"
 #include "desk/Stamp.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "papers/DiplomaticAuthorization.h"
 #include "papers/Entrant.h"

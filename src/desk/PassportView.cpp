@@ -4,6 +4,7 @@
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/Countries.h"
 #include "papers/CountriesFlagData.h"
 #include "papers/Passport.h"

@@ -3,12 +3,14 @@
 // country labels and the holder's picture; the common passport of the sea-border story also takes its
 // country's colour and icons. Holds the background shown under the passport over the passport modifier.
 
+#include <string>
+
 #include <vector>
 
 #include "contracts/IDocumentView.h"
 #include "desk/DocumentViewParts.h"
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/CountryLocation.h"
 
 namespace vk {

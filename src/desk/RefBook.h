@@ -18,6 +18,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/render/Camera.h"
 #include "engine/time/Routine.h"
 

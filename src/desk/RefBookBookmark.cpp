@@ -2,6 +2,7 @@
 
 #include "desk/RefBook.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -3,7 +3,7 @@
 // handling finds it under the pointer and raises its event; it is no interface button.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/UIEvent.h"
 
 namespace vk {

@@ -12,6 +12,7 @@
 #include "desk/RefBook.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -3,6 +3,7 @@
 #include "core/RunningMode.h"
 #include "desk/DocumentViewParts.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/Countries.h"
 
 namespace vk {

@@ -4,6 +4,7 @@
 #include "core/RunningMode.h"
 #include "desk/DocumentViewParts.h"
 #include "desk/RefBookCountriesInfo.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/Countries.h"
 
 namespace vk {

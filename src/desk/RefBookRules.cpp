@@ -6,6 +6,7 @@
 #include "desk/DocumentViewParts.h"
 #include "desk/RegulationPageView.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

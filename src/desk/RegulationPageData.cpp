@@ -3,6 +3,7 @@
 #include "core/EnumHelper.h"
 #include "core/GameConfig.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

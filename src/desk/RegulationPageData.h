@@ -9,7 +9,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/CustomApearnceType.h"
 #include "papers/IBaseCondition.h"
 

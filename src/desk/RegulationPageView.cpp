@@ -6,6 +6,7 @@
 #include "core/Variables.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/text/TextLabel.h"
 
 namespace vk {

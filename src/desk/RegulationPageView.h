@@ -8,6 +8,7 @@
 #include "desk/RegulationPageData.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

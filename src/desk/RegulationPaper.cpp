@@ -9,6 +9,7 @@
 #include "core/TextView.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/text/TextLabel.h"
 
 namespace vk {

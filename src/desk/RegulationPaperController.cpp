@@ -14,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/StorySaveData.h"
 
 namespace vk {

@@ -4,6 +4,7 @@
 #include "desk/CargoItemData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/ShippingBill.h"
 
 namespace vk {

@@ -9,7 +9,6 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "papers/CustomApearnceType.h"
 
 namespace vk {

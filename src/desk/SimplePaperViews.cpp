@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/DiplomaticAuthorization.h"
 #include "papers/EntryPermit.h"
 #include "papers/EntryTicket.h"

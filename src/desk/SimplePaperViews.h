@@ -9,7 +9,7 @@
 #include "contracts/IDocumentView.h"
 #include "desk/DocumentViewParts.h"
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

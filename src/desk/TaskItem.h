@@ -5,7 +5,6 @@
 #include "contracts/IItemInteractable.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

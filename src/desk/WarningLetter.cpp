@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/text/TextLabel.h"
 
 namespace vk {

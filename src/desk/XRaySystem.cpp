@@ -6,6 +6,7 @@
 #include "contracts/IConversationController.h"
 #include "desk/EntrantConversation.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -11,6 +11,7 @@
 #include "contracts/IXRaySystem.h"
 #include "core/SpriteLists.h"
 #include "desk/BoothScanner.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/Selectable.h"
 #include "papers/ConversationType.h"
 #include "papers/DiscrepancyType.h"

@@ -9,6 +9,7 @@
 #include "desk/DailyRegulation.h"
 #include "desk/EntrantFilterGender.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/StorySaveData.h"
 
 namespace vk {

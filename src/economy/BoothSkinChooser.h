@@ -13,6 +13,7 @@
 #include "economy/ItemsInfo.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 

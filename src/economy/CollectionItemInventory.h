@@ -9,6 +9,7 @@
 #include "core/DatabaseSystem.h"
 #include "economy/BaseCollectionItemInventory.h"
 #include "economy/CollectionItemRepository.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/EnumHelper.h"
-#include "core/JsonConverter.h"
 #include "core/RunningMode.h"
 #include "core/StringNumberConvertor.h"
 #include "desk/CargoItemData.h"
@@ -12,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/JsonConverter.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/Entrant.h"
 #include "papers/StraitofKelvoraCountry.h"
 

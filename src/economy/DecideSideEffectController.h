@@ -4,6 +4,8 @@
 // booth's top-right panel, the day result), changes at once or with an animated bar and a pop-up avatar,
 // and is saved with every day. Stories without parameters leave it inert.
 
+#include <functional>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -15,7 +17,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 

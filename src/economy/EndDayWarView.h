@@ -10,7 +10,7 @@
 #include "engine/assets/AssetRef.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 
 namespace vk {

@@ -16,6 +16,7 @@
 #include "economy/TypewriterText.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"

@@ -3,6 +3,7 @@
 #include "contracts/IDialogueBox.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -4,7 +4,7 @@
 
 #include "contracts/IKelvoraStoryManager.h"
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/JsonConverter.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/JsonConverter.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "story/TaskStatus.h"
 #include "story/TerroristType.h"

@@ -7,7 +7,6 @@
 
 #include "core/FW_PlayerPrefs.h"
 #include "core/IPlayerPrefsManager.h"
-#include "core/JsonConverter.h"
 #include "core/SceneService.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/EnumRegistry.h"
 #include "engine/reflect/FieldCodec.h"
+#include "engine/reflect/JsonConverter.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 

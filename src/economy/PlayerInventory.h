@@ -16,6 +16,7 @@
 #include "economy/ItemsInfo.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

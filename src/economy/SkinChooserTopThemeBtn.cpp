@@ -3,6 +3,7 @@
 #include "economy/BoothSkinChooser.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

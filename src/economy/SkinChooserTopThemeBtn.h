@@ -8,7 +8,7 @@
 #include "economy/BoothSkin.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/Image.h"
 
 namespace vk {

@@ -5,6 +5,7 @@
 #include "core/LocalizationSystem.h"
 #include "economy/BoothSkinChooser.h"
 #include "economy/PlayerInventory.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -1,5 +1,7 @@
 #include "editor/CharSprites.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(CharSprites, Asset, Sprites);

@@ -1,5 +1,7 @@
 #include "editor/NameListRow.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <algorithm>
 
 namespace vk {

@@ -9,8 +9,8 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UIText.h"
 
 namespace vk {

@@ -1,5 +1,7 @@
 #include "editor/NumberSelectRow.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <fmt/format.h>
 
 namespace vk {

@@ -5,6 +5,7 @@
 
 #include "editor/RowValueNames.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

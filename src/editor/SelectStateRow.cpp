@@ -1,5 +1,6 @@
 #include "editor/SelectStateRow.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/Countries.h"
 
 namespace vk {

@@ -10,6 +10,7 @@
 #include "editor/NameListRow.h"
 #include "editor/SelectRow.h"
 #include "editor/YSEntrantInfoCountryRow.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

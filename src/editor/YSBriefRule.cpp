@@ -2,6 +2,7 @@
 
 #include "core/EnumHelper.h"
 #include "editor/YSRulesOfficialLetter.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

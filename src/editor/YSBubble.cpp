@@ -1,6 +1,7 @@
 #include "editor/YSBubble.h"
 
 #include "editor/YSEditConversation.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

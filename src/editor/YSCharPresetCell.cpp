@@ -1,6 +1,7 @@
 #include "editor/YSCharPresetCell.h"
 
 #include "editor/YSCharactersPresetManager.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/StorySaveData.h"
 
 namespace vk {

@@ -1,12 +1,14 @@
 #pragma once
 // One cell of the saved faces: the face's name and its picture; a click hands the face to the list.
 
+#include <string>
+
 #include <memory>
 
 #include "editor/YSUICharacterRenderer.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/UIText.h"
 
 namespace vk {

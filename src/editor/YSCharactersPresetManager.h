@@ -3,6 +3,8 @@
 // face handed to whoever opened the list, and a named face appended to the file. An unreadable presets file
 // shows an empty list and is kept aside before the next save, so nothing in it is overwritten.
 
+#include <string>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,7 +15,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/StorySaveData.h"
 
 namespace vk {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editor/YSChooseEntrantsSection.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

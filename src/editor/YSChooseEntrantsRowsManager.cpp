@@ -5,6 +5,7 @@
 #include "editor/YSDaysManager.h"
 #include "editor/YSEditorUtility.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutRebuilder.h"
 

@@ -4,6 +4,7 @@
 #include "editor/ShownStoryDay.h"
 #include "editor/YSEditorUtility.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -1,5 +1,7 @@
 #include "editor/YSConditionalNewspaper.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(YSConditionalNewspaper, Component, MainTitle, MainDescription, SubTitle1, SubDescription1, SubTitle2,

@@ -9,6 +9,7 @@
 #include "editor/YSEditorUtility.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

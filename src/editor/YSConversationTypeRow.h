@@ -10,7 +10,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/UIText.h"
 #include "papers/StorySaveData.h"
 

@@ -5,6 +5,7 @@
 #include "editor/YSEditorUtility.h"
 #include "editor/YSPersonsManager.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -10,6 +10,7 @@
 #include "editor/YSRulesManager.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -7,7 +7,7 @@
 #include "editor/NumberSelectRow.h"
 #include "editor/SelectRow.h"
 #include "engine/object/GameObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "papers/StorySaveData.h"
 

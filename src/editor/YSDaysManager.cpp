@@ -4,6 +4,7 @@
 #include "editor/YSSaveDataManager.h"
 #include "editor/YSStoriesManager.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -11,7 +11,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/UIText.h"
 #include "papers/StorySaveData.h"
 

@@ -1,6 +1,7 @@
 #include "editor/YSEntrantInfoCountryRow.h"
 
 #include "editor/YSDaysManager.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -4,6 +4,7 @@
 // settings shows at once.
 
 #include "editor/NameListRow.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

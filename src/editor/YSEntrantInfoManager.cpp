@@ -10,6 +10,7 @@
 #include "editor/YSPersonsManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/Countries.h"
 
 namespace vk {

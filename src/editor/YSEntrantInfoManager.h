@@ -13,7 +13,7 @@
 #include "editor/YSUICharacterRenderer.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/InputField.h"
 #include "papers/StorySaveData.h"

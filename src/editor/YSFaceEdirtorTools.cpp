@@ -3,6 +3,7 @@
 #include "editor/EnvironmentEditor.h"
 #include "editor/YSFaceEditor.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 

@@ -18,6 +18,7 @@
 #include "editor/YSFaceEditorUIManager.h"
 #include "engine/base/Log.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -4,6 +4,8 @@
 // framed picture. It edits the face record of the person it was opened on in place and keeps it equal to what
 // is shown after every change.
 
+#include <string>
+
 #include <memory>
 #include <vector>
 
@@ -20,7 +22,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/InputField.h"
 #include "papers/CharacterSpriteDataContainer.h"
 #include "papers/StorySaveData.h"

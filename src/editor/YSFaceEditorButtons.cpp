@@ -4,6 +4,7 @@
 
 #include "editor/YSFaceEditor.h"
 #include "editor/YSUICharElement.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -1,5 +1,6 @@
 #include "editor/YSFaceEditorUIManager.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 
 namespace vk {

@@ -1,6 +1,7 @@
 #include "editor/YSFirstStoryPage.h"
 
 #include "editor/YSFirstStoryManager.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 
 namespace vk {

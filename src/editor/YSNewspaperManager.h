@@ -9,7 +9,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/StorySaveData.h"
 
 namespace vk {

@@ -1,6 +1,7 @@
 #include "editor/YSOtherLtterPage.h"
 
 #include "editor/YSRulesOfficialLetter.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

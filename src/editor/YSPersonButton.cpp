@@ -4,6 +4,7 @@
 #include "editor/YSEditorUtility.h"
 #include "editor/YSEntrantInfoManager.h"
 #include "editor/YSPersonsManager.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 

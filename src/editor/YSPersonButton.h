@@ -3,6 +3,8 @@
 // has-papers toggles, the entrant details and conversations of a person who is not random, removal
 // (confirmed) and reordering.
 
+#include <string>
+
 #include <vector>
 
 #include "editor/YSUICharacterRenderer.h"
@@ -10,7 +12,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIText.h"

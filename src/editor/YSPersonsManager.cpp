@@ -3,6 +3,7 @@
 #include "editor/YSDaysManager.h"
 #include "editor/YSEditorUtility.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -1,5 +1,7 @@
 #include "editor/YSRequiredDocRow.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(YSRequiredDocRow::ChoosableDocBtn, YSRequiredDocRow::ChoosableDocBtn, DocType, Image, TickObj);

@@ -2,6 +2,7 @@
 
 #include "editor/ShownStoryDay.h"
 #include "editor/YSEditorUtility.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -9,7 +9,7 @@
 #include "editor/YSChooseEntrantsSection.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "papers/StorySaveData.h"
 

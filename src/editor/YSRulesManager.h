@@ -10,7 +10,7 @@
 #include "editor/YSRulesRequiredDocuments.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/RectTransform.h"
 #include "papers/StorySaveData.h"
 

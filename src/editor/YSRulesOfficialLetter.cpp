@@ -5,6 +5,7 @@
 #include "editor/ShownStoryDay.h"
 #include "editor/YSEditorUtility.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/LayoutElement.h"
 
 namespace vk {

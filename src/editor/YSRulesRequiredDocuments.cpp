@@ -3,6 +3,7 @@
 #include "editor/RulesTabLayout.h"
 #include "editor/ShownStoryDay.h"
 #include "editor/YSEditorUtility.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -6,7 +6,7 @@
 #include "editor/YSRequiredDocRow.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/RectTransform.h"
 #include "papers/StorySaveData.h"

@@ -8,10 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/JsonConverter.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
+#include "engine/reflect/JsonConverter.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/BaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/StorySaveData.h"
 
 namespace vk {

@@ -10,7 +10,7 @@
 #include "editor/YSStoryBtn.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/StorySaveData.h"
 
 namespace vk {

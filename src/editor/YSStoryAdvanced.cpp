@@ -3,6 +3,7 @@
 #include "editor/YSEditorUtility.h"
 #include "editor/YSStoriesManager.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -8,7 +8,7 @@
 #include "editor/YSStoryAdvancedCostOfLiving.h"
 #include "editor/YSStoryAdvancedCountries.h"
 #include "engine/object/GameObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/RectTransform.h"
 #include "papers/StorySaveData.h"
 

@@ -2,6 +2,7 @@
 
 #include "editor/YSEditorUtility.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -3,12 +3,14 @@
 // the price, refund and suggestion day of classes 3 to 1, as 25 number rows. The story keeps the values; a
 // test day does not read them.
 
+#include <vector>
+
 #include <memory>
 
 #include "core/BaseSingleton.h"
 #include "editor/NumberSelectRow.h"
 #include "engine/object/GameObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "papers/StorySaveData.h"
 

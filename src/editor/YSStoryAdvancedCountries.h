@@ -8,7 +8,7 @@
 
 #include "core/BaseSingleton.h"
 #include "engine/object/GameObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/InputField.h"
 #include "papers/StorySaveData.h"

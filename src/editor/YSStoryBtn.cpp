@@ -10,6 +10,7 @@
 #include "editor/YSStoriesManager.h"
 #include "editor/YSStoryAdvanced.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

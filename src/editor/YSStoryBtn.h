@@ -3,11 +3,13 @@
 // from it (intro pages, days, story settings) edits that same tree in memory. A story whose file could not be
 // read has no tree; its button keeps its number and can only be removed.
 
+#include <vector>
+
 #include <memory>
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/UIText.h"
 #include "papers/StorySaveData.h"
 

@@ -2,6 +2,7 @@
 
 #include "editor/YSFaceEditor.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/StorySaveData.h"
 
 namespace vk {

@@ -10,7 +10,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "papers/YSCharPartType.h"

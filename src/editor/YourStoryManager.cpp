@@ -8,6 +8,7 @@
 #include "editor/YSFaceEditor.h"
 #include "editor/YSStoriesManager.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -9,7 +9,7 @@
 #include "core/LocalizationSystem.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -2,6 +2,7 @@
 
 #include "core/SoundObject.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "interrogation/AccusedDocPageView.h"
 #include "interrogation/ChargeWithPagesEventController.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "interrogation/InterrogationProjectData.h"

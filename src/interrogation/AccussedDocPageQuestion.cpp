@@ -4,6 +4,7 @@
 
 #include "contracts/IPauseMenu.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "interrogation/ChargeWithPagesEventController.h"
 #include "interrogation/Room2UIController.h"
 

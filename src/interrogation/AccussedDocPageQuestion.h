@@ -8,6 +8,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "interrogation/RoomQuestion.h"
 
 namespace vk {

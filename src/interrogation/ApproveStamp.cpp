@@ -3,6 +3,7 @@
 #include "contracts/IDialogueBox.h"
 #include "core/SceneService.h"
 #include "core/SoundObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "interrogation/Room2Clipboard.h"

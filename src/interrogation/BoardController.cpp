@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "contracts/IPlayerAssetManager.h"
-#include "core/JsonConverter.h"
 #include "core/SceneLoader.h"
 #include "core/SoundObject.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/JsonConverter.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"

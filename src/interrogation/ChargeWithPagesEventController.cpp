@@ -1,5 +1,6 @@
 #include "interrogation/ChargeWithPagesEventController.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "interrogation/AccusedDoc.h"
 #include "interrogation/AccussedDocPageQuestion.h"
 #include "interrogation/Room2Pointer.h"

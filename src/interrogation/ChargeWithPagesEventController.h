@@ -8,7 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "interrogation/AccusedDocPageView.h"
 #include "interrogation/IHandCursorTarget.h"
 

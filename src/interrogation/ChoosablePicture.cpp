@@ -1,5 +1,6 @@
 #include "interrogation/ChoosablePicture.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldTextRenderer.h"

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "interrogation/MouseCursorController.h"

@@ -1,6 +1,7 @@
 #include "interrogation/ItemQuestion.h"
 
 #include "contracts/IPauseMenu.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "interrogation/MouseCursorController.h"
 #include "interrogation/Room2Pointer.h"
 

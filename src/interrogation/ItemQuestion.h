@@ -2,6 +2,7 @@
 // A desk object the player can ask the accused about (a photo, a letter): touched in the desk view with the
 // clipboard down, it plays its conversation like a dossier line, without unlocks.
 
+#include "engine/reflect/Reflectable.h"
 #include "interrogation/IHandCursorTarget.h"
 #include "interrogation/RoomQuestion.h"
 

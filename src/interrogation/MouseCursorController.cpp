@@ -5,6 +5,7 @@
 #include "contracts/IPauseMenu.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "interrogation/IHandCursorTarget.h"
 
 namespace vk {

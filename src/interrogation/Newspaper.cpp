@@ -1,6 +1,7 @@
 #include "interrogation/Newspaper.h"
 
 #include "core/LocalizationSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldTextRenderer.h"
 
 namespace vk {

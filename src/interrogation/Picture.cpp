@@ -5,6 +5,7 @@
 #include "core/SoundObject.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"

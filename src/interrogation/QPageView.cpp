@@ -3,6 +3,7 @@
 #include "core/SoundObject.h"
 #include "core/TextView.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "interrogation/InterrogationProjectData.h"
 #include "interrogation/Room2Pointer.h"

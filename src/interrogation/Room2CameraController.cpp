@@ -3,6 +3,7 @@
 #include "core/SoundObject.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "interrogation/Room2Manager.h"

@@ -10,7 +10,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "interrogation/Room2StateType.h"
 
 namespace vk {

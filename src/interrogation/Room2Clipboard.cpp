@@ -3,6 +3,7 @@
 #include "core/SoundObject.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "interrogation/ApproveStamp.h"
 #include "interrogation/InterrogationProjectData.h"

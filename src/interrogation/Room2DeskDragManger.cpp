@@ -4,6 +4,7 @@
 #include "core/SoundObject.h"
 #include "desk/DraggableSound.h"
 #include "engine/input/Input.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "interrogation/Room2Manager.h"
 #include "interrogation/Room2Pointer.h"

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "interrogation/AccusedDoc.h"

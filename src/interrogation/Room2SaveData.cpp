@@ -1,7 +1,8 @@
 #include "interrogation/Room2SaveData.h"
 
-#include "core/JsonConverter.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/JsonConverter.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "interrogation/InterrogationProjectData.h"
 
 namespace vk {

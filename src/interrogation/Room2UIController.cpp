@@ -7,6 +7,7 @@
 #include "core/SoundObject.h"
 #include "core/TextView.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -14,7 +14,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "papers/ConversationType.h"
 

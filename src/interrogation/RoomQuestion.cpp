@@ -1,6 +1,7 @@
 #include "interrogation/RoomQuestion.h"
 
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "interrogation/Room2Clipboard.h"
 #include "interrogation/Room2Manager.h"

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/SoundObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"

@@ -6,6 +6,7 @@
 #include "desk/RegulationPageView.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "interrogation/Room2Pointer.h"
 

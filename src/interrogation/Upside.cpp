@@ -1,5 +1,6 @@
 #include "interrogation/Upside.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"

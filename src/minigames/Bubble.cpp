@@ -1,6 +1,7 @@
 #include "minigames/Bubble.h"
 
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace vk {

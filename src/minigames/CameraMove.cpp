@@ -1,6 +1,7 @@
 #include "minigames/CameraMove.h"
 
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -2,6 +2,7 @@
 
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "minigames/Manage.h"
 

@@ -1,6 +1,7 @@
 #include "minigames/KnifeThrow.h"
 
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "minigames/Manage.h"
 #include "minigames/TriggerContacts3D.h"

@@ -1,6 +1,7 @@
 #include "minigames/MainCar.h"
 
 #include "engine/physics/Collider2D.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "minigames/RacingGameManger.h"
 
 namespace vk {

@@ -5,10 +5,11 @@
 
 #include <array>
 
+#include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "minigames/TriggerContacts3D.h"
 
 namespace vk {

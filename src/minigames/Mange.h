@@ -5,6 +5,8 @@
 // (right colour, other hole), and the next of the seven rows opens. A peg carries its colour as its tag
 // ("1".."6"; "0" once locked in a scored row). Pegs have box colliders found by rays from the camera.
 
+#include <string>
+
 #include <array>
 #include <utility>
 #include <vector>
@@ -14,7 +16,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 
 namespace vk {

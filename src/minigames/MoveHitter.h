@@ -3,7 +3,7 @@
 // with two longer jumps on its way; touching the character loses.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "minigames/TriggerContacts3D.h"
 
 namespace vk {

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

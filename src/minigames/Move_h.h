@@ -2,7 +2,7 @@
 // A step controller of the slide maze: the arrows move its object within a box; traps lose, the exit wins.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "minigames/TriggerContacts3D.h"
 
 namespace vk {

@@ -6,10 +6,11 @@
 // blinking with it.
 
 #include "contracts/IRacingGameManger.h"
+#include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 
 namespace vk {

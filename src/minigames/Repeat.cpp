@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 
 namespace vk {

@@ -2,7 +2,7 @@
 // A slide-maze object that steps two units back when clicked.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -1,5 +1,7 @@
 #include "minigames/SmallAtari.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(SmallAtari, Component, GuideBorder);

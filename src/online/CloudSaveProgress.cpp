@@ -4,6 +4,7 @@
 #include "contracts/IFW_SyncApi.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/FW_PlayerPrefsMaganer.h"
 #include "online/PlatformLoginManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "contracts/ICloudSaveProgress.h"
 #include "core/PersistentBaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/InputField.h"
 #include "online/FW_ApiCall.h"
 #include "online/FW_CommonConst.h"

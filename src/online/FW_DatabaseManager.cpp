@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Paths.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/text/TextLabel.h"
 #include "online/FW_CommonConst.h"
 #include "online/FW_Utils.h"

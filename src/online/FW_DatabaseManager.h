@@ -8,8 +8,9 @@
 #include <string_view>
 
 #include "core/PersistentBaseSingleton.h"
+#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -2,7 +2,7 @@
 // Keeps the web client's object alive across scene loads once it is enabled.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

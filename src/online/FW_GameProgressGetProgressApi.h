@@ -7,7 +7,7 @@
 
 #include "contracts/IFW_GameProgressGetProgressApi.h"
 #include "core/PersistentBaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

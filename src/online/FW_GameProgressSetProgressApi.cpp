@@ -1,5 +1,7 @@
 #include "online/FW_GameProgressSetProgressApi.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE_NO_FIELDS(FW_GameProgressSetProgressApi, Component);

@@ -1,6 +1,7 @@
 #pragma once
 // The API test scene's progress-upload call: the items information request, sent to the progress path.
 
+#include "engine/reflect/Reflectable.h"
 #include "online/FW_ProductsCacheCall.h"
 
 namespace vk {

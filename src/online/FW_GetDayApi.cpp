@@ -1,5 +1,7 @@
 #include "online/FW_GetDayApi.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE_NO_FIELDS(FW_GetDayApi, Component);

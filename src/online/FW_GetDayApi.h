@@ -1,6 +1,7 @@
 #pragma once
 // The API test scene's reward-of-the-day call: the items information request to the day-reward path.
 
+#include "engine/reflect/Reflectable.h"
 #include "online/FW_ProductsCacheCall.h"
 
 namespace vk {

@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/FW_CommonConst.h"
 #include "online/FW_JsonRecords.h"
 #include "online/FW_PlayerPrefsMaganer.h"

@@ -7,7 +7,7 @@
 
 #include "core/PersistentBaseSingleton.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "online/WebTransport.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/FW_ApiCall.h"
 #include "online/FW_CommonConst.h"
 #include "online/FW_DatabaseManager.h"

@@ -10,7 +10,7 @@
 #include "core/PersistentBaseSingleton.h"
 #include "economy/ItemsInfo.h"
 #include "engine/base/Signal.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 
 namespace vk {

@@ -1,6 +1,7 @@
 #include "online/FW_GetSystemRewardsApi.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/FW_ApiCall.h"
 #include "online/FW_CommonConst.h"
 #include "online/FW_DatabaseManager.h"

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "online/WebTransport.h"
 
 namespace vk {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonNesting.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk::fw_json {
 

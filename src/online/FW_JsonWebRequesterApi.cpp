@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "online/FW_CommonConst.h"

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/LinkOpener.h"
 
 namespace vk {

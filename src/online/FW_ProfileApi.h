@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/PersistentBaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "online/FW_WebRecords.h"
 
 namespace vk {

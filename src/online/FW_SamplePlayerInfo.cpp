@@ -5,6 +5,7 @@
 #include "core/SceneService.h"
 #include "economy/ItemsInfo.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/FW_GetItemsInfoApi.h"
 #include "online/FW_Utils.h"
 

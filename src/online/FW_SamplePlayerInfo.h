@@ -7,7 +7,7 @@
 
 #include "contracts/IFW_SyncApi.h"
 #include "core/BaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

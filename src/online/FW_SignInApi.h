@@ -9,7 +9,7 @@
 
 #include "contracts/IFW_SignInApi.h"
 #include "core/PersistentBaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 
 namespace vk {

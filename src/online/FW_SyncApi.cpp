@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/FW_ApiCall.h"
 #include "online/FW_CommonConst.h"
 #include "online/FW_DatabaseManager.h"

@@ -5,12 +5,14 @@
 // handed over while a report runs wait for it. While no service is configured nothing is sent: changes stay
 // cached and every report answers at once as not sent, so nobody waits for a reply that cannot come.
 
+#include <string>
+
 #include <deque>
 #include <vector>
 
 #include "contracts/IFW_SyncApi.h"
 #include "core/PersistentBaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -6,6 +6,7 @@
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/FW_ApiCall.h"
 #include "online/FW_CommonConst.h"
 #include "online/FW_DatabaseManager.h"

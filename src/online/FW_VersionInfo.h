@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/PersistentBaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "online/FW_WebRecords.h"
 

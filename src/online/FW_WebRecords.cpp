@@ -1,6 +1,7 @@
 #include "online/FW_WebRecords.h"
 
 #include "contracts/IFW_GameProgressGetProgressApi.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -10,7 +10,7 @@
 
 #include "contracts/IFW_SyncApi.h"
 #include "contracts/IPlayerInventory.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

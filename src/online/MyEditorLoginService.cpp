@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/InputField.h"
 
 namespace vk {

@@ -8,7 +8,7 @@
 #include "core/PersistentBaseSingleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

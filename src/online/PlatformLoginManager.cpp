@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/Ref.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/FW_CommonConst.h"
 #include "online/FW_PlayerPrefsMaganer.h"
 #include "online/FW_SignInApi.h"

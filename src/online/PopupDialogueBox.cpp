@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 

@@ -10,10 +10,11 @@
 #include "core/EventArgs.h"
 #include "core/PersistentBaseSingleton.h"
 #include "engine/base/Signal.h"
+#include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -1,5 +1,7 @@
 #include "papers/CharacterSpriteDataContainer.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(CharacterSpriteDataContainer::PartSpriteData, CharacterSpriteDataContainer::PartSpriteData, Sprite,

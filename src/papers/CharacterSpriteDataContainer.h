@@ -7,7 +7,6 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "papers/EntrantEnums.h"
 #include "papers/YSCharPartType.h"

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/object/Guard.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/PauseMenu.h"
 
 namespace vk {

@@ -5,7 +5,7 @@
 
 #include "core/IAndroidBackBtnManager.h"
 #include "core/PersistentBaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

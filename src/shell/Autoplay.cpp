@@ -21,6 +21,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"

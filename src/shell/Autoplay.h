@@ -12,6 +12,8 @@
 // that story, every day as the script says (its defaults elsewhere), until the story's ending; it passes only
 // when that is the ending the script expects, on the day it expects.
 
+#include <string_view>
+
 #include <cstdint>
 #include <iosfwd>
 #include <map>
@@ -25,7 +27,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/Component.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "shell/ChoiceScript.h"
 #include "shell/RoomBot.h"
 

@@ -14,7 +14,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "papers/DiscrepancyType.h"
 

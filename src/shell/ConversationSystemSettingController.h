@@ -6,7 +6,7 @@
 #include "core/TextView.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/UIText.h"
 #include "story/ConversationSystemSetting.h"
 

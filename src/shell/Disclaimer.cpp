@@ -2,6 +2,7 @@
 
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -6,6 +6,7 @@
 #include "core/RunningMode.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "shell/UiHelpers.h"
 

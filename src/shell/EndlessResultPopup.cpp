@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/time/Time.h"

@@ -10,7 +10,7 @@
 #include "core/BaseSingleton.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "engine/ui/UIText.h"
 

@@ -6,6 +6,7 @@
 #include "core/PersistentData.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/TaskManager.h"
 
 namespace vk {

@@ -15,6 +15,7 @@
 #include "core/StoreLink.h"
 #include "engine/Engine.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/FirstMenu.h"
 #include "shell/GDPRManager.h"
 

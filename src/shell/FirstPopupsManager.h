@@ -3,7 +3,6 @@
 // once) the one-time language popup, shown while "LanguageSelectionPopupIsShownBefore" is absent.
 
 #include "core/BaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Routine.h"
 #include "online/AnalyticsManager.h"
 

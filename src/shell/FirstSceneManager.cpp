@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/FirstMenu.h"
 #include "shell/UiHelpers.h"
 

@@ -8,6 +8,7 @@
 #include "core/SoundObject.h"
 #include "engine/base/Log.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "shell/UiHelpers.h"
 

@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/FirstMenu.h"
 #include "shell/FirstPopupsManager.h"
 #include "shell/LocalConsentForm.h"

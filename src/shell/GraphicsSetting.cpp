@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 
 namespace vk {

@@ -8,7 +8,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/LanguageSelection.h"
 #include "shell/UiHelpers.h"
 

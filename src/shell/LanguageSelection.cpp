@@ -7,6 +7,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/AnalyticsManager.h"
 #include "shell/FirstPopupsManager.h"
 #include "shell/SettingController.h"

@@ -10,7 +10,7 @@
 #include "core/LanguageType.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

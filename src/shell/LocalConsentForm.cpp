@@ -1,6 +1,7 @@
 #include "shell/LocalConsentForm.h"
 
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/UiHelpers.h"
 
 namespace vk {

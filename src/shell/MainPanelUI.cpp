@@ -5,6 +5,7 @@
 #include "core/GameConfig.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/AnalyticsManager.h"
 #include "online/LinkOpener.h"
 #include "shell/ConfiguredSetting.h"

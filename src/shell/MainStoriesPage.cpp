@@ -4,6 +4,7 @@
 #include "core/GameConfig.h"
 #include "core/LocalizationSystem.h"
 #include "core/SceneService.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/AndroidBackBtnManager.h"
 #include "shell/FirstMenu.h"
 #include "shell/UiHelpers.h"

@@ -7,9 +7,10 @@
 #include "contracts/IBackOperation.h"
 #include "core/BaseSingleton.h"
 #include "core/MainStoryName.h"
+#include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

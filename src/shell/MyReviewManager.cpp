@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "online/LinkOpener.h"
 #include "shell/ConfiguredSetting.h"

@@ -9,7 +9,7 @@
 #include "contracts/IReviewManager.h"
 #include "core/PersistentBaseSingleton.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 
 namespace vk {

@@ -4,6 +4,7 @@
 #include "core/IAndroidBackBtnManager.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "online/LinkOpener.h"
 #include "shell/ConfiguredSetting.h"
 #include "shell/UiHelpers.h"

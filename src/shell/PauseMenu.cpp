@@ -9,6 +9,7 @@
 #include "economy/BoothSkinChooser.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "shell/AndroidBackBtnManager.h"
 #include "shell/UiHelpers.h"

@@ -7,6 +7,7 @@
 
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "online/AnalyticsManager.h"
 

@@ -7,7 +7,6 @@
 
 #include "contracts/ISessionTimeManager.h"
 #include "core/PersistentBaseSingleton.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

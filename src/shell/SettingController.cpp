@@ -5,6 +5,7 @@
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/ConversationSystemSettingController.h"
 #include "shell/GraphicsSetting.h"
 #include "shell/SettingRow.h"

@@ -1,6 +1,7 @@
 #include "shell/SettingControllerInterface.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/ConversationSystemSettingController.h"
 #include "shell/GraphicsSetting.h"
 #include "shell/SettingController.h"

@@ -1,5 +1,6 @@
 #include "shell/SettingPanel.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/AndroidBackBtnManager.h"
 
 namespace vk {

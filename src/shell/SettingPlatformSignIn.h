@@ -5,7 +5,7 @@
 #include "core/BaseSingleton.h"
 #include "core/TextView.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -6,6 +6,7 @@
 #include "editor/RowValueNames.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

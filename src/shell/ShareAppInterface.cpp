@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"

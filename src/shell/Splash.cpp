@@ -4,6 +4,7 @@
 
 #include "core/GameConfig.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "shell/FirstMenu.h"
 #include "shell/FirstPopupsManager.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/UiHelpers.h"
 #include "story/Task.h"
 

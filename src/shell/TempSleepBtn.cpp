@@ -1,6 +1,7 @@
 #include "shell/TempSleepBtn.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

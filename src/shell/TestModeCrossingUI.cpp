@@ -11,6 +11,7 @@
 #include "economy/PlayerAssetManager.h"
 #include "engine/base/Log.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "papers/DecideSideEffectParameter.h"
 #include "shell/TaskInfoRow.h"

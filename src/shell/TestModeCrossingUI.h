@@ -9,10 +9,11 @@
 #include "contracts/ITestModeCrossingUI.h"
 #include "core/BaseSingleton.h"
 #include "engine/assets/Prefab.h"
+#include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "shell/FrameRateCounter.h"
 
 namespace vk {

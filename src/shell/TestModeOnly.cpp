@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

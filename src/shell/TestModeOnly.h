@@ -3,7 +3,6 @@
 // their own.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameConfig.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "shell/TestOverlay.h"
 #include "shell/UiHelpers.h"

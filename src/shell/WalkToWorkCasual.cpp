@@ -3,6 +3,7 @@
 #include "contracts/ISectionManager.h"
 #include "contracts/ISessionTimeManager.h"
 #include "core/SceneService.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

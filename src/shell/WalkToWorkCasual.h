@@ -3,7 +3,7 @@
 // walk has been shown for its time it opens the booth.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 
 namespace vk {

@@ -5,6 +5,7 @@
 #include "contracts/IConversationSystem.h"
 #include "core/SceneService.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 

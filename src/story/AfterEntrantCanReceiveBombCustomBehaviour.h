@@ -6,8 +6,8 @@
 #include "booth/CustomBehaviour.h"
 #include "core/SoundObject.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "papers/IBaseCondition.h"
 
 namespace vk {

@@ -2,6 +2,7 @@
 // The arrest button's step: the player has the entrant at the booth arrested. The button's highlight
 // pulses; the arrest system finishes the step once the arrest is made.
 
+#include "engine/reflect/Reflectable.h"
 #include "story/Tutorial.h"
 
 namespace vk {

@@ -3,6 +3,7 @@
 #include "booth/BaseEntrantController.h"
 #include "core/GraphicsUtility.h"
 #include "core/LocalizationSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The player is to have a tagged entrant arrested: judged when he leaves.
 
+#include "engine/reflect/Reflectable.h"
 #include "story/PersonVerdictTask.h"
 
 namespace vk {

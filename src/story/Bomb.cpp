@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace vk {

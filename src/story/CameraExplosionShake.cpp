@@ -1,5 +1,6 @@
 #include "story/CameraExplosionShake.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/tween/Tweens.h"
 
 namespace vk {

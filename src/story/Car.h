@@ -11,7 +11,7 @@
 #include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/tween/Ease.h"
 
 namespace vk {

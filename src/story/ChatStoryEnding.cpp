@@ -1,6 +1,7 @@
 #include "story/ChatStoryEnding.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/Navigation.h"
 #include "story/OutsideLocationWindow.h"
 #include "story/ParkableCarController.h"

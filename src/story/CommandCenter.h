@@ -19,7 +19,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace vk {

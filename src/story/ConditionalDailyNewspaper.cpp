@@ -1,5 +1,7 @@
 #include "story/ConditionalDailyNewspaper.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(ConditionalDailyNewspaper, Asset, Condition, DailyNewspaperContent);

@@ -7,7 +7,6 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "papers/IBaseCondition.h"
 #include "story/DailyNewspaperContent.h"
 

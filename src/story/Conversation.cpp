@@ -12,6 +12,7 @@
 #include "desk/InventoryManager.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/ConversationSystem.h"
 #include "story/TaskManager.h"
 

@@ -7,6 +7,7 @@
 #include "booth/EntrantVerificationInteraction.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/ChatStoryEnding.h"
 #include "story/ConversationSystem.h"
 

@@ -8,7 +8,7 @@
 #include "contracts/IConversationController.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/Conversation.h"
 
 namespace vk {

@@ -17,6 +17,7 @@
 #include "core/TextView.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ScrollRect.h"
 #include "story/ChatText.h"

@@ -27,6 +27,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "story/AnimationDirection.h"

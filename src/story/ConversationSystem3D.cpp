@@ -4,6 +4,7 @@
 
 #include "core/LocalizationSystem.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldTextRenderer.h"
 #include "engine/time/Time.h"

@@ -6,8 +6,9 @@
 
 #include <vector>
 
+#include "engine/object/Component.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

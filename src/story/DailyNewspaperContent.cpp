@@ -1,6 +1,7 @@
 #include "story/DailyNewspaperContent.h"
 
 #include "core/LocalizationSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/MainStoryName.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -1,6 +1,7 @@
 #include "story/DamageableNPC.h"
 
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

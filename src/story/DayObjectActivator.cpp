@@ -1,5 +1,7 @@
 #include "story/DayObjectActivator.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(DayObjectData, DayObjectData, DayNumber, Object);

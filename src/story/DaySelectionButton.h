@@ -10,7 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/UIText.h"
 
 namespace vk {

@@ -4,6 +4,7 @@
 #include "core/GraphicsUtility.h"
 #include "core/LocalizationSystem.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -3,6 +3,7 @@
 // sentence tells the verdict the player gave.
 
 #include "contracts/PassportVerificationData.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/PersonVerdictTask.h"
 
 namespace vk {

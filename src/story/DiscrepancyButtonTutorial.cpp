@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

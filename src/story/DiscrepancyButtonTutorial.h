@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/reflect/Reflectable.h"
 #include "story/Tutorial.h"
 
 namespace vk {

@@ -3,6 +3,7 @@
 #include "contracts/IPlayerAssetManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/SceneService.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -2,6 +2,7 @@
 // The player is to work badly on one day: at that day's end, a share of correct verdicts at or below the
 // threshold is a success (a day without verdicts is a failure).
 
+#include "engine/reflect/Reflectable.h"
 #include "story/OutcomeTask.h"
 
 namespace vk {

@@ -3,6 +3,7 @@
 #include "desk/DragManager.h"
 #include "desk/MainDocumentItem.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/TutorialDeskForms.h"
 
 namespace vk {

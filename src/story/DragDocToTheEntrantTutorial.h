@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/reflect/Reflectable.h"
 #include "story/Tutorial.h"
 
 namespace vk {

@@ -1,6 +1,7 @@
 #include "story/DragDocumentToTheRightTutorial.h"
 
 #include "desk/MainDocumentItem.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/TutorialDeskForms.h"
 
 namespace vk {

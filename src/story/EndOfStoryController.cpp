@@ -11,6 +11,7 @@
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -2,6 +2,8 @@
 // The end-of-story section: picks the pages of the ending raised for the running story (or casual mode),
 // hands them to the presenter, quiets the day's result screen and music and reports the ending.
 
+#include <string>
+
 #include <optional>
 #include <vector>
 
@@ -10,8 +12,8 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "story/EndOfStoryData.h"
 #include "story/EndingPresenter.h"
 

@@ -7,7 +7,6 @@
 #include "core/MainStoryName.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -1,6 +1,7 @@
 #include "story/EndingPresenter.h"
 
 #include "core/LocalizationSystem.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

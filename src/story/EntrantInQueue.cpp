@@ -4,6 +4,7 @@
 
 #include "core/MathUtility.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace vk {

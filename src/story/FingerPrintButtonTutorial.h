@@ -2,6 +2,7 @@
 // The fingerprint step: the player takes the entrant's fingerprints. The tool's highlight pulses; the
 // fingerprint tool finishes the step when it is operated.
 
+#include "engine/reflect/Reflectable.h"
 #include "story/Tutorial.h"
 
 namespace vk {

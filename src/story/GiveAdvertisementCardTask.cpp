@@ -9,6 +9,7 @@
 #include "desk/DocumentController.h"
 #include "desk/InventoryManager.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "booth/BoothEventChannels.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/EntrantEnums.h"
 #include "story/OutcomeTask.h"
 #include "story/TaskActivator.h"

@@ -4,6 +4,7 @@
 
 #include "desk/ItemComponent.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

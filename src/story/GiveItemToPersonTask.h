@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/MainStoryName.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/HandOverTask.h"
 
 namespace vk {

@@ -10,6 +10,7 @@
 #include "desk/ItemComponent.h"
 #include "engine/base/Log.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 
 namespace vk {

@@ -9,6 +9,7 @@
 #include "booth/BoothEventChannels.h"
 #include "contracts/ConversationMessageList.h"
 #include "contracts/IQtePanelController.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "story/Task.h"
 

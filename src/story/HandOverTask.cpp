@@ -6,6 +6,7 @@
 #include "core/SceneService.h"
 #include "desk/InventoryManager.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

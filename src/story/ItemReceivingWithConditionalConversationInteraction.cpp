@@ -5,6 +5,7 @@
 #include "contracts/IConversationSystem.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/TalkingWithConditionalConversationInteraction.h"
 
 namespace vk {

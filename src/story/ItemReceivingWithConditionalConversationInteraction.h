@@ -14,7 +14,7 @@
 #include "core/MainStoryName.h"
 #include "core/StringListContainer.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/Conversation.h"
 
 namespace vk {

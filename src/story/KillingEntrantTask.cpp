@@ -3,6 +3,7 @@
 #include "contracts/ISectionManager.h"
 #include "core/LocalizationSystem.h"
 #include "core/SceneService.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -3,6 +3,7 @@
 // it, the story ends; the booth left first, the task has failed.
 
 #include "booth/BoothEventChannels.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/Task.h"
 
 namespace vk {

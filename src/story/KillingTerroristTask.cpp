@@ -6,6 +6,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/SceneService.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/Terrorist.h"
 
 namespace vk {

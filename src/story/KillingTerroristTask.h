@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Variables.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/Task.h"
 
 namespace vk {

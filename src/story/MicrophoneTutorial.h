@@ -2,6 +2,7 @@
 // The microphone's step: the player opens the declaration panel. The microphone pulses in a dimmed booth;
 // the panel finishes the step when it opens.
 
+#include "engine/reflect/Reflectable.h"
 #include "story/Tutorial.h"
 
 namespace vk {

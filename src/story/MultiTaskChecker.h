@@ -13,6 +13,7 @@
 #include "core/StringListContainer.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/StoryEventChannels.h"
 #include "story/TaskStatus.h"
 

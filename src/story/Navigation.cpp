@@ -4,6 +4,7 @@
 
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "story/EntrantInQueue.h"
 

@@ -16,6 +16,7 @@
 #include "core/RunningMode.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/StorySaveData.h"
 
 namespace vk {

@@ -6,6 +6,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

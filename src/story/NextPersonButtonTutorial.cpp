@@ -3,6 +3,7 @@
 #include "desk/DateTextMesh.h"
 #include "desk/DiscrepancyDeclarationActivator.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

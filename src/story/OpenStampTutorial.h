@@ -2,6 +2,7 @@
 // The stamp bar's step: the player slides the stamp bar open. The bar stays bright in a dimmed booth and
 // finishes the step when it is touched.
 
+#include "engine/reflect/Reflectable.h"
 #include "story/Tutorial.h"
 
 namespace vk {

@@ -6,6 +6,7 @@
 #include "desk/TryGiveReward.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -8,6 +8,7 @@
 #include "contracts/ConversationMessageList.h"
 #include "contracts/RewardData.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/Task.h"
 
 namespace vk {

@@ -11,6 +11,7 @@
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"

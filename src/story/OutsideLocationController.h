@@ -4,6 +4,8 @@
 // work, the queue going home when the working time ends, and the story's outside events: the terrorist
 // attack, the entrant who carries a bomb, the story character who runs and explodes, and the war.
 
+#include <memory>
+
 #include <vector>
 
 #include "booth/BoothEventChannels.h"
@@ -20,8 +22,8 @@
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

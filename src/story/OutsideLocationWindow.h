@@ -3,6 +3,8 @@
 // up again (taps on its two arrows, or calls), unless a scripted scene has locked it; and it plays the day
 // opening: a cover on which the day's date is typed before the desk becomes usable.
 
+#include <string>
+
 #include "contracts/IOutsideLocationController.h"
 #include "core/GameEventChannels.h"
 #include "core/SoundObject.h"
@@ -12,7 +14,7 @@
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/object/Transform.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldTextRenderer.h"
 

@@ -1,5 +1,7 @@
 #include "story/ParkableCarController.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(ParkableCarController, Component, _startPoint, _finalPoint, _parkPoint, _carObj);

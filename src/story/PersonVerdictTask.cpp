@@ -1,6 +1,7 @@
 #include "story/PersonVerdictTask.h"
 
 #include "core/GraphicsUtility.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -7,6 +7,7 @@
 
 #include "booth/BaseEntrantController.h"
 #include "booth/BoothEventChannels.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/OutcomeTask.h"
 
 namespace vk {

@@ -6,6 +6,7 @@
 #include "contracts/ISectionManager.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -8,7 +8,7 @@
 #include "core/BaseEffect.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "papers/FamilyMemberType.h"
 

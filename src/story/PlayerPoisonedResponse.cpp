@@ -1,6 +1,7 @@
 #include "story/PlayerPoisonedResponse.h"
 
 #include "booth/MyGameManager.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -7,7 +7,7 @@
 #include "desk/DailyRegulationSystem.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/RandomConversationTrigger.h"
 
 namespace vk {

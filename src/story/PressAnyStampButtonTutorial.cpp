@@ -4,6 +4,7 @@
 #include "desk/Stamp.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/TutorialDeskForms.h"
 
 namespace vk {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/reflect/Reflectable.h"
 #include "story/Tutorial.h"
 
 namespace vk {

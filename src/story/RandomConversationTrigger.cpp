@@ -3,6 +3,7 @@
 #include "contracts/IConversationSystem.h"
 #include "core/SceneService.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

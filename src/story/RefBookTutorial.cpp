@@ -3,6 +3,7 @@
 #include "desk/DragManager.h"
 #include "desk/RefBook.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

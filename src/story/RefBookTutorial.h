@@ -3,6 +3,7 @@
 // and the rest of the booth is dimmed while the step waits; the book finishes the step when it changes page
 // by its next-page button or a bookmark.
 
+#include "engine/reflect/Reflectable.h"
 #include "story/Tutorial.h"
 
 namespace vk {

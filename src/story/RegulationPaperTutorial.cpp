@@ -3,6 +3,7 @@
 #include "desk/DragManager.h"
 #include "desk/RegulationPaper.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

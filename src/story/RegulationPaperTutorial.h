@@ -3,6 +3,7 @@
 // one-page letter of a casual day. The letter is lifted to the top of the desk and the rest of the booth is
 // dimmed while the step waits.
 
+#include "engine/reflect/Reflectable.h"
 #include "story/Tutorial.h"
 
 namespace vk {

@@ -2,6 +2,7 @@
 
 #include "core/LocalizationSystem.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

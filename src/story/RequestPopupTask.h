@@ -5,6 +5,7 @@
 
 #include "booth/BoothEventChannels.h"
 #include "core/MainStoryName.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/Task.h"
 
 namespace vk {

@@ -3,6 +3,7 @@
 #include "core/LanguageType.h"
 #include "core/LocalizationSystem.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

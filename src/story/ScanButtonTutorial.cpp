@@ -3,6 +3,7 @@
 #include "desk/XRaySystem.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -2,6 +2,7 @@
 // The body scanner's step: the player scans the entrant. The scanner's highlight pulses; the scanner
 // finishes the step when a scan starts.
 
+#include "engine/reflect/Reflectable.h"
 #include "story/Tutorial.h"
 
 namespace vk {

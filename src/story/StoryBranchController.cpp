@@ -27,6 +27,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/StorySaveData.h"
 #include "story/TaskManager.h"
 

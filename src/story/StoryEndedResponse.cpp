@@ -3,6 +3,7 @@
 #include "contracts/ISectionManager.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/EndOfStoryController.h"
 
 namespace vk {

@@ -5,7 +5,7 @@
 #include "contracts/StoryEndedEventData.h"
 #include "core/BaseSingleton.h"
 #include "engine/object/GameObject.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 
 namespace vk {

@@ -9,7 +9,7 @@
 
 #include "booth/EntrantInteraction.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "papers/IBaseCondition.h"
 #include "story/Conversation.h"
 

@@ -4,6 +4,7 @@
 #include "core/GameEventChannelTypes.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/TaskManager.h"
 
 namespace vk {

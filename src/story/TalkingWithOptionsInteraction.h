@@ -8,8 +8,8 @@
 
 #include "booth/EntrantInteraction.h"
 #include "core/GameEventChannels.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/reflect/ResponseList.h"
-#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

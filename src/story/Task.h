@@ -12,7 +12,6 @@
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "story/TaskSaveData.h"
 #include "story/TaskStatus.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/TaskManager.h"
 
 namespace vk {

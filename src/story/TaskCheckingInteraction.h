@@ -7,7 +7,7 @@
 #include <string>
 
 #include "booth/EntrantInteraction.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/StoryEventChannels.h"
 
 namespace vk {

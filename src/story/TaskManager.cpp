@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonConverter.h"
 #include "core/RunningMode.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/JsonConverter.h"
 #include "engine/reflect/TypeRegistry.h"
 
 namespace vk {

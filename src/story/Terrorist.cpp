@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "story/Bomb.h"
 

@@ -1,5 +1,7 @@
 #include "story/TerroristOperationController.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(BaseTerroristOperation, Component, _operationDayNumber);

@@ -1,6 +1,7 @@
 #include "story/ThrowBombTerroristOperation.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "story/Terrorist.h"
 
 namespace vk {

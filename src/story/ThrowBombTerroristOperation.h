@@ -6,6 +6,7 @@
 #include "engine/assets/Prefab.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/TerroristOperationController.h"
 
 namespace vk {

@@ -1,6 +1,7 @@
 #include "story/TryGiveItemToPersonTask.h"
 
 #include "desk/ItemComponent.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

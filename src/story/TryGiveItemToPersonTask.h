@@ -1,6 +1,7 @@
 #pragma once
 // The player is to hand one item to one person before he leaves.
 
+#include "engine/reflect/Reflectable.h"
 #include "story/GiveItemToPersonTask.h"
 
 namespace vk {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "desk/MainDocumentItem.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/reflect/Reflectable.h"
 #include "papers/DocumentType.h"
 #include "story/HandOverTask.h"
 

@@ -7,6 +7,7 @@
 #include "desk/RegulationPaper.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "story/TutorialController.h"

@@ -10,6 +10,7 @@
 #include "desk/RegulationPaper.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "story/ArrestButtonTutorial.h"
 #include "story/DiscrepancyButtonTutorial.h"

@@ -14,6 +14,7 @@
 #include "core/Variables.h"
 #include "engine/assets/Prefab.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/Reflectable.h"
 #include "story/TutorialObjects.h"
 
 namespace vk {

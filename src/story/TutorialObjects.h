@@ -8,7 +8,6 @@
 #include "contracts/TutorialData.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 

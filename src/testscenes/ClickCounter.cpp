@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UIText.h"
 
 namespace vk {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/ui/UIText.h"
 
 namespace vk {

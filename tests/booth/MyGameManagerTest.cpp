@@ -31,6 +31,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "papers/EntrantCreator.h"
 #include "support/EngineFixture.h"
 #include "support/ExpectLogError.h"

@@ -6,6 +6,7 @@
 #include "core/GameEventChannels.h"
 #include "core/GameEventListener.h"
 #include "engine/assets/PrefabBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "support/EngineFixture.h"
 
 namespace vk::test {

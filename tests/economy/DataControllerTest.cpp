@@ -12,11 +12,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include "core/JsonConverter.h"
 #include "core/Variables.h"
 #include "economy/DataController.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Files.h"
+#include "engine/reflect/JsonConverter.h"
 #include "story/TaskManager.h"
 #include "support/EconomyFixture.h"
 #include "support/ExpectLogError.h"

@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/JsonConverter.h"
 #include "core/SceneService.h"
+#include "engine/reflect/JsonConverter.h"
 #include "story/TaskStatus.h"
 #include "story/TerroristType.h"
 #include "support/EconomyFixture.h"

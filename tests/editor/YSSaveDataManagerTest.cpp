@@ -8,10 +8,10 @@
 #include <fstream>
 #include <string>
 
-#include "core/JsonConverter.h"
 #include "editor/YSSaveDataManager.h"
 #include "editor/YSStoryBtn.h"
 #include "engine/platform/Files.h"
+#include "engine/reflect/JsonConverter.h"
 #include "support/EngineFixture.h"
 #include "support/ExpectLogError.h"
 

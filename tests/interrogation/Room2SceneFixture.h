@@ -6,12 +6,12 @@
 
 #include "contracts/IDialogueBox.h"
 #include "core/DatabaseSystem.h"
-#include "core/JsonConverter.h"
 #include "core/SceneLoader.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"
 #include "engine/input/Input.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/reflect/JsonConverter.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/JsonConverter.h"
+#include "engine/reflect/JsonConverter.h"
 #include "papers/DiplomaticAuthorization.h"
 #include "papers/DocumentTemplatesContainer.h"
 #include "papers/EntryPermit.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/JsonConverter.h"
+#include "engine/reflect/JsonConverter.h"
 #include "papers/Countries.h"
 #include "papers/CreatorTestSupport.h"
 #include "papers/StorySaveData.h"

@@ -7,7 +7,6 @@
 
 #include "core/DatabaseSystem.h"
 #include "core/IAndroidBackBtnManager.h"
-#include "core/JsonConverter.h"
 #include "core/LocalizationSystem.h"
 #include "core/SceneService.h"
 #include "economy/AchievementController.h"
@@ -18,6 +17,7 @@
 #include "engine/object/SceneQuery.h"
 #include "engine/object/Transform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/reflect/JsonConverter.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/UIRenderBridge.h"
 #include "engine/ui/Button.h"

@@ -14,6 +14,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/PrefabBuilder.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "papers/IBaseCondition.h"
 #include "story/AfterEntrantCanReceiveBombCustomBehaviour.h"

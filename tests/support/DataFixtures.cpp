@@ -1,5 +1,7 @@
 #include "support/DataFixtures.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 using namespace vk::test;

@@ -31,13 +31,12 @@
 #include "engine/reflect/CodecContext.h"
 #include "engine/reflect/CodecTypeName.h"
 #include "engine/reflect/EnumRegistry.h"
+#include "engine/reflect/ReadableTypeName.h"
 #include "engine/reflect/TypeInfo.h"
 
 namespace vk {
 
 using Json = nlohmann::json;
-
-std::string ReadableTypeName(std::type_index type);
 
 // The JSON kind, as a load error names it.
 std::string JsonKindName(const Json& j);

@@ -25,6 +25,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
 #include "engine/reflect/Preprocessor.h"
+#include "engine/reflect/ReadableTypeName.h"
 #include "engine/reflect/Reflectable.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -72,10 +73,6 @@ private:
     mutable std::unordered_map<std::type_index, std::vector<MethodInfo>> _pendingMethods;
     mutable bool _linked = false;
 };
-
-// The registered name of a type, or its demangled C++ name without the namespace.
-std::string ReadableTypeName(const std::type_info& type);
-std::string ReadableTypeName(std::type_index type);
 
 // The most derived object behind a pointer to a polymorphic type, with its registration (null if
 // unregistered).

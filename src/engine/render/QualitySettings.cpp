@@ -1,5 +1,6 @@
 #include "engine/render/QualitySettings.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/PerRunState.h"
 
 namespace vk {

@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIEvent.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/DebugGui.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

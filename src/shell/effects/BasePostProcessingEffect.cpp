@@ -1,6 +1,7 @@
 #include "shell/effects/BasePostProcessingEffect.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShaderPrograms.h"
 

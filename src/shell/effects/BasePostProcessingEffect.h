@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostEffect.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/RoutineManager.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/ShaderGlobals.h"
 
 namespace vk {

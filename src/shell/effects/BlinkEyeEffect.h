@@ -4,6 +4,7 @@
 // `BlinkEyePostProcessingEffect` is the same effect as the effect test scene's kind.
 
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "shell/effects/BasePostProcessingEffect.h"
 

@@ -1,5 +1,7 @@
 #include "shell/effects/DizzinessEffect.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(DizzinessEffectBase, BasePostProcessingEffect, _speed, _displacement);

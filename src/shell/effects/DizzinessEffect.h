@@ -4,6 +4,7 @@
 // `DizzinessEffect` and the effect test scene's kinds behave alike.
 
 #include "engine/math/Vector4.h"
+#include "engine/reflect/Reflectable.h"
 #include "shell/effects/BasePostProcessingEffect.h"
 
 namespace vk {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/effects/BlinkEyeEffect.h"
 #include "shell/effects/DizzinessEffect.h"
 #include "shell/effects/FastBlurEffect.h"

@@ -4,6 +4,7 @@
 
 #include "core/RoutineManager.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShaderGlobals.h"
 #include "engine/time/Time.h"

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 #include "shell/effects/BasePostProcessingEffect.h"
 

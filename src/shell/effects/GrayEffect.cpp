@@ -1,5 +1,7 @@
 #include "shell/effects/GrayEffect.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 #include <algorithm>
 
 namespace vk {

@@ -1,6 +1,7 @@
 #pragma once
 // Greys the picture by `_grayValue` (0 leaves it, 1 is fully grey); keeps the enabled flag its data gives.
 
+#include "engine/reflect/Reflectable.h"
 #include "shell/effects/BasePostProcessingEffect.h"
 
 namespace vk {

@@ -1,6 +1,7 @@
 #include "shell/effects/PostProcessingController.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

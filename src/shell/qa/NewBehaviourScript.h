@@ -2,7 +2,7 @@
 // A placeholder component left in some test scenes; it does nothing.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -1,5 +1,7 @@
 #include "shell/qa/QAUtility.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE(QAUtility, Asset, _localizationSystem, AllInterrogationProjectData, CharacterSpriteDataContainer,

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

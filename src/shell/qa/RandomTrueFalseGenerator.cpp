@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -1,5 +1,7 @@
 #include "shell/testtools/EmptyTestScripts.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE_NO_FIELDS(Test_Conversation, Component);

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "shell/testtools/ResizeGUI.h"

@@ -8,6 +8,7 @@
 
 #include "booth/HeightCalculator.h"
 #include "core/SpriteLists.h"
+#include "engine/reflect/Reflectable.h"
 #include "shell/testtools/GuiTestTool.h"
 
 namespace vk {

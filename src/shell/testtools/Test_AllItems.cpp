@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/testtools/ResizeGUI.h"
 
 namespace vk {

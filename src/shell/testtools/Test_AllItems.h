@@ -8,6 +8,7 @@
 
 #include "desk/InventoryManager.h"
 #include "desk/ItemFactory.h"
+#include "engine/reflect/Reflectable.h"
 #include "shell/testtools/GuiTestTool.h"
 
 namespace vk {

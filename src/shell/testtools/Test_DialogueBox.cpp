@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/DialogueBox.h"
 
 namespace vk {

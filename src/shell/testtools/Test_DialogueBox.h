@@ -7,7 +7,7 @@
 #include "engine/base/Signal.h"
 #include "engine/object/Component.h"
 #include "engine/object/RunTime.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

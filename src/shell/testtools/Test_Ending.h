@@ -3,6 +3,7 @@
 // dead, on the story-ended channel (its listeners open the ending).
 
 #include "booth/BoothEventChannels.h"
+#include "engine/reflect/Reflectable.h"
 #include "shell/testtools/GuiTestTool.h"
 
 namespace vk {

@@ -3,6 +3,7 @@
 #include "core/LocalizationSystem.h"
 #include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/text/TextLabel.h"
 
 namespace vk {

@@ -6,7 +6,7 @@
 
 #include "core/MainStoryName.h"
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 
 namespace vk {
 

@@ -1,5 +1,6 @@
 #include "shell/testtools/Test_LookAuthoring.h"
 
+#include "engine/reflect/TypeRegistry.h"
 #include "shell/testtools/ResizeGUI.h"
 
 namespace vk {

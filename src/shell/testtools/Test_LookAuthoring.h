@@ -6,6 +6,7 @@
 #include "booth/ApearanceGenerator.h"
 #include "booth/BodyGenerator.h"
 #include "booth/ChangeTheOrderOfEntrantSprites.h"
+#include "engine/reflect/Reflectable.h"
 #include "shell/testtools/GuiTestTool.h"
 
 namespace vk {

@@ -2,6 +2,7 @@
 
 #include "core/RandomStringGenerator.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 

@@ -1,5 +1,7 @@
 #include "shell/testtools/Test_TextWidth.h"
 
+#include "engine/reflect/TypeRegistry.h"
+
 namespace vk {
 
 VK_TYPE_NO_FIELDS(Test_TextWidth, Component);

@@ -2,7 +2,7 @@
 // Development scene probe of text widths: it waits two seconds of game time and ends, changing nothing.
 
 #include "engine/object/Component.h"
-#include "engine/reflect/TypeRegistry.h"
+#include "engine/reflect/Reflectable.h"
 #include "engine/time/Routine.h"
 
 namespace vk {

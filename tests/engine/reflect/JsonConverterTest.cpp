@@ -1,4 +1,4 @@
-#include "core/JsonConverter.h"
+#include "engine/reflect/JsonConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "support/ExpectLogError.h"
 
 namespace vk {

@@ -1,4 +1,4 @@
-#include "core/JsonConverter.h"
+#include "engine/reflect/JsonConverter.h"
 
 #include <fmt/format.h>
 
@@ -8,6 +8,7 @@
 #include "engine/base/JsonOversizedNumbers.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/JsonNesting.h"
+#include "engine/reflect/TypeRegistry.h"
 
 namespace vk {
 namespace {
