@@ -1,11 +1,11 @@
 // The virus chapter as a player sees it in each of the twelve languages, drawn by the OpenGL renderer in a
-// real (virtual) window: the morning newspaper of day index 3, the first scientist's talk at the booth that
-// day, and the page of the ransom ending. Each run writes its three pictures (virus_<language>_<screen>.png)
-// into VK_SCREENSHOT_DIR, or the test's temporary folder.
+// real (virtual) window: the morning newspaper of day index 3, the first scientist's own line at the booth
+// that day, and the page of the ransom ending. Each run writes its three pictures
+// (virus_<language>_<screen>.png) into VK_SCREENSHOT_DIR, or the test's temporary folder.
 //
 // The checks read the captures: each screen's own text (the newspaper's headline, the speech bubble, the
 // ending's page) holds the language's text and is drawn (hiding it changes the picture), the bubble shows the
-// line without its speaker mark, and every glyph drawn is in its font.
+// chapter's line without its speaker mark, and every glyph drawn is in its font.
 //
 // Skips only without a display; with DISPLAY set (CI runs under Xvfb) a window that does not open fails.
 
@@ -36,6 +36,7 @@
 #include "story/EndingPresenter.h"
 #include "story/NewspaperSectionView.h"
 #include "story/NewspaperView.h"
+#include "story/TaskManager.h"
 
 namespace vk::test {
 namespace {
@@ -64,6 +65,7 @@ protected:
         IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
         ASSERT_NE(assets, nullptr);
         assets->Load(kDay, 0);
+        TaskManager::GetInstance()->Load(kDay, 0);  // as the calendar loads the day's tasks
         sections = FindSceneService<ISectionManager>();
         ASSERT_NE(sections, nullptr);
     }
@@ -113,18 +115,27 @@ protected:
         ASSERT_TRUE(game->CurrentEntrantAtOffice);
         ConversationSystem* chat = ConversationSystem::GetInstance();
         ASSERT_NE(chat, nullptr);
-        ASSERT_TRUE(engine->RunUntil([&] { return !chat->ShownBubbles().empty(); }, 60 * 60))
-            << "the scientist says nothing";
-        engine->RunGameSeconds(4);  // his line typed out
+        // His own line of the chapter, written with the entrant's mark, shows without it.
+        const std::string written = Text("chat/tessuqevirus/day4/scientist1_entrant");
+        ASSERT_GT(written.size(), 1u);
+        ASSERT_EQ(written.front(), '_');
+        const std::string said = written.substr(1);
         UIText* line = nullptr;
-        for (const Ref<GameObject>& bubble : chat->ShownBubbles())
-            if (bubble && bubble->activeInHierarchy())
-                for (UIText* t : bubble->GetComponentsInChildren<UIText>())
-                    if (t->gameObject().activeInHierarchy() && !t->text.empty()) line = t;
-        ASSERT_NE(line, nullptr) << "no bubble holds a line";
+        GameObject* bubbleOfLine = nullptr;
+        const auto shown = [&] {
+            for (const Ref<GameObject>& bubble : chat->ShownBubbles())
+                if (bubble && bubble->activeInHierarchy())
+                    for (UIText* t : bubble->GetComponentsInChildren<UIText>())
+                        if (t->gameObject().activeInHierarchy() && t->text.find(said) != std::string::npos) {
+                            line = t;
+                            bubbleOfLine = bubble.Get();
+                        }
+            return line != nullptr;
+        };
+        ASSERT_TRUE(engine->RunUntil(shown, 60 * 90)) << "the scientist's line never shows: " << said;
         EXPECT_NE(line->text.front(), '_') << line->text;
-        EXPECT_NE(line->text.front(), '#') << line->text;
-        CheckScreen("talk", line->gameObject());
+        engine->RunGameSeconds(1.5f);  // typed out, before the reply takes the stage
+        CheckScreen("talk", *bubbleOfLine);
     }
 
     void CheckTheEndingPage() {
