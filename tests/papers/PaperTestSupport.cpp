@@ -233,6 +233,9 @@ PaperAssets::PaperAssets()
                                                full,
                                                full});
     required->_endlessRequiredDocuments = Days({full});
+    const std::vector<DocConstrain> ristovaFull = {p, id, permit, ticket, work};
+    std::vector<DocConstrain> ristovaSupplemented = ristovaFull;
+    ristovaSupplemented.push_back(Entry(D::IdentitySupplement, {ristovaForeigners.get()}));
     const auto vaccine = Entry(D::VaccineCard);
     const auto virusId = Entry(D::IdCard, {jorbomaCitizens.get()});
     const auto virusPermit = Entry(D::EntryPermit, {virusForeigners.get()});
@@ -243,8 +246,16 @@ PaperAssets::PaperAssets()
     const auto shipPermit = Entry(D::ShipEntryPermit);
     const auto safety = Entry(D::VesselSafetyCertificate, {dangerousCargo.get()});
     required->_storyRequiredDocuments = {
-        {MainStoryName::Ristova,
-         Days({{p}, {p, id}, {p, id, permit}, {p, id, permit, ticket}, {p, id, permit, ticket, work}})},
+        // The main story adds a paper every day up to its fifth, and the identity supplement of foreigners
+        // from its seventh.
+        {MainStoryName::Ristova, Days({{p},
+                                       {p, id},
+                                       {p, id, permit},
+                                       {p, id, permit, ticket},
+                                       ristovaFull,
+                                       ristovaFull,
+                                       ristovaSupplemented,
+                                       ristovaSupplemented})},
         {MainStoryName::TessuqeVirus, Days({{p, vaccine},
                                             {p, virusId, vaccine},
                                             {p, virusId, virusPermit, vaccine},
