@@ -7,6 +7,7 @@
 #include "booth/MyGameManager.h"
 #include "contracts/DayContainer.h"
 #include "core/EnumHelper.h"
+#include "core/TextArgs.h"
 #include "desk/CargoItemData.h"
 #include "desk/DocumentViewParts.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -45,11 +46,6 @@ std::string CoefficientText(float coef) {
     return paper::Native(text);
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 }  // namespace
 
 std::string DutyRefSheet::RouteLines(const TodayCountriesDuty* duty) {
@@ -60,9 +56,7 @@ std::string DutyRefSheet::RouteLines(const TodayCountriesDuty* duty) {
             const std::string to = CountriesText(row.AllDestCountry, row.DestCountries);
             if (from.empty() || to.empty()) continue;  // a row with an empty side matches no ship
             std::string line = paper::GeneralText(kRouteRowKey);
-            ReplaceAll(line, "{0}", from);
-            ReplaceAll(line, "{1}", to);
-            ReplaceAll(line, "{2}", CoefficientText(row.ExtraCoef));
+            ReplaceTextArgs(line, {from, to, CoefficientText(row.ExtraCoef)});
             if (!lines.empty()) lines += "\n";
             lines += line;
         }

@@ -5,15 +5,6 @@
 
 namespace vk {
 
-void ReplaceChatArgs(std::string& text, const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
-        for (auto at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + args[i].size()))
-            text.replace(at, placeholder.size(), args[i]);
-    }
-}
-
 bool IsBlankChatText(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }

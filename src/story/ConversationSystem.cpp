@@ -14,6 +14,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/RunningMode.h"
 #include "core/SceneService.h"
+#include "core/TextArgs.h"
 #include "core/TextView.h"
 #include "engine/base/Log.h"
 #include "engine/object/SceneQuery.h"
@@ -818,7 +819,7 @@ std::string ConversationSystem::GetTextByKey(const std::string& messageKey, bool
                                               _mainStoryName != MainStoryName::StraitofKelvora);
         if (deleteFirstCharIfNeeded && !text.empty() && marked) text.erase(0, 1);
     }
-    ReplaceChatArgs(text, args);
+    ReplaceTextArgs(text, args);
     return text;
 }
 

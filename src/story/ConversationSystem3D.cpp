@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LocalizationSystem.h"
+#include "core/TextArgs.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/SpriteRenderer.h"
@@ -182,7 +183,7 @@ std::string ConversationSystem3D::GetTextByKey(const std::string& messageKey,
     auto* localization = LocalizationSystem::GetInstance();
     if (!localization) return {};
     std::string text = localization->GetTextByKey(MainStoryName::Casual, messageKey);
-    ReplaceChatArgs(text, args);
+    ReplaceTextArgs(text, args);
     return text;
 }
 
