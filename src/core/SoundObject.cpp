@@ -23,6 +23,11 @@ void SoundObject::Awake() {
 
 void SoundObject::OnEnable() {
     FollowVolumeSetting();
+    if (_pendingFade.Get() != 0) {
+        const bool in = _pendingFade.Get() > 0;
+        _pendingFade = 0;
+        _fade = StartRoutine(in ? IEFadeIn(_pendingFadeTime) : IEFadeOut(_pendingFadeTime));
+    }
 }
 
 void SoundObject::OnDisable() {
@@ -77,11 +82,26 @@ bool SoundObject::IsPlaying() const {
     return _audioSource && _audioSource->isPlaying();
 }
 
-void SoundObject::BeginFade(Routine routine) {
+bool SoundObject::IsSwitchingOn() const {
+    // Every object up the chain is on by itself: the switch-on that runs now reaches this one soon.
+    for (const GameObject* go = &gameObject(); go; go = go->ParentObject())
+        if (!go->activeSelf()) return false;
+    return true;
+}
+
+void SoundObject::BeginFade(bool in, float time) {
     // An earlier fade stops where it is: its tween and any step it has not reached yet.
     Tweens::Kill(*_audioSource);
     StopRoutine(_fade);
-    _fade = StartRoutine(std::move(routine));
+    _pendingFade = 0;
+    if (!gameObject().activeInHierarchy() && IsSwitchingOn()) {
+        // Asked from a parent's enable hook while the hierarchy is switching on: this object is not on yet,
+        // so the fade starts from its own enable hook, a moment later in the same switch-on.
+        _pendingFade = in ? 1 : -1;
+        _pendingFadeTime = time;
+        return;
+    }
+    _fade = StartRoutine(in ? IEFadeIn(time) : IEFadeOut(time));
 }
 
 bool SoundObject::CanFade(const char* direction) const {
@@ -98,11 +118,11 @@ bool SoundObject::CanFade(const char* direction) const {
 
 void SoundObject::FadeIn(float time) {
     if (!_audioSource) _audioSource = GetComponent<AudioSource>();
-    if (CanFade("in")) BeginFade(IEFadeIn(time));
+    if (CanFade("in")) BeginFade(true, time);
 }
 
 void SoundObject::FadeOut(float time) {
-    if (CanFade("out")) BeginFade(IEFadeOut(time));
+    if (CanFade("out")) BeginFade(false, time);
 }
 
 Routine SoundObject::IEFadeIn(float time) {

@@ -1,8 +1,8 @@
 #pragma once
 // Plays one sound of the game on the audio source of its object: a random clip of its sound data at the
 // data's multiplier x the volume setting, following the setting while enabled, with fades that start after
-// 0.1 s. Without an audio source, Play still sounds once (a one-shot nobody can stop); everything else does
-// nothing.
+// 0.1 s (a fade asked while the object is switching on starts once it is on). Without an audio source, Play
+// still sounds once (a one-shot nobody can stop); everything else does nothing.
 
 #include "core/SoundData.h"
 #include "core/SoundFadeDelay.h"
@@ -48,7 +48,9 @@ private:
     Routine IEFadeOut(float time);
     // Logs why a fade cannot run.
     bool CanFade(const char* direction) const;
-    void BeginFade(Routine routine);
+    void BeginFade(bool in, float time);
+    // Off, though it and every parent are on by themselves: a switch-on is running and has not reached it.
+    bool IsSwitchingOn() const;
     // Draws a clip and puts it on the source with the loop flag; false when the data has none.
     bool LoadRandomClip();
     void FollowVolumeSetting();
@@ -58,6 +60,9 @@ private:
     RunTime<Ref<AudioSource>> _audioSource;
     RunTime<Connection> _volumeConnection;
     RunTime<RoutineHandle> _fade;
+    // A fade asked while switching on (1 in, -1 out) and its length, started once this object is on.
+    RunTime<int> _pendingFade;
+    RunTime<float> _pendingFadeTime;
 };
 
 }  // namespace vk

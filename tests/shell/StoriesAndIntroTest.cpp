@@ -52,6 +52,12 @@ TEST_F(StoriesAndIntroTest, TheCasualIntroTurnsItsPagesAndEndsInTheWalkToWork) {
     EXPECT_EQ(intro->PageCount(), 3u);
     EXPECT_EQ(PageText(),
               LocalizationSystem::GetInstance()->GetTextByKey(MainStoryName::Casual, "intro/casual/page1"));
+    // Its music fades in with the first page, though the section asks for it before the sound's object is on.
+    engine.RunGameSeconds(0.5);
+    auto* music = intro->gameObject().GetComponentInChildren<SoundObject>();
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "Routine could not be started"));
     EXPECT_FALSE(Shown("Left"));
     Click(Widget("Right"));
     Click(Widget("Right"));
