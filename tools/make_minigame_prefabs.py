@@ -285,6 +285,8 @@ def console():
         {"$type": "SortingGroup", "_sortingLayerName": "Papers"},
         {"$type": "BoxCollider2D", "_size": [4.6, 3.4]},
         {"$type": "ItemComponent", "ItemName": "Atari", "Type": "None", "PersistentType": "Persistent"},
+        # The console can be handed to an entrant who waits for it.
+        {"$type": "TaskItem"},
         {"$type": "DraggableSound", "SoundType": "Metal"},
         game,
     ], children=[
@@ -316,6 +318,7 @@ def console():
         {"$type": "SortingGroup", "_sortingLayerName": "Papers"},
         {"$type": "BoxCollider2D", "_size": [1.3, 1.0]},
         {"$type": "ItemComponent", "ItemName": "Atari", "Type": "None", "PersistentType": "Persistent"},
+        {"$type": "TaskItem"},
         {"$type": "DraggableSound", "SoundType": "Metal"},
         {"$type": "SmallAtari", "GuideBorder": {"$obj": "Border"}},
     ], children=[

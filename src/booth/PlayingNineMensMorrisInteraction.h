@@ -24,6 +24,9 @@ public:
 
     void StartInteraction() override;
     void FinishInteraction() override;
+    // The board the entrant hands over; the visit is over once the game has finished it.
+    const std::string& ItemName() const { return _itemName; }
+    bool Finished() const { return _finished; }
     // The designers' picker for the item name.
     std::vector<std::string> GetAllItemUniqueNames() const {
         return ItemNamesForPicker(_mainStoryNameEditorUse);

@@ -4,13 +4,16 @@
 #include <limits>
 #include <ostream>
 
+#include "booth/ItemReceivingInteraction.h"
 #include "booth/MyGameManager.h"
+#include "booth/PlayingNineMensMorrisInteraction.h"
 #include "contracts/IClock.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/ISectionManager.h"
 #include "core/RunningMode.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"
+#include "desk/InventoryManager.h"
 #include "economy/EndDayWarView.h"
 #include "economy/GameResultController.h"
 #include "economy/GameResultView.h"
@@ -22,10 +25,12 @@
 #include "engine/object/SceneQuery.h"
 #include "engine/reflect/EnumRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Screen.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "shell/Bot.h"
 #include "shell/BotPointer.h"
 #include "shell/DialogueBox.h"
 #include "story/ConversationSystem.h"
@@ -181,6 +186,7 @@ void Autoplay::StartScriptDay() {
     _chatChoicesMade.clear();
     _dialoguesAnswered = 0;
     _storeGivenUp.clear();
+    _itemsHanded.clear();
 }
 
 void Autoplay::Moved(std::string what) {
@@ -273,8 +279,9 @@ bool Autoplay::ActInGameScene() {
             // The day's paper is read; its button walks to work.
             return ClickButtonCalling("OnWalkToWorkClicked");
         case SectionType::MainSection:
-            // The automatic player works the day; the run picks the answers of the entrants' chats.
-            return ChooseChatOption();
+            // The automatic player works the day; the run picks the answers of the entrants' chats, hands
+            // over what the script gives and gets the board-game visits past their game.
+            return HandScriptedItems() || PlayBoardGame() || ChooseChatOption();
         case SectionType::ResultSection:
             // The day's figures are read before the night, as a player reads them.
             if (PlaySeaBorderResult()) return true;
@@ -321,6 +328,80 @@ bool Autoplay::ChooseChatOption() {
     }
     const std::size_t pick = std::min(*_chatPick.Value(), options.size() - 1);
     return Click(*options[pick], fmt::format("chat option {} of {}", pick, person));
+}
+
+namespace {
+
+// The form of a desk item a player can take: the one on the desk, else the one on the counter.
+GameObject* TakeableForm(const ItemGroupData& item) {
+    if (GameObject* desk = item.ItemObj.Get(); desk && desk->activeInHierarchy()) return desk;
+    if (GameObject* counter = item.SmallItemObj.Get(); counter && counter->activeInHierarchy())
+        return counter;
+    return nullptr;
+}
+
+}  // namespace
+
+bool Autoplay::PlayBoardGame() {
+    const PlayingNineMensMorrisInteraction* game = FindFirstObjectByType<PlayingNineMensMorrisInteraction>();
+    Bot* bot = Bot::GetInstance();
+    const InventoryManager* inventory = InventoryManager::GetInstance();
+    if (!game || game->Finished() || !bot || !inventory || bot->Carrying()) return false;
+    if (ClickShownButtonCalling("SkipGameBtnClicked")) return true;
+    for (const ItemGroupData& board : inventory->FindAllItemsByName(game->ItemName())) {
+        GameObject* counter = board.SmallItemObj.Get();
+        if (!counter || !counter->activeInHierarchy() || board.ItemObj.Get()->activeInHierarchy()) continue;
+        _lastStep = _screen + ", after carrying the board " + game->ItemName() + " onto the desk";
+        Log::Info("[Autoplay] {}: the board {} onto the desk", _screen.Value(), game->ItemName());
+        return bot->CarryItem(Ref<GameObject>(counter), bot->DeskPoint());
+    }
+    return false;
+}
+
+bool Autoplay::HandScriptedItems() {
+    Bot* bot = Bot::GetInstance();
+    const InventoryManager* inventory = InventoryManager::GetInstance();
+    if (!bot || !inventory || bot->Carrying()) return false;
+    const auto count = [inventory](const std::string& name) {
+        return inventory->FindAllItemsByName(name).size();
+    };
+    if (!_carriedItem.Value().empty()) {
+        // The carry is over: the person took the item, or it is still on the desk.
+        if (count(_carriedItem) >= _carriedCountBefore)
+            Log::Error("[Autoplay] day {}: {} did not take the {} handed to him", TodayIndex() + 1,
+                       _carriedTo.Value(), _carriedItem.Value());
+        _carriedItem.Value().clear();
+    }
+    const ChoiceScript::Day* day = ScriptToday();
+    const MyGameManager* booth = MyGameManager::GetInstance();
+    GameObject* entrant = booth ? booth->CurrentEntrantObj() : nullptr;
+    if (!day || !entrant) return false;
+    const std::string person = PersonAtBooth();
+    const auto it = day->give.find(person);
+    if (it == day->give.end()) return false;
+    std::size_t& handed = _itemsHanded.Value()[person];
+    if (handed >= it->second.size()) return false;
+    // Items go to a receiving visit, and only while it waits for them (the entrant before him may still
+    // stand at the window when the day counts the next one).
+    const auto* receiver = entrant->GetComponentInChildren<ItemReceivingInteraction>();
+    if (!receiver || receiver->State() != ReceivingInteractionState::InteractionStarted) {
+        _receiverWaitingSince.Value().reset();
+        return false;
+    }
+    // He has stepped up and started to talk: a moment for him to stand at the window, as a player takes it.
+    if (!_receiverWaitingSince.Value()) _receiverWaitingSince = Time::GameTime();
+    if (Time::GameTime() - *_receiverWaitingSince.Value() < kHandOverDelay) return false;
+    const std::string& name = it->second[handed];
+    const std::vector<ItemGroupData> items = inventory->FindAllItemsByName(name);
+    GameObject* form = items.empty() ? nullptr : TakeableForm(items.front());
+    if (!form) return false;  // not (yet) on the desk: the day may still bring it
+    ++handed;
+    _carriedItem = name;
+    _carriedTo = person;
+    _carriedCountBefore = items.size();
+    _lastStep = _screen + ", after handing the " + name + " to " + person;
+    Log::Info("[Autoplay] {}: the {} handed to {}", _screen.Value(), name, person);
+    return bot->CarryItem(Ref<GameObject>(form), bot->HandOverPoint(entrant));
 }
 
 bool Autoplay::SetResultSwitches() {
@@ -582,6 +663,19 @@ bool Autoplay::ClickScriptedDialogue(DialogueBox& box) {
             ++_dialoguesAnswered;
             return true;
         }
+    return false;
+}
+
+bool Autoplay::ClickShownButtonCalling(std::string_view method) {
+    for (Button* button : FindObjectsByType<Button>()) {
+        if (!button->IsInteractable()) continue;
+        const std::optional<Vector2> at = BotPointer::ScreenPointOf(button->gameObject());
+        if (!at || at->x < 0 || at->y < 0 || at->x > static_cast<float>(Screen::width()) ||
+            at->y > static_cast<float>(Screen::height()))
+            continue;
+        for (const ResponseCall& call : button->onClick.wired().calls)
+            if (call.Method == method) return Click(*button, std::string(method));
+    }
     return false;
 }
 

@@ -602,8 +602,12 @@ Routine Bot::IEExpectReply(int entrantLinesBefore, std::string declared) {
 }
 
 Vector3 Bot::GiveDocPoint() const {
+    return HandOverPoint(_currentEntrantObj.Get());
+}
+
+Vector3 Bot::HandOverPoint(const GameObject* entrant) const {
     // The entrant's hand-over collider takes the papers; the wired point stands in without one.
-    if (GameObject* entrant = _currentEntrantObj.Get()) {
+    if (entrant) {
         const int layer = LayerMask::NameToLayer("Entrant");
         for (Collider2D* c : entrant->GetComponentsInChildren<Collider2D>())
             if (c->gameObject().layer() == layer && c->gameObject().activeInHierarchy())
@@ -611,6 +615,18 @@ Vector3 Bot::GiveDocPoint() const {
     }
     if (GameObject* point = _giveDocPoint.Get()) return point->transform().position();
     return {};
+}
+
+Vector3 Bot::DeskPoint() const {
+    const Stamp* stamp = _stamp ? _stamp.Get() : FindFirstObjectByType<Stamp>();
+    const Vector3 under = stamp ? stamp->GetUnderStampWorldPoint() : Vector3{};
+    return {under.x - 1.5f, under.y - 2.5f, 0};
+}
+
+bool Bot::CarryItem(Ref<GameObject> item, Vector3 destWorldPoint) {
+    if (_carry.IsRunning() || !item) return false;
+    _carry = StartRoutine(DragToPoint(std::move(item), destWorldPoint));
+    return true;
 }
 
 std::vector<GameObject*> Bot::DiscrepancyButtons(DiscrepancyType kind) const {

@@ -61,6 +61,14 @@ public:
     Routine MoveCursorAndClick(Ref<GameObject> target, float delayAfterClick);
     // The paper is taken where a press reaches it (papers over it are moved aside first).
     Routine DragToPoint(Ref<GameObject> item, Vector3 destWorldPoint);
+    // A desk item carried as a run's script asks (a board game onto the desk, a present onto an entrant): one
+    // carry at a time; false while the last one is still under way.
+    bool CarryItem(Ref<GameObject> item, Vector3 destWorldPoint);
+    bool Carrying() const { return _carry.IsRunning(); }
+    // A free spot on the desk, where an item laid down opens.
+    Vector3 DeskPoint() const;
+    // Where the entrant takes what is handed to him: his hand-over collider, else the wired point.
+    Vector3 HandOverPoint(const GameObject* entrant) const;
 
 protected:
     void OnEnable() override;
@@ -143,6 +151,7 @@ private:
     bool _hasDocument = false;
     bool _hasPassport = false;
     RoutineHandle _inspection;
+    RoutineHandle _carry;
     // The day's count, for the pause once a day and the street view on every second entrant.
     bool _pausedToday = false;
     bool _lessonFollowed = false;

@@ -240,11 +240,13 @@ std::vector<std::string> ChoiceScript::UnplayedSteps() const {
         const auto named = [&, index = index](bool is, std::string_view step) {
             if (is) steps.push_back(fmt::format("days.{}.{}", index, step));
         };
+        // Items carried onto the person do not land on him yet.
         named(!day.give.empty(), "give");
         named(!day.arrest.empty(), "arrest");
         named(!day.shoot.empty(), "shoot");
         named(day.qte.has_value(), "qte");
-        named(day.skipBoardGame.has_value(), "skipBoardGame");
+        // A board game is skipped, never played out.
+        named(day.skipBoardGame == false, "skipBoardGame");
     }
     return steps;
 }

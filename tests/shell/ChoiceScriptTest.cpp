@@ -44,10 +44,16 @@ TEST(ChoiceScriptTest, AFullScriptIsReadIntoItsDays) {
     EXPECT_EQ(day->dialogues, (std::vector<std::string>{"UI/yes"}));
     EXPECT_EQ(day->store.at("Fuel"), 2);
     EXPECT_EQ(day->startWar, false);
-    // What the automatic player cannot play yet is named, so a run can refuse it.
+    // What the automatic player cannot play yet is named, so a run can refuse it: a board game is skipped,
+    // but one played out is not.
     EXPECT_EQ(script->UnplayedSteps(),
-              (std::vector<std::string>{"days.0.give", "days.0.arrest", "days.0.shoot", "days.0.qte",
-                                        "days.0.skipBoardGame"}));
+              (std::vector<std::string>{"days.0.give", "days.0.arrest", "days.0.shoot", "days.0.qte"}));
+    std::string playedError;
+    const auto played = ChoiceScript::Parse(
+        R"({"story": "Ristova", "expect": {"ending": 0, "day": 1}, "days": {"2": {"skipBoardGame": false}}})",
+        playedError);
+    ASSERT_TRUE(played) << playedError;
+    EXPECT_EQ(played->UnplayedSteps(), (std::vector<std::string>{"days.2.skipBoardGame"}));
     EXPECT_NE(script->DayAt(9), nullptr);
     EXPECT_EQ(script->DayAt(1), nullptr);  // an unlisted day takes every default
 }

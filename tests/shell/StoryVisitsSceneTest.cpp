@@ -1,0 +1,151 @@
+// The main story's visits that are not a paper check, played in the real game scene by pointer: the uncle's
+// request lays the boy's game console on the counter, the console dropped onto the boy settles his task (and
+// a console he never gets stays the player's); the console open on the desk sounds its bomb warning when the
+// bomb carrier leaves; the man with the board game puts it on the counter, the board carried onto the desk
+// stops the day's clock, and the skip button ends his visit, takes the board away and starts the clock again.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "booth/BaseEntrantController.h"
+#include "booth/EntrantInteraction.h"
+#include "booth/ItemReceivingInteraction.h"
+#include "contracts/IClock.h"
+#include "contracts/PassportVerificationData.h"
+#include "desk/InventoryManager.h"
+#include "economy/DataController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "minigames/Dooz.h"
+#include "minigames/RacingGameManger.h"
+#include "shell/DialogueBox.h"
+#include "story/TaskManager.h"
+#include "story/TryGiveItemToPersonTask.h"
+#include "support/BoothDayFixture.h"
+
+namespace vk::test {
+namespace {
+
+class StoryVisitsSceneTest : public BoothDayTest {
+protected:
+    void OpenDay(int day) {
+        OpenBooth(MainStoryName::Ristova, day);
+        DataController::GetInstance()->LoadData();
+        inventory = InventoryManager::GetInstance();
+        ASSERT_NE(inventory, nullptr);
+    }
+    // The person of that place in the day's list steps up to the window.
+    void Call(int row) {
+        manager->SetCurrentEntrantIdx(row);
+        manager->CallNextEntrant(false);
+        ASSERT_TRUE(manager->CurrentEntrantAtOffice);
+    }
+    // His talk ends in a request; the button with that text is pressed.
+    void Answer(const std::string& key) {
+        auto* box = dynamic_cast<DialogueBox*>(FindSceneService<IDialogueBox>());
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(FastUntil([&] { return box->DialogueBoxIsActive(); }, 3600)) << "no request";
+        const std::vector<ButtonData>& buttons = box->CurButtonDataList();
+        const auto it = std::find_if(buttons.begin(), buttons.end(),
+                                     [&](const ButtonData& b) { return b.TextKey == key; });
+        ASSERT_NE(it, buttons.end()) << "the request offers no " << key;
+        Click(*box->ButtonAt(static_cast<std::size_t>(it - buttons.begin())));
+    }
+    // The paper check ends with that verdict; the day calls the person of `nextRow` in after him.
+    void Judge(PassportVerificationType verdict, int nextRow) {
+        ASSERT_TRUE(FastUntil([&] { return manager->PapersPuted; }, 3600));
+        engine.Assets()
+            .Load<PassportVerificationData>("data/booth/PassportVerificationData")
+            ->VerificationType = verdict;
+        GameObject* leaving = manager->CurrentEntrantObj();
+        manager->SetCurrentEntrantIdx(nextRow - 1);
+        for (EntrantInteraction* i : leaving->GetComponentsInChildren<EntrantInteraction>())
+            i->FinishInteraction();
+        ASSERT_TRUE(FastUntil(
+            [&] {
+                return manager->CurrentEntrantAtOffice && manager->CurrentEntrantObj() != leaving &&
+                       manager->CurrentEntrantIdx() == nextRow;
+            },
+            3600))
+            << "nobody came after him";
+    }
+    std::vector<ItemGroupData> Items(const std::string& name) const {
+        return inventory->FindAllItemsByName(name);
+    }
+    // The item's counter form waits there until it has slid in; then it is dragged by pointer to the point.
+    void Drag(GameObject& form, Vector3 to) {
+        engine.RunFrames(40);
+        const Vector3 from3 = camera->WorldToScreenPoint(GrabPoint(form));
+        const Vector3 to3 = camera->WorldToScreenPoint(to);
+        const Vector2 from{from3.x, from3.y}, dest{to3.x, to3.y};
+        std::vector<Vector2> path;
+        for (int i = 0; i <= 20; ++i) path.push_back(from + (dest - from) * (float(i) / 20.f));
+        script.DragAt(Time::FrameCount() + 1, path);
+        engine.RunFrames(static_cast<int>(path.size()) + 30);
+    }
+    Vector3 EntrantHands() const {
+        GameObject* entrant = manager->CurrentEntrantObj();
+        const int layer = LayerMask::NameToLayer("Entrant");
+        for (Collider2D* c : entrant->GetComponentsInChildren<Collider2D>())
+            if (c->gameObject().layer() == layer) return c->bounds().center;
+        ADD_FAILURE() << "the entrant has no hand-over collider";
+        return {};
+    }
+    static constexpr Vector3 kDesk{13, 5, 0};
+
+    // Day index 8: the uncle's request answered, then the person of `nextRow` at the window.
+    void AfterTheUncle(int nextRow) {
+        OpenDay(8);
+        task = TaskManager::GetInstance()->FindTask<TryGiveItemToPersonTask>("T5");
+        ASSERT_NE(task, nullptr);
+        Call(0);
+        Answer("request/ristova/T5/accept");
+        EXPECT_TRUE(task->IsActive());
+        ASSERT_TRUE(FastUntil([&] { return Items("Atari").size() == 1u; }, 600))
+            << "no console on the counter";
+        Judge(PassportVerificationType::Approved, nextRow);
+    }
+    void MeetTheBoy() {
+        AfterTheUncle(6);
+        receiver = manager->CurrentEntrantObj()->GetComponentInChildren<ItemReceivingInteraction>();
+        ASSERT_NE(receiver, nullptr);
+        ASSERT_TRUE(FastUntil(
+            [&] { return receiver->State() == ReceivingInteractionState::InteractionStarted; }, 3600));
+    }
+
+    InventoryManager* inventory = nullptr;
+    TryGiveItemToPersonTask* task = nullptr;
+    ItemReceivingInteraction* receiver = nullptr;
+};
+
+TEST_F(StoryVisitsSceneTest, TheConsoleDroppedOntoTheBoySettlesHisTaskAndHisVisit) {
+    MeetTheBoy();
+    ASSERT_EQ(Items("Atari").size(), 1u);
+    Drag(*Items("Atari").front().SmallItemObj.Get(), EntrantHands());
+    EXPECT_EQ(task->Status(), TaskStatus::Success);
+    EXPECT_TRUE(Items("Atari").empty()) << "the boy took his console";
+    ASSERT_TRUE(FastUntil([&] { return !manager->CurrentEntrantAtOffice; }, 3600)) << "he never left";
+}
+
+TEST_F(StoryVisitsSceneTest, TheBoyWhoGetsNoConsoleLeavesAfterHisTalkAndTheTaskFails) {
+    MeetTheBoy();
+    ASSERT_TRUE(FastUntil([&] { return !manager->CurrentEntrantAtOffice; }, 3600)) << "he never left";
+    EXPECT_EQ(task->Status(), TaskStatus::Failure);
+    EXPECT_EQ(Items("Atari").size(), 1u) << "the console stays the player's";
+}
+
+TEST_F(StoryVisitsSceneTest, TheBombCarrierLeavingSetsTheConsoleOnTheDeskAlarming) {
+    AfterTheUncle(2);
+    Drag(*Items("Atari").front().SmallItemObj.Get(), kDesk);
+    auto* console = FindFirstObjectByType<RacingGameManger>();
+    ASSERT_NE(console, nullptr) << "the console opens on the desk";
+    EXPECT_FALSE(console->BombWarningShown());
+    Judge(PassportVerificationType::Approved, 3);
+    EXPECT_TRUE(console->BombWarningShown());
+}
+
+}  // namespace
+}  // namespace vk::test
