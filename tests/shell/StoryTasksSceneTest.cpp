@@ -181,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestDay{"JuiceSellerLetThrough", 5, 3, "T_poisoner",
                                  "request/ristova/T_poisoner/accept", PassportVerificationType::Approved,
                                  TaskStatus::Success, "end_of_day/day6/juice_seller_passed",
-                                 "end_of_day/day6/juice_seller_turned_back"}),
+                                 "end_of_day/day6/juice_seller_turned_back"},
+                      RequestDay{"SillyManLetThrough", 9, 1, "T_approve_silly_man",
+                                 "request/ristova/T_approve_silly_man/accept",
+                                 PassportVerificationType::Approved, TaskStatus::Success,
+                                 "end_of_day/day10/summary", "end_of_day/day10/silly_man_turned_back"}),
     [](const ::testing::TestParamInfo<RequestDay>& info) { return std::string(info.param.name); });
 
 // In test mode the booth's overlay lists every task of the story, a row each, one under the other below the

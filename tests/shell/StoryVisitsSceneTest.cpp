@@ -147,5 +147,31 @@ TEST_F(StoryVisitsSceneTest, TheBombCarrierLeavingSetsTheConsoleOnTheDeskAlarmin
     EXPECT_TRUE(console->BombWarningShown());
 }
 
+TEST_F(StoryVisitsSceneTest, TheBoardGameVisitStopsTheClockUntilSkippedThenTakesTheBoardAway) {
+    OpenDay(9);
+    Call(6);
+    ASSERT_TRUE(FastUntil([&] { return !Items("DoozBoard").empty(); }, 3600)) << "no board on the counter";
+    Drag(*Items("DoozBoard").front().SmallItemObj.Get(), kDesk);
+    ASSERT_NE(FindFirstObjectByType<Dooz>(), nullptr) << "the board opens on the desk";
+    IClock* clock = FindSceneService<IClock>();
+    ASSERT_NE(clock, nullptr);
+    const float stopped = clock->CurTime();
+    engine.RunGameSeconds(3);
+    EXPECT_FLOAT_EQ(clock->CurTime(), stopped) << "the game stops the day's clock";
+    EXPECT_TRUE(manager->CurrentEntrantAtOffice) << "his visit waits for the game";
+
+    Button* skip = nullptr;
+    for (Button* b : FindObjectsByType<Button>())
+        if (b->gameObject().name() == "SkipGame") skip = b;
+    ASSERT_NE(skip, nullptr);
+    Canvas::ForceUpdateCanvases();
+    Click(*skip);
+    ASSERT_TRUE(FastUntil([&] { return !manager->CurrentEntrantAtOffice; }, 3600)) << "he never left";
+    EXPECT_TRUE(Items("DoozBoard").empty()) << "he took his board with him";
+    const float restarted = clock->CurTime();
+    engine.RunGameSeconds(3);
+    EXPECT_GT(clock->CurTime(), restarted) << "the clock runs again";
+}
+
 }  // namespace
 }  // namespace vk::test
