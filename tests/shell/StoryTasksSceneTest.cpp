@@ -185,7 +185,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RequestDay{"SillyManLetThrough", 9, 1, "T_approve_silly_man",
                                  "request/ristova/T_approve_silly_man/accept",
                                  PassportVerificationType::Approved, TaskStatus::Success,
-                                 "end_of_day/day10/summary", "end_of_day/day10/silly_man_turned_back"}),
+                                 "end_of_day/day10/summary", "end_of_day/day10/silly_man_turned_back"},
+                      RequestDay{"WidowLetThrough", 12, 1, "T6", "request/ristova/T6/accept",
+                                 PassportVerificationType::Approved, TaskStatus::Success,
+                                 "end_of_day/day13/edda_passed", "end_of_day/day13/edda_turned_back"},
+                      RequestDay{"WidowTurnedBack", 12, 1, "T6", "request/ristova/T6/accept",
+                                 PassportVerificationType::Rejected, TaskStatus::Failure,
+                                 "end_of_day/day13/edda_turned_back", "end_of_day/day13/edda_passed"}),
     [](const ::testing::TestParamInfo<RequestDay>& info) { return std::string(info.param.name); });
 
 // In test mode the booth's overlay lists every task of the story, a row each, one under the other below the
