@@ -595,8 +595,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoryDay{MainStoryName::Ristova, 10}, StoryDay{MainStoryName::Ristova, 11},
                       StoryDay{MainStoryName::Ristova, 12}, StoryDay{MainStoryName::Ristova, 13},
                       StoryDay{MainStoryName::Ristova, 14}, StoryDay{MainStoryName::Ristova, 15},
-                      StoryDay{MainStoryName::Ristova, 16}, StoryDay{MainStoryName::TessuqeVirus, 0},
-                      StoryDay{MainStoryName::StraitofKelvora, 0}),
+                      StoryDay{MainStoryName::Ristova, 16}, StoryDay{MainStoryName::Ristova, 17},
+                      StoryDay{MainStoryName::TessuqeVirus, 0}, StoryDay{MainStoryName::StraitofKelvora, 0}),
     [](const ::testing::TestParamInfo<StoryDay>& info) {
         return std::string(EnumName(info.param.story)) + "_Day" + std::to_string(info.param.day + 1);
     });
