@@ -228,15 +228,15 @@ def day(index, *steps):
     return {"Day": index, "ChainTutorialDataList": list(steps)}
 
 
-# The main road of a first day: read the letter, call the first entrant through the microphone panel, take his
-# passport onto the desk, stamp it and hand it back with the other papers the day asks for. Every first day's
-# letter has one page.
-def first_day(with_passport=True, other_papers=()):
+# The main road of a first day: read the letter, call the first entrant through the microphone panel, take the
+# papers to read onto the desk (his passport last: it is the one stamped), stamp the passport and hand it back
+# with the other papers the day asks for. Every first day's letter has one page.
+def first_day(other_papers=(), read_first=()):
     steps = [step("RegulationPaper1PageCasual"), step("TouchMicrophone"), step("NextPersonButton")]
-    if with_passport:
-        steps += [step("DragDocToTheRight", DocumentType="Passport"), step("OpenStamp"),
-                  step("PressAnyStampButton"), step("DragDocToTheEntrant", DocumentType="Passport")]
-        steps += [step("DragDocToTheEntrant", DocumentType=paper) for paper in other_papers]
+    steps += [step("DragDocToTheRight", DocumentType=paper) for paper in read_first]
+    steps += [step("DragDocToTheRight", DocumentType="Passport"), step("OpenStamp"),
+              step("PressAnyStampButton"), step("DragDocToTheEntrant", DocumentType="Passport")]
+    steps += [step("DragDocToTheEntrant", DocumentType=paper) for paper in other_papers]
     return day(0, *steps)
 
 
@@ -280,8 +280,10 @@ def tutorial_prefab():
              "List": [first_day(), tool_day(5, "FingerPrintButton"), tool_day(7, "ScanButton")]},
             # The virus story's first day asks for the vaccine card too.
             {"MainStoryName": "TessuqeVirus", "List": [first_day(other_papers=["VaccineCard"])]},
-            # Ships bring other papers than a passport: the sea border teaches the letter and the panel.
-            {"MainStoryName": "StraitofKelvora", "List": [first_day(with_passport=False)]},
+            # A ship's captain brings the ship's shipping bill beside his own passport: the bill is read on the desk
+            # first, then the passport is stamped, and both go back.
+            {"MainStoryName": "StraitofKelvora",
+             "List": [first_day(other_papers=["ShippingBill"], read_first=["ShippingBill"])]},
         ],
         # The steps that bring their own highlight have a record for their instruction only.
         "_tutorialObjectsList": records + [

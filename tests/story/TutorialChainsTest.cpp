@@ -91,15 +91,25 @@ protected:
                 break;
             }
             case TutorialType::DragDocToTheRight: {
-                // The entrant walks in and hands his papers over; the step then frames the passport.
-                Tutorial* step = tutorial->CurTutorialStep();
+                // The entrant walks in and hands his papers over; the step then frames the paper it names.
+                Ref<Tutorial> step(tutorial->CurTutorialStep());
+                const TutorialData* data = tutorial->CurTutorialData();
+                ASSERT_NE(data, nullptr);
                 ASSERT_TRUE(engine.RunUntil([&] { return !step || step->HandCursor() != nullptr; }, 60 * 60))
                     << "the papers never come";
-                MainDocumentItem* passport = InView(DocumentType::Passport);
-                ASSERT_NE(passport, nullptr);
-                ASSERT_TRUE(passport->TutorialParent && passport->TutorialParent->activeInHierarchy());
-                // Where the passport shows: other papers may lie over part of it.
-                DragWorld(GrabPoint(passport->gameObject()), Under("Points/RightTargetPoint").position());
+                ASSERT_TRUE(step) << "the step ended before the player moved the paper";
+                MainDocumentItem* paper = InView(data->DocumentType);
+                ASSERT_NE(paper, nullptr) << EnumName(data->DocumentType);
+                ASSERT_TRUE(paper->TutorialParent && paper->TutorialParent->activeInHierarchy());
+                // The frame lies on the paper it names, and the hand starts there.
+                const Bounds frame = RendererBounds(*paper->TutorialParent);
+                const Bounds form = RendererBounds(paper->gameObject());
+                EXPECT_TRUE(form.Contains(frame.center)) << "the frame is not on the paper";
+                EXPECT_LT((step->HandCursor()->transform().position() - paper->transform().position()).Magnitude(),
+                          form.extents.Magnitude() + 0.5f)
+                    << "the hand does not start from the paper";
+                // Where the paper shows: other papers may lie over part of it.
+                DragWorld(GrabPoint(paper->gameObject()), Under("Points/RightTargetPoint").position());
                 break;
             }
             case TutorialType::OpenStamp:
