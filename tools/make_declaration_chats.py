@@ -17,7 +17,8 @@ from general_texts import texts
 
 # What a run writes (tools/check_generators.py compares it); the lines go into the general text tables
 # through make_general_texts.py, their one writer.
-OUTPUTS = ["resources/data/story/conversations/general/declared_*.json", "resources/prefabs/story/ChatPanel.json"]
+OUTPUTS = ["resources/data/story/conversations/general/declared_*.json",
+           "resources/data/story/conversations/general/ship_request_*.json", "resources/prefabs/story/ChatPanel.json"]
 CONVERSATIONS = "resources/data/story/conversations/general"
 CHAT_PANEL = "resources/prefabs/story/ChatPanel.json"
 
@@ -535,6 +536,50 @@ DENIAL = {
 }
 
 
+# On the sea border a ship's master steps up instead of a traveller: his greeting ("KelvoraRequestDocuments", in
+# the place of a traveller's "RequestDocuments") comes before the inspector asks for the papers; one line of each
+# side drawn in turn.
+SHIP_REQUEST = {
+    "inspector_1": texts(
+        "Welcome to the harbour post, captain.", "مرحباً بك في مركز الميناء أيها القبطان.",
+        "Добро пожаловать на портовый пост, капитан.", "Willkommen am Hafenposten, Kapitän.",
+        "Bienvenido al puesto del puerto, capitán.", "港の検問所へようこそ、船長。",
+        "Witamy na posterunku portowym, kapitanie.", "Bienvenue au poste du port, capitaine.",
+        "Bem-vindo ao posto do porto, capitão.", "Selamat datang di pos pelabuhan, Kapten.",
+        "Chào mừng đến trạm cảng, thuyền trưởng.", "ناخدا، به پاسگاه بندر خوش آمدید."),
+    "inspector_2": texts(
+        "Next ship. Her master, step up.", "السفينة التالية. ليتقدّم قبطانها.",
+        "Следующее судно. Капитан, подойдите.", "Nächstes Schiff. Der Kapitän, bitte vortreten.",
+        "Siguiente barco. Que se acerque su capitán.", "次の船。船長、前へ。",
+        "Następny statek. Kapitan, proszę podejść.", "Navire suivant. Que son capitaine s'avance.",
+        "Próximo navio. O capitão, aproxime-se.", "Kapal berikutnya. Kaptennya, silakan maju.",
+        "Tàu tiếp theo. Thuyền trưởng, mời lên.", "کشتی بعدی. ناخدایش جلو بیاید."),
+    "entrant_1": texts(
+        "Good day, officer. My ship waits at the mooring.", "طاب يومك أيها الضابط. سفينتي تنتظر عند المرسى.",
+        "Добрый день, офицер. Моё судно ждёт у причала.", "Guten Tag. Mein Schiff wartet am Liegeplatz.",
+        "Buenos días, agente. Mi barco espera en el amarre.", "こんにちは。船は係留所で待っています。",
+        "Dzień dobry. Mój statek czeka przy nabrzeżu.", "Bonjour, monsieur l'agent. Mon navire attend au mouillage.",
+        "Bom dia. Meu navio espera no atracadouro.", "Selamat siang, Pak. Kapal saya menunggu di tambatan.",
+        "Chào ông. Tàu của tôi đang chờ ở bến.", "روز بخیر. کشتی‌ام کنار اسکله منتظر است."),
+    "entrant_2": texts(
+        "Greetings from the bridge. We would like to pass today.", "تحية من قمرة القيادة. نودّ العبور اليوم.",
+        "Привет с мостика. Мы хотели бы пройти сегодня.", "Grüße von der Brücke. Wir möchten heute noch durch.",
+        "Saludos desde el puente. Querríamos pasar hoy.", "ブリッジからご挨拶を。今日中に通りたいのですが。",
+        "Pozdrowienia z mostka. Chcielibyśmy dziś przepłynąć.", "Salutations de la passerelle. Nous voudrions passer aujourd'hui.",
+        "Saudações da ponte. Queremos passar hoje.", "Salam dari anjungan. Kami ingin lewat hari ini.",
+        "Chào từ buồng lái. Chúng tôi muốn qua trong hôm nay.", "سلام از پل فرماندهی. می‌خواهیم امروز عبور کنیم."),
+}
+
+
+def ship_request():
+    """The lines of the ship's request (key -> texts) and its general conversation."""
+    lines = {f"chat/general/ship_request/{part}": words for part, words in SHIP_REQUEST.items()}
+    chats = {side: [{"$ref": f"data/story/conversations/general/ship_request_{part}"}
+                    for part in SHIP_REQUEST if part.startswith(side)] for side in ("inspector", "entrant")}
+    entry = {"ConversationType": "KelvoraRequestDocuments", "EntrantChat": {"Chat": chats["entrant"]},
+             "InspectorChat": {"Chat": chats["inspector"]}}
+    return lines, entry
+
 def conversation(key):
     return {"$asset": "ConversationMessageList", "InitialDelay": 0, "ClockType": "PauseIfConversationLong",
             "List": [{"MainStoryName": "Casual", "MessageKey": key, "Delay": 1.15}]}
@@ -569,7 +614,9 @@ def declarations():
 
 
 def text_lines():
-    return declarations()[0]
+    lines = declarations()[0]
+    lines.update(ship_request()[0])
+    return lines
 
 
 def main():
@@ -578,6 +625,12 @@ def main():
         if key.startswith("chat/general/declared/"):
             subject, part = key[len("chat/general/declared/"):].split("/")
             write_json(os.path.join(CONVERSATIONS, f"declared_{subject}_{part}.json"), conversation(key))
+
+    ship_lines, ship_entry = ship_request()
+    for key in ship_lines:
+        part = key[len("chat/general/ship_request/"):]
+        write_json(os.path.join(CONVERSATIONS, f"ship_request_{part}.json"), conversation(key))
+    entries.append(ship_entry)
 
     panel = json.load(open(CHAT_PANEL, encoding="utf-8"))
     system = panel["Root"]["Components"][0]
