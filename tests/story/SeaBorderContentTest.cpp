@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -61,6 +62,19 @@ const json* OnlyWith(const json& document, const std::string& member) {
 std::map<std::string, std::string> Table(const std::string& file, const char* language) {
     StoryContent content;
     return content.Texts(file, language);
+}
+
+// "sprites/<sheet>#<name>": the sheet's list names the sprite.
+bool SheetHasSprite(const std::string& reference) {
+    const auto hash = reference.find('#');
+    if (hash == std::string::npos) return false;
+    std::ifstream file(VK_SOURCE_DIR "/resources/" + reference.substr(0, hash) + ".json");
+    if (!file) return false;
+    const json sheet = json::parse(file, nullptr, false);
+    if (!sheet.is_object()) return false;
+    for (const auto& sprite : sheet.value("sprites", json::array()))
+        if (sprite.value("name", "") == reference.substr(hash + 1)) return true;
+    return false;
 }
 
 class SeaBorderContentTest : public EngineTest {
@@ -140,6 +154,24 @@ TEST_F(SeaBorderContentTest, EveryCargoCategoryShippedHasAHullOfItsOwn) {
                 EXPECT_TRUE(hulls.count(EnumName(creator->ShipMainContainerType())))
                     << creator->path() << ": the first template would stand in";
             }
+}
+
+// The shipping bill shows each cargo line by its item's icon: an icon drawn for one category and shown for
+// another (rifles under the radiation sign) tells the player the wrong thing about the cargo.
+TEST_F(SeaBorderContentTest, EveryCargoIconStandsForOneCategoryAndExists) {
+    const auto* database = engine.Assets().Load<CargoDatabase>("data/desk/CargoDatabase");
+    ASSERT_TRUE(database);
+    ASSERT_FALSE(database->Items.empty());
+    std::map<std::string, std::set<std::string>> categoriesOfIcon;
+    for (const auto& ref : database->Items) {
+        const CargoItemData* item = ref.Get();
+        ASSERT_TRUE(item);
+        SCOPED_TRACE(item->ItemName);
+        EXPECT_TRUE(SheetHasSprite(item->Icon)) << item->Icon;
+        categoriesOfIcon[item->Icon].insert(std::string(EnumName(item->Cat)));
+    }
+    for (const auto& [icon, categories] : categoriesOfIcon)
+        EXPECT_EQ(categories.size(), 1u) << icon << " is shown for " << ::testing::PrintToString(categories);
 }
 
 TEST_F(SeaBorderContentTest, EveryCountryHasFlagIconColourAndANameInEveryLanguage) {

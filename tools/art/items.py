@@ -337,7 +337,8 @@ def paint_printer(ctx, w, h):
 
 CARGO = {
     "food": "#c9873a", "fuel": "#3a3d44", "clothing": "#6a5aa0", "mineral": "#8a7a6a", "medicine": "#d9dcd8",
-    "radioactive": "#e0c640",
+    "radioactive": "#e0c640", "military": "#5d6b3a", "technology": "#2f6b4f", "chemicals": "#4a8fb0",
+    "appliances": "#e6e8ea", "industrial": "#7d8894",
 }
 
 
@@ -363,6 +364,38 @@ def paint_cargo(kind):
             ctx.rectangle(w / 2 - 6, h / 2 - 18, 12, 36)
             ctx.rectangle(w / 2 - 18, h / 2 - 6, 36, 12)
             ctx.fill()
+        elif kind == "military":
+            # An olive crate with a rifle stencilled on its lid.
+            d.rrect(ctx, 6, 16, w - 12, h - 28, 4, fill=c, width=3)
+            d.line(ctx, [(6, 30), (w - 6, 30)], d.INK, 2)
+            d.poly(ctx, [(14, 50), (50, 46), (50, 42), (66, 42), (66, 47), (58, 49), (40, 54), (34, 62), (28, 62),
+                         (30, 54), (14, 56)], fill="#2a2e22", width=1.5)
+        elif kind == "technology":
+            # A microchip with its legs.
+            for i in range(4):
+                y = 22 + i * 12
+                d.line(ctx, [(10, y), (w - 10, y)], "#c9a43a", 3)
+                x = 22 + i * 12
+                d.line(ctx, [(x, 10), (x, h - 10)], "#c9a43a", 3)
+            d.rrect(ctx, 18, 18, w - 36, h - 36, 4, fill=c, width=3)
+            d.rrect(ctx, 30, 30, w - 60, h - 60, 2, fill="#1c3a2b", width=1.5)
+        elif kind == "chemicals":
+            # A flask with a liquid.
+            d.poly(ctx, [(32, 8), (48, 8), (48, 30), (w - 10, h - 10), (10, h - 10), (32, 30)], fill="#eef3f5", width=3)
+            d.poly(ctx, [(22, 50), (58, 50), (w - 12, h - 12), (12, h - 12)], fill=c, outline=None)
+            d.line(ctx, [(28, 8), (52, 8)], d.INK, 3)
+        elif kind == "appliances":
+            # A refrigerator with two doors.
+            d.rrect(ctx, 20, 6, w - 40, h - 12, 5, fill=c, width=3)
+            d.line(ctx, [(20, 32), (w - 20, 32)], d.INK, 2)
+            d.line(ctx, [(w - 28, 14), (w - 28, 26)], d.INK, 3)
+            d.line(ctx, [(w - 28, 40), (w - 28, 56)], d.INK, 3)
+        elif kind == "industrial":
+            # Three steel girders stacked.
+            for i, y in enumerate((h - 24, h - 40, h - 56)):
+                x0 = 10 + (i % 2) * 6
+                d.rrect(ctx, x0, y, w - 26, 12, 2, fill=c, width=2.5)
+                d.line(ctx, [(x0 + 4, y + 6), (x0 + w - 30, y + 6)], d.shade(c, 0.3), 2)
         elif kind == "radioactive":
             d.ellipse(ctx, w / 2, h / 2, w / 2 - 6, h / 2 - 6, fill=c, width=3)
             for i in range(3):
