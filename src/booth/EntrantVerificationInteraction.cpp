@@ -25,6 +25,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "engine/reflect/EnumRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "papers/Entrant.h"
@@ -39,7 +40,8 @@ VK_TYPE(EntrantVerificationInteraction, EntrantInteraction, _suggestionType, _ma
         _suggestionMoneyRange, _messageIdxToPutPapers, _putPassportAgainIfRejected,
         _hasRequestDocsConversation, _hasFirstConversation, _hasDocVerificationConversation,
         _hasArrestConversation, _hasPutPassportAgainConversation,
-        _hasDocVerificationAfterPutPassportAgainConversation, _suggestionProbability);
+        _hasDocVerificationAfterPutPassportAgainConversation, _suggestionProbability, _dutyMoneyCounterSpot,
+        _dutyMoneySpacing);
 VK_METHODS(EntrantVerificationInteraction, OnDiscrepancyDetected, ScanForChipBtnClicked,
            ArrestingConversationEnd, FinishArrestInteraction);
 
@@ -273,8 +275,13 @@ void EntrantVerificationInteraction::PutCargoesDutyMoney() {
     }
     IInventoryManager* inventory = FindSceneService<IInventoryManager>();
     if (!inventory) return;
-    const auto put = [inventory](const char* name, int count) {
-        Ref<GameObject> counter = inventory->AddItemOnCounter(name);
+    const GameConfig* config = GameConfig::GetInstance();
+    // The automatic player looks for what lands on the counter where the inventory puts it.
+    const bool bot = config && config->IsBot();
+    int laid = 0;
+    const auto put = [&](const char* name, int count) {
+        const Vector2 spot{_dutyMoneyCounterSpot.x + _dutyMoneySpacing * float(laid++), _dutyMoneyCounterSpot.y};
+        Ref<GameObject> counter = bot ? inventory->AddItemOnCounter(name) : inventory->AddItemOnCounterAt(name, spot);
         GameObject* go = counter.Get();
         if (!go) return;
         // Both forms of the bundle hold its notes: its desk form is its twin by name.

@@ -16,6 +16,7 @@
 #include "contracts/IConversationSystem.h"
 #include "core/IntRange.h"
 #include "core/MainStoryName.h"
+#include "engine/math/Vector.h"
 #include "engine/base/Signal.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
@@ -153,6 +154,11 @@ private:
     bool _hasPutPassportAgainConversation = true;
     bool _hasDocVerificationAfterPutPassportAgainConversation = true;
     float _suggestionProbability = 0.2f;
+    // Where a ship's duty money lies on the counter (world x and y; the bundles of the three kinds side by side,
+    // `_dutyMoneySpacing` apart): right of the spot where the papers land, above the conversation transcript,
+    // so that it covers neither.
+    Vector2 _dutyMoneyCounterSpot{6.3f, 2.65f};
+    float _dutyMoneySpacing = 0.62f;
 
     // The visit.
     RunTime<bool> _isArrested;

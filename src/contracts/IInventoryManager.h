@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
@@ -17,6 +18,9 @@ public:
     // Both forms of the named item (a story item, or a collection item), put on the counter; the counter
     // form, or empty when the name is unknown.
     virtual Ref<GameObject> AddItemOnCounter(const std::string& itemName) = 0;
+    // The same, its counter form laid at that world x and y (without the slide onto the counter, which lands
+    // where the papers land).
+    virtual Ref<GameObject> AddItemOnCounterAt(const std::string& itemName, Vector2 at) = 0;
     virtual Ref<GameObject> AddCollectionItemOnCounter(const std::string& itemName) = 0;
     // The money as notes on the counter: the counter form of each note.
     virtual std::vector<Ref<GameObject>> AddMoneyOnCounter(int value) = 0;

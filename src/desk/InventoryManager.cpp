@@ -67,11 +67,15 @@ void InventoryManager::Raise(std::vector<ItemChangedData> changes) {
         Log::Warning("[Inventory] {} has no items-changed channel", DebugName());
 }
 
-ItemGroupData InventoryManager::AddItem(const std::string& itemName, bool isOnSmallDesk) {
+ItemGroupData InventoryManager::AddItem(const std::string& itemName, bool isOnSmallDesk,
+                                        std::optional<Vector2> counterSpot) {
     if (!HasPoints()) throw std::invalid_argument("the inventory cannot make '" + itemName + "'");
     ItemGroupData item = _itemFactory->CreateItem(itemName, *_smallDeskPoint, *_rightDeskPoint,
                                                   *_invisiblePoint, isOnSmallDesk);
-    AddToInventory(item, isOnSmallDesk);
+    // A form laid at a spot of its own stays there: the slide-in would land it where the papers land.
+    if (GameObject* counter = item.SmallItemObj.Get(); counter && counterSpot)
+        counter->transform().SetPosition({counterSpot->x, counterSpot->y, counter->transform().position().z});
+    AddToInventory(item, isOnSmallDesk, !counterSpot);
     return item;
 }
 
@@ -92,14 +96,14 @@ std::string InventoryManager::GetRandomCollectionName(int collectionStartIdx) co
     return _itemFactory->GetRandomCollectionName(collectionStartIdx);
 }
 
-void InventoryManager::AddToInventory(const ItemGroupData& itemGroup, bool isOnSmallDesk) {
+void InventoryManager::AddToInventory(const ItemGroupData& itemGroup, bool isOnSmallDesk, bool slideIn) {
     for (const auto* form : {&itemGroup.ItemObj, &itemGroup.SmallItemObj})
         if (ItemComponent* c = ItemOf(*form); c && c->PersistentType == PersistentType::PartiallyPersistent)
             c->ResetRemainingDays();
     _currentItemGroupList.push_back(itemGroup);
     // The counter form slides onto the counter when the item arrives there.
     Raise({ItemChange(itemGroup.ItemObj, ItemChangeType::Added, false),
-           ItemChange(itemGroup.SmallItemObj, ItemChangeType::Added, true, isOnSmallDesk && !IsBot())});
+           ItemChange(itemGroup.SmallItemObj, ItemChangeType::Added, true, slideIn && isOnSmallDesk && !IsBot())});
 }
 
 std::vector<ItemGroupData> InventoryManager::AddMoney(int value, bool isOnSmallDesk) {
@@ -140,6 +144,15 @@ void InventoryManager::RemoveItemByGroup(size_t index) {
 Ref<GameObject> InventoryManager::AddItemOnCounter(const std::string& itemName) {
     try {
         return AddItem(itemName, true).SmallItemObj;
+    } catch (const std::invalid_argument& e) {
+        Log::Error("{}", e.what());
+        return {};
+    }
+}
+
+Ref<GameObject> InventoryManager::AddItemOnCounterAt(const std::string& itemName, Vector2 at) {
+    try {
+        return AddItem(itemName, true, at).SmallItemObj;
     } catch (const std::invalid_argument& e) {
         Log::Error("{}", e.what());
         return {};

@@ -37,7 +37,8 @@ public:
 
     // Both forms of the named item, added: on the counter with the slide-in (isOnSmallDesk) or ready on the
     // desk. An unknown name throws std::invalid_argument and adds nothing.
-    ItemGroupData AddItem(const std::string& itemName, bool isOnSmallDesk);
+    ItemGroupData AddItem(const std::string& itemName, bool isOnSmallDesk,
+                          std::optional<Vector2> counterSpot = std::nullopt);
     ItemGroupData AddCollectionItem(const std::string& itemName, bool isOnSmallDesk);
     // A random one of the three collection pieces from that start position.
     ItemGroupData AddCollectionItem(int collectionStartIdx, bool isOnSmallDesk);
@@ -48,6 +49,7 @@ public:
     // The booth's hand-overs on the counter (bribes), answered by the counter forms; an unknown name is
     // logged and gives none.
     Ref<GameObject> AddItemOnCounter(const std::string& itemName) override;
+    Ref<GameObject> AddItemOnCounterAt(const std::string& itemName, Vector2 at) override;
     Ref<GameObject> AddCollectionItemOnCounter(const std::string& itemName) override;
     std::vector<Ref<GameObject>> AddMoneyOnCounter(int value) override;
 
@@ -76,7 +78,8 @@ protected:
 
 private:
     Routine IELoadNextFrame();
-    void AddToInventory(const ItemGroupData& itemGroup, bool isOnSmallDesk);
+    // `slideIn`: the counter form slides onto the counter (to a landing place of the drag manager's).
+    void AddToInventory(const ItemGroupData& itemGroup, bool isOnSmallDesk, bool slideIn = true);
     void RemoveItemByGroup(size_t index);
     void Raise(std::vector<ItemChangedData> changes);
     // The points; false (logged) when the scene left one out.

@@ -28,6 +28,7 @@
 #include "contracts/PassportVerificationData.h"
 #include "engine/assets/PrefabBuilder.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Transform.h"
 #include "support/FakePlayerAssetManager.h"
 
 namespace vk::test {
@@ -186,6 +187,11 @@ private:
 class FakeInventory : public Component, public IInventoryManager {
 public:
     Ref<GameObject> AddItemOnCounter(const std::string& name) override { return Make(name); }
+    Ref<GameObject> AddItemOnCounterAt(const std::string& name, Vector2 at) override {
+        Ref<GameObject> item = Make(name);
+        if (GameObject* go = item.Get()) go->transform().SetPosition({at.x, at.y, 0});
+        return item;
+    }
     Ref<GameObject> AddCollectionItemOnCounter(const std::string& name) override {
         return Make("collection " + name);
     }
