@@ -129,7 +129,7 @@ void BM_DrawList1500Sprites60Texts(benchmark::State& state) {
             benchmark::DoNotOptimize(vertices.data());
         },
         20);
-    vk::bench::Report(state, "draw list, 1,500 sprites + 60 texts", f, 2.0);
+    vk::bench::Report(state, "draw list, 1,500 sprites + 60 texts", f, 1.5);
     state.counters["items"] = static_cast<double>(list.items.size());
     state.counters["texts"] = static_cast<double>(list.texts.size());
     state.counters["quads"] = static_cast<double>(quads.size());

@@ -139,7 +139,7 @@ void ReportScaling(benchmark::State& state, const std::string& figure, const vk:
     if (auto it = PerObjectAt1k().find(figure); it != PerObjectAt1k().end() && count != 1000) {
         double flat = perObject / it->second;
         state.counters["per_object_vs_1k"] = flat;
-        std::fprintf(stderr, "%-44s per object %6.1f ns, %4.2fx the cost at 1k (target <= 2x)\n", "",
+        std::fprintf(stderr, "%-44s per object %6.1f ns, %4.2fx the cost at 1k (target <= 1.3x)\n", "",
                      perObject * 1e9, flat);
     }
 }
@@ -207,7 +207,7 @@ void BM_SceneTeardown(benchmark::State& state) {
         });
     ReportScaling(state, "scene teardown", f, count, 0);
     if (count == 100000)
-        std::fprintf(stderr, "%-44s %6.1f ms for 100k objects (target < 50 ms)\n", "", f.now * 1e3);
+        std::fprintf(stderr, "%-44s %6.1f ms for 100k objects (target < 30 ms)\n", "", f.now * 1e3);
 }
 BENCHMARK(BM_SceneTeardown)->Apply(AtThreeSizes)->Iterations(5);
 

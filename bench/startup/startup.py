@@ -19,7 +19,7 @@ import sys
 import tempfile
 import time
 
-TARGETS = {"window": (1.3, None), "headless": (1.5, 2.0)}
+TARGETS = {"window": (1.2, 1.3), "headless": (1.3, 1.5)}
 
 
 def run(cmd, env):
