@@ -71,11 +71,14 @@ std::vector<Collider2D*> Overlapping(int layerMask, Test&& test) {
     return out;
 }
 
+// Nearest along the ray first, then the one on top.
+bool HitBefore(const RaycastHit2D& a, const RaycastHit2D& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return OnTop(a.collider, b.collider);
+}
+
 void SortHits(std::vector<RaycastHit2D>& hits) {
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& a, const RaycastHit2D& b) {
-        if (a.distance != b.distance) return a.distance < b.distance;
-        return OnTop(a.collider, b.collider);
-    });
+    std::stable_sort(hits.begin(), hits.end(), HitBefore);
 }
 
 Shape2D BoxShape(Vector2 center, Vector2 size, float angle) {
@@ -227,9 +230,22 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     return hits;
 }
 
+// The first of GetRayIntersectionAll's hits, found in one pass: the pointer asks this every frame, and most
+// colliders cannot come before the best hit so far, so their shapes are not tested.
 RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float distance, int layerMask) {
-    auto all = GetRayIntersectionAll(ray, distance, layerMask);
-    return all.empty() ? RaycastHit2D{} : all.front();
+    RaycastHit2D best;
+    if (std::fabs(ray.direction.z) < 1e-6f) return best;
+    for (Collider2D* c : TheWorld().colliders) {
+        if (!Usable(c) || !LayerMask::Contains(layerMask, c->gameObject().layer())) continue;
+        float t = (c->depth() - ray.origin.z) / ray.direction.z;
+        if (t < 0 || t > distance) continue;
+        RaycastHit2D hit{c, {}, {0, 0}, t};
+        if (best.collider && !HitBefore(hit, best)) continue;
+        Vector3 p = ray.GetPoint(t);
+        hit.point = {p.x, p.y};
+        if (c->OverlapPoint(hit.point)) best = hit;
+    }
+    return best;
 }
 
 std::vector<RaycastHit2D> Physics2D::GetRayIntersectionAll(const Ray& ray, float distance, int layerMask) {

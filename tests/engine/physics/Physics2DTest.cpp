@@ -240,6 +240,34 @@ TEST_F(Physics2DTest, CameraRayMeetsColliderPlanesNearestFirst) {
     EXPECT_FALSE(Physics2D::GetRayIntersection(Ray({0, 0, -10}, {0, 0, -1})));
 }
 
+// The single hit is the first of the sorted list: a nearer collider the point misses does not count, a tie in
+// depth goes to the one enabled last, a masked layer is skipped, and a ray too short finds nothing.
+TEST_F(Physics2DTest, CameraRayTakesTheFirstOfAllItsHits) {
+    Box("near-miss", {3, 0, -9}, {1, 1});
+    BoxCollider2D* tieA = Box("tie-a", {0, 0, -5});
+    Box("tie-b", {0, 0, -5});
+    Box("masked", {0, 0, -7}, {2, 2}, LayerMask::NameToLayer("Stamp"));
+    Box("far", {0, 0, 0}, {20, 20});
+    const Ray ray({0.5f, 0.5f, -10}, {0, 0, 1});
+    const int noStamp = ~(1 << LayerMask::NameToLayer("Stamp"));
+    auto first = [&](float distance) {
+        RaycastHit2D one = Physics2D::GetRayIntersection(ray, distance, noStamp);
+        auto all = Physics2D::GetRayIntersectionAll(ray, distance, noStamp);
+        EXPECT_EQ(one.collider, all.empty() ? nullptr : all.front().collider);
+        if (!all.empty()) {
+            EXPECT_EQ(one.point, all.front().point);
+            EXPECT_FLOAT_EQ(one.distance, all.front().distance);
+        }
+        return one ? one.collider->gameObject().name() : std::string("none");
+    };
+    EXPECT_EQ(first(100), "tie-b");
+    tieA->SetEnabled(false);
+    tieA->SetEnabled(true);
+    EXPECT_EQ(first(100), "tie-a");
+    EXPECT_EQ(first(3), "none");
+    EXPECT_EQ(Physics2D::GetRayIntersection(ray, 100).collider->gameObject().name(), "masked");
+}
+
 TEST_F(Physics2DTest, OverlapBoxSkipsMaskedLayersAndPicksTheNearest) {
     Box("bar-mark", {0, 0, -9}, {1, 1}, LayerMask::NameToLayer("Stamp"));
     Box("desk-paper", {0.85f, 0, -1}, {1, 1});
