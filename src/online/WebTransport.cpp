@@ -1,7 +1,5 @@
 #include "online/WebTransport.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -12,12 +10,18 @@
 #include <utility>
 
 #include "engine/Engine.h"
+#include "online/CurlLibrary.h"
 
 namespace vk {
 
 namespace {
 
 const bool kResetHook = (Engine::AddResetHook([] { WebTransport::Instance().Shutdown(); }), true);
+
+// The web library; only called once CurlLibrary::Get() has answered (Start and IsAllowedAddress ask first).
+const CurlLibrary& Curl() {
+    return *CurlLibrary::Get();
+}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -64,15 +68,13 @@ struct WebTransport::Impl {
 
     void EnsureWorker() {
         if (worker.joinable()) return;
-        static std::once_flag globalInit;
-        std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        multi = curl_multi_init();
+        multi = Curl().multi_init();
         stop = false;
         worker = std::thread([this] { Run(); });
     }
 
     void Wake() {
-        if (multi) curl_multi_wakeup(multi);
+        if (multi) Curl().multi_wakeup(multi);
     }
 
     void Shutdown() {
@@ -82,7 +84,7 @@ struct WebTransport::Impl {
             worker.join();
         }
         if (multi) {
-            curl_multi_cleanup(multi);
+            Curl().multi_cleanup(multi);
             multi = nullptr;
         }
         std::lock_guard lock(mutex);
@@ -93,40 +95,40 @@ struct WebTransport::Impl {
     }
 
     static CURL* MakeEasy(Transfer& t, const WebTransferRequest& request) {
-        CURL* easy = curl_easy_init();
+        CURL* easy = Curl().easy_init();
         if (!easy) return nullptr;
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxReplyBytes));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteReply);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, "Varkona");
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
+        Curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
+        Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
+        Curl().easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(MaxReplyBytes));
+        Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, WriteReply);
+        Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, t.error);
+        Curl().easy_setopt(easy, CURLOPT_USERAGENT, "Varkona");
+        Curl().easy_setopt(easy, CURLOPT_PRIVATE, &t);
         if (request.head) {
-            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            Curl().easy_setopt(easy, CURLOPT_NOBODY, 1L);
         } else if (request.post) {
             t.body = request.body;
-            t.headers = curl_slist_append(t.headers, "Content-Type: application/json");
-            t.headers = curl_slist_append(t.headers, "Accept: application/json");
-            curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.c_str());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
+            t.headers = Curl().slist_append(t.headers, "Content-Type: application/json");
+            t.headers = Curl().slist_append(t.headers, "Accept: application/json");
+            Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, t.headers);
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, t.body.c_str());
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.body.size()));
         } else {
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            Curl().easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         }
         return easy;
     }
 
     static void Release(Transfer& t) {
-        if (t.easy) curl_easy_cleanup(t.easy);
-        if (t.headers) curl_slist_free_all(t.headers);
+        if (t.easy) Curl().easy_cleanup(t.easy);
+        if (t.headers) Curl().slist_free_all(t.headers);
         t.easy = nullptr;
         t.headers = nullptr;
     }
@@ -134,7 +136,7 @@ struct WebTransport::Impl {
     static WebTransferResult ResultOf(Transfer& t, CURLcode code) {
         WebTransferResult r;
         long http = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &http);
+        Curl().easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &http);
         r.httpCode = http;
         if (code == CURLE_OK) {
             r.outcome = WebTransferResult::Outcome::Completed;
@@ -144,7 +146,7 @@ struct WebTransport::Impl {
             r.error = "the reply is larger than the client accepts";
         } else {
             r.outcome = WebTransferResult::Outcome::ConnectionError;
-            r.error = t.error[0] ? std::string(t.error) : std::string(curl_easy_strerror(code));
+            r.error = t.error[0] ? std::string(t.error) : std::string(Curl().easy_strerror(code));
         }
         return r;
     }
@@ -155,7 +157,7 @@ struct WebTransport::Impl {
         auto finish = [&](std::uint64_t id) {
             auto it = running.find(id);
             if (it == running.end()) return;
-            curl_multi_remove_handle(multi, it->second->easy);
+            Curl().multi_remove_handle(multi, it->second->easy);
             Release(*it->second);
             running.erase(it);
         };
@@ -172,7 +174,7 @@ struct WebTransport::Impl {
                 auto t = std::make_unique<Transfer>();
                 t->id = id;
                 t->easy = MakeEasy(*t, request);
-                if (!t->easy || curl_multi_add_handle(multi, t->easy) != CURLM_OK) {
+                if (!t->easy || Curl().multi_add_handle(multi, t->easy) != CURLM_OK) {
                     WebTransferResult r;
                     r.error = "the transfer could not be set up";
                     Release(*t);
@@ -182,21 +184,21 @@ struct WebTransport::Impl {
                 running.emplace(id, std::move(t));
             }
             int stillRunning = 0;
-            curl_multi_perform(multi, &stillRunning);
+            Curl().multi_perform(multi, &stillRunning);
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+            while (CURLMsg* msg = Curl().multi_info_read(multi, &queued)) {
                 if (msg->msg != CURLMSG_DONE) continue;
                 Transfer* t = nullptr;
-                curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+                Curl().easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
                 if (!t) continue;
                 std::uint64_t id = t->id;
                 Deliver(id, ResultOf(*t, msg->data.result));
                 finish(id);
             }
-            curl_multi_poll(multi, nullptr, 0, 200, nullptr);
+            Curl().multi_poll(multi, nullptr, 0, 200, nullptr);
         }
         for (auto& [id, t] : running) {
-            curl_multi_remove_handle(multi, t->easy);
+            Curl().multi_remove_handle(multi, t->easy);
             Release(*t);
         }
     }
@@ -219,38 +221,45 @@ WebTransport& WebTransport::Instance() {
 }
 
 bool WebTransport::IsAllowedAddress(const std::string& url) {
-    CURLU* parsed = curl_url();
+    if (!CurlLibrary::Get()) return false;
+    CURLU* parsed = Curl().url();
     if (!parsed) return false;
     bool allowed = false;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+    if (Curl().url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
         char* scheme = nullptr;
         char* host = nullptr;
-        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
-        curl_url_get(parsed, CURLUPART_HOST, &host, 0);
+        Curl().url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
+        Curl().url_get(parsed, CURLUPART_HOST, &host, 0);
         std::string s = scheme ? Lower(scheme) : "";
         std::string h = host ? Lower(host) : "";
         if (s == "https")
             allowed = !h.empty();
         else if (s == "http")
             allowed = h == "127.0.0.1" || h == "localhost" || h == "[::1]";
-        curl_free(scheme);
-        curl_free(host);
+        Curl().free(scheme);
+        Curl().free(host);
     }
-    curl_url_cleanup(parsed);
+    Curl().url_cleanup(parsed);
     return allowed;
 }
 
 std::uint64_t WebTransport::Start(WebTransferRequest request) {
     std::uint64_t id = _impl->nextId++;
-    if (!IsAllowedAddress(request.url)) {
+    // A transfer that never starts has its result at once.
+    auto endAtOnce = [&](WebTransferResult::Outcome outcome, const char* error) {
         WebTransferResult r;
-        r.outcome = WebTransferResult::Outcome::Refused;
-        r.error = "the address is not an https address of the service";
+        r.outcome = outcome;
+        r.error = error;
         std::lock_guard lock(_impl->mutex);
         _impl->live.insert(id);
         _impl->results[id] = std::move(r);
         return id;
-    }
+    };
+    if (!CurlLibrary::Get())
+        return endAtOnce(WebTransferResult::Outcome::ConnectionError, "the web library cannot be loaded");
+    if (!IsAllowedAddress(request.url))
+        return endAtOnce(WebTransferResult::Outcome::Refused,
+                         "the address is not an https address of the service");
     _impl->EnsureWorker();
     {
         std::lock_guard lock(_impl->mutex);
