@@ -1,9 +1,5 @@
 #include "core/FW_PlayerPrefs.h"
 
-#include <openssl/evp.h>
-#include <openssl/kdf.h>
-#include <openssl/rand.h>
-
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "core/CryptoLibrary.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Files.h"
@@ -21,6 +18,11 @@
 namespace vk {
 
 namespace {
+
+// The cipher library; only called once CryptoLibrary::Get() has answered (Encipher and Decipher ask first).
+const CryptoLibrary& Crypto() {
+    return *CryptoLibrary::Get();
+}
 
 using Bytes = std::vector<unsigned char>;
 constexpr std::size_t kSecretBytes = 32;
@@ -58,8 +60,8 @@ std::optional<Bytes> FromHex(std::string_view text) {
 
 std::string Base64(const Bytes& bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
-                            static_cast<int>(bytes.size()));
+    int n = Crypto().EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), bytes.data(),
+                                     static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -67,8 +69,8 @@ std::string Base64(const Bytes& bytes) {
 std::optional<Bytes> FromBase64(std::string_view text) {
     if (text.empty() || text.size() % 4) return std::nullopt;
     Bytes out(3 * text.size() / 4);
-    int n = EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
-                            static_cast<int>(text.size()));
+    int n = Crypto().EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(text.data()),
+                                     static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     std::size_t padding = 0;
     if (text.back() == '=') ++padding;
@@ -91,7 +93,7 @@ const Bytes* Secret(bool create) {
     }
     if (!g_secret && create) {
         Bytes bytes(kSecretBytes);
-        if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
+        if (Crypto().RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1) {
             Log::Error("No random install secret could be made; the entry is not stored");
             return nullptr;
         }
@@ -106,50 +108,54 @@ const Bytes* Secret(bool create) {
 }
 
 struct CtxDeleter {
-    void operator()(EVP_PKEY_CTX* c) const { EVP_PKEY_CTX_free(c); }
-    void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+    void operator()(EVP_PKEY_CTX* c) const { Crypto().EVP_PKEY_CTX_free(c); }
+    void operator()(EVP_CIPHER_CTX* c) const { Crypto().EVP_CIPHER_CTX_free(c); }
 };
 
 // The entry's own key: HKDF-SHA-256 of the install secret, with the key name in the info.
 std::optional<Bytes> EntryKey(const Bytes& secret, std::string_view key) {
-    std::unique_ptr<EVP_PKEY_CTX, CtxDeleter> ctx(EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
-    if (!ctx || EVP_PKEY_derive_init(ctx.get()) <= 0) return std::nullopt;
+    std::unique_ptr<EVP_PKEY_CTX, CtxDeleter> ctx(Crypto().EVP_PKEY_CTX_new_id(EVP_PKEY_HKDF, nullptr));
+    if (!ctx || Crypto().EVP_PKEY_derive_init(ctx.get()) <= 0) return std::nullopt;
     std::string info = "varkona preference entry:" + std::string(key);
     Bytes out(32);
     std::size_t len = out.size();
-    if (EVP_PKEY_CTX_set_hkdf_md(ctx.get(), EVP_sha256()) <= 0 ||
-        EVP_PKEY_CTX_set1_hkdf_key(ctx.get(), secret.data(), static_cast<int>(secret.size())) <= 0 ||
-        EVP_PKEY_CTX_add1_hkdf_info(ctx.get(), reinterpret_cast<const unsigned char*>(info.data()),
-                                    static_cast<int>(info.size())) <= 0 ||
-        EVP_PKEY_derive(ctx.get(), out.data(), &len) <= 0 || len != out.size())
+    if (Crypto().EVP_PKEY_CTX_set_hkdf_md(ctx.get(), Crypto().EVP_sha256()) <= 0 ||
+        Crypto().EVP_PKEY_CTX_set1_hkdf_key(ctx.get(), secret.data(), static_cast<int>(secret.size())) <= 0 ||
+        Crypto().EVP_PKEY_CTX_add1_hkdf_info(ctx.get(), reinterpret_cast<const unsigned char*>(info.data()),
+                                             static_cast<int>(info.size())) <= 0 ||
+        Crypto().EVP_PKEY_derive(ctx.get(), out.data(), &len) <= 0 || len != out.size())
         return std::nullopt;
     return out;
 }
 
 std::optional<std::string> Encipher(std::string_view key, std::string_view plain) {
+    if (!CryptoLibrary::Get()) return std::nullopt;
     const Bytes* secret = Secret(true);
     if (!secret) return std::nullopt;
     auto entryKey = EntryKey(*secret, key);
     if (!entryKey) return std::nullopt;
     Bytes out(kNonceBytes + plain.size() + kTagBytes);
-    if (RAND_bytes(out.data(), static_cast<int>(kNonceBytes)) != 1) return std::nullopt;
-    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(EVP_CIPHER_CTX_new());
+    if (Crypto().RAND_bytes(out.data(), static_cast<int>(kNonceBytes)) != 1) return std::nullopt;
+    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(Crypto().EVP_CIPHER_CTX_new());
     int len = 0;
     if (!ctx ||
-        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, entryKey->data(), out.data()) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(key.data()),
-                          static_cast<int>(key.size())) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), out.data() + kNonceBytes, &len,
-                          reinterpret_cast<const unsigned char*>(plain.data()),
-                          static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), out.data() + kNonceBytes + len, &len) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes),
-                            out.data() + kNonceBytes + plain.size()) != 1)
+        Crypto().EVP_EncryptInit_ex(ctx.get(), Crypto().EVP_aes_256_gcm(), nullptr, entryKey->data(),
+                                    out.data()) != 1 ||
+        Crypto().EVP_EncryptUpdate(ctx.get(), nullptr, &len,
+                                   reinterpret_cast<const unsigned char*>(key.data()),
+                                   static_cast<int>(key.size())) != 1 ||
+        Crypto().EVP_EncryptUpdate(ctx.get(), out.data() + kNonceBytes, &len,
+                                   reinterpret_cast<const unsigned char*>(plain.data()),
+                                   static_cast<int>(plain.size())) != 1 ||
+        Crypto().EVP_EncryptFinal_ex(ctx.get(), out.data() + kNonceBytes + len, &len) != 1 ||
+        Crypto().EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagBytes),
+                                     out.data() + kNonceBytes + plain.size()) != 1)
         return std::nullopt;
     return std::string(kPrefix) + Base64(out);
 }
 
 std::optional<std::string> Decipher(std::string_view key, std::string_view stored) {
+    if (!CryptoLibrary::Get()) return std::nullopt;
     if (stored.substr(0, kPrefix.size()) != kPrefix) return std::nullopt;
     auto bytes = FromBase64(stored.substr(kPrefix.size()));
     if (!bytes || bytes->size() < kNonceBytes + kTagBytes) return std::nullopt;
@@ -159,19 +165,21 @@ std::optional<std::string> Decipher(std::string_view key, std::string_view store
     if (!entryKey) return std::nullopt;
     std::size_t cipherSize = bytes->size() - kNonceBytes - kTagBytes;
     std::string plain(cipherSize, '\0');
-    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(EVP_CIPHER_CTX_new());
+    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx(Crypto().EVP_CIPHER_CTX_new());
     int len = 0;
     if (!ctx ||
-        EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, entryKey->data(), bytes->data()) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(key.data()),
-                          static_cast<int>(key.size())) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &len,
-                          bytes->data() + kNonceBytes, static_cast<int>(cipherSize)) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes),
-                            bytes->data() + kNonceBytes + cipherSize) != 1)
+        Crypto().EVP_DecryptInit_ex(ctx.get(), Crypto().EVP_aes_256_gcm(), nullptr, entryKey->data(),
+                                    bytes->data()) != 1 ||
+        Crypto().EVP_DecryptUpdate(ctx.get(), nullptr, &len,
+                                   reinterpret_cast<const unsigned char*>(key.data()),
+                                   static_cast<int>(key.size())) != 1 ||
+        Crypto().EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &len,
+                                   bytes->data() + kNonceBytes, static_cast<int>(cipherSize)) != 1 ||
+        Crypto().EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagBytes),
+                                     bytes->data() + kNonceBytes + cipherSize) != 1)
         return std::nullopt;
     unsigned char unused[16];
-    if (EVP_DecryptFinal_ex(ctx.get(), unused, &len) != 1) return std::nullopt;
+    if (Crypto().EVP_DecryptFinal_ex(ctx.get(), unused, &len) != 1) return std::nullopt;
     return plain;
 }
 

@@ -2,10 +2,10 @@
 
 #include <dlfcn.h>
 
-#include <mutex>
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/platform/OpenOnce.h"
 
 namespace vk {
 
@@ -53,10 +53,7 @@ std::optional<CurlLibrary> Open() {
 }  // namespace
 
 const CurlLibrary* CurlLibrary::Get() {
-    static std::once_flag once;
-    static std::optional<CurlLibrary> library;
-    std::call_once(once, [] { library = Open(); });
-    return library ? &*library : nullptr;
+    return OpenOnce(&Open);
 }
 
 }  // namespace vk
