@@ -16,7 +16,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/time/Time.h"
-#include "support/ExpectLogError.h"
 #include "support/ModeFixtures.h"
 #include "support/RulesFixture.h"
 
@@ -92,19 +91,15 @@ protected:
 };
 
 TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnTheCounter) {
-    ::vk::test::ExpectLogError provoked1{"There is no dayContainer with Day: Day13"};
-    ::vk::test::ExpectLogError provoked2{"The declaration panel finds no required papers for day 12"};
-    ::vk::test::ExpectLogError provoked3{
-        "The regulation letter of day 12 has no page; the default page is shown"};
     struct Row {
         MainStoryName story;
         int day;
         bool open;
     };
-    // Ristova: a new rule on its first days, the fingerprint page on day 5, nothing new on day 12. The virus
-    // story's day 5 brings only a new day page, its day 6 nothing new.
+    // Ristova: a new rule every day, the fingerprint page on day 5. The virus story's day 5 brings only a new day
+    // page, its day 6 nothing new.
     for (Row r : {Row{MainStoryName::Ristova, 0, true}, Row{MainStoryName::Ristova, 3, true},
-                  Row{MainStoryName::Ristova, 5, true}, Row{MainStoryName::Ristova, 12, false},
+                  Row{MainStoryName::Ristova, 5, true}, Row{MainStoryName::Ristova, 12, true},
                   Row{MainStoryName::TessuqeVirus, 5, true}, Row{MainStoryName::TessuqeVirus, 6, false}}) {
         Open(r.story, r.day);
         SCOPED_TRACE(std::string(MainStoryNameText(r.story)) + " day " + std::to_string(r.day));
@@ -126,10 +121,6 @@ TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnT
 }
 
 TEST_F(RefBookTest, TodaysRulesFillTheLeftPageFirstAndTheNewOneIsMarked) {
-    ::vk::test::ExpectLogError provoked0{"There is no dayContainer with Day: Day13"};
-    ::vk::test::ExpectLogError provoked1{"The declaration panel finds no required papers for day 12"};
-    ::vk::test::ExpectLogError provoked2{
-        "The regulation letter of day 12 has no page; the default page is shown"};
     EXPECT_EQ(RefBookRules::LeftPageCount(3), 3);
     EXPECT_EQ(RefBookRules::LeftPageCount(9), 4);
     EXPECT_EQ(RefBookRules::LeftPageCount(10), 5);
@@ -146,10 +137,16 @@ TEST_F(RefBookTest, TodaysRulesFillTheLeftPageFirstAndTheNewOneIsMarked) {
     EXPECT_TRUE(Find("RefBook_opened/RulesNotice").activeSelf());
     Object::DestroyImmediate(booth);
 
-    Open(MainStoryName::Ristova, 12);  // four rules on the left, the fifth opens the right page; none new
-    EXPECT_EQ(Rules()->RightText().rfind(Text("regulation/Ristova/day05"), 0), 0u) << Rules()->RightText();
+    // Thirteen rules: the left page holds the first ones, the right page the rest, today's last and marked.
+    Open(MainStoryName::Ristova, 12);
+    const int onLeft = RefBookRules::LeftPageCount(13);
+    ASSERT_LT(onLeft, 9);
+    EXPECT_EQ(Rules()->RightText().rfind(Text("regulation/Ristova/day0" + std::to_string(onLeft + 1)), 0), 0u)
+        << Rules()->RightText();
     EXPECT_EQ(Rules()->LeftText().find("NEW"), std::string::npos);
-    EXPECT_FALSE(Find("RefBook_opened/RulesNotice").activeSelf());
+    EXPECT_NE(Rules()->RightText().find(Text("regulation/Ristova/day13") + " <color=red><size=70%>NEW</size></color>"),
+              std::string::npos);
+    EXPECT_TRUE(Find("RefBook_opened/RulesNotice").activeSelf());
 }
 
 TEST_F(RefBookTest, ThePointerTurnsThePagesAndTheBookmarksShowWhereTheOpenPageLies) {
