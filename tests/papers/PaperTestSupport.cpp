@@ -236,6 +236,10 @@ PaperAssets::PaperAssets()
     const std::vector<DocConstrain> ristovaFull = {p, id, permit, ticket, work};
     std::vector<DocConstrain> ristovaSupplemented = ristovaFull;
     ristovaSupplemented.push_back(Entry(D::IdentitySupplement, {ristovaForeigners.get()}));
+    // From its seventh day on the main story asks for the same papers, through its eighteen days.
+    std::vector<std::vector<DocConstrain>> ristovaDays = {
+        {p}, {p, id}, {p, id, permit}, {p, id, permit, ticket}, ristovaFull, ristovaFull};
+    ristovaDays.resize(18, ristovaSupplemented);
     const auto vaccine = Entry(D::VaccineCard);
     const auto virusId = Entry(D::IdCard, {jorbomaCitizens.get()});
     const auto virusPermit = Entry(D::EntryPermit, {virusForeigners.get()});
@@ -248,14 +252,7 @@ PaperAssets::PaperAssets()
     required->_storyRequiredDocuments = {
         // The main story adds a paper every day up to its fifth, and the identity supplement of foreigners
         // from its seventh.
-        {MainStoryName::Ristova, Days({{p},
-                                       {p, id},
-                                       {p, id, permit},
-                                       {p, id, permit, ticket},
-                                       ristovaFull,
-                                       ristovaFull,
-                                       ristovaSupplemented,
-                                       ristovaSupplemented})},
+        {MainStoryName::Ristova, Days(ristovaDays)},
         {MainStoryName::TessuqeVirus, Days({{p, vaccine},
                                             {p, virusId, vaccine},
                                             {p, virusId, virusPermit, vaccine},
