@@ -280,8 +280,10 @@ void EntrantVerificationInteraction::PutCargoesDutyMoney() {
     const bool bot = config && config->IsBot();
     int laid = 0;
     const auto put = [&](const char* name, int count) {
-        const Vector2 spot{_dutyMoneyCounterSpot.x + _dutyMoneySpacing * float(laid++), _dutyMoneyCounterSpot.y};
-        Ref<GameObject> counter = bot ? inventory->AddItemOnCounter(name) : inventory->AddItemOnCounterAt(name, spot);
+        const Vector2 spot{_dutyMoneyCounterSpot.x + _dutyMoneySpacing * float(laid++),
+                           _dutyMoneyCounterSpot.y};
+        Ref<GameObject> counter =
+            bot ? inventory->AddItemOnCounter(name) : inventory->AddItemOnCounterAt(name, spot);
         GameObject* go = counter.Get();
         if (!go) return;
         // Both forms of the bundle hold its notes: its desk form is its twin by name.

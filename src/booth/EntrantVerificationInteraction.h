@@ -16,8 +16,8 @@
 #include "contracts/IConversationSystem.h"
 #include "core/IntRange.h"
 #include "core/MainStoryName.h"
-#include "engine/math/Vector.h"
 #include "engine/base/Signal.h"
+#include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/reflect/Reflectable.h"
@@ -154,7 +154,8 @@ private:
     bool _hasPutPassportAgainConversation = true;
     bool _hasDocVerificationAfterPutPassportAgainConversation = true;
     float _suggestionProbability = 0.2f;
-    // Where a ship's duty money lies on the counter (world x and y; the bundles of the three kinds side by side,
+    // Where a ship's duty money lies on the counter (world x and y; the bundles of the three kinds side by
+    // side,
     // `_dutyMoneySpacing` apart): right of the spot where the papers land, above the conversation transcript,
     // so that it covers neither.
     Vector2 _dutyMoneyCounterSpot{6.3f, 2.65f};

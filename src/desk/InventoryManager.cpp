@@ -103,7 +103,8 @@ void InventoryManager::AddToInventory(const ItemGroupData& itemGroup, bool isOnS
     _currentItemGroupList.push_back(itemGroup);
     // The counter form slides onto the counter when the item arrives there.
     Raise({ItemChange(itemGroup.ItemObj, ItemChangeType::Added, false),
-           ItemChange(itemGroup.SmallItemObj, ItemChangeType::Added, true, slideIn && isOnSmallDesk && !IsBot())});
+           ItemChange(itemGroup.SmallItemObj, ItemChangeType::Added, true,
+                      slideIn && isOnSmallDesk && !IsBot())});
 }
 
 std::vector<ItemGroupData> InventoryManager::AddMoney(int value, bool isOnSmallDesk) {

@@ -96,8 +96,8 @@ TEST_F(RefBookTest, TheBookStartsOpenOnTheFirstDayAndOnDaysWithNewsElseClosedOnT
         int day;
         bool open;
     };
-    // Ristova: a new rule every day, the fingerprint page on day 5. The virus story's day 5 brings only a new day
-    // page, its day 6 nothing new.
+    // Ristova: a new rule every day, the fingerprint page on day 5. The virus story's day 5 brings only a new
+    // day page, its day 6 nothing new.
     for (Row r : {Row{MainStoryName::Ristova, 0, true}, Row{MainStoryName::Ristova, 3, true},
                   Row{MainStoryName::Ristova, 5, true}, Row{MainStoryName::Ristova, 12, true},
                   Row{MainStoryName::TessuqeVirus, 5, true}, Row{MainStoryName::TessuqeVirus, 6, false}}) {
@@ -144,7 +144,8 @@ TEST_F(RefBookTest, TodaysRulesFillTheLeftPageFirstAndTheNewOneIsMarked) {
     EXPECT_EQ(Rules()->RightText().rfind(Text("regulation/Ristova/day0" + std::to_string(onLeft + 1)), 0), 0u)
         << Rules()->RightText();
     EXPECT_EQ(Rules()->LeftText().find("NEW"), std::string::npos);
-    EXPECT_NE(Rules()->RightText().find(Text("regulation/Ristova/day13") + " <color=red><size=70%>NEW</size></color>"),
+    EXPECT_NE(Rules()->RightText().find(Text("regulation/Ristova/day13") +
+                                        " <color=red><size=70%>NEW</size></color>"),
               std::string::npos);
     EXPECT_TRUE(Find("RefBook_opened/RulesNotice").activeSelf());
 }

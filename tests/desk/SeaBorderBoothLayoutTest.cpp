@@ -95,10 +95,12 @@ TEST_F(SeaBorderBoothLayoutTest, AShipsVisitKeepsItsMoneyThePapersAndTheBoothCon
     engine.RunGameSeconds(1.5f);
     Transform* close = nullptr;
     for (Transform* t : FindObjectsByType<Transform>())
-        if (t->gameObject().name() == "ArrowClose" && t->parent() && t->parent()->gameObject().name() == "Panel")
+        if (t->gameObject().name() == "ArrowClose" && t->parent() &&
+            t->parent()->gameObject().name() == "Panel")
             close = t;
     ASSERT_NE(close, nullptr);
-    EXPECT_FALSE(Meet(parameters, OnScreen(close->gameObject()))) << "the street view's close arrow is covered";
+    EXPECT_FALSE(Meet(parameters, OnScreen(close->gameObject())))
+        << "the street view's close arrow is covered";
 }
 
 }  // namespace

@@ -105,8 +105,9 @@ protected:
                 const Bounds frame = RendererBounds(*paper->TutorialParent);
                 const Bounds form = RendererBounds(paper->gameObject());
                 EXPECT_TRUE(form.Contains(frame.center)) << "the frame is not on the paper";
-                EXPECT_LT((step->HandCursor()->transform().position() - paper->transform().position()).Magnitude(),
-                          form.extents.Magnitude() + 0.5f)
+                EXPECT_LT(
+                    (step->HandCursor()->transform().position() - paper->transform().position()).Magnitude(),
+                    form.extents.Magnitude() + 0.5f)
                     << "the hand does not start from the paper";
                 // Where the paper shows: other papers may lie over part of it.
                 DragWorld(GrabPoint(paper->gameObject()), Under("Points/RightTargetPoint").position());
