@@ -18,7 +18,7 @@ from general_texts import texts
 # What a run writes (tools/check_generators.py compares it); the lines go into the general text tables
 # through make_general_texts.py, their one writer.
 OUTPUTS = ["resources/data/story/conversations/general/declared_*.json",
-           "resources/data/story/conversations/general/ship_request_*.json", "resources/prefabs/story/ChatPanel.json"]
+           "resources/data/story/conversations/general/ship_greeting_*.json", "resources/prefabs/story/ChatPanel.json"]
 CONVERSATIONS = "resources/data/story/conversations/general"
 CHAT_PANEL = "resources/prefabs/story/ChatPanel.json"
 
@@ -539,7 +539,7 @@ DENIAL = {
 # On the sea border a ship's master steps up instead of a traveller: his greeting ("KelvoraRequestDocuments", in
 # the place of a traveller's "RequestDocuments") comes before the inspector asks for the papers; one line of each
 # side drawn in turn.
-SHIP_REQUEST = {
+SHIP_GREETING = {
     "inspector_1": texts(
         "Welcome to the harbour post, captain.", "مرحباً بك في مركز الميناء أيها القبطان.",
         "Добро пожаловать на портовый пост, капитан.", "Willkommen am Hafenposten, Kapitän.",
@@ -571,11 +571,11 @@ SHIP_REQUEST = {
 }
 
 
-def ship_request():
-    """The lines of the ship's request (key -> texts) and its general conversation."""
-    lines = {f"chat/general/ship_request/{part}": words for part, words in SHIP_REQUEST.items()}
-    chats = {side: [{"$ref": f"data/story/conversations/general/ship_request_{part}"}
-                    for part in SHIP_REQUEST if part.startswith(side)] for side in ("inspector", "entrant")}
+def ship_greeting():
+    """The lines of the ship master's greeting (key -> texts) and its general conversation."""
+    lines = {f"chat/general/ship_greeting/{part}": words for part, words in SHIP_GREETING.items()}
+    chats = {side: [{"$ref": f"data/story/conversations/general/ship_greeting_{part}"}
+                    for part in SHIP_GREETING if part.startswith(side)] for side in ("inspector", "entrant")}
     entry = {"ConversationType": "KelvoraRequestDocuments", "EntrantChat": {"Chat": chats["entrant"]},
              "InspectorChat": {"Chat": chats["inspector"]}}
     return lines, entry
@@ -615,7 +615,7 @@ def declarations():
 
 def text_lines():
     lines = declarations()[0]
-    lines.update(ship_request()[0])
+    lines.update(ship_greeting()[0])
     return lines
 
 
@@ -626,10 +626,10 @@ def main():
             subject, part = key[len("chat/general/declared/"):].split("/")
             write_json(os.path.join(CONVERSATIONS, f"declared_{subject}_{part}.json"), conversation(key))
 
-    ship_lines, ship_entry = ship_request()
+    ship_lines, ship_entry = ship_greeting()
     for key in ship_lines:
-        part = key[len("chat/general/ship_request/"):]
-        write_json(os.path.join(CONVERSATIONS, f"ship_request_{part}.json"), conversation(key))
+        part = key[len("chat/general/ship_greeting/"):]
+        write_json(os.path.join(CONVERSATIONS, f"ship_greeting_{part}.json"), conversation(key))
     entries.append(ship_entry)
 
     panel = json.load(open(CHAT_PANEL, encoding="utf-8"))
