@@ -4,7 +4,6 @@
 #include <limits>
 #include <ostream>
 
-#include "booth/ItemReceivingInteraction.h"
 #include "booth/MyGameManager.h"
 #include "booth/PlayingNineMensMorrisInteraction.h"
 #include "contracts/IClock.h"
@@ -186,7 +185,6 @@ void Autoplay::StartScriptDay() {
     _chatChoicesMade.clear();
     _dialoguesAnswered = 0;
     _storeGivenUp.clear();
-    _itemsHanded.clear();
 }
 
 void Autoplay::Moved(std::string what) {
@@ -279,9 +277,9 @@ bool Autoplay::ActInGameScene() {
             // The day's paper is read; its button walks to work.
             return ClickButtonCalling("OnWalkToWorkClicked");
         case SectionType::MainSection:
-            // The automatic player works the day; the run picks the answers of the entrants' chats, hands
-            // over what the script gives and gets the board-game visits past their game.
-            return HandScriptedItems() || PlayBoardGame() || ChooseChatOption();
+            // The automatic player works the day; the run picks the answers of the entrants' chats and gets
+            // the board-game visits past their game.
+            return PlayBoardGame() || ChooseChatOption();
         case SectionType::ResultSection:
             // The day's figures are read before the night, as a player reads them.
             if (PlaySeaBorderResult()) return true;
@@ -330,18 +328,6 @@ bool Autoplay::ChooseChatOption() {
     return Click(*options[pick], fmt::format("chat option {} of {}", pick, person));
 }
 
-namespace {
-
-// The form of a desk item a player can take: the one on the desk, else the one on the counter.
-GameObject* TakeableForm(const ItemGroupData& item) {
-    if (GameObject* desk = item.ItemObj.Get(); desk && desk->activeInHierarchy()) return desk;
-    if (GameObject* counter = item.SmallItemObj.Get(); counter && counter->activeInHierarchy())
-        return counter;
-    return nullptr;
-}
-
-}  // namespace
-
 bool Autoplay::PlayBoardGame() {
     const PlayingNineMensMorrisInteraction* game = FindFirstObjectByType<PlayingNineMensMorrisInteraction>();
     Bot* bot = Bot::GetInstance();
@@ -356,52 +342,6 @@ bool Autoplay::PlayBoardGame() {
         return bot->CarryItem(Ref<GameObject>(counter), bot->DeskPoint());
     }
     return false;
-}
-
-bool Autoplay::HandScriptedItems() {
-    Bot* bot = Bot::GetInstance();
-    const InventoryManager* inventory = InventoryManager::GetInstance();
-    if (!bot || !inventory || bot->Carrying()) return false;
-    const auto count = [inventory](const std::string& name) {
-        return inventory->FindAllItemsByName(name).size();
-    };
-    if (!_carriedItem.Value().empty()) {
-        // The carry is over: the person took the item, or it is still on the desk.
-        if (count(_carriedItem) >= _carriedCountBefore)
-            Log::Error("[Autoplay] day {}: {} did not take the {} handed to him", TodayIndex() + 1,
-                       _carriedTo.Value(), _carriedItem.Value());
-        _carriedItem.Value().clear();
-    }
-    const ChoiceScript::Day* day = ScriptToday();
-    const MyGameManager* booth = MyGameManager::GetInstance();
-    GameObject* entrant = booth ? booth->CurrentEntrantObj() : nullptr;
-    if (!day || !entrant) return false;
-    const std::string person = PersonAtBooth();
-    const auto it = day->give.find(person);
-    if (it == day->give.end()) return false;
-    std::size_t& handed = _itemsHanded.Value()[person];
-    if (handed >= it->second.size()) return false;
-    // Items go to a receiving visit, and only while it waits for them (the entrant before him may still
-    // stand at the window when the day counts the next one).
-    const auto* receiver = entrant->GetComponentInChildren<ItemReceivingInteraction>();
-    if (!receiver || receiver->State() != ReceivingInteractionState::InteractionStarted) {
-        _receiverWaitingSince.Value().reset();
-        return false;
-    }
-    // He has stepped up and started to talk: a moment for him to stand at the window, as a player takes it.
-    if (!_receiverWaitingSince.Value()) _receiverWaitingSince = Time::GameTime();
-    if (Time::GameTime() - *_receiverWaitingSince.Value() < kHandOverDelay) return false;
-    const std::string& name = it->second[handed];
-    const std::vector<ItemGroupData> items = inventory->FindAllItemsByName(name);
-    GameObject* form = items.empty() ? nullptr : TakeableForm(items.front());
-    if (!form) return false;  // not (yet) on the desk: the day may still bring it
-    ++handed;
-    _carriedItem = name;
-    _carriedTo = person;
-    _carriedCountBefore = items.size();
-    _lastStep = _screen + ", after handing the " + name + " to " + person;
-    Log::Info("[Autoplay] {}: the {} handed to {}", _screen.Value(), name, person);
-    return bot->CarryItem(Ref<GameObject>(form), bot->HandOverPoint(entrant));
 }
 
 bool Autoplay::SetResultSwitches() {

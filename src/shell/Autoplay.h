@@ -104,9 +104,6 @@ private:
     // A board-game visit: the board carried from the counter onto the desk, then its skip button pressed (the
     // automatic player does not play the game itself).
     bool PlayBoardGame();
-    // The script's items for the person at the booth, carried onto him one at a time once he takes them; an
-    // item he did not take is an error.
-    bool HandScriptedItems();
     // A shown, interactable button inside the screen that calls this method (a hidden one waits above it).
     bool ClickShownButtonCalling(std::string_view method);
     // The result screen's switches as the script sets them (food, heat and medicine bought by default).
@@ -181,13 +178,6 @@ private:
     RunTime<bool> _resultSwitchesSet;
     RunTime<std::set<std::string>> _switchesPressed;
     RunTime<int, -1> _boothDay;  // the day of the last booth opened
-    // The script's items handed today, per person; the one being carried and the count of its name before.
-    RunTime<std::map<std::string, std::size_t>> _itemsHanded;
-    RunTime<std::string> _carriedItem;
-    RunTime<std::string> _carriedTo;
-    RunTime<std::size_t> _carriedCountBefore;
-    RunTime<std::optional<double>> _receiverWaitingSince;  // game time the visit at the window began to wait
-    static constexpr double kHandOverDelay = 1.0;
 };
 
 }  // namespace vk

@@ -61,8 +61,8 @@ public:
     Routine MoveCursorAndClick(Ref<GameObject> target, float delayAfterClick);
     // The paper is taken where a press reaches it (papers over it are moved aside first).
     Routine DragToPoint(Ref<GameObject> item, Vector3 destWorldPoint);
-    // A desk item carried as a run's script asks (a board game onto the desk, a present onto an entrant): one
-    // carry at a time; false while the last one is still under way.
+    // A desk item carried as a run asks (a board game onto the desk): one carry at a time; false while the
+    // last one is still under way.
     bool CarryItem(Ref<GameObject> item, Vector3 destWorldPoint);
     bool Carrying() const { return _carry.IsRunning(); }
     // A free spot on the desk, where an item laid down opens.

@@ -240,7 +240,6 @@ std::vector<std::string> ChoiceScript::UnplayedSteps() const {
         const auto named = [&, index = index](bool is, std::string_view step) {
             if (is) steps.push_back(fmt::format("days.{}.{}", index, step));
         };
-        // Items carried onto the person do not land on him yet.
         named(!day.give.empty(), "give");
         named(!day.arrest.empty(), "arrest");
         named(!day.shoot.empty(), "shoot");
