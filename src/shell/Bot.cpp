@@ -221,11 +221,23 @@ Routine Bot::IECallAllPersons() {
     }
     // The microphone panel opens, and its next-person button calls the entrant.
     co_await MoveCursorAndClick(_microphone, 0);
+    auto* panel = DiscrepancyDeclarationActivator::GetInstance();
     Ref<GameObject> next = _nextButton;
-    if (!next)  // each column layout of the panel has its own button
-        if (auto* panel = DiscrepancyDeclarationActivator::GetInstance())
-            if (auto* shown = panel->CurrentPanel()) next = shown->NextButton();
-    co_await MoveCursorAndClick(next, 0);
+    if (!next && panel)  // each column layout of the panel has its own button
+        if (auto* shown = panel->CurrentPanel()) next = shown->NextButton();
+    if (next && BotPointer::ScreenPointOf(*next)) {
+        co_await MoveCursorAndClick(next, 0);
+        co_return;
+    }
+    // The day's time ran out as the panel opened: it offers no next-person button now (the day calls its
+    // last entrant itself). A player shuts it by its dark margin left of the columns, or it covers the booth.
+    if (panel && panel->DiscrepancyMenuIsOpen()) {
+        const Vector2 margin{4, static_cast<float>(Screen::height()) * 0.5f};
+        BotPointer::Press(margin);
+        co_await NextFrame();
+        BotPointer::Release(margin);
+        co_await NextFrame();
+    }
 }
 
 void Bot::CallOnlyNextPersonWithBot(bool approveNextPerson) {
