@@ -21,11 +21,11 @@ STORY_ENDINGS = {
         "ApprovedOrganizationPeople": [("approved_organization_people/page1", "sprites/screens#news_picture_1")],
         "BossPromotedPlayer": [("boss_promoted_player/page1", "sprites/screens#result_paper")],
         "WarRestarted": [("war_restarted/page1", "sprites/screens#news_picture_3")],
+    },
+    "TessuqeVirus": {
         "ThreeList1WantedAreAccepted": [("three_list1_wanted_are_accepted/page1",
                                          "sprites/screens#news_picture_2")],
         "SecretDocsNotDelivered": [("secret_docs_not_delivered/page1", "sprites/screens#news_picture_4")],
-    },
-    "TessuqeVirus": {
         "NoMoneyDuringKidnappingYourDaughter": [("no_money_during_kidnapping/page1",
                                                  "sprites/screens#family_Daughter")],
         "ApprovedTwoScientists": [("approved_two_scientists/page1", "sprites/screens#news_picture_0")],
