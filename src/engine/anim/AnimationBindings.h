@@ -19,6 +19,10 @@ public:
         std::function<Component*(GameObject&)> find;
         std::function<void(Component&, float)> setFloat;
         std::function<void(Component&, const std::string&)> setString;
+        // A string that names an object (a sprite by reference): `resolve` finds the object once and the
+        // animator keeps it while the key holds; `setObject` takes what `resolve` gave.
+        std::function<Object*(const std::string&)> resolve;
+        std::function<void(Component&, Object*)> setObject;
     };
 
     template <typename T>
@@ -36,6 +40,19 @@ public:
         b.setString = [set = std::move(set)](Component& c, const std::string& v) {
             set(static_cast<T&>(c), v);
         };
+    }
+    // A string property whose value names an object of type R found by `resolve` (never called with a
+    // result of another resolver, so the cast back is sound); setString resolves and sets in one.
+    template <typename T, typename R>
+    static void RegisterReference(std::string component, std::string property,
+                                  std::function<R*(std::string_view)> resolve,
+                                  std::function<void(T&, R*)> set) {
+        Binding& b = Slot(std::move(component), std::move(property));
+        b.find = &Find<T>;
+        b.resolve = [resolve](const std::string& v) -> Object* { return resolve(v); };
+        b.setObject = [set](Component& c, Object* o) { set(static_cast<T&>(c), static_cast<R*>(o)); };
+        b.setString = [resolve = std::move(resolve), set = std::move(set)](
+                          Component& c, const std::string& v) { set(static_cast<T&>(c), resolve(v)); };
     }
     // "color.r", "color.g", "color.b", "color.a" for any type with color()/SetColor(Color).
     template <typename T>

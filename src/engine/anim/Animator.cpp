@@ -312,7 +312,7 @@ void Animator::Pose(double time) {
     };
     // The bindings are looked up once per state entered (one not registered yet, again at each pose).
     if (_bindingsFor.Get() != _state) {
-        _bindings.assign(clip.properties.size() + clip.sprites.size(), nullptr);
+        _bindings.assign(clip.properties.size() + clip.sprites.size(), Bound{});
         _bindingsFor = _state;
     }
     const AnimatorState* posed = _state;
@@ -320,11 +320,22 @@ void Animator::Pose(double time) {
                        const std::string& prop) -> std::pair<const AnimationBindings::Binding*, Component*> {
         // A setter that plays another state meanwhile leaves the rest of this pose uncached.
         const bool cached = _bindingsFor.Get() == posed && slot < _bindings.size();
-        const AnimationBindings::Binding* b = cached ? _bindings[slot] : nullptr;
+        const AnimationBindings::Binding* b = cached ? _bindings[slot].binding : nullptr;
         if (!b) b = AnimationBindings::Lookup(comp, prop);
-        if (cached) _bindings[slot] = b;
+        if (cached) _bindings[slot].binding = b;
         GameObject* go = targetObject(path);
-        Component* c = b && go ? b->find(*go) : nullptr;
+        Component* c = nullptr;
+        if (b && go) {
+            // Components are only ever added after the others, so the first of a type stays the first
+            // until it goes or is marked for destruction.
+            Component* known = cached ? _bindings[slot].component.Get() : nullptr;
+            if (known && &known->gameObject() == go && !known->IsDestroyRequested()) {
+                c = known;
+            } else {
+                c = b->find(*go);
+                if (cached) _bindings[slot].component.Reset(c);
+            }
+        }
         if (!c)
             ReportOnce("bind" + path + comp + prop,
                        fmt::format("Clip '{}' on '{}' animates {}.{} at '{}', which is not there", clip.name,
@@ -338,12 +349,30 @@ void Animator::Pose(double time) {
     }
     for (std::size_t i = 0; i < clip.sprites.size(); ++i) {
         const auto& track = clip.sprites[i];
-        const SpriteKey* current = nullptr;
-        for (auto& k : track.keys)
-            if (k.time <= t) current = &k;
-        if (!current) continue;
-        auto [b, c] = resolve(clip.properties.size() + i, track.path, track.component, track.property);
-        if (c && b->setString) b->setString(*c, current->sprite);
+        int current = -1;
+        for (std::size_t k = 0; k < track.keys.size(); ++k)
+            if (track.keys[k].time <= t) current = static_cast<int>(k);
+        if (current < 0) continue;
+        const std::string& value = track.keys[static_cast<std::size_t>(current)].sprite;
+        const std::size_t slot = clip.properties.size() + i;
+        auto [b, c] = resolve(slot, track.path, track.component, track.property);
+        if (!c) continue;
+        if (b->resolve && b->setObject) {
+            // The same key names the same object until that object is freed: resolve it once, not each
+            // frame (a resolve is a lookup by name).
+            const bool cached = _bindingsFor.Get() == posed && slot < _bindings.size();
+            Object* o = cached && _bindings[slot].key == current ? _bindings[slot].resolved.Get() : nullptr;
+            if (!o) {
+                o = b->resolve(value);
+                if (cached) {
+                    _bindings[slot].key = current;
+                    _bindings[slot].resolved.Reset(o);
+                }
+            }
+            b->setObject(*c, o);
+        } else if (b->setString) {
+            b->setString(*c, value);
+        }
     }
 }
 

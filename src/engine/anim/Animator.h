@@ -13,6 +13,7 @@
 #include "engine/anim/AnimationBindings.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 #include "engine/object/RunTime.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -101,8 +102,17 @@ private:
     RunTime<std::vector<int>> _conditionParams;          // any-state conditions, then each state's in order
     RunTime<std::vector<std::size_t>> _stateConditions;  // where each state's conditions start in it
     RunTime<const AnimatorController*> _resolvedFor;
-    // The bindings of the posed state's properties, then its sprite tracks.
-    RunTime<std::vector<const AnimationBindings::Binding*>> _bindings;
+    // A property's or a sprite track's binding, the component it found (kept while that component stays the
+    // first of its type on the object found at the path), and for a track the object its holding key names
+    // (the key's index; -1: none yet). Each reads as gone once its owner frees it, and is found again.
+    struct Bound {
+        const AnimationBindings::Binding* binding = nullptr;
+        Ref<Component> component;
+        int key = -1;
+        Ref<Object> resolved;
+    };
+    // The posed state's properties, then its sprite tracks.
+    RunTime<std::vector<Bound>> _bindings;
     RunTime<const AnimatorState*> _bindingsFor;
     mutable RunTime<std::set<std::string>> _reported;
     RunTime<std::uint64_t> _registration;

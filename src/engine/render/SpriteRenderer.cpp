@@ -103,8 +103,9 @@ VK_METHODS(SpriteRenderer, SetColor, SetAlpha);
 namespace {
 // Clips swap a renderer's sprite by id (walk cycles) and animate its colour.
 const bool kSpriteRendererBindings = [] {
-    AnimationBindings::RegisterString<SpriteRenderer>(
-        "SpriteRenderer", "sprite", [](SpriteRenderer& r, const std::string& id) { r.SetSprite(id); });
+    AnimationBindings::RegisterReference<SpriteRenderer, Sprite>(
+        "SpriteRenderer", "sprite", [](std::string_view id) { return SpriteLibrary::Get(id); },
+        [](SpriteRenderer& r, Sprite* s) { r.SetSprite(s); });
     AnimationBindings::RegisterColor<SpriteRenderer>("SpriteRenderer");
     return true;
 }();

@@ -271,6 +271,58 @@ TEST_F(Animators, ClipsAnimateRegisteredPropertiesOfChildrenAndSwapSprites) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "which is not there"));
 }
 
+// A track whose values name objects: each key is looked up once while it holds, not every frame; an object
+// freed meanwhile is looked up again, and a renderer replaced on the object is the one that gets it.
+class FakeHolder : public Component {
+public:
+    GameObject* held = nullptr;
+};
+
+int g_holderLookups = 0;
+const bool g_holderRegistered = [] {
+    AnimationBindings::RegisterReference<FakeHolder, GameObject>(
+        "FakeHolder", "held",
+        [](std::string_view name) {
+            ++g_holderLookups;
+            return GameObject::Find(name);
+        },
+        [](FakeHolder& h, GameObject* o) { h.held = o; });
+    return true;
+}();
+
+TEST_F(Animators, ATrackOfNamedObjectsLooksEachKeyUpOnceWhileItsObjectLives) {
+    g_holderLookups = 0;
+    GameObject* first = GameObject::Create("first");
+    GameObject* second = GameObject::Create("second");
+    auto* slot = GameObject::Create("Slot", &go->transform());
+    auto* holder = slot->AddComponent<FakeHolder>();
+    auto ctl = std::make_shared<AnimatorController>();
+    AnimatorState s{"Show", Clip("show", 10), 1, {}};
+    s.clip.sprites.push_back({"Slot", "FakeHolder", "held", {{0, "first"}, {0.5f, "second"}}});
+    ctl->states = {s};
+    animator->SetController(ctl);
+    engine.RunFrames(20);
+    EXPECT_EQ(holder->held, first);
+    EXPECT_EQ(g_holderLookups, 1);
+    engine.RunFrames(20);
+    EXPECT_EQ(holder->held, second);
+    EXPECT_EQ(g_holderLookups, 2);
+
+    // The object goes and another takes its name: the next pose finds the new one.
+    Object::DestroyImmediate(second);
+    GameObject* again = GameObject::Create("second");
+    engine.RunFrames(1);
+    EXPECT_EQ(holder->held, again);
+    EXPECT_EQ(g_holderLookups, 3);
+
+    // The holder is replaced: the new one is posed, the old one (marked for destruction) no longer.
+    Object::Destroy(holder);
+    auto* replacement = slot->AddComponent<FakeHolder>();
+    engine.RunFrames(2);
+    EXPECT_EQ(replacement->held, again);
+    EXPECT_EQ(g_holderLookups, 3);
+}
+
 TEST_F(Animators, AnEventWithoutAReceiverIsReportedOnce) {
     auto ctl = std::make_shared<AnimatorController>();
     AnimatorState s{"S", Clip("s", 0.1f, true), 1, {}};
