@@ -232,7 +232,7 @@ void Autoplay::Update() {
             _screensToday.clear();
         }
         if (_screensToday.insert(screen).second) Moved(screen);
-        if (ISectionManager* sections = FindSceneService<ISectionManager>())
+        if (ISectionManager* sections = _sections.Value().Get())
             if (const Section* current = sections->CurrentSection()) SectionShown(current->SectionType);
         if (_finished) return;
     }
@@ -263,7 +263,7 @@ bool Autoplay::ActOnStoriesPage() {
 }
 
 bool Autoplay::ActInGameScene() {
-    ISectionManager* sections = FindSceneService<ISectionManager>();
+    ISectionManager* sections = _sections.Value().Get();
     const Section* current = sections ? sections->CurrentSection() : nullptr;
     if (!current) return false;
     switch (current->SectionType) {
@@ -655,7 +655,7 @@ std::string Autoplay::DescribeScreen() const {
     if (!scene) return "no scene";
     std::string where = scene->name();
     if (where == "GameScene")
-        if (ISectionManager* sections = FindSceneService<ISectionManager>())
+        if (ISectionManager* sections = _sections.Value().Get())
             if (const Section* current = sections->CurrentSection())
                 where += fmt::format(" ({} of day {})", EnumName(current->SectionType), TodayIndex() + 1);
     if (where == "Room2Scene") where += " (" + RoomBot::Describe() + ")";

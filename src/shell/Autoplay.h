@@ -24,6 +24,7 @@
 
 #include "contracts/ISectionManager.h"
 #include "contracts/PassportVerificationData.h"
+#include "core/SceneService.h"
 #include "engine/base/Log.h"
 #include "engine/object/Component.h"
 #include "engine/object/RunTime.h"
@@ -148,7 +149,8 @@ private:
     static constexpr char kFirstStep[] = "the first scene";
     RunTime<std::string, kFirstStep> _lastStep;
     RunTime<std::string> _screen;
-    RunTime<std::string> _sceneName;  // the active scene at the last look
+    mutable RunTime<KeptSceneService<ISectionManager>> _sections;  // looked at every frame
+    RunTime<std::string> _sceneName;                               // the active scene at the last look
     RunTime<std::optional<SectionType>> _section;
     RunTime<bool> _slept;             // the result screen was left since the last booth opened
     RunTime<int, -1> _storeOpenedOn;  // the day whose allocation store the run opened
