@@ -1,4 +1,5 @@
-// The singleton bases: lookup, caching, survival across scenes, and the data-asset errors.
+// The singleton bases: lookup, caching, survival across scenes, and the data-asset errors; a service kept
+// by a caller that asks for it every frame.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "core/DestroyableOnDisable.h"
 #include "core/PersistentBaseSingleton.h"
 #include "core/RoutineManager.h"
+#include "core/SceneService.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "support/EngineFixture.h"
@@ -20,6 +22,10 @@ public:
     int State = 0;
 };
 class ConfigAsset : public AssetBaseSingleton<ConfigAsset> {};
+struct Counter {
+    virtual ~Counter() = default;
+};
+class CounterDesk : public Component, public Counter {};
 
 using SingletonTest = test::EngineTest;
 
@@ -114,6 +120,23 @@ TEST_F(SingletonTest, DestroyableOnDisableDestroysItsObjectWhenSwitchedOff) {
     go->SetActive(false);
     engine.RunFrames(1);
     EXPECT_FALSE(ref);
+}
+
+TEST_F(SingletonTest, AKeptServiceIsLookedForAgainOnceItIsOffOrGoing) {
+    KeptSceneService<Counter> kept;
+    EXPECT_EQ(kept.Get(), nullptr);
+    auto* first = GameObject::Create("first")->AddComponent<CounterDesk>();
+    auto* second = GameObject::Create("second")->AddComponent<CounterDesk>();
+    EXPECT_EQ(kept.Get(), static_cast<Counter*>(first));
+    first->SetEnabled(false);
+    EXPECT_EQ(kept.Get(), static_cast<Counter*>(second));
+    second->gameObject().SetActive(false);
+    first->SetEnabled(true);
+    EXPECT_EQ(kept.Get(), static_cast<Counter*>(first));
+    Object::Destroy(&first->gameObject());  // marked now, freed at the frame's end
+    EXPECT_EQ(kept.Get(), nullptr);
+    second->gameObject().SetActive(true);
+    EXPECT_EQ(kept.Get(), static_cast<Counter*>(second));
 }
 
 }  // namespace
