@@ -164,6 +164,8 @@ void RoutineScheduler::Stop(RoutineHandle handle, const Component* host) {
 }
 
 void RoutineScheduler::StopAll(const Component& host) {
+    // Asked for every component an object's teardown or switch-off meets, most of them hosting nothing.
+    if (_byHost.empty()) return;
     auto it = _byHost.find(&host);
     if (it == _byHost.end()) return;
     // A copy: a routine's frame may start another routine as it is destroyed.
