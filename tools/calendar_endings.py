@@ -20,7 +20,8 @@ STORY_ENDINGS = {
     "Ristova": {
         "ApprovedOrganizationPeople": [("approved_organization_people/page1", "sprites/screens#news_picture_1")],
         "BossPromotedPlayer": [("boss_promoted_player/page1", "sprites/screens#result_paper")],
-        "WarRestarted": [("war_restarted/page1", "sprites/screens#news_picture_3")],
+        "WarRestarted": [("war_restarted/page1", "sprites/screens#news_picture_3"),
+                         ("war_restarted/page2", "sprites/screens#status_abroad")],
     },
     "TessuqeVirus": {
         "ThreeList1WantedAreAccepted": [("three_list1_wanted_are_accepted/page1",

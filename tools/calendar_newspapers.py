@@ -25,6 +25,6 @@ NEWSPAPERS = {
 }
 
 # Every later day of a story prints its main and side article.
-NEWSPAPERS["Ristova"] += [[(NO_CONDITION, paper(day))] for day in range(5, 19)]
+NEWSPAPERS["Ristova"] += [[(NO_CONDITION, paper(day))] for day in range(5, 30)]
 NEWSPAPERS["TessuqeVirus"] += [[(NO_CONDITION, paper(day))] for day in range(3, 11)]
 NEWSPAPERS["StraitofKelvora"] += [[(NO_CONDITION, paper(day))] for day in range(3, 9)]

@@ -38,7 +38,7 @@ ROW_HEIGHT = 275  # the calendar's scroll rule counts 275 units to a row
 STORY_LINES = 5
 # The calendar's days of each story: never more than the story's scripted days (data/booth/days/<Story>.json;
 # the content checker holds the count to them). Raise a count with the days' scripts.
-STORY_DAYS = {"Ristova": 18, "TessuqeVirus": 10, "StraitofKelvora": 8}
+STORY_DAYS = {"Ristova": 29, "TessuqeVirus": 10, "StraitofKelvora": 8}
 
 
 def full():

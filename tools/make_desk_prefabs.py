@@ -883,7 +883,7 @@ LOCATION_KEYS = {"BottomLeft": "bottom_left", "TopLeft": "top_left", "BottomMidd
 def refbook_rules():
     """Rules per day: the regulations so far, the newest marked new on its day."""
     stories = []
-    for story, count, days in (("Ristova", 18, 30), ("TessuqeVirus", 4, 20)):
+    for story, count, days in (("Ristova", 29, 30), ("TessuqeVirus", 4, 20)):
         days_list = []
         for d in range(days):
             n = min(d + 1, count)

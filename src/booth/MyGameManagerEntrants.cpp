@@ -12,6 +12,7 @@
 #include "booth/BaseEntrantController.h"
 #include "booth/CustomEntrantAppearanceList.h"
 #include "booth/EntrantVerificationInteraction.h"
+#include "booth/FirstDaysToolButtons.h"
 #include "booth/HeightCalculator.h"
 #include "contracts/IBot.h"
 #include "contracts/ICommandCenter.h"
@@ -507,14 +508,13 @@ void MyGameManager::OnPapersPut() {
     // The first days of the base story bring a tool's button by itself to the entrants it is meant for.
     if (_curEntrantData && _mainStoryName == MainStoryName::Ristova && !_isCasualMode &&
         !_isTestingYourStory) {
-        using Foreign = Countries::ForeignCountriesName;
         const std::string& country = _curEntrantData->CountryName;
         const CountryInfo* home = Countries::GetMainCountry();
+        const std::string_view homeName = home ? std::string_view(home->CountryName) : std::string_view();
         const int day = DayNumber();
-        if (fingerprints && day == 5 && country == EnumName(Foreign::Bost))
+        if (fingerprints && FirstDaysShowToolButton(BoothToolButton::Fingerprint, day, country, homeName))
             fingerprints->ShowFingerPrintBtn();
-        if (body && ((day == 7 && home && country != home->CountryName) ||
-                     ((day == 10 || day == 11) && country == EnumName(Foreign::Denber))))
+        if (body && FirstDaysShowToolButton(BoothToolButton::BodyScanner, day, country, homeName))
             body->ShowXRayBtn();
     }
     if (IsTestMode()) {

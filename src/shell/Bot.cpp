@@ -455,14 +455,19 @@ Routine Bot::IEStampAndHandBack() {
     const Ref<GameObject> button =
         verdict == PassportVerificationType::Rejected ? _stampDenyPoint : _stampApprovePoint;
     co_await MoveCursorAndClick(button, press + 3 * OneFrame());
-    // A press that printed nothing (the place lay between the marks but under neither): the passport is
-    // lined up under the pressed mark and pressed again, as a player does; a second miss is a fault.
-    if (stamp && !MarkPrinted(*stamp, verdict)) {
+    // A paper with no stamp place (a soldier's temporary visa) takes the verdict from the press alone.
+    const bool markable = HasStampPlace();
+    // A press that printed nothing: a request the entrant asked meanwhile may have opened its dialog over
+    // the booth and taken the press, so it is answered first; then (or when the place lay between the marks
+    // but under neither) the passport is lined up under the pressed mark and pressed again, as a player does;
+    // a second miss is a fault.
+    if (stamp && markable && !MarkPrinted(*stamp, verdict)) {
+        co_await IEWaitForDialogueClosed();
         co_await IELineUpUnderMark(Ref<Stamp>(stamp), verdict != PassportVerificationType::Rejected);
         co_await MoveCursorAndClick(button, press + 3 * OneFrame());
         if (stamp) ExpectPrintedMark(*stamp, verdict);
     }
-    if (stamp && MarkPrinted(*stamp, verdict))
+    if (stamp && (!markable || MarkPrinted(*stamp, verdict)))
         if (Autoplay* run = FindFirstObjectByType<Autoplay>()) run->VerdictStamped();
     // The bar may have shut itself (a lesson's press does): the handle then stays alone.
     if (!stamp || stamp->StampIsOpen())
@@ -551,6 +556,20 @@ Routine Bot::IESetStreetView(bool down) {
                    down ? "let down" : "draw up",
                    cover.gameObject ? cover.gameObject->DebugName() : "no control");
     co_await WaitSeconds(view ? view->AnimTime() : 0);
+}
+
+bool Bot::HasStampPlace() const {
+    GameObject* open = VisibleForm(_passportOnDesk, _passportInChecking);
+    return open && open->GetComponentInChildren<PassportStamp>();
+}
+
+Routine Bot::IEWaitForDialogueClosed() {
+    constexpr float kAnsweredWithin = 30;
+    for (float waited = 0; waited < kAnsweredWithin; waited += OneFrame()) {
+        const IDialogueBox* box = FindSceneService<IDialogueBox>();
+        if (!box || !box->DialogueBoxIsActive()) co_return;
+        co_await NextFrame();
+    }
 }
 
 bool Bot::MarkPrinted(const Stamp& stamp, PassportVerificationType verdict) const {

@@ -98,6 +98,8 @@ private:
     Routine IEPauseAndResume();
     // The street view let down (or drawn up) with its arrow, as a player does to look at the queue.
     Routine IESetStreetView(bool down);
+    // Whether the verdict paper shown has a place for the stamp's mark.
+    bool HasStampPlace() const;
     // The mark the verdict press printed on the passport, checked against the verdict drawn.
     bool MarkPrinted(const Stamp& stamp, PassportVerificationType verdict) const;
     void ExpectPrintedMark(const Stamp& stamp, PassportVerificationType verdict) const;
@@ -108,6 +110,8 @@ private:
     Routine IEDeclare(std::function<std::vector<GameObject*>()> findButtons, std::string declared);
     // The passport slid so that its stamp place lies under the open bar's mark of that verdict.
     Routine IELineUpUnderMark(Ref<Stamp> stamp, bool approved);
+    // Waits while a dialog is open over the booth (the entrant's request), at most 30 s of game time.
+    Routine IEWaitForDialogueClosed();
     // The declaration buttons for a kind: the wired ones, else the live buttons of the panel that declare it
     // rightly for the entrant at the booth.
     std::vector<GameObject*> DiscrepancyButtons(DiscrepancyType kind) const;

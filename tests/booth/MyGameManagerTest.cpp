@@ -596,6 +596,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StoryDay{MainStoryName::Ristova, 12}, StoryDay{MainStoryName::Ristova, 13},
                       StoryDay{MainStoryName::Ristova, 14}, StoryDay{MainStoryName::Ristova, 15},
                       StoryDay{MainStoryName::Ristova, 16}, StoryDay{MainStoryName::Ristova, 17},
+                      // The last days before the war (its own day calls one soldier: MainStoryLastDaysTest).
+                      StoryDay{MainStoryName::Ristova, 18}, StoryDay{MainStoryName::Ristova, 19},
+                      StoryDay{MainStoryName::Ristova, 20}, StoryDay{MainStoryName::Ristova, 21},
+                      StoryDay{MainStoryName::Ristova, 22}, StoryDay{MainStoryName::Ristova, 23},
+                      StoryDay{MainStoryName::Ristova, 24}, StoryDay{MainStoryName::Ristova, 25},
+                      StoryDay{MainStoryName::Ristova, 26}, StoryDay{MainStoryName::Ristova, 27},
                       StoryDay{MainStoryName::TessuqeVirus, 0}, StoryDay{MainStoryName::StraitofKelvora, 0}),
     [](const ::testing::TestParamInfo<StoryDay>& info) {
         return std::string(EnumName(info.param.story)) + "_Day" + std::to_string(info.param.day + 1);

@@ -236,10 +236,10 @@ PaperAssets::PaperAssets()
     const std::vector<DocConstrain> ristovaFull = {p, id, permit, ticket, work};
     std::vector<DocConstrain> ristovaSupplemented = ristovaFull;
     ristovaSupplemented.push_back(Entry(D::IdentitySupplement, {ristovaForeigners.get()}));
-    // From its seventh day on the main story asks for the same papers, through its eighteen days.
+    // From its seventh day to the war on its twenty-ninth the main story asks for the same papers.
     std::vector<std::vector<DocConstrain>> ristovaDays = {
         {p}, {p, id}, {p, id, permit}, {p, id, permit, ticket}, ristovaFull, ristovaFull};
-    ristovaDays.resize(18, ristovaSupplemented);
+    ristovaDays.resize(29, ristovaSupplemented);
     const auto vaccine = Entry(D::VaccineCard);
     const auto virusId = Entry(D::IdCard, {jorbomaCitizens.get()});
     const auto virusPermit = Entry(D::EntryPermit, {virusForeigners.get()});

@@ -42,17 +42,6 @@ namespace {
 
 class StoryTasksSceneTest : public BoothDayTest {
 protected:
-    // The visit ends with the verdict given: every interaction of the entrant at the window finishes.
-    void Judge(PassportVerificationType verdict) {
-        engine.Assets()
-            .Load<PassportVerificationData>("data/booth/PassportVerificationData")
-            ->VerificationType = verdict;
-        GameObject* entrant = manager->CurrentEntrantObj();
-        ASSERT_NE(entrant, nullptr);
-        for (EntrantInteraction* interaction : entrant->GetComponentsInChildren<EntrantInteraction>())
-            interaction->FinishInteraction();
-        ASSERT_TRUE(FastUntil([&] { return !manager->CurrentEntrantAtOffice; }, 3600)) << "he never left";
-    }
     // The first day's tutorial owns the microphone: the day manager calls the entrant in itself.
     void CallEntrant() {
         manager->CallNextEntrant(false);

@@ -4,7 +4,7 @@
 // virus chapter's chat lines are marked with their speaker; every reference a day reaches resolves; tasks are
 // named once per story and every task named exists; a multi-task checker covers every pattern of two or more
 // tasks; a checked task has both of its outcome conversations; the war's end ends the story; a day's rules
-// ask for no tool the booth does not have that day.
+// and its scripted discrepancies ask for no tool the booth does not offer that day.
 //
 // A chapter's own rules go into a table of their own in the block at the end of this file (or into a test
 // file of the chapter using tests/story/StoryContent.h), instantiated under the chapter's name.
@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <set>
 
+#include "booth/FirstDaysToolButtons.h"
 #include "contracts/IDialogueBox.h"
 #include "papers/Countries.h"
 #include "story/StoryContent.h"
@@ -431,12 +433,70 @@ void TheWarsEndEndsTheStory(StoryContent& content, Findings& findings) {
 
 // A rule that asks for a tool's result (prints taken, a body scan) on a day before the booth has that tool
 // bans everyone it names: the player cannot meet it. The tool days are the story's day-manager records.
+// In the base story a tool's button comes to a whole group only on the first days that bring it by itself;
+// a rule asking the group for prints or a scan belongs on such a day. A scripted person whose discrepancy
+// only that tool shows needs such a day too, or the mismatch on his papers whose declaration brings the
+// button (a scripted creator gives him only the mismatch it names).
+struct ToolNeed {
+    const char* kind;       // the rule asset's kind, or the scripted person's discrepancy
+    const char* firstDay;   // the day-manager record of the tool's first day
+    BoothToolButton button;
+    const char* group;      // the country the rule names, or null: every foreigner
+};
+
+// Whether a scripted creator's own mismatch, once declared, brings the tool's button.
+bool MismatchBringsTheButton(const Json& creator, BoothToolButton button) {
+    const Json& mismatch = Field(creator, "_trivialDiscrepancyType");
+    if (!mismatch.is_string()) return false;
+    const std::string kind = mismatch.get<std::string>();
+    return button == BoothToolButton::BodyScanner ? kind.rfind("Weight", 0) == 0 : kind.rfind("Name", 0) == 0;
+}
+
+constexpr ToolNeed kRuleNeeds[] = {
+    {"AllBostianFingerPrint", "DayNumberFingerprintActivated", BoothToolButton::Fingerprint, "Bost"},
+    {"ScanAllDenberianRegulation", "DayNumberXraySystemActivated", BoothToolButton::BodyScanner, "Denber"},
+    {"ScanAllForeignerRegulation", "DayNumberXraySystemActivated", BoothToolButton::BodyScanner, nullptr}};
+
+constexpr ToolNeed kDiscrepancyNeeds[] = {
+    {"NameAndFingerprint", "DayNumberFingerprintActivated", BoothToolButton::Fingerprint, nullptr},
+    {"WeightAndXRay", "DayNumberXraySystemActivated", BoothToolButton::BodyScanner, nullptr}};
+
+const char* ToolName(BoothToolButton button) {
+    return button == BoothToolButton::Fingerprint ? "fingerprint" : "body scanner";
+}
+
+// The base story's day indices (0-based) on which every one of `countries` is shown the tool's button.
+std::vector<int> DaysTheButtonComes(BoothToolButton button, const std::vector<std::string>& countries,
+                                    int dayCount) {
+    const std::string home = EnumName(Countries::InternalCountryName::Alanan);
+    std::vector<int> days;
+    for (int d = 0; d < dayCount; ++d)
+        if (!countries.empty() &&
+            std::all_of(countries.begin(), countries.end(), [&](const std::string& country) {
+                return FirstDaysShowToolButton(button, d, country, home);
+            }))
+            days.push_back(d);
+    return days;
+}
+
+std::vector<std::string> GroupCountries(const char* group) {
+    if (group) return {group};
+    std::vector<std::string> all;
+    for (Countries::ForeignCountriesName c : EnumValues<Countries::ForeignCountriesName>())
+        all.push_back(EnumName(c));
+    return all;
+}
+
+// The countries a scripted person's creator may give him: its country, or every foreigner when drawn.
+std::vector<std::string> CreatorCountries(const Json& creator) {
+    if (creator.value("_hasRandomCitizenType", true) || creator.value("_hasRandomForeignCountry", true) ||
+        !Field(creator, "_countryName").is_string())
+        return GroupCountries(nullptr);
+    return {Field(creator, "_countryName").get<std::string>()};
+}
+
 void DayRulesAskOnlyForToolsTheBoothHas(StoryContent& content, Findings& findings) {
     const Json* manager = content.Component("prefabs/booth/BoothDayManager", "MyGameManager");
-    const std::pair<const char*, const char*> needs[] = {
-        {"AllBostianFingerPrint", "DayNumberFingerprintActivated"},
-        {"ScanAllDenberianRegulation", "DayNumberXraySystemActivated"},
-        {"ScanAllForeignerRegulation", "DayNumberXraySystemActivated"}};
     for (const std::string story : StoryContent::Stories) {
         const Json* days = DayScripts(content, story);
         const Json* tools = manager
@@ -444,26 +504,56 @@ void DayRulesAskOnlyForToolsTheBoothHas(StoryContent& content, Findings& finding
                                       &Field(*manager, "_storyFunctionalitiesDayNumberActivations"), story)
                                 : nullptr;
         if (!days || !tools) continue;
+        const bool buttonsByDay = story == EnumName(MainStoryName::Ristova);
+        const int dayCount = static_cast<int>(days->size()) + 1;
+        // One tool need met or not on a day; `what` names the rule or the person for the finding.
+        auto check = [&](const ToolNeed& need, const std::vector<std::string>& countries, int index,
+                         const std::string& where, const std::string& what, bool declaredMismatchBrings) {
+            const Json* first = content.Follow(Field(*tools, need.firstDay));
+            const int from = first && Field(*first, "Value").is_number_integer()
+                                 ? Field(*first, "Value").get<int>()
+                                 : -1;
+            if (from < 0 || index < from) {
+                findings.push_back(fmt::format("{}: {} asks for the tool of {}, which the booth has only from "
+                                               "day index {}",
+                                               where, what, need.firstDay, from));
+                return;
+            }
+            if (!buttonsByDay || declaredMismatchBrings) return;
+            const std::vector<int> offered = DaysTheButtonComes(need.button, countries, dayCount);
+            if (std::find(offered.begin(), offered.end(), index) == offered.end())
+                findings.push_back(fmt::format(
+                    "{}: {} needs the {} for {}, but the booth brings that button to them only on day "
+                    "indices [{}], not on {}",
+                    where, what, ToolName(need.button), fmt::join(countries, ", "), fmt::join(offered, ", "),
+                    index));
+        };
         for (const Json& day : *days) {
             const std::string name =
                 Field(day, "Day").is_string() ? Field(day, "Day").get<std::string>() : "";
             if (name.rfind("Day", 0) != 0) continue;
             const int index = std::stoi(name.substr(3)) - 1;
+            const std::string where = fmt::format("data/booth/days/{}: {}", story, name);
             const Json* rules = content.Follow(Field(day, "DailyRegulationSystem"));
             for (const Json& ref : rules ? Field(*rules, "regulations") : Json()) {
                 const Json* rule = content.Follow(ref);
-                for (const auto& [kind, field] : needs) {
-                    if (!rule || Field(*rule, "$asset") != kind) continue;
-                    const Json* first = content.Follow(Field(*tools, field));
-                    const int from = first && Field(*first, "Value").is_number_integer()
-                                         ? Field(*first, "Value").get<int>()
-                                         : -1;
-                    if (from < 0 || index < from)
-                        findings.push_back(fmt::format(
-                            "data/booth/days/{}: {}: DailyRegulationSystem: {} ({}) asks for the tool of "
-                            "{}, which the booth has only from day index {}",
-                            story, name, Field(ref, "$ref").get<std::string>(), kind, field, from));
-                }
+                for (const ToolNeed& need : kRuleNeeds)
+                    if (rule && Field(*rule, "$asset") == need.kind)
+                        check(need, GroupCountries(need.group), index, where + ": DailyRegulationSystem",
+                              fmt::format("{} ({})", Field(ref, "$ref").get<std::string>(), need.kind),
+                              false);
+            }
+            for (const Json& row : Field(day, "List")) {
+                if (row.value("IsRandomPerson", true)) continue;
+                const Json* creator = content.Follow(Field(row, "EntrantCreator"));
+                if (!creator) continue;
+                for (const ToolNeed& need : kDiscrepancyNeeds)
+                    if (Field(*creator, "_discrepancyType") == need.kind)
+                        check(need, CreatorCountries(*creator), index, where + ": List",
+                              fmt::format("{} ({} {}, no mismatch that brings the button)",
+                                          Field(Field(row, "EntrantCreator"), "$ref").dump(),
+                                          Field(*creator, "_name").dump(), need.kind),
+                              MismatchBringsTheButton(*creator, need.button));
             }
         }
     }

@@ -7,10 +7,12 @@
 
 #include <functional>
 
+#include "booth/EntrantInteraction.h"
 #include "booth/MyGameManager.h"
 #include "booth/Weapon.h"
 #include "contracts/IDiscrepancyDeclarationActivator.h"
 #include "contracts/IPlayerAssetManager.h"
+#include "contracts/PassportVerificationData.h"
 #include "core/PersistentData.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"
@@ -74,6 +76,12 @@ protected:
 
     // The microphone opens the panel; its next-person button calls the next entrant in.
     void CallTheNextEntrant() {
+        PressTheNextPersonButton();
+        ASSERT_TRUE(manager->CurrentEntrantAtOffice);
+    }
+
+    // The microphone and the panel's next-person button, whatever the call brings.
+    void PressTheNextPersonButton() {
         auto* panelObj = dynamic_cast<Component*>(panel);
         ASSERT_NE(panelObj, nullptr);
         Transform* mic = panelObj->transform().Find("Microphone");
@@ -87,7 +95,18 @@ protected:
             if (b->gameObject().name() == "NextButton" && b->gameObject().activeInHierarchy()) next = b;
         ASSERT_NE(next, nullptr) << "the open panel shows no next-person button";
         Click(*next);
-        ASSERT_TRUE(manager->CurrentEntrantAtOffice);
+    }
+
+    // The visit ends with the verdict given: every interaction of the entrant at the window finishes.
+    void Judge(PassportVerificationType verdict) {
+        engine.Assets()
+            .Load<PassportVerificationData>("data/booth/PassportVerificationData")
+            ->VerificationType = verdict;
+        GameObject* entrant = manager->CurrentEntrantObj();
+        ASSERT_NE(entrant, nullptr);
+        for (EntrantInteraction* interaction : entrant->GetComponentsInChildren<EntrantInteraction>())
+            interaction->FinishInteraction();
+        ASSERT_TRUE(FastUntil([&] { return !manager->CurrentEntrantAtOffice; }, 3600)) << "he never left";
     }
 
     void Tap(Vector3 world) {
