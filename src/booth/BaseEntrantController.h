@@ -68,6 +68,8 @@ public:
     void Exit();
     // Whether the exit has begun.
     bool IsExiting() const { return _exitStarted; }
+    // Whether his exit has been announced (the day counts the next visit from then).
+    bool HasExited() const { return _exitedAnnounced; }
     // He was arrested by his paper check.
     bool EntrantIsArrasted() const;
 

@@ -48,6 +48,8 @@ public:
     bool IsEquipped() const;
     bool CanFire() const { return _canFire; }
     bool BoxIsClosed() const { return _boxIsClosed; }
+    // The box is on the booth today (from the mode's first gun day on).
+    bool BoxShown() const { return _weaponRootObj && _weaponRootObj->activeInHierarchy(); }
     Vector3 BoxOriginPoint() const { return _boxOriginPoint; }
     // The first gun day of the running mode (1000 without one: no gun).
     int WeaponDayActivate() const;

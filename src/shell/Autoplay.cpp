@@ -4,8 +4,11 @@
 #include <limits>
 #include <ostream>
 
+#include "booth/BaseDamageableNPC.h"
+#include "booth/BaseEntrantController.h"
 #include "booth/MyGameManager.h"
 #include "booth/PlayingNineMensMorrisInteraction.h"
+#include "booth/Weapon.h"
 #include "contracts/IClock.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/ISectionManager.h"
@@ -22,6 +25,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneQuery.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/reflect/EnumRegistry.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Screen.h"
@@ -35,6 +41,9 @@
 #include "story/ConversationSystem.h"
 #include "story/DaySelectionButton.h"
 #include "story/EndOfStoryController.h"
+#include "story/EntrantInQueue.h"
+#include "story/OutsideLocationController.h"
+#include "story/OutsideLocationWindow.h"
 
 namespace vk {
 
@@ -185,6 +194,10 @@ void Autoplay::StartScriptDay() {
     _chatChoicesMade.clear();
     _dialoguesAnswered = 0;
     _storeGivenUp.clear();
+    _stepsDone.clear();
+    _stepWaitingSince.clear();
+    _stepWaitingFor.clear();
+    _aimedAt = nullptr;
 }
 
 void Autoplay::Moved(std::string what) {
@@ -277,9 +290,9 @@ bool Autoplay::ActInGameScene() {
             // The day's paper is read; its button walks to work.
             return ClickButtonCalling("OnWalkToWorkClicked");
         case SectionType::MainSection:
-            // The automatic player works the day; the run picks the answers of the entrants' chats and gets
-            // the board-game visits past their game.
-            return PlayBoardGame() || ChooseChatOption();
+            // The automatic player works the day; the run fires the script's shots, picks the answers of
+            // the entrants' chats and gets the board-game visits past their game.
+            return ShootScripted() || PlayBoardGame() || ChooseChatOption();
         case SectionType::ResultSection:
             // The day's figures are read before the night, as a player reads them.
             if (PlaySeaBorderResult()) return true;
@@ -326,6 +339,171 @@ bool Autoplay::ChooseChatOption() {
     }
     const std::size_t pick = std::min(*_chatPick.Value(), options.size() - 1);
     return Click(*options[pick], fmt::format("chat option {} of {}", pick, person));
+}
+
+namespace {
+
+// How long a scripted step waits for its control once its person is within reach.
+constexpr double kControlWithin = 15;
+
+GameObject* LivingFigure(GameObject* holder) {
+    auto* figure = holder ? holder->GetComponentInChildren<BaseDamageableNPC>() : nullptr;
+    return figure && !figure->IsDead() ? &figure->gameObject() : nullptr;
+}
+
+}  // namespace
+
+std::optional<Vector3> Autoplay::ClearAimAt(const GameObject& figure) {
+    const auto* body = figure.GetComponent<Collider2D>();
+    if (!body) return std::nullopt;
+    const int papers = LayerMask::DefaultRaycastLayers & ~(1 << LayerMask::NameToLayer("Entrant"));
+    const Bounds b = body->bounds();
+    // From the middle outwards, the first point where the gun's ray meets him first and no paper lies.
+    std::vector<Vector3> points;
+    constexpr int kSteps = 6;
+    for (int i = 1; i < kSteps; ++i)
+        for (int j = 1; j < kSteps; ++j)
+            points.push_back({b.min().x + b.size().x * float(i) / kSteps,
+                              b.min().y + b.size().y * float(j) / kSteps, figure.transform().position().z});
+    std::stable_sort(points.begin(), points.end(), [&](const Vector3& p, const Vector3& q) {
+        return (p - b.center).Magnitude() < (q - b.center).Magnitude();
+    });
+    for (const Vector3& p : points) {
+        const Collider2D* under = Physics2D::OverlapPoint({p.x, p.y}, papers);
+        if (under && (under->CompareTag("draggable") || under->CompareTag("passport"))) continue;
+        const RaycastHit2D hit = Physics2D::Raycast({p.x, p.y}, {0, 0}, 100);
+        if (hit && &hit.collider->gameObject() == &figure) return p;
+    }
+    return std::nullopt;
+}
+
+GameObject* Autoplay::FigureToShoot(const std::string& person, bool& outside) {
+    const MyGameManager* booth = MyGameManager::GetInstance();
+    if (!booth) return nullptr;
+    const int number = ChoiceScript::PersonNumber(person);
+    GameObject* entrant = booth->CurrentEntrantAtOffice ? booth->CurrentEntrantObj() : nullptr;
+    const auto* visit = entrant ? entrant->GetComponentInChildren<BaseEntrantController>() : nullptr;
+    // At the booth: the gunman is a figure the gun can hit; an entrant without one is not.
+    outside = false;
+    const OutsideLocationController* square = FindFirstObjectByType<OutsideLocationController>();
+    if (visit && !visit->IsExiting()) {
+        if (booth->CurrentEntrantIdx() + 1 != number) return nullptr;
+        if (GameObject* figure = LivingFigure(entrant)) return figure;
+        // Called, he may still be walking across the square to the office door.
+        outside = true;
+        EntrantInQueue* walking = square ? square->CurrentEntrant() : nullptr;
+        return walking && walking->gameObject().activeInHierarchy() ? LivingFigure(&walking->gameObject())
+                                                                    : nullptr;
+    }
+    // Between two visits the queue's front walker is the one called next; the day counts the visit that
+    // ends once its exit is announced.
+    outside = true;
+    const int next = booth->CurrentEntrantIdx() + (visit && !visit->HasExited() ? 2 : 1);
+    if (!square || next != number) return nullptr;
+    const std::vector<EntrantInQueue*> queue = square->Queue();
+    return queue.empty() ? nullptr : LivingFigure(&queue.front()->gameObject());
+}
+
+bool Autoplay::GivenUpWaiting(const std::string& step, std::string forWhat) {
+    _stepWaitingFor.Value()[step] = forWhat;
+    const double now = Time::UnscaledTime();
+    const double since = _stepWaitingSince.Value().try_emplace(step, now).first->second;
+    if (now - since < kControlWithin) return false;
+    Log::Error(
+        "[Autoplay] day {}: the script's step \"{}\" waited {:.0f} s for {}, which did not come; the step "
+        "is skipped",
+        TodayIndex(), step, kControlWithin, forWhat);
+    _stepsDone.Value().insert(step);
+    return true;
+}
+
+bool Autoplay::ShootScripted() {
+    // The last shot: its figure must lie dead.
+    if (!_aimedAtPerson.Value().empty()) {
+        GameObject* aimed = _aimedAt.Value().Get();
+        const auto* figure = aimed ? aimed->GetComponent<BaseDamageableNPC>() : nullptr;
+        if (figure && !figure->IsDead())
+            Log::Error("[Autoplay] day {}: the shot at {} did not hit him", TodayIndex(),
+                       _aimedAtPerson.Value());
+        _aimedAtPerson.Value().clear();
+        _aimedAt = nullptr;
+    }
+    const ChoiceScript::Day* day = ScriptToday();
+    Bot* bot = Bot::GetInstance();
+    // The desk is the automatic player's while it works an entrant's papers (a drag puts the gun back).
+    if (!day || day->shoot.empty() || !bot || bot->InspectionRunning() || bot->Carrying()) return false;
+    for (const std::string& person : day->shoot) {
+        const std::string step = "shoot " + person;
+        if (_stepsDone.Value().contains(step)) continue;
+        bool outside = false;
+        GameObject* figure = FigureToShoot(person, outside);
+        // A step that began to wait for a control keeps its time, within reach or not.
+        if (!figure) {
+            if (const auto waiting = _stepWaitingSince.Value().find(step);
+                waiting != _stepWaitingSince.Value().end())
+                GivenUpWaiting(step, _stepWaitingFor.Value()[step]);
+            continue;
+        }
+        Weapon* weapon = FindFirstObjectByType<Weapon>();
+        if (!weapon || !weapon->BoxShown()) {
+            if (GivenUpWaiting(step, "the gun box")) continue;
+            return false;
+        }
+        if (outside) {
+            const OutsideLocationWindow* view = FindFirstObjectByType<OutsideLocationWindow>();
+            if (view && !view->IsOpen()) {
+                GameObject* arrow = bot->StreetViewOpenArrow();
+                if (view->IsLocked() || !arrow || !arrow->activeInHierarchy()) {
+                    if (GivenUpWaiting(step, "the street view's arrow")) continue;
+                    return false;
+                }
+                return Click(*arrow, "the street view's arrow, to aim at " + person);
+            }
+        }
+        if (weapon->BoxIsClosed()) return ClickButtonCalling("MoveWeaponBox");
+        if (!weapon->IsEquipped()) {
+            if (ClickButtonCalling("TogglePickUp")) return true;
+            if (GivenUpWaiting(step, "the gun in its box")) continue;
+            return false;
+        }
+        // A press over a paper picks the paper up and lays the gun back: the aim goes where he stands clear.
+        const std::optional<Vector3> aim = ClearAimAt(*figure);
+        const std::optional<Vector2> at = aim ? BotPointer::ScreenPointOf(*aim) : std::nullopt;
+        if (!at) {
+            if (GivenUpWaiting(step, "a clear aim at him")) continue;
+            return false;
+        }
+        _stepsDone.Value().insert(step);
+        _aimedAt = Ref<GameObject>(figure);
+        _aimedAtPerson = person;
+        return PressAt(*at,
+                       fmt::format("a shot at {} {}", person, outside ? "in the queue" : "at the booth"));
+    }
+    return false;
+}
+
+bool Autoplay::HoldsTheCall() const {
+    const ChoiceScript::Day* day = ScriptToday();
+    if (!day) return false;
+    // A shot fired is awaited first: a press of the call would be another shot.
+    if (!_aimedAtPerson.Value().empty()) return true;
+    for (const std::string& person : day->shoot) {
+        bool outside = false;
+        if (!_stepsDone.Value().contains("shoot " + person) && FigureToShoot(person, outside) && outside)
+            return true;
+    }
+    return false;
+}
+
+void Autoplay::CheckScriptedShots() {
+    const ChoiceScript::Day* day = ScriptToday();
+    if (!day) return;
+    for (const std::string& person : day->shoot)
+        if (!_stepsDone.Value().contains("shoot " + person))
+            Log::Error(
+                "[Autoplay] day {}: the script shoots {}, but the booth closed before he was shot (he "
+                "never stood within reach)",
+                TodayIndex(), person);
 }
 
 bool Autoplay::PlayBoardGame() {
@@ -428,6 +606,8 @@ void Autoplay::SectionShown(SectionType section) {
         if (const IClock* clock = FindFirstObjectByType<IClock>(true); clock && clock->IsTimeFinished())
             ++_tally.endedByClock;
     if (_section == SectionType::ResultSection && section != SectionType::ResultSection) CheckScriptedWar();
+    if (_section == SectionType::MainSection && section != SectionType::MainSection && Script())
+        CheckScriptedShots();
     if (section != SectionType::ResultSection) {
         _resultRead = false;
         _resultSwitchesSet = false;
@@ -640,13 +820,17 @@ bool Autoplay::Click(const GameObject& target, std::string what) {
     if (hit.gameObject && hit.gameObject != &target &&
         !hit.gameObject->transform().IsChildOf(&target.transform()))
         what += " (covered by " + hit.gameObject->DebugName() + ")";
+    return PressAt(*at, std::move(what));
+}
+
+bool Autoplay::PressAt(Vector2 at, std::string what) {
     _lastStep = _screen + ", after a press on " + what;
     Log::Info("[Autoplay] {}: {}", _screen.Value(), what);
     StartRoutine([](Vector2 point) -> Routine {
         BotPointer::Press(point);
         co_await NextFrame();
         BotPointer::Release(point);
-    }(*at));
+    }(at));
     return true;
 }
 

@@ -26,6 +26,7 @@
 #include "contracts/PassportVerificationData.h"
 #include "core/SceneService.h"
 #include "engine/base/Log.h"
+#include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 #include "engine/object/RunTime.h"
 #include "engine/reflect/Reflectable.h"
@@ -78,6 +79,8 @@ public:
     const Tally& Result() const { return _tally; }
     void WriteSummary(std::ostream& out) const;
 
+    // A scripted shot at the walker about to be called is due: the automatic player waits with the call.
+    bool HoldsTheCall() const;
     // The automatic player reports each entrant it inspects and each verdict it draws.
     void EntrantInspected(const GameObject* entrant);
     void VerdictDrawn(PassportVerificationType verdict);
@@ -102,6 +105,21 @@ private:
     bool ActOnStoriesPage();
     // A scripted run's choices at the booth: the chat option of the script (else the first).
     bool ChooseChatOption();
+    // The script's shots of the day: for each person named, once he is within reach (the entrant at the
+    // booth, or the queue's front walker between two visits, the call held for him), the street view let
+    // down for a walker, the gun box opened, the gun taken and the figure pressed, one press a look.
+    bool ShootScripted();
+    // The figure of that person the gun can hit now, none while he is not within reach; `outside` when he
+    // stands in the queue, next to be called.
+    static GameObject* FigureToShoot(const std::string& person, bool& outside);
+    // A point of the figure the gun's ray meets first and where no paper lies under the pointer; none when
+    // nothing of him stands clear.
+    static std::optional<Vector3> ClearAimAt(const GameObject& figure);
+    // A step whose control has not come within its time: true once, with an error line naming it, and the
+    // step is given up; false while it may still come.
+    bool GivenUpWaiting(const std::string& step, std::string forWhat);
+    // The day's scripted shots not fired when the booth closes are error lines.
+    void CheckScriptedShots();
     // A board-game visit: the board carried from the counter onto the desk, then its skip button pressed (the
     // automatic player does not play the game itself).
     bool PlayBoardGame();
@@ -137,6 +155,7 @@ private:
     bool ClickButtonCalling(std::string_view method);
     bool Click(Button& button, std::string what);
     bool Click(const GameObject& target, std::string what);
+    bool PressAt(Vector2 screen, std::string what);
     void Moved(std::string what);
     std::string DescribeScreen() const;
     void Finish();
@@ -180,6 +199,13 @@ private:
     RunTime<bool> _resultSwitchesSet;
     RunTime<std::set<std::string>> _switchesPressed;
     RunTime<int, -1> _boothDay;  // the day of the last booth opened
+    // Today's scripted steps done or given up ("shoot person3"), and since when each waits for its control.
+    RunTime<std::set<std::string>> _stepsDone;
+    RunTime<std::map<std::string, double>> _stepWaitingSince;
+    RunTime<std::map<std::string, std::string>> _stepWaitingFor;
+    // The figure the last shot was aimed at, checked at the next look.
+    RunTime<Ref<GameObject>> _aimedAt;
+    RunTime<std::string> _aimedAtPerson;
 };
 
 }  // namespace vk

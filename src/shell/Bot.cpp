@@ -219,6 +219,10 @@ Routine Bot::IECallAllPersons() {
         if (!box || !box->DialogueBoxIsActive()) break;
         co_await NextFrame();
     }
+    // A walker the run means to shoot is not called first.
+    for (const Autoplay* run = FindFirstObjectByType<Autoplay>(); run && run->HoldsTheCall();
+         run = FindFirstObjectByType<Autoplay>())
+        co_await NextFrame();
     // The microphone panel opens, and its next-person button calls the entrant.
     co_await MoveCursorAndClick(_microphone, 0);
     auto* panel = DiscrepancyDeclarationActivator::GetInstance();

@@ -65,6 +65,10 @@ public:
     // last one is still under way.
     bool CarryItem(Ref<GameObject> item, Vector3 destWorldPoint);
     bool Carrying() const { return _carry.IsRunning(); }
+    // The inspection of an entrant's papers is under way (the desk is the bot's until it ends).
+    bool InspectionRunning() const { return _inspection.IsRunning(); }
+    // The arrow that lets the street view down over the booth.
+    GameObject* StreetViewOpenArrow() const { return _streetViewOpenArrow.Get(); }
     // A free spot on the desk, where an item laid down opens.
     Vector3 DeskPoint() const;
     // Where the entrant takes what is handed to him: his hand-over collider, else the wired point.
@@ -76,7 +80,6 @@ protected:
     // The last inspection's findings.
     bool HasDocument() const { return _hasDocument; }
     bool HasPassport() const { return _hasPassport; }
-    bool InspectionRunning() const { return _inspection.IsRunning(); }
 
 private:
     Routine IECallAllPersons();

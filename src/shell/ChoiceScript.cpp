@@ -242,7 +242,6 @@ std::vector<std::string> ChoiceScript::UnplayedSteps() const {
         };
         named(!day.give.empty(), "give");
         named(!day.arrest.empty(), "arrest");
-        named(!day.shoot.empty(), "shoot");
         named(day.qte.has_value(), "qte");
         // A board game is skipped, never played out.
         named(day.skipBoardGame == false, "skipBoardGame");

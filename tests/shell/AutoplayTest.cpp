@@ -11,8 +11,10 @@
 #include <optional>
 #include <sstream>
 
+#include "booth/BaseDamageableNPC.h"
 #include "booth/MyGameManager.h"
 #include "booth/StoryDays.h"
+#include "booth/Weapon.h"
 #include "contracts/ConversationMessageList.h"
 #include "contracts/IDecideSideEffectController.h"
 #include "contracts/IDialogueBox.h"
@@ -36,6 +38,9 @@
 #include "shell/MyReviewManager.h"
 #include "shell/TestModeCrossingUI.h"
 #include "story/ConversationSystem.h"
+#include "story/EntrantInQueue.h"
+#include "story/OutsideLocationController.h"
+#include "story/OutsideLocationWindow.h"
 #include "support/ChatFixture.h"
 #include "support/ExpectLogError.h"
 #include "support/ShellFixture.h"
@@ -83,6 +88,16 @@ protected:
         std::optional<ChoiceScript> script = ChoiceScript::Parse(json, error);
         EXPECT_TRUE(script) << error;
         return script ? *script : ChoiceScript{};
+    }
+    // The automatic player on, the script's run from the first scene to its story's first booth; none when
+    // the booth did not open.
+    Autoplay* PlayScriptToItsFirstBooth(const std::string& json) {
+        SwitchTheAutomaticPlayerOn();
+        Autoplay* run = Autoplay::BeginScript(Script(json), 120);
+        engine.Scenes().LoadSceneAsync("FirstScene");
+        if (RunToBoothOfDay(0)) return run;
+        ADD_FAILURE() << Summary(*run);
+        return nullptr;
     }
     static std::string Summary(const Autoplay& run) {
         std::ostringstream out;
@@ -401,6 +416,82 @@ TEST_F(AutoplayTest, AScriptsDialogueAnswersArePressedInOrderThenTheFirstButton)
             << Summary(*run);
     }
     EXPECT_EQ(pressed, (std::vector<std::string>{"UI/no", "UI/yes", "UI/yes"}));
+}
+
+// A scripted shot at a walker: while the first entrant is served, the next one waits at the queue's front;
+// the run lets the street view down, opens the gun box, takes the gun and presses on him. He falls to that
+// shot, with the gun in the hand, and the story ends on the day's ending for a walker killed.
+TEST_F(AutoplayTest, AScriptedShotFellsTheQueuesFrontWalkerAndEndsTheStoryThatDay) {
+    constexpr int kGunDay = 12;  // the main story's first day with the gun
+    Autoplay* run = PlayScriptToItsFirstBooth(R"({"story": "Ristova", "expect": {"ending": 2, "day": 12},
+                   "days": {"12": {"shoot": ["person2"]}}})");
+    ASSERT_NE(run, nullptr);
+    // A save that has come as far as the gun's first day.
+    IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
+    ASSERT_NE(assets, nullptr);
+    const int line = StoryLine();
+    for (int day = 1; day <= kGunDay; ++day) {
+        assets->Load(0, line);
+        assets->SaveDayPart1(day, line);
+    }
+    assets->Load(0, line);
+    TestModeCrossingUI::GetInstance()->FinishBtnClicked();
+    ASSERT_TRUE(RunToBoothOfDay(kGunDay)) << Summary(*run);
+
+    // The second person at the front of the queue while the first is at the booth.
+    Ref<GameObject> walker;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            const MyGameManager* booth = MyGameManager::GetInstance();
+            const auto* square = FindFirstObjectByType<OutsideLocationController>();
+            if (!booth || !square || !booth->CurrentEntrantAtOffice || booth->CurrentEntrantIdx() != 0 ||
+                square->Queue().empty())
+                return false;
+            walker = Ref<GameObject>(&square->Queue().front()->gameObject());
+            return true;
+        },
+        20000))
+        << Summary(*run);
+    const auto* figure = walker->GetComponent<BaseDamageableNPC>();
+    ASSERT_NE(figure, nullptr);
+    const Weapon* weapon = FindFirstObjectByType<Weapon>();
+    ASSERT_NE(weapon, nullptr);
+    bool viewOpen = false, gunHeld = false;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            // A walker gone from the square (he entered the booth) was not shot.
+            if (!walker || figure->IsDead()) return true;
+            const auto* view = FindFirstObjectByType<OutsideLocationWindow>();
+            viewOpen = view && view->IsOpen();
+            gunHeld = weapon->IsEquipped() && !weapon->BoxIsClosed();
+            return run->Finished();
+        },
+        20000))
+        << Summary(*run);
+    ASSERT_TRUE(walker && figure->IsDead()) << "the front walker was not shot";
+    EXPECT_TRUE(viewOpen) << "shot with the street view drawn up";
+    EXPECT_TRUE(gunHeld) << "shot without the gun taken from its open box";
+    ASSERT_TRUE(engine.RunUntil([&] { return run->Finished(); }, 6000)) << Summary(*run);
+    EXPECT_EQ(run->Result().ending, 2);
+    EXPECT_EQ(run->Result().endingDay, kGunDay);
+    EXPECT_EQ(run->ExitCode(), 0) << Summary(*run);
+}
+
+// Before the gun's first day the booth has no gun box: the scripted shot waits for it a while, is given up
+// with an error line naming it, and the automatic player goes on with the day.
+TEST_F(AutoplayTest, AScriptedShotOnADayWithoutTheGunIsSkippedWithAnErrorLine) {
+    ::vk::test::ExpectLogError skipped{"for the gun box, which did not come"};
+    Autoplay* run = PlayScriptToItsFirstBooth(R"({"story": "Ristova", "expect": {"ending": 0, "day": 1},
+                   "days": {"0": {"shoot": ["person2"]}}})");
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(engine.RunUntil([&] { return run->Result().errors > 0; }, 20000)) << Summary(*run);
+    EXPECT_NE(run->Result().firstError.find("day 0: the script's step \"shoot person2\""), std::string::npos)
+        << run->Result().firstError;
+    // The day goes on: the second person is judged, and the step is not tried again.
+    ASSERT_TRUE(engine.RunUntil([&] { return run->Result().approved + run->Result().denied >= 2; }, 20000))
+        << Summary(*run);
+    EXPECT_EQ(run->Result().errors, 1) << run->Result().firstError;
+    EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
 }
 
 TEST_F(AutoplayTest, AnErrorLoggedDuringTheRunFailsItAndIsNamed) {
