@@ -28,7 +28,8 @@ class MainStoryLastDaysTest : public BoothDayTest {
 protected:
     // The calendar loads the story's texts as it opens a day.
     void OpenDay(int day) {
-        OpenBooth(MainStoryName::Ristova, day, [] { LocalizationSystem::GetInstance()->Load(MainStoryName::Ristova); });
+        OpenBooth(MainStoryName::Ristova, day,
+                  [] { LocalizationSystem::GetInstance()->Load(MainStoryName::Ristova); });
     }
     std::string Text(const char* key) {
         const std::string text = LocalizationSystem::GetInstance()->GetTextByKey(MainStoryName::Ristova, key);
@@ -120,11 +121,12 @@ TEST_P(LanternCourierTest, LettingTheCourierThroughEndsTheStory) {
     ExpectThePage("ending/approved_organization_people/page1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ristova, LanternCourierTest,
-    ::testing::Values(Verdict{"Approved", PassportVerificationType::Approved, true},
-                      Verdict{"Rejected", PassportVerificationType::Rejected, false}),
-    [](const ::testing::TestParamInfo<Verdict>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ristova, LanternCourierTest,
+                         ::testing::Values(Verdict{"Approved", PassportVerificationType::Approved, true},
+                                           Verdict{"Rejected", PassportVerificationType::Rejected, false}),
+                         [](const ::testing::TestParamInfo<Verdict>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct Offer {
     const char* name;
@@ -147,15 +149,16 @@ TEST_P(ChiefInspectorsOfferTest, AcceptingThePromotionEndsTheStory) {
     ExpectThePage("ending/boss_promoted_player/page1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ristova, ChiefInspectorsOfferTest,
-    ::testing::Values(Offer{"Accepted", "request/ristova/T_promotion/accept", true},
-                      Offer{"Refused", "request/ristova/T_promotion/reject", false}),
-    [](const ::testing::TestParamInfo<Offer>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ristova, ChiefInspectorsOfferTest,
+                         ::testing::Values(Offer{"Accepted", "request/ristova/T_promotion/accept", true},
+                                           Offer{"Refused", "request/ristova/T_promotion/reject", false}),
+                         [](const ::testing::TestParamInfo<Offer>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The curfew day's last caller, the twelfth, is the gunman (past the nine to eleven a quick inspector judges
-// in a day, so the automatic player's road to the war passes him by): an inspector who does not shoot first is
-// shot, and the story ends on the gunman's ending in the main story's list.
+// in a day, so the automatic player's road to the war passes him by): an inspector who does not shoot first
+// is shot, and the story ends on the gunman's ending in the main story's list.
 TEST_F(MainStoryLastDaysTest, TheCurfewDaysGunmanEndsTheStoryOfAnInspectorWhoDoesNotShootFirst) {
     OpenDay(25);
     EXPECT_TRUE(weapon->transform().Find("Box")->gameObject().activeSelf()) << "the gun is back at the booth";
@@ -163,7 +166,8 @@ TEST_F(MainStoryLastDaysTest, TheCurfewDaysGunmanEndsTheStoryOfAnInspectorWhoDoe
     CallTheNextEntrant();
     auto* controller = manager->CurrentEntrantObj()->GetComponentInChildren<BaseEntrantController>();
     ASSERT_NE(controller, nullptr);
-    ASSERT_NE(controller->FindInteraction<WesternInteraction>(), nullptr) << "the twelfth caller is no gunman";
+    ASSERT_NE(controller->FindInteraction<WesternInteraction>(), nullptr)
+        << "the twelfth caller is no gunman";
     ASSERT_TRUE(engine.RunUntil([&] { return Current() == SectionType::EndOfStorySection; }, 60 * 60))
         << "the gunman never fired";
     engine.RunGameSeconds(1);

@@ -438,10 +438,10 @@ void TheWarsEndEndsTheStory(StoryContent& content, Findings& findings) {
 // only that tool shows needs such a day too, or the mismatch on his papers whose declaration brings the
 // button (a scripted creator gives him only the mismatch it names).
 struct ToolNeed {
-    const char* kind;       // the rule asset's kind, or the scripted person's discrepancy
-    const char* firstDay;   // the day-manager record of the tool's first day
+    const char* kind;      // the rule asset's kind, or the scripted person's discrepancy
+    const char* firstDay;  // the day-manager record of the tool's first day
     BoothToolButton button;
-    const char* group;      // the country the rule names, or null: every foreigner
+    const char* group;  // the country the rule names, or null: every foreigner
 };
 
 // Whether a scripted creator's own mismatch, once declared, brings the tool's button.
@@ -510,13 +510,13 @@ void DayRulesAskOnlyForToolsTheBoothHas(StoryContent& content, Findings& finding
         auto check = [&](const ToolNeed& need, const std::vector<std::string>& countries, int index,
                          const std::string& where, const std::string& what, bool declaredMismatchBrings) {
             const Json* first = content.Follow(Field(*tools, need.firstDay));
-            const int from = first && Field(*first, "Value").is_number_integer()
-                                 ? Field(*first, "Value").get<int>()
-                                 : -1;
+            const int from =
+                first && Field(*first, "Value").is_number_integer() ? Field(*first, "Value").get<int>() : -1;
             if (from < 0 || index < from) {
-                findings.push_back(fmt::format("{}: {} asks for the tool of {}, which the booth has only from "
-                                               "day index {}",
-                                               where, what, need.firstDay, from));
+                findings.push_back(
+                    fmt::format("{}: {} asks for the tool of {}, which the booth has only from "
+                                "day index {}",
+                                where, what, need.firstDay, from));
                 return;
             }
             if (!buttonsByDay || declaredMismatchBrings) return;
