@@ -580,9 +580,9 @@ def ship_greeting():
              "InspectorChat": {"Chat": chats["inspector"]}}
     return lines, entry
 
-def conversation(key):
+def conversation(key, delay=1.15):
     return {"$asset": "ConversationMessageList", "InitialDelay": 0, "ClockType": "PauseIfConversationLong",
-            "List": [{"MainStoryName": "Casual", "MessageKey": key, "Delay": 1.15}]}
+            "List": [{"MainStoryName": "Casual", "MessageKey": key, "Delay": delay}]}
 
 
 def write_json(path, doc, indent=2):
@@ -629,7 +629,8 @@ def main():
     ship_lines, ship_entry = ship_greeting()
     for key in ship_lines:
         part = key[len("chat/general/ship_greeting/"):]
-        write_json(os.path.join(CONVERSATIONS, f"ship_greeting_{part}.json"), conversation(key))
+        # The bridge's greeting is read a little slower than the booth's short replies.
+        write_json(os.path.join(CONVERSATIONS, f"ship_greeting_{part}.json"), conversation(key, 1.2))
     entries.append(ship_entry)
 
     panel = json.load(open(CHAT_PANEL, encoding="utf-8"))
