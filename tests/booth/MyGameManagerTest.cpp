@@ -585,27 +585,21 @@ TEST_F(MyGameManagerExitTest, TheVerdictEventNamesStoryDayAndPersonAndCarriesThe
     EXPECT_TRUE(review->askedAt.empty());  // not the first day
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MainStories, MyGameManagerStoryDayTest,
-    ::testing::Values(StoryDay{MainStoryName::Ristova, 0}, StoryDay{MainStoryName::Ristova, 1},
-                      StoryDay{MainStoryName::Ristova, 2}, StoryDay{MainStoryName::Ristova, 3},
-                      StoryDay{MainStoryName::Ristova, 4}, StoryDay{MainStoryName::Ristova, 5},
-                      StoryDay{MainStoryName::Ristova, 6}, StoryDay{MainStoryName::Ristova, 7},
-                      StoryDay{MainStoryName::Ristova, 8}, StoryDay{MainStoryName::Ristova, 9},
-                      StoryDay{MainStoryName::Ristova, 10}, StoryDay{MainStoryName::Ristova, 11},
-                      StoryDay{MainStoryName::Ristova, 12}, StoryDay{MainStoryName::Ristova, 13},
-                      StoryDay{MainStoryName::Ristova, 14}, StoryDay{MainStoryName::Ristova, 15},
-                      StoryDay{MainStoryName::Ristova, 16}, StoryDay{MainStoryName::Ristova, 17},
-                      // The last days before the war (its own day calls one soldier: MainStoryLastDaysTest).
-                      StoryDay{MainStoryName::Ristova, 18}, StoryDay{MainStoryName::Ristova, 19},
-                      StoryDay{MainStoryName::Ristova, 20}, StoryDay{MainStoryName::Ristova, 21},
-                      StoryDay{MainStoryName::Ristova, 22}, StoryDay{MainStoryName::Ristova, 23},
-                      StoryDay{MainStoryName::Ristova, 24}, StoryDay{MainStoryName::Ristova, 25},
-                      StoryDay{MainStoryName::Ristova, 26}, StoryDay{MainStoryName::Ristova, 27},
-                      StoryDay{MainStoryName::TessuqeVirus, 0}, StoryDay{MainStoryName::StraitofKelvora, 0}),
-    [](const ::testing::TestParamInfo<StoryDay>& info) {
-        return std::string(EnumName(info.param.story)) + "_Day" + std::to_string(info.param.day + 1);
-    });
+// Every main-story day but the war's (that day calls one soldier: MainStoryLastDaysTest), and the first day
+// of the other two stories.
+std::vector<StoryDay> DaysToPlay() {
+    std::vector<StoryDay> days;
+    for (int day = 0; day < 28; ++day) days.push_back({MainStoryName::Ristova, day});
+    days.push_back({MainStoryName::TessuqeVirus, 0});
+    days.push_back({MainStoryName::StraitofKelvora, 0});
+    return days;
+}
+
+INSTANTIATE_TEST_SUITE_P(MainStories, MyGameManagerStoryDayTest, ::testing::ValuesIn(DaysToPlay()),
+                         [](const ::testing::TestParamInfo<StoryDay>& info) {
+                             return std::string(EnumName(info.param.story)) + "_Day" +
+                                    std::to_string(info.param.day + 1);
+                         });
 
 }  // namespace
 }  // namespace vk::test

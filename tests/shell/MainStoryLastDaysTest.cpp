@@ -6,25 +6,22 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 #include "booth/BaseEntrantController.h"
 #include "booth/WesternInteraction.h"
 #include "core/LocalizationSystem.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/ui/UIText.h"
-#include "shell/DialogueBox.h"
+#include "shell/BoothRequestFixture.h"
 #include "story/EndOfStoryController.h"
 #include "story/EndingPresenter.h"
 #include "story/OutsideLocationController.h"
-#include "support/BoothDayFixture.h"
 
 namespace vk::test {
 namespace {
 
-class MainStoryLastDaysTest : public BoothDayTest {
+class MainStoryLastDaysTest : public BoothRequestTest {
 protected:
     // The calendar loads the story's texts as it opens a day.
     void OpenDay(int day) {
@@ -51,17 +48,6 @@ protected:
     EndingPresenter* Presenter() {
         auto* controller = FindFirstObjectByType<EndOfStoryController>(true);
         return controller ? controller->_endingPresenter.Get() : nullptr;
-    }
-    // The request at the window is answered with the button of this text.
-    void Answer(const char* key) {
-        auto* box = dynamic_cast<DialogueBox*>(FindSceneService<IDialogueBox>());
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(FastUntil([&] { return box->DialogueBoxIsActive(); }, 3600)) << "no request";
-        const std::vector<ButtonData>& buttons = box->CurButtonDataList();
-        const auto chosen = std::find_if(buttons.begin(), buttons.end(),
-                                         [&](const ButtonData& b) { return b.TextKey == key; });
-        ASSERT_NE(chosen, buttons.end()) << "the request offers no " << key;
-        Click(*box->ButtonAt(static_cast<std::size_t>(chosen - buttons.begin())));
     }
     // Neither now nor a while later has the story ended: the booth stays open.
     void ExpectTheBoothStaysOpen() {
@@ -140,7 +126,7 @@ TEST_P(ChiefInspectorsOfferTest, AcceptingThePromotionEndsTheStory) {
     OpenDay(27);
     CallTheNextEntrant();
     ASSERT_EQ(EntrantTag(), "R_Day28_ChiefInspector");
-    Answer(GetParam().answer);
+    AnswerTheRequest(GetParam().answer);
     if (!GetParam().endsTheStory) {
         ASSERT_TRUE(FastUntil([&] { return manager->PapersPuted; }, 3600));
         return ExpectTheBoothStaysOpen();

@@ -27,7 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
-#include "shell/DialogueBox.h"
+#include "shell/BoothRequestFixture.h"
 #include "shell/TaskInfoRow.h"
 #include "shell/TestModeCrossingUI.h"
 #include "story/Conversation.h"
@@ -35,12 +35,11 @@
 #include "story/DeterminePassportVerificationTask.h"
 #include "story/KillingTerroristTask.h"
 #include "story/TaskManager.h"
-#include "support/BoothDayFixture.h"
 
 namespace vk::test {
 namespace {
 
-class StoryTasksSceneTest : public BoothDayTest {
+class StoryTasksSceneTest : public BoothRequestTest {
 protected:
     // The first day's tutorial owns the microphone: the day manager calls the entrant in itself.
     void CallEntrant() {
@@ -138,14 +137,7 @@ TEST_P(StoryRequestDayTest, TheAnsweredRequestAndTheVerdictDecideTheTaskAndTheDa
     EXPECT_EQ(manager->CurrentEntrantObj()->GetComponent<BaseEntrantController>()->Entrant->UniqueTag,
               task->_personTag);
 
-    auto* box = dynamic_cast<DialogueBox*>(FindSceneService<IDialogueBox>());
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(FastUntil([&] { return box->DialogueBoxIsActive(); }, 3600)) << "no request";
-    const std::vector<ButtonData>& buttons = box->CurButtonDataList();
-    const auto yes = std::find_if(buttons.begin(), buttons.end(),
-                                  [&](const ButtonData& b) { return b.TextKey == p.accept; });
-    ASSERT_NE(yes, buttons.end()) << "the request offers no " << p.accept;
-    Click(*box->ButtonAt(static_cast<std::size_t>(yes - buttons.begin())));
+    AnswerTheRequest(p.accept);
     EXPECT_TRUE(task->IsActive());
     ASSERT_TRUE(FastUntil([&] { return manager->PapersPuted; }, 3600));
 

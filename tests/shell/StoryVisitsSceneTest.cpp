@@ -21,15 +21,14 @@
 #include "engine/ui/RectTransform.h"
 #include "minigames/Dooz.h"
 #include "minigames/RacingGameManger.h"
-#include "shell/DialogueBox.h"
+#include "shell/BoothRequestFixture.h"
 #include "story/TaskManager.h"
 #include "story/TryGiveItemToPersonTask.h"
-#include "support/BoothDayFixture.h"
 
 namespace vk::test {
 namespace {
 
-class StoryVisitsSceneTest : public BoothDayTest {
+class StoryVisitsSceneTest : public BoothRequestTest {
 protected:
     void OpenDay(int day) {
         OpenBooth(MainStoryName::Ristova, day);
@@ -42,17 +41,6 @@ protected:
         manager->SetCurrentEntrantIdx(row);
         manager->CallNextEntrant(false);
         ASSERT_TRUE(manager->CurrentEntrantAtOffice);
-    }
-    // His talk ends in a request; the button with that text is pressed.
-    void Answer(const std::string& key) {
-        auto* box = dynamic_cast<DialogueBox*>(FindSceneService<IDialogueBox>());
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(FastUntil([&] { return box->DialogueBoxIsActive(); }, 3600)) << "no request";
-        const std::vector<ButtonData>& buttons = box->CurButtonDataList();
-        const auto it = std::find_if(buttons.begin(), buttons.end(),
-                                     [&](const ButtonData& b) { return b.TextKey == key; });
-        ASSERT_NE(it, buttons.end()) << "the request offers no " << key;
-        Click(*box->ButtonAt(static_cast<std::size_t>(it - buttons.begin())));
     }
     // The paper check ends with that verdict; the day calls the person of `nextRow` in after him.
     void Judge(PassportVerificationType verdict, int nextRow) {
@@ -102,7 +90,7 @@ protected:
         task = TaskManager::GetInstance()->FindTask<TryGiveItemToPersonTask>("T5");
         ASSERT_NE(task, nullptr);
         Call(0);
-        Answer("request/ristova/T5/accept");
+        AnswerTheRequest("request/ristova/T5/accept");
         EXPECT_TRUE(task->IsActive());
         ASSERT_TRUE(FastUntil([&] { return Items("Atari").size() == 1u; }, 600))
             << "no console on the counter";
