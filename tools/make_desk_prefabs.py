@@ -402,7 +402,9 @@ def stamp_bar():
         side = "Reject" if colour == "red" else "Approve"
         body = "stamp_deny" if colour == "red" else "stamp_approve"
         return {"Name": f"{colour}_button", "Layer": stamp_layer, "Transform": {"Position": [x, 0, -0.1]},
-                "Components": [{"$type": "BoxCollider2D", "_size": [1.6, 1.6]}],
+                # The press area covers the body (-0.55 to 0.75) and the knob above it (to 1.45): a player
+                # presses either.
+                "Components": [{"$type": "BoxCollider2D", "_size": [1.6, 2.0], "_offset": [0, 0.45]}],
                 "Children": [
                     {"Name": f"{side}Btn", "Transform": {"Position": [0, -0.55, 0]},
                      "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": f"sprites/booth#{body}"},

@@ -28,6 +28,7 @@ protected:
         ASSERT_TRUE(window && clock);
     }
     void PauseResumeAndStamp(bool viewDown);
+    void StampFromTheKnob(const std::string& knob, PassportVerificationType verdict);
 
     OutsideLocationWindow* window = nullptr;
     Clock* clock = nullptr;
@@ -73,6 +74,28 @@ TEST_F(CasualDayByHandTest, AfterPauseAndResumeTheStampPrintsWithTheStreetViewUp
 
 TEST_F(CasualDayByHandTest, AfterPauseAndResumeTheStampPrintsWithTheStreetViewDown) {
     PauseResumeAndStamp(true);
+}
+
+// The knob on top of a stamp button is part of what a player presses: the verdict stamps from its knob.
+void CasualDayByHandTest::StampFromTheKnob(const std::string& knob, PassportVerificationType verdict) {
+    Open();
+    CallTheNextEntrant();
+    LayThePassportUnderTheStamp();
+    TapObject(At("Desk/Stamp/stamp1"));
+    engine.RunGameSeconds(0.8f);
+    ASSERT_TRUE(stamp->StampIsOpen());
+    // The knob's middle, above the body's top edge.
+    Tap(At(knob).GetComponent<SpriteRenderer>()->bounds().center);
+    engine.RunGameSeconds(1);
+    EXPECT_EQ(Verdict(), verdict) << "the knob's press printed no verdict";
+}
+
+TEST_F(CasualDayByHandTest, TheApproveKnobPrintsTheApproval) {
+    StampFromTheKnob("Desk/Stamp/green_button/ApproveTopBtn", PassportVerificationType::Approved);
+}
+
+TEST_F(CasualDayByHandTest, TheDenyKnobPrintsTheDenial) {
+    StampFromTheKnob("Desk/Stamp/red_button/RejectTopBtn", PassportVerificationType::Rejected);
 }
 
 TEST_F(CasualDayByHandTest, TheClockBegunByTheFirstEntrantEndsTheDayWhenTheEntrantAtTheBoothLeaves) {
