@@ -129,6 +129,16 @@ TEST_F(CasualDayByHandTest, TheClockBegunByTheFirstEntrantEndsTheDayWhenTheEntra
         << "the day did not end when the last entrant left";
 }
 
+// The open panel's Close button is the one a press on it reaches, not the pause button in the same corner.
+TEST_F(CasualDayByHandTest, TheMicrophonePanelShutsByItsCloseButton) {
+    Open();
+    Tap(At("DeclarationPanel/Microphone").transform().position());
+    ASSERT_TRUE(panel->DiscrepancyMenuIsOpen());
+    Press("DeclarationPanel/Canvas/Panel/Close");
+    EXPECT_FALSE(PauseMenu::IsPaused) << "the press on Close paused the game";
+    EXPECT_FALSE(panel->DiscrepancyMenuIsOpen()) << "the panel stayed open";
+}
+
 TEST_F(CasualDayByHandTest, WithNobodyAtTheBoothTheDayEndsSixAndAHalfSecondsAfterTheTime) {
     Open();
     // The player switches the automatic call off on the open panel before he calls the first entrant.
