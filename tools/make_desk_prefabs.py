@@ -195,15 +195,10 @@ def passport(location):
         s["Children"].append(label_node("birth_label", [bx, by + bh - 0.04, bw, 0.14], rtl, "document/passport/dob",
                                         size=0.1))
         s["Children"].append(label_node("country", fields["country"], rtl, "countries/bottom_left/name", size=0.2))
-    sx, sy, sw, sh = fields["stamp_place"]
     children = element_sets + [
         title(fields, "document/passport/title"),
         photo(fields),
-        {"Name": "StampPlace", "Transform": {"Position": [round(sx + sw / 2, 3), round(sy + sh / 2, 3), 0]},
-         "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/booth#pixel"},
-                         "_color": [1, 1, 1, 0], "_drawMode": "Sliced", "_size": [sw, sh],
-                         "_sortingLayerName": "Papers", "_sortingOrder": 1}]},
-        sprite_node("StampMark", fields["stamp_place"], "sprites/stamps#mark_approved", order=3, active=False),
+        *stamp_place_nodes(fields["stamp_place"]),
         {"Name": "ModifierBg", "Active": False,
          "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/tools#modifier_slot"},
                          "_sortingLayerName": "Papers", "_sortingOrder": -1}]},
@@ -262,8 +257,19 @@ def camel(field):
     return parts[0] + "".join(p.title() for p in parts[1:])
 
 
-def fixed(kind, sprite, doc_type, view_type, pairs, title_key):
-    """Views with a fixed direction flag: a plain element and a right-to-left element per value."""
+def stamp_place_nodes(rect):
+    """The invisible place a verdict mark prints on, and the mark itself (shown once printed)."""
+    sx, sy, sw, sh = rect
+    return [{"Name": "StampPlace", "Transform": {"Position": [round(sx + sw / 2, 3), round(sy + sh / 2, 3), 0]},
+             "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/booth#pixel"},
+                             "_color": [1, 1, 1, 0], "_drawMode": "Sliced", "_size": [sw, sh],
+                             "_sortingLayerName": "Papers", "_sortingOrder": 1}]},
+            sprite_node("StampMark", rect, "sprites/stamps#mark_approved", order=3, active=False)]
+
+
+def fixed(kind, sprite, doc_type, view_type, pairs, title_key, stamp_place=None):
+    """Views with a fixed direction flag: a plain element and a right-to-left element per value. A paper
+    that is its bearer's only one (`stamp_place`, a rect) takes the verdict mark as a passport does."""
     size, fields = sprite_info("papers", f"{sprite}_open")
     children = [title(fields, title_key)]
     view = {"$type": view_type, "_isRtl": False}
@@ -272,7 +278,14 @@ def fixed(kind, sprite, doc_type, view_type, pairs, title_key):
         children.append(text_node(field + "_rtl", fields[field], True, wrap=multiline,
                                   size=0.2 if multiline else None))
         view.update(member(field))
-    write(form(f"{kind}_opened", "draggable", f"sprites/papers#{sprite}_open", size, [view], children))
+    components = [view]
+    tag = "draggable"
+    if stamp_place:
+        tag = "passport"
+        children += stamp_place_nodes(stamp_place)
+        components.append({"$type": "PassportStamp", "_stampSpriteRenderer": obj("StampMark#SpriteRenderer"),
+                           "_renderer": obj("StampPlace#SpriteRenderer")})
+    write(form(f"{kind}_opened", tag, f"sprites/papers#{sprite}_open", size, components, children))
     write(closed(kind, "papers", f"{sprite}_closed", doc_type))
 
 
@@ -325,7 +338,9 @@ def main():
     fixed("EntryTicket", "EntryTicket", "EntryTicket", "EntryTicketView", [("valid_on", single("_plainDate"), False)],
           "document/entry_ticket/title")
     fixed("SoldierTempVisa", "SoldierTempVisa", "SoldierTempVisa", "SoldierTempVisaView",
-          [("name", single("_plainName"), False)], "document/soldier_temp_visa/title")
+          [("name", single("_plainName"), False)], "document/soldier_temp_visa/title",
+          # over the seal in the lower right: the visa is the soldier's only paper and takes the verdict
+          stamp_place=[0.1, -1.12, 1.55, 1.0])
 
     for kind, key in (("ShipEntryPermit", "document/ship_entry_permit/title"),
                       ("VesselSafetyCertificate", "document/vessel_safety/title")):
@@ -368,14 +383,9 @@ def main():
 
     # The temporary passport: a paler common passport with a stamp place and no record.
     size, fields = sprite_info("passports", "Passport_Common_open")
-    sx, sy, sw, sh = fields["stamp_place"]
     children = [label_node("Title", fields["title"], False, "document/temp_passport/title", colour=TITLE_INK,
                            size=0.22, align="Center"),
-                {"Name": "StampPlace", "Transform": {"Position": [round(sx + sw / 2, 3), round(sy + sh / 2, 3), 0]},
-                 "Components": [{"$type": "SpriteRenderer", "_sprite": {"$ref": "sprites/booth#pixel"},
-                                 "_color": [1, 1, 1, 0], "_drawMode": "Sliced", "_size": [sw, sh],
-                                 "_sortingLayerName": "Papers", "_sortingOrder": 1}]},
-                sprite_node("StampMark", fields["stamp_place"], "sprites/stamps#mark_approved", order=3, active=False)]
+                *stamp_place_nodes(fields["stamp_place"])]
     doc = form("TempPassport_opened", "passport", "sprites/passports#Passport_Common_open", size,
                [{"$type": "PassportStamp", "_stampSpriteRenderer": obj("StampMark#SpriteRenderer"),
                  "_renderer": obj("StampPlace#SpriteRenderer")}], children)
