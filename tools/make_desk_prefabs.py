@@ -861,10 +861,14 @@ if __name__ == "__main__":
     desk_part(tool_buttons_with_scanners())
 
 
-def book_text(name, box, size=0.17, align="Left", wrap=True, key=None, rich=False, rtl_aware=True):
+def book_text(name, box, size=0.17, align="Left", wrap=True, key=None, rich=False, rtl_aware=True,
+              fit_down_to=None):
     x, y, w, h = box
     settings = {"text": "", "fontSize": size, "color": INK, "size": [w, h], "horizontal": align,
                 "vertical": "Top", "wordWrap": wrap, "richText": rich}
+    if fit_down_to:
+        # A long text shrinks to fit its page instead of running off the book.
+        settings.update({"autoSize": True, "minFontSize": fit_down_to, "maxFontSize": size})
     comps = [{"$type": "WorldTextRenderer", "_sortingLayerName": "Papers", "_sortingOrder": 2, "_settings": settings}]
     if key:
         comps.append({"$type": "TextView", "_key": key})
@@ -892,15 +896,26 @@ LOCATION_KEYS = {"BottomLeft": "bottom_left", "TopLeft": "top_left", "BottomMidd
                  "TopMiddle": "top_middle", "BottomRight": "bottom_right", "TopRight": "top_right"}
 
 
+# The main story's regulations (by their day, from 1) that are news of one day only and stay out of the book
+# after it: no new rule, a notice, or a rule said again.
+RISTOVA_ONE_DAY_REGULATIONS = {12, 14, 16, 19, 20, 26, 27, 28, 29}
+# Regulations a later one replaces (by their days): from the later one's day on, the book leaves the old out.
+RISTOVA_REPLACED_REGULATIONS = {4: 5, 10: 18, 13: 22, 21: 22, 15: 24}
+
+
 def refbook_rules():
-    """Rules per day: the regulations so far, the newest marked new on its day."""
+    """Rules per day: the regulations in force, the newest marked new on its day."""
     stories = []
     for story, count, days in (("Ristova", 29, 30), ("TessuqeVirus", 4, 20)):
+        one_day = RISTOVA_ONE_DAY_REGULATIONS if story == "Ristova" else set()
+        replaced = RISTOVA_REPLACED_REGULATIONS if story == "Ristova" else {}
         days_list = []
         for d in range(days):
             n = min(d + 1, count)
+            in_force = [i for i in range(n)
+                        if i == d or (i + 1 not in one_day and replaced.get(i + 1, days + 1) > d + 1)]
             rules = [{"MainStoryNameInside": "Common", "Key": f"regulation/{story}/day{i + 1:02d}",
-                      "IsNew": i == d} for i in range(n)]
+                      "IsNew": i == d} for i in in_force]
             days_list.append({"Rules": rules, "KeysValue": "", "DayNumber": d})
         stories.append({"MainStoryName": story, "List": days_list})
     return stories
@@ -925,8 +940,9 @@ def refbook():
 
     rules_page = {"Name": "Rules", "Children": [
         {"Name": "FirstRules", "Children": [
-            book_text("Left", [left[0], left[1], left[2], left[3] - 0.45], size=0.15, rich=True),
-            book_text("Right", [right[0], right[1], right[2], right[3] - 0.45], size=0.15, rich=True)]},
+            book_text("Left", [left[0], left[1], left[2], left[3] - 0.45], size=0.15, rich=True, fit_down_to=0.07),
+            book_text("Right", [right[0], right[1], right[2], right[3] - 0.45], size=0.15, rich=True,
+                      fit_down_to=0.07)]},
         page_title("document/ref_book_page/rules/title", left),
         book_sprite("NextRulePage", "sprites/letters#page_next", (2.7, -1.75), order=3, active=False, z=0.01,
                     collider=[0.56, 0.56], call={"$obj": f"{large_path}#RefBook", "Method": "NextRulePageBtnClicked"})]}

@@ -90,10 +90,32 @@ void RefBookRules::Init() {
     }
     if (_leftPageText) _leftPageText->SetText(Joined(left));
     if (_rightPageText) _rightPageText->SetText(Joined(right));
-    if (_leftPageText && _rightPageText) {
-        const float size = std::min(_leftPageText->fontSize(), _rightPageText->fontSize());
-        _leftPageText->SetFontSize(size);
-        _rightPageText->SetFontSize(size);
+    MatchFontSizes();
+}
+
+void RefBookRules::MatchFontSizes() {
+    WorldTextRenderer* left = _leftPageText.Get();
+    WorldTextRenderer* right = _rightPageText.Get();
+    if (!left || !right) return;
+    const auto designed = [](WorldTextRenderer& page, float& kept) {
+        if (kept <= 0) kept = page.textSettings().maxFontSize;
+        if (page.autoSize()) page.SetAutoSize(true, page.textSettings().minFontSize, kept);
+    };
+    designed(*left, _leftMaxFontSize);
+    designed(*right, _rightMaxFontSize);
+    // The layout measures in text pixels; an empty page fits any size and bounds nothing.
+    const auto fitted = [](const WorldTextRenderer& page) {
+        if (!page.autoSize()) return page.fontSize();
+        if (page.text().empty()) return page.textSettings().maxFontSize;
+        const float ppu = page.pixelsPerUnit() > 0 ? page.pixelsPerUnit() : 1;
+        return std::min(page.layout().FontSize / ppu, page.textSettings().maxFontSize);
+    };
+    const float size = std::min(fitted(*left), fitted(*right));
+    for (WorldTextRenderer* page : {left, right}) {
+        if (page->autoSize())
+            page->SetAutoSize(true, std::min(page->textSettings().minFontSize, size), size);
+        else
+            page->SetFontSize(size);
     }
 }
 

@@ -53,6 +53,9 @@ public:
 
 private:
     std::string TextOf(const Rule2& rule) const;
+    // Both pages at the smaller of the sizes their texts fit their boxes at (a page that fits its text
+    // shrinks it, within its designed range, instead of running off the paper).
+    void MatchFontSizes();
 
     Ref<LocalizationSystem> _localizationSystem;
     Ref<WorldTextRenderer> _leftPageText;
@@ -61,6 +64,9 @@ private:
     std::vector<DailyRules> _ruleList;
     Ref<Transform> _firstRulesParent;
     Ref<IntVariable> _dayNumber;
+    // The designed largest sizes of the two page texts, kept from the first day: a day's match lowers them.
+    float _leftMaxFontSize = 0;
+    float _rightMaxFontSize = 0;
 };
 
 }  // namespace vk

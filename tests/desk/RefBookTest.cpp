@@ -137,17 +137,53 @@ TEST_F(RefBookTest, TodaysRulesFillTheLeftPageFirstAndTheNewOneIsMarked) {
     EXPECT_TRUE(Find("RefBook_opened/RulesNotice").activeSelf());
     Object::DestroyImmediate(booth);
 
-    // Thirteen rules: the left page holds the first ones, the right page the rest, today's last and marked.
+    // Index 12: eleven regulations in force (the fourth day's ban was lifted on the fifth, the twelfth day's
+    // notice was news of its day only): the left page holds the first five, the right page the rest from the
+    // seventh day's on, today's last and marked.
     Open(MainStoryName::Ristova, 12);
-    const int onLeft = RefBookRules::LeftPageCount(13);
-    ASSERT_LT(onLeft, 9);
-    EXPECT_EQ(Rules()->RightText().rfind(Text("regulation/Ristova/day0" + std::to_string(onLeft + 1)), 0), 0u)
-        << Rules()->RightText();
+    ASSERT_EQ(RefBookRules::LeftPageCount(11), 5);
+    EXPECT_EQ(Rules()->RightText().rfind(Text("regulation/Ristova/day07"), 0), 0u) << Rules()->RightText();
+    const std::string both = Rules()->LeftText() + Rules()->RightText();
+    EXPECT_EQ(both.find(Text("regulation/Ristova/day04")), std::string::npos)
+        << "a lifted ban is in the book";
+    EXPECT_EQ(both.find(Text("regulation/Ristova/day12")), std::string::npos)
+        << "yesterday's notice is in it";
     EXPECT_EQ(Rules()->LeftText().find("NEW"), std::string::npos);
     EXPECT_NE(Rules()->RightText().find(Text("regulation/Ristova/day13") +
                                         " <color=red><size=70%>NEW</size></color>"),
               std::string::npos);
     EXPECT_TRUE(Find("RefBook_opened/RulesNotice").activeSelf());
+}
+
+// However many rules a day holds, both pages show them inside the book at one size: a short list at the
+// designed size, the long list of the main story's last day smaller.
+TEST_F(RefBookTest, EveryDaysRulesFitTheirPagesAtOneSize) {
+    struct Row {
+        int day;
+        bool designedSize;
+    };
+    for (const Row& row : {Row{2, true}, Row{28, false}}) {
+        SCOPED_TRACE("day index " + std::to_string(row.day));
+        Open(MainStoryName::Ristova, row.day);
+        const auto page = [&](const char* side) {
+            return Find(std::string("RefBook_opened/Pages/Rules/FirstRules/") + side)
+                .GetComponent<WorldTextRenderer>();
+        };
+        const WorldTextRenderer* left = page("Left");
+        const WorldTextRenderer* right = page("Right");
+        ASSERT_TRUE(left && right);
+        // The layout measures in text pixels.
+        for (const WorldTextRenderer* p : {left, right})
+            EXPECT_LE(p->layout().Size.y, p->size().y * p->pixelsPerUnit() + 0.5f)
+                << "the rules run off the page";
+        if (!right->text().empty()) {
+            EXPECT_FLOAT_EQ(left->layout().FontSize, right->layout().FontSize);
+        }
+        const float designed = left->fontSize() * left->pixelsPerUnit();
+        EXPECT_EQ(std::abs(left->layout().FontSize - designed) < 0.01f, row.designedSize)
+            << left->layout().FontSize << " against the designed " << designed;
+        Object::DestroyImmediate(booth);
+    }
 }
 
 TEST_F(RefBookTest, ThePointerTurnsThePagesAndTheBookmarksShowWhereTheOpenPageLies) {
