@@ -339,8 +339,8 @@ def main():
           "document/entry_ticket/title")
     fixed("SoldierTempVisa", "SoldierTempVisa", "SoldierTempVisa", "SoldierTempVisaView",
           [("name", single("_plainName"), False)], "document/soldier_temp_visa/title",
-          # over the seal in the lower right: the visa is the soldier's only paper and takes the verdict
-          stamp_place=[0.1, -1.12, 1.55, 1.0])
+          # the lower half, over the seal, wider than a mark: the visa, the soldier's only paper, takes the verdict
+          stamp_place=[-0.55, -1.12, 2.2, 1.0])
 
     for kind, key in (("ShipEntryPermit", "document/ship_entry_permit/title"),
                       ("VesselSafetyCertificate", "document/vessel_safety/title")):
