@@ -420,19 +420,22 @@ VIRUS_ENDING_CONDITIONS = {
 }
 
 
-def day_end_event(day, method):
-    return {"Day": day, "Condition": {"$ref": "data/story/conditions/AlwaysTrue"},
+def day_end_event(day, method, condition="data/story/conditions/AlwaysTrue"):
+    return {"Day": day, "Condition": {"$ref": condition},
             "Event": [{"$obj": "#EndOfDayEvents", "Method": method}]}
 
 
 # A story's day-end events by 0-based day: the virus chapter pays the lab's translations on days 2 to 5 and an
-# anonymous envelope on days 7 and 9; it charges the daughter's ransom on day 3, the son's passage on day 6 and
-# the mother's and daughter's on day 8, and the wife comes home with the fever on day 7.
+# anonymous envelope on days 7 and 9, and the helpers' payment on day 8 when their man got the secret papers; it
+# charges the daughter's ransom on day 3, the son's passage on day 6 and the mother's and daughter's on day 8,
+# and the wife comes home with the fever on day 7.
 END_OF_DAY_EVENTS = {
     "TessuqeVirus": [day_end_event(d, "AddSecondTranslationMoney") for d in range(2, 6)] +
                     [day_end_event(3, "AddLooterMoneyToCostOfLiving"),
                      day_end_event(6, "AddSonMigration"), day_end_event(7, "AddAnonymousRewardAtDay9"),
                      day_end_event(7, "MakeWifeSick"),
+                     day_end_event(8, "AddAbnonMoneyWhoRecievedTheSecretDocs",
+                                   "data/story/conditions/TessuqeVirus/SecretDocsDelivered"),
                      day_end_event(8, "AddMotherAndDaughterMigration"),
                      day_end_event(9, "AddAnonymousRewardAtDay10")],
 }

@@ -63,25 +63,6 @@ protected:
     std::vector<ItemGroupData> Items(const std::string& name) const {
         return inventory->FindAllItemsByName(name);
     }
-    // The item's counter form waits there until it has slid in; then it is dragged by pointer to the point.
-    void Drag(GameObject& form, Vector3 to) {
-        engine.RunFrames(40);
-        const Vector3 from3 = camera->WorldToScreenPoint(GrabPoint(form));
-        const Vector3 to3 = camera->WorldToScreenPoint(to);
-        const Vector2 from{from3.x, from3.y}, dest{to3.x, to3.y};
-        std::vector<Vector2> path;
-        for (int i = 0; i <= 20; ++i) path.push_back(from + (dest - from) * (float(i) / 20.f));
-        script.DragAt(Time::FrameCount() + 1, path);
-        engine.RunFrames(static_cast<int>(path.size()) + 30);
-    }
-    Vector3 EntrantHands() const {
-        GameObject* entrant = manager->CurrentEntrantObj();
-        const int layer = LayerMask::NameToLayer("Entrant");
-        for (Collider2D* c : entrant->GetComponentsInChildren<Collider2D>())
-            if (c->gameObject().layer() == layer) return c->bounds().center;
-        ADD_FAILURE() << "the entrant has no hand-over collider";
-        return {};
-    }
     static constexpr Vector3 kDesk{13, 5, 0};
 
     // Day index 8: the uncle's request answered, then the person of `nextRow` at the window.

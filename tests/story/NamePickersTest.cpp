@@ -23,6 +23,7 @@
 #include "engine/assets/PrefabBuilder.h"
 #include "story/ItemReceivingWithConditionalConversationInteraction.h"
 #include "story/MultiTaskChecker.h"
+#include "story/OptionTaskActivator.h"
 #include "story/TalkingWithConditionalConversationInteraction.h"
 #include "story/TaskAssignmentInteraction.h"
 #include "support/EngineFixture.h"
@@ -63,6 +64,7 @@ const std::map<std::string, Kind>& Kinds() {
         {"RemoveItemsExitAction", {ItemsOf<RemoveItemsExitAction>(), {}}},
         {"ToyDealerExitAction", {ItemsOf<RemoveItemsExitAction>(), {}}},
         {"MultiTaskChecker", {{}, TasksOf<MultiTaskChecker>()}},
+        {"OptionTaskActivator", {{}, TasksOf<OptionTaskActivator>()}},
     };
     return kinds;
 }
