@@ -639,9 +639,10 @@ Routine ConversationSystem::StartOptionsRoutine(std::vector<OptionMessage> optio
         if (static_cast<int>(_messageBoxParentQueue.size()) >= _maxMessagesInDialogue)
             co_await RemoveMessageBoxRoutine(_messageBoxParentQueue.front());
         GameObject* bubble = TakeBubble(1);
+        // An answer is the inspector's line: in the stories that mark their speakers its mark is not shown.
         const std::string text = option.Message.UseMessageTextDirectly
                                      ? option.Message.DirectMessageText
-                                     : GetTextByKey(option.Message.MessageKey, false, {});
+                                     : GetTextByKey(option.Message.MessageKey, true, {});
         if (!bubble) {
             triggers.emplace_back(nullptr);
             continue;

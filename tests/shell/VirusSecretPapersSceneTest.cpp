@@ -1,7 +1,8 @@
 // The virus chapter's secret papers on its day index 8, in the real game scene by pointer: the helpers'
-// courier offers an envelope in her talk; the refusing answer gives nothing, the taking one lays it on the
-// counter and gives the delivery task. The envelope dropped onto the helpers' man settles the task, leaves
-// the story going and pays the helpers' reward at the day's end; the man who leaves without it ends the story.
+// courier offers an envelope in her talk (her answers shown without the inspector's mark); the refusing
+// answer gives nothing, the taking one lays it on the counter and gives the delivery task. The envelope
+// dropped onto the helpers' man settles the task, leaves the story going and pays the helpers' reward at the
+// day's end; the man who leaves without it ends the story.
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,12 @@
 
 #include "booth/BoothEventChannels.h"
 #include "booth/ItemReceivingInteraction.h"
+#include "core/LocalizationSystem.h"
 #include "desk/InventoryManager.h"
 #include "economy/DataController.h"
 #include "economy/EndOfDayEvents.h"
 #include "economy/GameResultController.h"
+#include "engine/ui/UIText.h"
 #include "shell/BoothRequestFixture.h"
 #include "shell/SectionManager.h"
 #include "story/ConversationSystem.h"
@@ -69,6 +72,15 @@ protected:
         ASSERT_TRUE(FastUntil([&] { return chat->WaitingOptions().size() == 2u; }, 3600))
             << "the courier offers no answers";
         engine.RunFrames(30);
+        // The answers show as the inspector says them, without the mark of his lines.
+        const char* keys[] = {"chat/tessuqevirus/day9/secret_docs_courier_option_refuse",
+                              "chat/tessuqevirus/day9/secret_docs_courier_option_take"};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const std::string marked =
+                LocalizationSystem::GetInstance()->GetTextByKey(MainStoryName::TessuqeVirus, keys[i]);
+            ASSERT_EQ(marked.front(), '#');
+            EXPECT_EQ(chat->WaitingOptions()[i]->GetComponent<UIText>()->text, marked.substr(1));
+        }
         // The day calls the helpers' man in after her.
         GameObject* courier = manager->CurrentEntrantObj();
         manager->SetCurrentEntrantIdx(kReceiverRow - 1);
