@@ -197,6 +197,7 @@ void Autoplay::StartScriptDay() {
     _stepsDone.clear();
     _stepWaitingSince.clear();
     _stepWaitingFor.clear();
+    _qteItemSeen.clear();
     _aimedAt = nullptr;
 }
 
@@ -292,7 +293,7 @@ bool Autoplay::ActInGameScene() {
         case SectionType::MainSection:
             // The automatic player works the day; the run fires the script's shots, picks the answers of
             // the entrants' chats and gets the board-game visits past their game.
-            return ShootScripted() || PlayBoardGame() || ChooseChatOption();
+            return ShootScripted() || PlayQte() || PlayBoardGame() || ChooseChatOption();
         case SectionType::ResultSection:
             // The day's figures are read before the night, as a player reads them.
             if (PlaySeaBorderResult()) return true;
@@ -606,8 +607,10 @@ void Autoplay::SectionShown(SectionType section) {
         if (const IClock* clock = FindFirstObjectByType<IClock>(true); clock && clock->IsTimeFinished())
             ++_tally.endedByClock;
     if (_section == SectionType::ResultSection && section != SectionType::ResultSection) CheckScriptedWar();
-    if (_section == SectionType::MainSection && section != SectionType::MainSection && Script())
+    if (_section == SectionType::MainSection && section != SectionType::MainSection && Script()) {
         CheckScriptedShots();
+        CheckScriptedArrestsAndQte();
+    }
     if (section != SectionType::ResultSection) {
         _resultRead = false;
         _resultSwitchesSet = false;

@@ -54,6 +54,7 @@ public:
         int denied = 0;
         int endedByClock = 0;  // booth days left with the day clock's time over
         int pauses = 0;        // pauses through the pause button, each resumed
+        int arrests = 0;       // scripted arrests pressed
         int errors = 0;        // error lines logged during the run
         bool stalled = false;
         std::string waitingFor;  // what the run waited for when it stalled
@@ -90,6 +91,12 @@ public:
     void PausedAndResumed() { ++_tally.pauses; }
     // A verdict's mark printed on the passport (a verdict drawn is not stamped until then).
     void VerdictStamped() { ++_verdictsToday; }
+    // The script's arrest of the entrant at the booth, when it names him and it is not done yet: its step's
+    // name ("arrest person3"), else empty.
+    std::string ArrestDue() const;
+    // The automatic player's report on that step: pressed, or given up because `missing` never came (an
+    // error line naming the step). Either way the step is not tried again today.
+    void ArrestPlayed(const std::string& step, bool pressed, const std::string& missing);
 
 protected:
     void Awake() override;
@@ -120,6 +127,14 @@ private:
     bool GivenUpWaiting(const std::string& step, std::string forWhat);
     // The day's scripted shots not fired when the booth closes are error lines.
     void CheckScriptedShots();
+    // So are the day's scripted arrests of persons who never stood at the booth, and a scripted quick-time
+    // event on a day that brought no countdown (AutoplaySteps.cpp).
+    void CheckScriptedArrestsAndQte();
+    // The script's quick-time event: while a countdown task runs (its owner wants his item back before the
+    // time is out), with "qte" true its item is carried from the counter onto him once it lies there; with
+    // false the countdown is left to run out. An item that does not come to the counter within the step's
+    // time is an error line naming it, and the step is skipped.
+    bool PlayQte();
     // A board-game visit: the board carried from the counter onto the desk, then its skip button pressed (the
     // automatic player does not play the game itself).
     bool PlayBoardGame();
@@ -203,6 +218,8 @@ private:
     RunTime<std::set<std::string>> _stepsDone;
     RunTime<std::map<std::string, double>> _stepWaitingSince;
     RunTime<std::map<std::string, std::string>> _stepWaitingFor;
+    // The quick-time items seen on the counter, by step, and since when.
+    RunTime<std::map<std::string, double>> _qteItemSeen;
     // The figure the last shot was aimed at, checked at the next look.
     RunTime<Ref<GameObject>> _aimedAt;
     RunTime<std::string> _aimedAtPerson;

@@ -318,7 +318,8 @@ Routine Bot::IEInspection() {
         if (!_pausedToday) co_await IEPauseAndResume();
         co_await IETrivialCheck();
         co_await IEDiscrepancyCheck();
-        co_await IEStampAndHandBack();
+        co_await IEScriptedArrest();
+        if (!_arrestPressed) co_await IEStampAndHandBack();
         co_return;
     }
     Log::Info("_hasDocument but no passport: declaring it missing");

@@ -20,6 +20,7 @@
 
 namespace vk {
 
+class Button;
 class DocumentController;
 class Entrant;
 class EntrantVerificationInteraction;
@@ -96,6 +97,12 @@ private:
     // does before the weapon can be declared.
     Routine IEScanBody();
     Routine IEStampAndHandBack();
+    // A scripted arrest of the entrant at the booth (BotArrest.cpp): once his discrepancy is declared, the
+    // arrest button awaited as it slides in and pressed, then his escort out awaited; _arrestPressed tells
+    // the inspection that no verdict follows. A button that never comes is the run's error line, and the
+    // inspection goes on to its verdict.
+    Routine IEScriptedArrest();
+    static Button* ArrestButton();
     // Once a day, with the passport under the bar: the pause button, then Resume; the booth must be as it
     // was.
     Routine IEPauseAndResume();
@@ -163,6 +170,7 @@ private:
     bool _pausedToday = false;
     bool _lessonFollowed = false;
     int _inspectedToday = 0;
+    bool _arrestPressed = false;
 };
 
 }  // namespace vk

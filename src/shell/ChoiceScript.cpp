@@ -241,8 +241,6 @@ std::vector<std::string> ChoiceScript::UnplayedSteps() const {
             if (is) steps.push_back(fmt::format("days.{}.{}", index, step));
         };
         named(!day.give.empty(), "give");
-        named(!day.arrest.empty(), "arrest");
-        named(day.qte.has_value(), "qte");
         // A board game is skipped, never played out.
         named(day.skipBoardGame == false, "skipBoardGame");
     }

@@ -4,14 +4,20 @@
 // run starts a new game; a run that goes nowhere stops and names what it waited for, and an error logged
 // fails it; after the last casual day the run takes the result screen's way to the menu and starts a new
 // game. A run by a choice script goes through the stories page into its story and takes the script's
-// verdicts, chat options and dialogue answers, the rules' verdict where the script names none.
+// verdicts, chat options and dialogue answers, the rules' verdict where the script names none; its arrests
+// with the booth's arrest button and its quick-time events by handing the item back, each step skipped with
+// an error line naming it when its control never comes.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <sstream>
 
+#include "booth/ArrestSystem.h"
 #include "booth/BaseDamageableNPC.h"
+#include "booth/BoothEventChannels.h"
+#include "booth/ItemReceivingInteraction.h"
 #include "booth/MyGameManager.h"
 #include "booth/StoryDays.h"
 #include "booth/Weapon.h"
@@ -26,6 +32,7 @@
 #include "core/PersistentData.h"
 #include "core/SceneService.h"
 #include "core/Variables.h"
+#include "desk/InventoryManager.h"
 #include "economy/KelvoraGameResultView.h"
 #include "economy/ResourceAllocationStore.h"
 #include "engine/base/Log.h"
@@ -39,8 +46,10 @@
 #include "shell/TestModeCrossingUI.h"
 #include "story/ConversationSystem.h"
 #include "story/EntrantInQueue.h"
+#include "story/GiveQteItemBackTask.h"
 #include "story/OutsideLocationController.h"
 #include "story/OutsideLocationWindow.h"
+#include "story/TaskManager.h"
 #include "support/ChatFixture.h"
 #include "support/ExpectLogError.h"
 #include "support/ShellFixture.h"
@@ -98,6 +107,19 @@ protected:
         if (RunToBoothOfDay(0)) return run;
         ADD_FAILURE() << Summary(*run);
         return nullptr;
+    }
+    // The run's save brought to that day (every earlier day saved as played) and its booth opened.
+    bool JumpToBoothOfDay(int day) {
+        IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
+        if (!assets) return false;
+        const int line = StoryLine();
+        for (int d = 1; d <= day; ++d) {
+            assets->Load(0, line);
+            assets->SaveDayPart1(d, line);
+        }
+        assets->Load(0, line);
+        TestModeCrossingUI::GetInstance()->FinishBtnClicked();
+        return RunToBoothOfDay(day);
     }
     static std::string Summary(const Autoplay& run) {
         std::ostringstream out;
@@ -427,16 +449,7 @@ TEST_F(AutoplayTest, AScriptedShotFellsTheQueuesFrontWalkerAndEndsTheStoryThatDa
                    "days": {"12": {"shoot": ["person2"]}}})");
     ASSERT_NE(run, nullptr);
     // A save that has come as far as the gun's first day.
-    IPlayerAssetManager* assets = FindSceneService<IPlayerAssetManager>();
-    ASSERT_NE(assets, nullptr);
-    const int line = StoryLine();
-    for (int day = 1; day <= kGunDay; ++day) {
-        assets->Load(0, line);
-        assets->SaveDayPart1(day, line);
-    }
-    assets->Load(0, line);
-    TestModeCrossingUI::GetInstance()->FinishBtnClicked();
-    ASSERT_TRUE(RunToBoothOfDay(kGunDay)) << Summary(*run);
+    ASSERT_TRUE(JumpToBoothOfDay(kGunDay)) << Summary(*run);
 
     // The second person at the front of the queue while the first is at the booth.
     Ref<GameObject> walker;
@@ -493,6 +506,123 @@ TEST_F(AutoplayTest, AScriptedShotOnADayWithoutTheGunIsSkippedWithAnErrorLine) {
     EXPECT_EQ(run->Result().errors, 1) << run->Result().firstError;
     EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
 }
+
+// The virus chapter's first scientist (day index 3, from the chapter's arrest day on) carries an expired
+// passport: the automatic player declares it, the arrest button slides in and is pressed, the soldier takes
+// him out and no verdict is drawn for him; the day goes on with the next person.
+TEST_F(AutoplayTest, AScriptedArrestPressesTheButtonTheDeclarationBringsAndNoVerdictFollows) {
+    constexpr int kScientistsDay = 3;
+    Autoplay* run = PlayScriptToItsFirstBooth(R"({"story": "TessuqeVirus", "expect": {"ending": -1, "day": 9},
+                   "days": {"3": {"arrest": ["person1"]}}})");
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(JumpToBoothOfDay(kScientistsDay)) << Summary(*run);
+    ArrestSystem* arrest = ArrestSystem::GetInstance();
+    ASSERT_NE(arrest, nullptr);
+    int arrests = 0, arrestedPerson = 0;
+    bool buttonShown = false;
+    Connection heard = arrest->EntrantArrestingEvent.Connect([&](Object*, const EventArgs&) {
+        ++arrests;
+        arrestedPerson = MyGameManager::GetInstance()->CurrentEntrantIdx() + 1;
+        buttonShown = arrest->IsArrestButtonShown();
+    });
+    int verdictsBeforeTheSecond = -1;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            const MyGameManager* booth = MyGameManager::GetInstance();
+            if (booth && booth->CurrentEntrantAtOffice && booth->CurrentEntrantIdx() == 1 &&
+                verdictsBeforeTheSecond < 0)
+                verdictsBeforeTheSecond = run->Result().approved + run->Result().denied;
+            return verdictsBeforeTheSecond >= 0 && run->Result().approved + run->Result().denied >= 1;
+        },
+        20000))
+        << Summary(*run);
+    heard.Disconnect();
+    EXPECT_EQ(arrests, 1);
+    EXPECT_EQ(arrestedPerson, 1);
+    EXPECT_TRUE(buttonShown) << "the arrest came without the button offered";
+    EXPECT_EQ(run->Result().arrests, 1);
+    EXPECT_EQ(verdictsBeforeTheSecond, 0) << "a verdict was drawn for the arrested scientist";
+    Task* task = TaskManager::GetInstance()->FindTask("TQ_approve_scientist_1");
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->Status(), TaskStatus::Failure) << "the arrested scientist was let through";
+    EXPECT_EQ(run->Result().errors, 0) << run->Result().firstError;
+    EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
+}
+
+// Before the chapter's arrest day the booth offers no arrest button: the step waits for it, is given up
+// with an error line naming it, and the person is judged as the rules say.
+TEST_F(AutoplayTest, AScriptedArrestWithoutTheButtonIsSkippedWithAnErrorLineAndJudged) {
+    ::vk::test::ExpectLogError skipped{"waited for the arrest button, which did not come"};
+    Autoplay* run = PlayScriptToItsFirstBooth(R"({"story": "TessuqeVirus", "expect": {"ending": -1, "day": 9},
+                   "days": {"0": {"arrest": ["person1"]}}})");
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(engine.RunUntil([&] { return run->Result().approved + run->Result().denied >= 1; }, 20000))
+        << Summary(*run);
+    EXPECT_NE(run->Result().firstError.find("day 0: the script's step \"arrest person1\""), std::string::npos)
+        << run->Result().firstError;
+    EXPECT_EQ(run->Result().errors, 1) << run->Result().firstError;
+    EXPECT_EQ(run->Result().arrests, 0);
+}
+
+// A quick-time event at the booth: the boy of the main story's day index 8 wants his console back before a
+// countdown runs out (the task is given by this fixture as he steps up; no shipped day has one). With "qte"
+// true the console is carried from the counter onto him in time; with false the countdown runs out.
+class AutoplayQteTest : public AutoplayTest, public ::testing::WithParamInterface<bool> {
+protected:
+    struct HandedBack : IGameEventListenerT<EntrantItemContainer> {
+        void OnEventRaised(GameObject* sender, EntrantItemContainer& data) override {
+            if (task) task->DoTask(sender, data);
+        }
+        GiveQteItemBackTask* task = nullptr;
+    };
+};
+
+TEST_P(AutoplayQteTest, TheScriptsQuickTimeEventIsPlayedOrLeftToRunOut) {
+    constexpr int kBoysDay = 8;
+    constexpr int kBoysRow = 6;
+    const bool handBack = GetParam();
+    Autoplay* run = PlayScriptToItsFirstBooth(fmt::format(
+        R"({{"story": "Ristova", "expect": {{"ending": -1, "day": 9}},
+            "days": {{"8": {{"answers": {{"person1": false}}, "qte": {}}}}}}})",
+        handBack ? "true" : "false"));
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(JumpToBoothOfDay(kBoysDay)) << Summary(*run);
+    // The boy at the window, waiting for what he is given.
+    GameObject* boy = nullptr;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            MyGameManager* booth = MyGameManager::GetInstance();
+            GameObject* at = booth && booth->CurrentEntrantAtOffice && booth->CurrentEntrantIdx() == kBoysRow
+                                 ? booth->CurrentEntrantObj()
+                                 : nullptr;
+            const auto* waits = at ? at->GetComponentInChildren<ItemReceivingInteraction>() : nullptr;
+            if (waits && waits->State() == ReceivingInteractionState::InteractionStarted) boy = at;
+            return boy != nullptr;
+        },
+        40000))
+        << Summary(*run);
+    auto* task = GameObject::Create("QteFixture")->AddComponent<GiveQteItemBackTask>();
+    task->_name = "QteFixture";
+    task->_itemName = "Atari";
+    task->_durationTimeToAccomplishTask = 20;
+    task->_warningTime = 15;
+    HandedBack listener;
+    listener.task = task;
+    auto* received = engine.Assets().Load<EntrantReceivedItemGameEvent>("data/booth/events/EntrantReceivedItem");
+    received->AddListener(&listener);
+    const auto consoles = [] { return InventoryManager::GetInstance()->FindAllItemsByName("Atari").size(); };
+    const std::size_t before = consoles();
+    task->ActivateTask(boy);
+    ASSERT_TRUE(engine.RunUntil([&] { return task->Done(); }, 6000)) << Summary(*run);
+    received->RemoveListener(&listener);
+    EXPECT_EQ(task->Status(), handBack ? TaskStatus::Success : TaskStatus::Failure);
+    EXPECT_EQ(consoles(), handBack ? before : before + 1)
+        << "the console is his when handed back, the player's otherwise";
+    EXPECT_EQ(run->Result().errors, 0) << run->Result().firstError;
+    EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
+}
+
+INSTANTIATE_TEST_SUITE_P(HandedBackOrNot, AutoplayQteTest, ::testing::Bool());
 
 TEST_F(AutoplayTest, AnErrorLoggedDuringTheRunFailsItAndIsNamed) {
     ::vk::test::ExpectLogError provoked0{"the day script has no rules"};

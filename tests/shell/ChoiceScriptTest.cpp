@@ -47,7 +47,7 @@ TEST(ChoiceScriptTest, AFullScriptIsReadIntoItsDays) {
     // What the automatic player cannot play yet is named, so a run can refuse it: a board game is skipped,
     // but one played out is not.
     EXPECT_EQ(script->UnplayedSteps(),
-              (std::vector<std::string>{"days.0.give", "days.0.arrest", "days.0.qte"}));
+              (std::vector<std::string>{"days.0.give"}));
     std::string playedError;
     const auto played = ChoiceScript::Parse(
         R"({"story": "Ristova", "expect": {"ending": 0, "day": 1}, "days": {"2": {"skipBoardGame": false}}})",
