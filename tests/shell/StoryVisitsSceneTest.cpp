@@ -1,8 +1,10 @@
 // The main story's visits that are not a paper check, played in the real game scene by pointer: the uncle's
-// request lays the boy's game console on the counter, the console dropped onto the boy settles his task (and
-// a console he never gets stays the player's); the console open on the desk sounds its bomb warning when the
-// bomb carrier leaves; the man with the board game puts it on the counter, the board carried onto the desk
-// stops the day's clock, and the skip button ends his visit, takes the board away and starts the clock again.
+// request lays the boy's game console on the counter, the console dropped onto the boy settles his task; the
+// console open on the desk sounds its bomb warning when the bomb carrier leaves; still in the booth when the
+// boy steps up, it blows up the booth (the booth-bomb ending), and handed to the army engineer before, it
+// spares the booth and the boy leaves without it; the man with the board game puts it on the counter, the
+// board carried onto the desk stops the day's clock, and the skip button ends his visit, takes the board away
+// and starts the clock again.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "booth/AppearanceEntrant.h"
 #include "booth/BaseEntrantController.h"
+#include "booth/BoothEventChannels.h"
 #include "booth/EntrantInteraction.h"
 #include "booth/ItemReceivingInteraction.h"
 #include "contracts/IClock.h"
@@ -99,11 +103,53 @@ TEST_F(StoryVisitsSceneTest, TheConsoleDroppedOntoTheBoySettlesHisTaskAndHisVisi
     ASSERT_TRUE(FastUntil([&] { return !manager->CurrentEntrantAtOffice; }, 3600)) << "he never left";
 }
 
-TEST_F(StoryVisitsSceneTest, TheBoyWhoGetsNoConsoleLeavesAfterHisTalkAndTheTaskFails) {
+// The console still in the booth when the boy steps up is the bomb: a few seconds later the booth blows up,
+// his look is gone and the story ends with the booth-bomb ending.
+TEST_F(StoryVisitsSceneTest, TheConsoleStillInTheBoothWhenTheBoyStepsUpBlowsUpTheBooth) {
+    auto* ended = engine.Assets().Load<StoryEndedEvent>("data/story/events/StoryEnded");
+    ASSERT_NE(ended, nullptr);
+    struct Ends : IGameEventListenerT<StoryEndedEventData> {
+        void OnEventRaised(GameObject*, StoryEndedEventData& data) override {
+            endings.push_back(data.GameEndingType);
+        }
+        std::vector<GameEndingType> endings;
+    } ends;
+    ended->AddListener(&ends);
     MeetTheBoy();
-    ASSERT_TRUE(FastUntil([&] { return !manager->CurrentEntrantAtOffice; }, 3600)) << "he never left";
+    const auto* look = manager->CurrentEntrantObj()->GetComponentInChildren<AppearanceEntrant>();
+    ASSERT_TRUE(look && look->EntrantAppearance() && look->EntrantAppearance()->activeSelf());
+    const Ref<GameObject> boy(look->EntrantAppearance());
+    ASSERT_TRUE(FastUntil([&] { return !ends.endings.empty(); }, 3600)) << "the booth did not blow up";
+    ended->RemoveListener(&ends);
+    EXPECT_EQ(ends.endings, std::vector<GameEndingType>{GameEndingType::BombExplodedOnBooth});
+    EXPECT_FALSE(boy && boy->activeSelf()) << "the boy is still there";
+    EXPECT_EQ(Items("Atari").size(), 1u) << "the console went off in the booth";
+}
+
+// Given to the engineer before, the console is out of the booth: the boy talks, gets nothing, leaves, and the
+// uncle's task fails.
+TEST_F(StoryVisitsSceneTest, TheConsoleHandedToTheEngineerSparesTheBoothAndTheBoyLeavesWithout) {
+    AfterTheUncle(4);
+    auto* engineer = manager->CurrentEntrantObj()->GetComponentInChildren<ItemReceivingInteraction>();
+    ASSERT_NE(engineer, nullptr);
+    ASSERT_TRUE(
+        FastUntil([&] { return engineer->State() == ReceivingInteractionState::InteractionStarted; }, 3600));
+    GameObject* leaving = manager->CurrentEntrantObj();
+    manager->SetCurrentEntrantIdx(5);  // the day calls the boy in after him
+    Drag(*Items("Atari").front().SmallItemObj.Get(), EntrantHands());
+    EXPECT_TRUE(Items("Atari").empty()) << "the engineer took the console";
+    ASSERT_TRUE(FastUntil(
+        [&] {
+            return manager->CurrentEntrantAtOffice && manager->CurrentEntrantObj() != leaving &&
+                   manager->CurrentEntrantIdx() == 6;
+        },
+        3600))
+        << "the boy never came";
+    GameObject* boy = manager->CurrentEntrantObj();
+    ASSERT_TRUE(FastUntil(
+        [&] { return !manager->CurrentEntrantAtOffice || manager->CurrentEntrantObj() != boy; }, 3600))
+        << "the boy never left";
     EXPECT_EQ(task->Status(), TaskStatus::Failure);
-    EXPECT_EQ(Items("Atari").size(), 1u) << "the console stays the player's";
 }
 
 TEST_F(StoryVisitsSceneTest, TheBombCarrierLeavingSetsTheConsoleOnTheDeskAlarming) {

@@ -3,8 +3,8 @@
 // text a day shows resolves in its table in all twelve languages, and so do the story dialogs' titles; the
 // virus chapter's chat lines are marked with their speaker; every reference a day reaches resolves; tasks are
 // named once per story and every task named exists; a multi-task checker covers every pattern of two or more
-// tasks; a checked task has both of its outcome conversations; the war's end ends the story; a day's rules
-// and its scripted discrepancies ask for no tool the booth does not offer that day.
+// tasks; a checked task has both of its outcome conversations; the war's end ends the story, and so does a
+// booth bomb; a day's rules and its scripted discrepancies ask for no tool the booth does not offer that day.
 //
 // A chapter's own rules go into a table of their own in the block at the end of this file (or into a test
 // file of the chapter using tests/story/StoryContent.h), instantiated under the chapter's name.
@@ -431,6 +431,55 @@ void TheWarsEndEndsTheStory(StoryContent& content, Findings& findings) {
                            ": EndOfStoryTrigger: raises no WarRestarted through the story-ended channel");
 }
 
+// An entrant's booth bomb starts with his visit only when his controller lists it; it must ask a condition
+// that exists (an item-in-booth condition naming an item of the story), and its end must raise the booth-bomb
+// ending through the same template's trigger, or the booth lies in blood and the day never ends.
+void BoothBombsEndTheStory(StoryContent& content, Findings& findings) {
+    const std::string kEntrants = "prefabs/booth/entrants/";
+    for (const std::string& id : AllAssets()) {
+        if (id.rfind(kEntrants, 0) != 0) continue;
+        const Json* bomb = content.Component(id, "AfterEntrantCanReceiveBombCustomBehaviour");
+        if (!bomb) continue;
+        const Json* controller = content.Component(id, "EntrantController");
+        bool listed = false;
+        for (const Json& ref : controller ? Field(*controller, "_custombehaviourList") : Json::array())
+            listed = listed || Field(ref, "$obj") == "#AfterEntrantCanReceiveBombCustomBehaviour";
+        if (!listed)
+            findings.push_back(id +
+                               ": EntrantController._custombehaviourList: the booth bomb is not listed, so "
+                               "it never starts");
+        const Json* condition = content.Follow(Field(*bomb, "_receivedBombCondition"));
+        if (!condition) {
+            findings.push_back(id +
+                               ": AfterEntrantCanReceiveBombCustomBehaviour._receivedBombCondition: no "
+                               "condition asset");
+        } else if (Field(*condition, "$asset") == "ItemInBoothCondition") {
+            const std::size_t from = kEntrants.size();
+            const std::string story = id.substr(from, id.find('/', from) - from);
+            const Json* items = content.Asset("data/core/names/" + story + "_Items");
+            const Json& name = Field(*condition, "_itemName");
+            bool known = false;
+            for (const Json& item : items ? Field(*items, "List") : Json::array())
+                known = known || item == name;
+            if (!known)
+                findings.push_back(
+                    fmt::format("{}: the booth bomb's condition names the item {}, which is no "
+                                "item of {}",
+                                id, name.dump(), story));
+        }
+        bool ends = false;
+        for (const Json& call : Field(*bomb, "_behaviourFinishedEvent"))
+            ends = ends ||
+                   (Field(call, "$obj") == "#EndOfStoryTrigger" && Field(call, "Method") == "OnStoryEnded");
+        const Json* trigger = content.Component(id, "EndOfStoryTrigger");
+        if (!ends || !trigger || Field(*trigger, "_endingType") != "BombExplodedOnBooth" ||
+            !content.Follow(Field(*trigger, "_storyEndedEvent")))
+            findings.push_back(id +
+                               ": AfterEntrantCanReceiveBombCustomBehaviour._behaviourFinishedEvent: raises "
+                               "no BombExplodedOnBooth through an EndOfStoryTrigger of the template");
+    }
+}
+
 // A rule that asks for a tool's result (prints taken, a body scan) on a day before the booth has that tool
 // bans everyone it names: the player cannot meet it. The tool days are the story's day-manager records.
 // In the base story a tool's button comes to a whole group only on the first days that bring it by itself;
@@ -572,6 +621,7 @@ const StoryContentRule kGeneralRules[] = {
     {"MultiTaskCheckersCoverEveryPattern", MultiTaskCheckersCoverEveryPattern},
     {"CheckedTasksHaveBothOutcomes", CheckedTasksHaveBothOutcomes},
     {"TheWarsEndEndsTheStory", TheWarsEndEndsTheStory},
+    {"BoothBombsEndTheStory", BoothBombsEndTheStory},
     {"DayRulesAskOnlyForToolsTheBoothHas", DayRulesAskOnlyForToolsTheBoothHas},
 };
 
