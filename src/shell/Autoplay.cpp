@@ -291,9 +291,10 @@ bool Autoplay::ActInGameScene() {
             // The day's paper is read; its button walks to work.
             return ClickButtonCalling("OnWalkToWorkClicked");
         case SectionType::MainSection:
-            // The automatic player works the day; the run fires the script's shots, picks the answers of
-            // the entrants' chats and gets the board-game visits past their game.
-            return ShootScripted() || PlayQte() || PlayBoardGame() || ChooseChatOption();
+            // The automatic player works the day; the run fires the script's shots, plays its quick-time
+            // events, hands the script's items, picks the answers of the entrants' chats and gets the
+            // board-game visits past their game.
+            return ShootScripted() || PlayQte() || GiveScripted() || PlayBoardGame() || ChooseChatOption();
         case SectionType::ResultSection:
             // The day's figures are read before the night, as a player reads them.
             if (PlaySeaBorderResult()) return true;
@@ -507,6 +508,111 @@ void Autoplay::CheckScriptedShots() {
                 TodayIndex(), person);
 }
 
+namespace {
+
+// Active and inside the screen, where a player can take it.
+bool OnScreen(const GameObject* form) {
+    const std::optional<Vector2> at =
+        form && form->activeInHierarchy() ? BotPointer::ScreenPointOf(*form) : std::nullopt;
+    return at && at->x >= 0 && at->y >= 0 && at->x <= static_cast<float>(Screen::width()) &&
+           at->y <= static_cast<float>(Screen::height());
+}
+
+// "give person7 Atari"; the second item of the same name handed to him is "give person7 Atari #2".
+std::string GiveStepName(const std::string& person, const std::string& item, int nth) {
+    return nth == 1 ? fmt::format("give {} {}", person, item)
+                    : fmt::format("give {} {} #{}", person, item, nth);
+}
+
+}  // namespace
+
+GameObject* Autoplay::PersonToGiveTo(const std::string& person) {
+    const MyGameManager* booth = MyGameManager::GetInstance();
+    if (!booth || !booth->CurrentEntrantAtOffice ||
+        booth->CurrentEntrantIdx() + 1 != ChoiceScript::PersonNumber(person))
+        return nullptr;
+    GameObject* entrant = booth->CurrentEntrantObj();
+    const auto* visit = entrant ? entrant->GetComponentInChildren<BaseEntrantController>() : nullptr;
+    // Before his interactions start nothing takes the item; once he turns to go, nothing will.
+    return visit && !visit->IsExiting() && visit->ActiveInteractionCount > 0 ? entrant : nullptr;
+}
+
+void Autoplay::CheckLastGive() {
+    GameObject* item = _givenItem.Value().Get();
+    const InventoryManager* inventory = InventoryManager::GetInstance();
+    if (item && inventory)
+        for (const ItemGroupData& group : inventory->Items())
+            if (group.SmallItemObj.Get() == item || group.ItemObj.Get() == item) {
+                Log::Error(
+                    "[Autoplay] day {}: the script's step \"{}\" handed the item over, but he did not "
+                    "take it",
+                    TodayIndex(), _givenStep.Value());
+                break;
+            }
+    _givenItem = Ref<GameObject>();
+    _givenStep.Value().clear();
+}
+
+bool Autoplay::GiveScripted() {
+    Bot* bot = Bot::GetInstance();
+    const ChoiceScript::Day* day = ScriptToday();
+    if (!bot || !day || day->give.empty() || bot->Carrying()) return false;
+    if (!_givenStep.Value().empty()) CheckLastGive();
+    const InventoryManager* inventory = InventoryManager::GetInstance();
+    for (const auto& [person, items] : day->give) {
+        GameObject* entrant = PersonToGiveTo(person);
+        // The same name twice is two items of that name: each step counts its own.
+        std::map<std::string, int> seen;
+        for (const std::string& name : items) {
+            const std::string step = GiveStepName(person, name, ++seen[name]);
+            if (_stepsDone.Value().contains(step)) continue;
+            if (!entrant) {
+                // A step that began to wait keeps its time while he is out of reach.
+                if (_stepWaitingSince.Value().contains(step))
+                    GivenUpWaiting(step, _stepWaitingFor.Value()[step]);
+                continue;
+            }
+            GameObject* form = nullptr;
+            if (inventory)
+                for (const ItemGroupData& group : inventory->FindAllItemsByName(name)) {
+                    // The form out of sight is parked far off the screen.
+                    for (GameObject* shown : {group.ItemObj.Get(), group.SmallItemObj.Get()})
+                        if (!form && OnScreen(shown)) form = shown;
+                    if (form) break;
+                }
+            if (!form) {
+                if (GivenUpWaiting(step, fmt::format("the item \"{}\" in the booth", name))) continue;
+                return false;
+            }
+            // The desk is the automatic player's while it works an entrant's papers.
+            if (bot->InspectionRunning()) return false;
+            if (!bot->CarryItem(Ref<GameObject>(form), bot->HandOverPoint(entrant))) return false;
+            _stepsDone.Value().insert(step);
+            _givenItem = Ref<GameObject>(form);
+            _givenStep = step;
+            _lastStep = _screen + ", after handing " + name + " to " + person;
+            Log::Info("[Autoplay] {}: {} handed to {}", _screen.Value(), name, person);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Autoplay::CheckScriptedGives() {
+    const ChoiceScript::Day* day = ScriptToday();
+    if (!day) return;
+    if (!_givenStep.Value().empty()) CheckLastGive();
+    for (const auto& [person, items] : day->give) {
+        std::map<std::string, int> seen;
+        for (const std::string& name : items)
+            if (!_stepsDone.Value().contains(GiveStepName(person, name, ++seen[name])))
+                Log::Error(
+                    "[Autoplay] day {}: the script gives \"{}\" to {}, but the booth closed before it was "
+                    "handed (he never stood at the booth ready to take it)",
+                    TodayIndex(), name, person);
+    }
+}
+
 bool Autoplay::PlayBoardGame() {
     const PlayingNineMensMorrisInteraction* game = FindFirstObjectByType<PlayingNineMensMorrisInteraction>();
     Bot* bot = Bot::GetInstance();
@@ -610,6 +716,7 @@ void Autoplay::SectionShown(SectionType section) {
     if (_section == SectionType::MainSection && section != SectionType::MainSection && Script()) {
         CheckScriptedShots();
         CheckScriptedArrestsAndQte();
+        CheckScriptedGives();
     }
     if (section != SectionType::ResultSection) {
         _resultRead = false;
@@ -792,10 +899,7 @@ bool Autoplay::ClickScriptedDialogue(DialogueBox& box) {
 bool Autoplay::ClickShownButtonCalling(std::string_view method) {
     for (Button* button : FindObjectsByType<Button>()) {
         if (!button->IsInteractable()) continue;
-        const std::optional<Vector2> at = BotPointer::ScreenPointOf(button->gameObject());
-        if (!at || at->x < 0 || at->y < 0 || at->x > static_cast<float>(Screen::width()) ||
-            at->y > static_cast<float>(Screen::height()))
-            continue;
+        if (!OnScreen(&button->gameObject())) continue;
         for (const ResponseCall& call : button->onClick.wired().calls)
             if (call.Method == method) return Click(*button, std::string(method));
     }

@@ -135,6 +135,18 @@ private:
     // false the countdown is left to run out. An item that does not come to the counter within the step's
     // time is an error line naming it, and the step is skipped.
     bool PlayQte();
+    // The script's items handed today: for each person named, once he stands at the booth and his visit's
+    // interactions run (the desk free of the automatic player's work), each item of that name dragged from
+    // where it lies in the booth (its desk form when open, else its counter form) onto him, as papers are
+    // handed back; one carry at a time. An item that is not in the booth within the step's time is an error
+    // line and the step is skipped; an item he did not take is an error line.
+    bool GiveScripted();
+    // The entrant at the booth when he is that person and takes what is handed to him now; else null.
+    static GameObject* PersonToGiveTo(const std::string& person);
+    // The last item carried for a give step: still in the booth once the carry is over is an error line.
+    void CheckLastGive();
+    // The day's scripted items not handed when the booth closes are error lines.
+    void CheckScriptedGives();
     // A board-game visit: the board carried from the counter onto the desk, then its skip button pressed (the
     // automatic player does not play the game itself).
     bool PlayBoardGame();
@@ -223,6 +235,9 @@ private:
     // The figure the last shot was aimed at, checked at the next look.
     RunTime<Ref<GameObject>> _aimedAt;
     RunTime<std::string> _aimedAtPerson;
+    // The item the last give step carried, and the step, checked once the carry is over.
+    RunTime<Ref<GameObject>> _givenItem;
+    RunTime<std::string> _givenStep;
 };
 
 }  // namespace vk

@@ -240,7 +240,6 @@ std::vector<std::string> ChoiceScript::UnplayedSteps() const {
         const auto named = [&, index = index](bool is, std::string_view step) {
             if (is) steps.push_back(fmt::format("days.{}.{}", index, step));
         };
-        named(!day.give.empty(), "give");
         // A board game is skipped, never played out.
         named(day.skipBoardGame == false, "skipBoardGame");
     }

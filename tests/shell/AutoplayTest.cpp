@@ -6,7 +6,9 @@
 // game. A run by a choice script goes through the stories page into its story and takes the script's
 // verdicts, chat options and dialogue answers, the rules' verdict where the script names none; its arrests
 // with the booth's arrest button and its quick-time events by handing the item back, each step skipped with
-// an error line naming it when its control never comes.
+// an error line naming it when its control never comes; it hands the script's items (the main story's
+// console onto the army engineer; kept, the console blows up the booth when the boy steps up), and an item
+// that is not in the booth is given up with an error line.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -22,6 +24,7 @@
 #include "booth/StoryDays.h"
 #include "booth/Weapon.h"
 #include "contracts/ConversationMessageList.h"
+#include "contracts/GameEndingType.h"
 #include "contracts/IDecideSideEffectController.h"
 #include "contracts/IDialogueBox.h"
 #include "contracts/IPlayerAssetManager.h"
@@ -125,6 +128,26 @@ protected:
         std::ostringstream out;
         run.WriteSummary(out);
         return out.str();
+    }
+    // The script's run to its first booth, then on a save that has come as far as `day` (0-based) to that
+    // day's booth; none when it did not open.
+    Autoplay* PlayScriptToBoothOf(int day, const std::string& json) {
+        Autoplay* run = PlayScriptToItsFirstBooth(json);
+        if (!run || day == 0) return run;
+        if (JumpToBoothOfDay(day)) return run;
+        ADD_FAILURE() << Summary(*run);
+        return nullptr;
+    }
+    // The entrant at the booth when he is that person of the day (from 1).
+    static GameObject* AtBooth(int person) {
+        const MyGameManager* booth = MyGameManager::GetInstance();
+        return booth && booth->CurrentEntrantAtOffice && booth->CurrentEntrantIdx() + 1 == person
+                   ? booth->CurrentEntrantObj()
+                   : nullptr;
+    }
+    static int ItemsInTheBooth(const std::string& name) {
+        const InventoryManager* inventory = InventoryManager::GetInstance();
+        return inventory ? static_cast<int>(inventory->FindAllItemsByName(name).size()) : -1;
     }
 };
 
@@ -623,6 +646,87 @@ TEST_P(AutoplayQteTest, TheScriptsQuickTimeEventIsPlayedOrLeftToRunOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HandedBackOrNot, AutoplayQteTest, ::testing::Bool());
+
+constexpr int kConsoleDay = 8;  // the day the console comes into the booth
+constexpr int kEngineer = 5;    // who asks for what the delivery man left
+constexpr int kBoy = 7;         // the console's owner
+
+// The console the uncle left on the counter is handed to the engineer, who takes it; the boy then finds no
+// bomb in the booth and the day goes on to its result.
+TEST_F(AutoplayTest, TheConsoleHandedToTheEngineerLeavesTheBoothAndTheBoyFindsNoBomb) {
+    Autoplay* run =
+        PlayScriptToBoothOf(kConsoleDay, R"({"story": "Ristova", "expect": {"ending": 7, "day": 28},
+                         "days": {"8": {"give": {"person5": ["Atari"]}}}})");
+    ASSERT_NE(run, nullptr);
+    bool received = false, consoleAtHisCall = false, engineerCame = false;
+    Ref<GameObject> engineer;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            // The day counts the next visit once the last one's exit is announced: his own object is the one
+            // that asks for items.
+            if (GameObject* at = AtBooth(kEngineer);
+                at && !engineerCame && at->GetComponentInChildren<ItemReceivingInteraction>()) {
+                engineerCame = true;
+                engineer = Ref<GameObject>(at);
+                consoleAtHisCall = ItemsInTheBooth("Atari") == 1;
+            }
+            if (engineer)
+                if (const auto* wants = engineer->GetComponentInChildren<ItemReceivingInteraction>())
+                    received = received || wants->ItemReceived();
+            return AtBooth(kBoy) != nullptr || run->Finished();
+        },
+        40000))
+        << Summary(*run);
+    ASSERT_TRUE(engineerCame) << "the engineer never stood at the booth";
+    EXPECT_TRUE(consoleAtHisCall) << "the console was not in the booth when the engineer came";
+    EXPECT_TRUE(received) << "the engineer did not take the console";
+    EXPECT_EQ(ItemsInTheBooth("Atari"), 0);
+    // The boy steps up; the booth stands and the day reaches its result.
+    ASSERT_TRUE(engine.RunUntil(
+        [&] { return CurrentSection() == SectionType::ResultSection || run->Finished(); }, 40000))
+        << Summary(*run);
+    EXPECT_FALSE(run->Result().ending.has_value()) << Summary(*run);
+    EXPECT_EQ(CurrentSection(), SectionType::ResultSection);
+    EXPECT_EQ(run->Result().errors, 0) << run->Result().firstError;
+    EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
+}
+
+// Kept on the desk, the bomb goes off a few seconds after the boy has stepped up: the story ends there, with
+// the booth-bomb ending, on the console day.
+TEST_F(AutoplayTest, TheConsoleKeptBlowsUpTheBoothWhenTheBoyStepsUp) {
+    Autoplay* run =
+        PlayScriptToBoothOf(kConsoleDay, R"({"story": "Ristova", "expect": {"ending": 4, "day": 8}})");
+    ASSERT_NE(run, nullptr);
+    bool boyCame = false;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            boyCame = boyCame || AtBooth(kBoy) != nullptr;
+            return run->Finished();
+        },
+        60000))
+        << Summary(*run);
+    EXPECT_TRUE(boyCame);
+    EXPECT_EQ(run->Result().ending, static_cast<int>(GameEndingType::BombExplodedOnBooth)) << Summary(*run);
+    EXPECT_EQ(run->Result().endingDay, kConsoleDay);
+    EXPECT_EQ(run->ExitCode(), 0) << Summary(*run);
+}
+
+// On the first day there is no console: the step waits for it while its person stands at the booth, is given
+// up with an error line naming the step and the item, and the day goes on.
+TEST_F(AutoplayTest, AnItemThatIsNotInTheBoothIsGivenUpWithAnErrorLine) {
+    ::vk::test::ExpectLogError skipped{"for the item \"Atari\" in the booth, which did not come"};
+    Autoplay* run = PlayScriptToBoothOf(0, R"({"story": "Ristova", "expect": {"ending": 0, "day": 1},
+                                              "days": {"0": {"give": {"person1": ["Atari"]}}}})");
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(engine.RunUntil([&] { return run->Result().errors > 0; }, 40000)) << Summary(*run);
+    EXPECT_NE(run->Result().firstError.find("day 0: the script's step \"give person1 Atari\""),
+              std::string::npos)
+        << run->Result().firstError;
+    ASSERT_TRUE(engine.RunUntil([&] { return run->Result().approved + run->Result().denied >= 2; }, 20000))
+        << Summary(*run);
+    EXPECT_EQ(run->Result().errors, 1) << run->Result().firstError;
+    EXPECT_FALSE(run->Result().stalled) << run->Result().waitingFor;
+}
 
 TEST_F(AutoplayTest, AnErrorLoggedDuringTheRunFailsItAndIsNamed) {
     ::vk::test::ExpectLogError provoked0{"the day script has no rules"};

@@ -46,8 +46,7 @@ TEST(ChoiceScriptTest, AFullScriptIsReadIntoItsDays) {
     EXPECT_EQ(day->startWar, false);
     // What the automatic player cannot play yet is named, so a run can refuse it: a board game is skipped,
     // but one played out is not.
-    EXPECT_EQ(script->UnplayedSteps(),
-              (std::vector<std::string>{"days.0.give"}));
+    EXPECT_TRUE(script->UnplayedSteps().empty());
     std::string playedError;
     const auto played = ChoiceScript::Parse(
         R"({"story": "Ristova", "expect": {"ending": 0, "day": 1}, "days": {"2": {"skipBoardGame": false}}})",
