@@ -1,6 +1,7 @@
 // The task conditions over loaded story tasks: list kinds at their empty-list edges, None statuses, the
 // postfix expression over done flags (a bad one is logged and not met), tasks that are not loaded, the
-// base story's fixed day twins, the sea-border balance at its bounds, and every kind loaded from its asset.
+// base story's fixed day twins, the sea-border balance at its bounds, an item-in-booth question without a
+// booth, and every kind loaded from its asset.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "contracts/IDecideSideEffectController.h"
 #include "engine/assets/AssetDatabase.h"
 #include "story/DayTaskConditions.h"
+#include "story/ItemInBoothCondition.h"
 #include "story/SoudiAbove25USAUnder90ChinaUnder90Condition.h"
 #include "story/TaskConditions.h"
 #include "support/ExpectLogError.h"
@@ -191,6 +193,25 @@ TEST_F(TaskConditionsTest, EveryKindLoadsFromItsAsset) {
     ASSERT_NE(t2, nullptr);
     EXPECT_EQ(t2->_taskName, "T2");
     EXPECT_EQ(t2->_taskStatus, TaskStatus::Success);
+    auto* console = db.Load<ItemInBoothCondition>("data/story/conditions/Ristova/ConsoleOutOfBooth");
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(console->_itemName, "Atari");
+    EXPECT_FALSE(console->_inBooth);
+}
+
+// Without a booth no item lies in it; a condition that names no item is logged and sees none either (the
+// booth's own item checks are played in the game scene).
+TEST_F(TaskConditionsTest, AnItemInBoothConditionWithoutABoothOrANameSeesNoItem) {
+    ItemInBoothCondition absent;
+    absent._itemName = "Atari";
+    absent._inBooth = false;
+    EXPECT_TRUE(absent.IsTrue());
+    ItemInBoothCondition present = absent;
+    present._inBooth = true;
+    EXPECT_FALSE(present.IsTrue());
+    ::vk::test::ExpectLogError unnamed{"names no item"};
+    ItemInBoothCondition blank;
+    EXPECT_FALSE(blank.IsTrue());
 }
 
 }  // namespace
