@@ -27,3 +27,13 @@ find_program(VK_LLD ld.lld)
 if(VK_LLD)
   target_link_options(varkona_options INTERFACE -fuse-ld=lld)
 endif()
+
+# The game and engine code under the sanitizers, optimised a little (VK_CODE_OPTIMIZE, -O1 in the dev
+# preset): the played stories of the test run spend their time in this code, 3-4 times faster at -O1. The
+# test sources stay at the build type's level; they run little and compile most.
+set(VK_CODE_OPTIMIZE "" CACHE STRING "Extra optimisation flag for the game and engine code (e.g. -O1)")
+add_library(varkona_code_options INTERFACE)
+target_link_libraries(varkona_code_options INTERFACE varkona_options)
+if(VK_CODE_OPTIMIZE)
+  target_compile_options(varkona_code_options INTERFACE ${VK_CODE_OPTIMIZE})
+endif()
