@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <limits>
 #include <ostream>
+#include <set>
 
+#include "booth/AppearanceEntrant.h"
 #include "booth/BaseDamageableNPC.h"
 #include "booth/BaseEntrantController.h"
 #include "booth/MyGameManager.h"
 #include "booth/PlayingNineMensMorrisInteraction.h"
 #include "booth/Weapon.h"
+#include "contracts/DayContainer.h"
 #include "contracts/IClock.h"
 #include "contracts/IPlayerAssetManager.h"
 #include "contracts/ISectionManager.h"
@@ -23,6 +26,7 @@
 #include "economy/ResourceAllocationStore.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Prefab.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneQuery.h"
 #include "engine/physics/Collider2D.h"
@@ -198,6 +202,7 @@ void Autoplay::StartScriptDay() {
     _stepWaitingSince.clear();
     _stepWaitingFor.clear();
     _qteItemSeen.clear();
+    _papersSlid.clear();
     _aimedAt = nullptr;
 }
 
@@ -379,31 +384,111 @@ std::optional<Vector3> Autoplay::ClearAimAt(const GameObject& figure) {
     return std::nullopt;
 }
 
+namespace {
+
+// Whether a visit built from this template stands at the booth as a figure the gun can hit (the gunman).
+bool HittableAtTheBooth(const Prefab& visit) {
+    // Asked every frame the call waits: each template is read once.
+    static std::map<std::string, bool> known;
+    if (const auto it = known.find(visit.file()); it != known.end() && !visit.file().empty()) return it->second;
+    const TypeRegistry& types = TypeRegistry::Instance();
+    const TypeInfo* figure = types.Find<BaseDamageableNPC>();
+    if (!figure) return false;
+    std::set<std::string> names;
+    for (const TypeInfo* type : types.DerivedTypes(*figure)) names.insert(type->name);
+    const auto mentions = [&](const auto& self, const nlohmann::json& node) -> bool {
+        if (node.is_object()) {
+            if (const auto it = node.find("$type"); it != node.end() && it->is_string() &&
+                                                    names.contains(it->template get<std::string>()))
+                return true;
+            for (const auto& [key, value] : node.items())
+                if (self(self, value)) return true;
+        } else if (node.is_array()) {
+            for (const auto& value : node)
+                if (self(self, value)) return true;
+        }
+        return false;
+    };
+    const bool hittable = mentions(mentions, visit.document());
+    if (!visit.file().empty()) known[visit.file()] = hittable;
+    return hittable;
+}
+
+// The entrant's look has faded in behind the counter (a look without fading is there at once).
+bool StandsInSight(const GameObject& entrant) {
+    const auto* look = entrant.GetComponentInChildren<AppearanceEntrant>();
+    if (!look) return true;
+    if (look->IsShowing() || look->IsHiding()) return false;
+    for (const Ref<SpriteRenderer>& sprite : look->FadedRenderers())
+        if (sprite && sprite->color().a < 0.99f) return false;
+    return true;
+}
+
+}  // namespace
+
+bool Autoplay::ShotAtTheBooth(int number) {
+    const MyGameManager* booth = MyGameManager::GetInstance();
+    const DayContainer* day = booth ? booth->DayContainer() : nullptr;
+    if (!day || number < 1 || static_cast<std::size_t>(number) > day->List.size()) return false;
+    const Prefab* visit = day->List[static_cast<std::size_t>(number - 1)].EntrantTemplate.Get();
+    return visit && HittableAtTheBooth(*visit);
+}
+
+const Collider2D* Autoplay::PaperUnder(const GameObject& figure) {
+    const auto* body = figure.GetComponent<Collider2D>();
+    if (!body) return nullptr;
+    const int papers = LayerMask::DefaultRaycastLayers & ~(1 << LayerMask::NameToLayer("Entrant"));
+    const Vector3 c = body->bounds().center;
+    const Collider2D* under = Physics2D::OverlapPoint({c.x, c.y}, papers);
+    return under && (under->CompareTag("draggable") || under->CompareTag("passport")) ? under : nullptr;
+}
+
 GameObject* Autoplay::FigureToShoot(const std::string& person, bool& outside) {
     const MyGameManager* booth = MyGameManager::GetInstance();
     if (!booth) return nullptr;
     const int number = ChoiceScript::PersonNumber(person);
     GameObject* entrant = booth->CurrentEntrantAtOffice ? booth->CurrentEntrantObj() : nullptr;
     const auto* visit = entrant ? entrant->GetComponentInChildren<BaseEntrantController>() : nullptr;
-    // At the booth: the gunman is a figure the gun can hit; an entrant without one is not.
+    // A gunman is met at the booth, when he has come in; a walker is shot in the queue or on the square.
+    const bool atTheBooth = ShotAtTheBooth(number);
     outside = false;
     const OutsideLocationController* square = FindFirstObjectByType<OutsideLocationController>();
+    const auto frontWalker = [square]() -> GameObject* {
+        const std::vector<EntrantInQueue*> queue = square ? square->Queue() : std::vector<EntrantInQueue*>{};
+        return queue.empty() ? nullptr : LivingFigure(&queue.front()->gameObject());
+    };
     if (visit && !visit->IsExiting()) {
-        if (booth->CurrentEntrantIdx() + 1 != number) return nullptr;
-        if (GameObject* figure = LivingFigure(entrant)) return figure;
-        // Called, he may still be walking across the square to the office door.
+        const int here = booth->CurrentEntrantIdx() + 1;
+        if (here == number) {
+            // He is shot once he can be seen behind the counter, his look faded in.
+            if (atTheBooth) return StandsInSight(*entrant) ? LivingFigure(entrant) : nullptr;
+            if (GameObject* figure = LivingFigure(entrant)) return figure;
+            // Called, he may still be walking across the square to the office door.
+            outside = true;
+            EntrantInQueue* walking = square ? square->CurrentEntrant() : nullptr;
+            return walking && walking->gameObject().activeInHierarchy() ? LivingFigure(&walking->gameObject())
+                                                                        : nullptr;
+        }
+        // The one called after him waits at the queue's front, in sight of the street view all the visit
+        // long: a player takes the shot then, not in the moment between two visits.
         outside = true;
-        EntrantInQueue* walking = square ? square->CurrentEntrant() : nullptr;
-        return walking && walking->gameObject().activeInHierarchy() ? LivingFigure(&walking->gameObject())
-                                                                    : nullptr;
+        return here + 1 == number && !atTheBooth ? frontWalker() : nullptr;
     }
     // Between two visits the queue's front walker is the one called next; the day counts the visit that
     // ends once its exit is announced.
     outside = true;
     const int next = booth->CurrentEntrantIdx() + (visit && !visit->HasExited() ? 2 : 1);
-    if (!square || next != number) return nullptr;
-    const std::vector<EntrantInQueue*> queue = square->Queue();
-    return queue.empty() ? nullptr : LivingFigure(&queue.front()->gameObject());
+    if (next != number || atTheBooth) return nullptr;
+    return frontWalker();
+}
+
+bool Autoplay::ComingToTheBooth(const std::string& person) {
+    const MyGameManager* booth = MyGameManager::GetInstance();
+    const int number = ChoiceScript::PersonNumber(person);
+    if (!booth || !booth->CurrentEntrantAtOffice || !ShotAtTheBooth(number)) return false;
+    GameObject* entrant = booth->CurrentEntrantObj();
+    const auto* visit = entrant ? entrant->GetComponentInChildren<BaseEntrantController>() : nullptr;
+    return visit && !visit->IsExiting() && booth->CurrentEntrantIdx() + 1 == number;
 }
 
 bool Autoplay::GivenUpWaiting(const std::string& step, std::string forWhat) {
@@ -433,14 +518,18 @@ bool Autoplay::ShootScripted() {
     const ChoiceScript::Day* day = ScriptToday();
     Bot* bot = Bot::GetInstance();
     // The desk is the automatic player's while it works an entrant's papers (a drag puts the gun back).
-    if (!day || day->shoot.empty() || !bot || bot->InspectionRunning() || bot->Carrying()) return false;
+    if (!day || day->shoot.empty() || !bot || (bot->InspectionRunning() && !bot->HeldForAShot()) ||
+        bot->Carrying())
+        return false;
     for (const std::string& person : day->shoot) {
         const std::string step = "shoot " + person;
         if (_stepsDone.Value().contains(step)) continue;
         bool outside = false;
         GameObject* figure = FigureToShoot(person, outside);
+        // A gunman called in: the gun is taken up while he crosses to the booth, as the day's letter warns.
+        const bool comingIn = !figure && ComingToTheBooth(person);
         // A step that began to wait for a control keeps its time, within reach or not.
-        if (!figure) {
+        if (!figure && !comingIn) {
             if (const auto waiting = _stepWaitingSince.Value().find(step);
                 waiting != _stepWaitingSince.Value().end())
                 GivenUpWaiting(step, _stepWaitingFor.Value()[step]);
@@ -462,10 +551,27 @@ bool Autoplay::ShootScripted() {
                 return Click(*arrow, "the street view's arrow, to aim at " + person);
             }
         }
+        // A paper under him (the open letter reaches up behind the street view) would take the press and lay
+        // the gun back: it is slid down the desk off him first, as far as it is tall.
+        if (figure && !ClearAimAt(*figure))
+            if (const Collider2D* paper = PaperUnder(*figure)) {
+                const Bounds off = paper->bounds(), him = figure->GetComponent<Collider2D>()->bounds();
+                const Vector3 to{off.center.x, him.min().y - off.size().y - 0.3f, off.center.z};
+                if (_papersSlid.Value()[step]++ < 2) {
+                    _lastStep = _screen + ", after sliding " + paper->gameObject().name() + " off " + person;
+                    Log::Info("[Autoplay] {}: {} slid down off {}", _screen.Value(), paper->gameObject().name(),
+                              person);
+                    return bot->CarryItem(Ref<GameObject>(&paper->gameObject()), to);
+                }
+            }
         if (weapon->BoxIsClosed()) return ClickButtonCalling("MoveWeaponBox");
         if (!weapon->IsEquipped()) {
             if (ClickButtonCalling("TogglePickUp")) return true;
             if (GivenUpWaiting(step, "the gun in its box")) continue;
+            return false;
+        }
+        if (!figure) {
+            _stepWaitingSince.Value().erase(step);  // the gun in the hand, he is awaited afresh
             return false;
         }
         // A press over a paper picks the paper up and lays the gun back: the aim goes where he stands clear.

@@ -36,6 +36,7 @@
 namespace vk {
 
 class Button;
+class Collider2D;
 class DialogueBox;
 class EndDayWarView;
 class GameObject;
@@ -80,7 +81,8 @@ public:
     const Tally& Result() const { return _tally; }
     void WriteSummary(std::ostream& out) const;
 
-    // A scripted shot at the walker about to be called is due: the automatic player waits with the call.
+    // A scripted shot at a walker in sight is due (or fired and not yet seen to fell him): the automatic
+    // player waits with the call and with the papers of the entrant at the booth.
     bool HoldsTheCall() const;
     // The automatic player reports each entrant it inspects and each verdict it draws.
     void EntrantInspected(const GameObject* entrant);
@@ -117,11 +119,18 @@ private:
     // down for a walker, the gun box opened, the gun taken and the figure pressed, one press a look.
     bool ShootScripted();
     // The figure of that person the gun can hit now, none while he is not within reach; `outside` when he
-    // stands in the queue, next to be called.
+    // stands in the queue (next but one while a visit goes on, next between visits) or crosses the square.
+    // A gunman is within reach only at the booth.
     static GameObject* FigureToShoot(const std::string& person, bool& outside);
+    // Whether the day's row of that person number comes to the booth as a figure the gun can hit.
+    static bool ShotAtTheBooth(int number);
+    // That person is a gunman called in and not yet standing at the booth.
+    static bool ComingToTheBooth(const std::string& person);
     // A point of the figure the gun's ray meets first and where no paper lies under the pointer; none when
     // nothing of him stands clear.
     static std::optional<Vector3> ClearAimAt(const GameObject& figure);
+    // The paper a press on the middle of the figure would pick up, none when nothing lies there.
+    static const Collider2D* PaperUnder(const GameObject& figure);
     // A step whose control has not come within its time: true once, with an error line naming it, and the
     // step is given up; false while it may still come.
     bool GivenUpWaiting(const std::string& step, std::string forWhat);
@@ -232,6 +241,8 @@ private:
     RunTime<std::map<std::string, std::string>> _stepWaitingFor;
     // The quick-time items seen on the counter, by step, and since when.
     RunTime<std::map<std::string, double>> _qteItemSeen;
+    // Papers slid off the figure of each of today's shots (a paper that cannot go lower is not pushed on).
+    RunTime<std::map<std::string, int>> _papersSlid;
     // The figure the last shot was aimed at, checked at the next look.
     RunTime<Ref<GameObject>> _aimedAt;
     RunTime<std::string> _aimedAtPerson;

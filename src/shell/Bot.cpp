@@ -220,9 +220,7 @@ Routine Bot::IECallAllPersons() {
         co_await NextFrame();
     }
     // A walker the run means to shoot is not called first.
-    for (const Autoplay* run = FindFirstObjectByType<Autoplay>(); run && run->HoldsTheCall();
-         run = FindFirstObjectByType<Autoplay>())
-        co_await NextFrame();
+    co_await IEHoldForTheRunsShot();
     // The microphone panel opens, and its next-person button calls the entrant.
     co_await MoveCursorAndClick(_microphone, 0);
     auto* panel = DiscrepancyDeclarationActivator::GetInstance();
@@ -294,7 +292,25 @@ GameObject* Bot::VisibleForm(const Ref<GameObject>& onDesk, const Ref<GameObject
     return nullptr;
 }
 
+Routine Bot::IEHoldForTheRunsShot() {
+    // Cleared however the wait ends, a routine stopped with it included.
+    struct Held {
+        Ref<Bot> bot;
+        explicit Held(Bot* b) : bot(b) { b->_heldForAShot = true; }
+        ~Held() {
+            if (Bot* b = bot.Get()) b->_heldForAShot = false;
+        }
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+    } held{this};
+    for (const Autoplay* run = FindFirstObjectByType<Autoplay>(); run && run->HoldsTheCall();
+         run = FindFirstObjectByType<Autoplay>())
+        co_await NextFrame();
+}
+
 Routine Bot::IEInspection() {
+    // The run's shot at a walker in sight comes first: the desk is left to the gun until it is fired.
+    co_await IEHoldForTheRunsShot();
     GameObject* entrant = _currentEntrantObj.Get();
     _entrantVerificationInteraction =
         entrant ? entrant->GetComponentInChildren<EntrantVerificationInteraction>(true) : nullptr;

@@ -68,6 +68,8 @@ public:
     bool Carrying() const { return _carry.IsRunning(); }
     // The inspection of an entrant's papers is under way (the desk is the bot's until it ends).
     bool InspectionRunning() const { return _inspection.IsRunning(); }
+    // The call or the inspection waits for a shot the run is to fire (the desk is free for the gun).
+    bool HeldForAShot() const { return _heldForAShot; }
     // The arrow that lets the street view down over the booth.
     GameObject* StreetViewOpenArrow() const { return _streetViewOpenArrow.Get(); }
     // A free spot on the desk, where an item laid down opens.
@@ -87,6 +89,8 @@ private:
     // The first lesson of a day that has lessons: the letter touched when its step asks for it.
     Routine IEFollowTheLetterLesson();
     Routine IEInspection();
+    // Waits while the run holds the booth for a scripted shot at a walker.
+    Routine IEHoldForTheRunsShot();
     Routine IEPassportUnderStamp(Stamp* stamp);
     // A tool's lesson running with the passport on the desk (the fingerprint day's, the body scanner's): its
     // button pressed, as the lesson asks of a player, before the verdict is chosen.
@@ -165,6 +169,7 @@ private:
     bool _hasDocument = false;
     bool _hasPassport = false;
     RoutineHandle _inspection;
+    bool _heldForAShot = false;
     RoutineHandle _carry;
     // The day's count, for the pause once a day and the street view on every second entrant.
     bool _pausedToday = false;

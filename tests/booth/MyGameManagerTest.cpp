@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "booth/ArrestSystem.h"
+#include "booth/BaseDamageableNPC.h"
 #include "booth/BaseEntrantController.h"
 #include "booth/BoothEventChannels.h"
 #include "booth/LightingSystem.h"
@@ -398,7 +399,8 @@ TEST_F(MyGameManagerTest, ACasualDayIsPlayedFromTheFirstCallToTheResultSection) 
 
 // Every scripted day of a main story is played from the first call to the result section: each entrant hands
 // his papers over and is judged when he leaves, the next one comes by himself, and the day ends by its own
-// rule (the first day a quota of six, later days when the working hours run out during the sixth visit). A
+// rule (the first day a quota of six, later days when the working hours run out during the sixth visit; the
+// curfew day ends when its gunman, the fifth caller, is shot). A
 // scripted row is played by its own person, so a row whose person cannot be built shows as a stranger in its
 // place.
 struct StoryDay {
@@ -421,26 +423,39 @@ TEST_P(MyGameManagerStoryDayTest, TheDayIsPlayedFromTheFirstCallToTheResultSecti
         scriptedTags.push_back(!row.IsRandomPerson && row.EntrantCreator ? row.EntrantCreator->_uniqueTag
                                                                          : "");
     manager->CallNextEntrant(false);
+    int judged = 0;
+    bool gunmanShot = false;
     for (int visit = 0; visit < 6; ++visit) {
         ASSERT_TRUE(manager->CurrentEntrantAtOffice) << "visit " << visit;
         ASSERT_EQ(next.got.size(), static_cast<std::size_t>(visit + 1));
         const std::string& tag = scriptedTags[static_cast<std::size_t>(visit)];
         EXPECT_TRUE(tag.empty() || next.got.back().EntrantData->UniqueTag == tag)
             << "visit " << visit << ": " << tag;
+        // A gunman (the curfew day's) brings no papers: shot at the booth, he ends the day at once.
+        GameObject* entrant = manager->CurrentEntrantObj();
+        if (auto* gunman = entrant ? entrant->GetComponentInChildren<BaseDamageableNPC>() : nullptr) {
+            gunman->TakeDamage();
+            gunmanShot = true;
+            break;
+        }
         ASSERT_TRUE(engine.RunUntil([&] { return manager->PapersPuted; }, 600)) << "visit " << visit;
         if (!quota && visit == 5) clock->finished = true;
         manager->CheckAndFinishPersonInteractions();
         ASSERT_TRUE(engine.RunUntil([&] { return !manager->CurrentEntrantAtOffice; }, 60));
         engine.RunFrames(4);
+        ++judged;
     }
     engine.RunFrames(5);
-    EXPECT_EQ(next.got.size(), 6u) << "nobody after the day's end";
-    EXPECT_EQ(assets->Total[static_cast<std::size_t>(param.day)], 6);
-    EXPECT_EQ(finished.days, std::vector<int>{param.day});
+    const std::size_t called = gunmanShot ? static_cast<std::size_t>(judged + 1) : 6u;
+    EXPECT_EQ(next.got.size(), called) << "nobody after the day's end";
+    EXPECT_EQ(assets->Total[static_cast<std::size_t>(param.day)], judged);
+    if (!gunmanShot) {
+        EXPECT_EQ(finished.days, std::vector<int>{param.day});
+    }
     // The result screen follows, on a quota day after the day's closing wait.
     EXPECT_TRUE(engine.RunUntil([&] { return !sections->changes.empty(); }, 10 * 60));
     EXPECT_EQ(sections->changes, std::vector<SectionType>{SectionType::ResultSection});
-    EXPECT_EQ(next.got.size(), 6u);
+    EXPECT_EQ(next.got.size(), called);
 }
 
 // Every day of the sea-border chapter is played as far as its working hours go: each caller is a ship with a

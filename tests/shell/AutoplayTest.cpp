@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 
+#include "booth/AppearanceEntrant.h"
 #include "booth/ArrestSystem.h"
 #include "booth/BaseDamageableNPC.h"
 #include "booth/BoothEventChannels.h"
@@ -511,6 +512,49 @@ TEST_F(AutoplayTest, AScriptedShotFellsTheQueuesFrontWalkerAndEndsTheStoryThatDa
     EXPECT_EQ(run->Result().ending, 2);
     EXPECT_EQ(run->Result().endingDay, kGunDay);
     EXPECT_EQ(run->ExitCode(), 0) << Summary(*run);
+}
+
+// The curfew day's gunman, scripted to be shot, is met at the booth: the run takes the gun up while he crosses
+// the square (a shot there would kill a walker, another ending) and fells him before he fires. The day ends
+// at once on its result, and the story goes on.
+TEST_F(AutoplayTest, AScriptedShotFellsTheCurfewGunmanAtTheBoothBeforeHeFires) {
+    constexpr int kCurfewDay = 25;
+    constexpr int kGunmanIdx = 4;  // the fifth caller, of whom the day's letter warns
+    Autoplay* run = PlayScriptToItsFirstBooth(R"({"story": "Ristova", "expect": {"ending": 7, "day": 28},
+                   "days": {"25": {"shoot": ["person5"]}}})");
+    ASSERT_NE(run, nullptr);
+    ASSERT_TRUE(JumpToBoothOfDay(kCurfewDay)) << Summary(*run);
+    Ref<BaseDamageableNPC> gunman;
+    Ref<AppearanceEntrant> look;
+    bool fell = false, seenWhenShot = false;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            if (gunman && gunman->IsDead() && !fell) {
+                fell = true;
+                // Shot as a player shoots him: behind the counter, his look faded in, not while he crossed.
+                seenWhenShot = look && !look->FadedRenderers().empty() &&
+                               look->FadedRenderers().front()->color().a > 0.99f;
+            }
+            const MyGameManager* booth = MyGameManager::GetInstance();
+            if (CurrentSection() != SectionType::MainSection) return true;
+            if (!booth || booth->CurrentEntrantIdx() != kGunmanIdx || !booth->CurrentEntrantAtOffice)
+                return false;
+            if (!gunman) {
+                GameObject* entrant = booth->CurrentEntrantObj();
+                gunman = entrant ? entrant->GetComponentInChildren<BaseDamageableNPC>() : nullptr;
+                look = entrant ? entrant->GetComponentInChildren<AppearanceEntrant>() : nullptr;
+            }
+            return false;
+        },
+        40000))
+        << Summary(*run);
+    ASSERT_TRUE(gunman) << "the fifth caller is no gunman";
+    EXPECT_TRUE(fell) << "the gunman was not shot";
+    EXPECT_TRUE(seenWhenShot) << "shot before he stood in sight at the booth";
+    EXPECT_EQ(CurrentSection(), SectionType::ResultSection) << "the day did not end on its result";
+    EXPECT_EQ(Today(), kCurfewDay);
+    EXPECT_FALSE(run->Result().ending.has_value()) << "the story ended: " << *run->Result().ending;
+    EXPECT_EQ(run->Result().errors, 0) << run->Result().firstError;
 }
 
 // Before the gun's first day the booth has no gun box: the scripted shot waits for it a while, is given up

@@ -142,18 +142,18 @@ INSTANTIATE_TEST_SUITE_P(Ristova, ChiefInspectorsOfferTest,
                              return std::string(info.param.name);
                          });
 
-// The curfew day's last caller, the twelfth, is the gunman (past the nine to eleven a quick inspector judges
-// in a day, so the automatic player's road to the war passes him by): an inspector who does not shoot first
-// is shot, and the story ends on the gunman's ending in the main story's list.
+// The curfew day's fifth caller is the gunman, of whom the day's letter warns (well inside the nine to
+// eleven callers a quick inspector judges in a day): an inspector who does not shoot first is shot, and the
+// story ends on the gunman's ending in the main story's list.
 TEST_F(MainStoryLastDaysTest, TheCurfewDaysGunmanEndsTheStoryOfAnInspectorWhoDoesNotShootFirst) {
     OpenDay(25);
     EXPECT_TRUE(weapon->transform().Find("Box")->gameObject().activeSelf()) << "the gun is back at the booth";
-    manager->SetCurrentEntrantIdx(11);
+    manager->SetCurrentEntrantIdx(4);
     CallTheNextEntrant();
     auto* controller = manager->CurrentEntrantObj()->GetComponentInChildren<BaseEntrantController>();
     ASSERT_NE(controller, nullptr);
     ASSERT_NE(controller->FindInteraction<WesternInteraction>(), nullptr)
-        << "the twelfth caller is no gunman";
+        << "the fifth caller is no gunman";
     ASSERT_TRUE(engine.RunUntil([&] { return Current() == SectionType::EndOfStorySection; }, 60 * 60))
         << "the gunman never fired";
     engine.RunGameSeconds(1);
