@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -88,25 +88,59 @@ ResourceIndex ResourceIndex::Scan(const fs::path& root) {
     return index;
 }
 
+namespace {
+// The id of a file named in the index: its path without the extension, as path's parent / stem gives it
+// ("data/a.b.json" is "data/a.b"; a name starting with its only dot, ".keep", keeps it).
+std::string IdOfIndexedFile(std::string_view file) {
+    const std::size_t slash = file.rfind('/');
+    const std::size_t nameAt = slash == std::string_view::npos ? 0 : slash + 1;
+    const std::string_view name = file.substr(nameAt);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || name == "..") return std::string(file);
+    return std::string(file.substr(0, nameAt + dot));
+}
+
+// The next tab-separated field of a line; the rest follows it.
+std::string_view NextField(std::string_view& rest) {
+    const std::size_t tab = rest.find('\t');
+    std::string_view field = rest.substr(0, tab);
+    rest = tab == std::string_view::npos ? std::string_view() : rest.substr(tab + 1);
+    return field;
+}
+}  // namespace
+
 std::optional<ResourceIndex> ResourceIndex::Read(const fs::path& indexFile, const fs::path& root) {
-    std::ifstream in(indexFile);
+    // The whole file at once, split in place: the index is read at every start.
+    std::ifstream in(indexFile, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string line;
-    if (!std::getline(in, line) || line.rfind("root\t", 0) != 0) return std::nullopt;
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string_view rest(text);
+    auto nextLine = [&rest] {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    };
+    const std::string_view first = nextLine();
+    if (first.rfind("root\t", 0) != 0) return std::nullopt;
     std::error_code ec;
-    if (!fs::equivalent(fs::path(line.substr(5)), root, ec)) return std::nullopt;
+    if (!fs::equivalent(fs::path(first.substr(5)), root, ec)) return std::nullopt;
     ResourceIndex index;
     index._root = root;
     index._fromIndexFile = true;
-    while (std::getline(in, line)) {
-        if (line.empty()) continue;
-        std::istringstream fields(line);
+    const std::size_t lines = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
+    index._entries.reserve(lines);
+    index._byId.reserve(lines);
+    index._byFile.reserve(lines);
+    while (!rest.empty()) {
+        std::string_view fields = nextLine();
+        if (fields.empty()) continue;
         ResourceEntry e;
-        std::getline(fields, e.file, '\t');
-        std::getline(fields, e.kind, '\t');
-        std::getline(fields, e.assetType, '\t');
-        fs::path rel(e.file);
-        e.id = (rel.parent_path() / rel.stem()).generic_string();
+        e.file = NextField(fields);
+        e.kind = NextField(fields);
+        e.assetType = NextField(fields);
+        e.id = IdOfIndexedFile(e.file);
         index.Add(std::move(e));
     }
     return index;

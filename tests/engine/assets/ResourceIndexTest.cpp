@@ -88,6 +88,39 @@ TEST_F(ResourceIndexTest, OtherFilesUnderOneIdAreReportedAndTheFirstKeepsIt) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 6);  // each collision once per index
 }
 
+// The index file's ids are cut from its lines by hand; a scan takes them from the path itself. Names with
+// several dots, none, or a leading one must come out the same both ways, kinds and types too.
+TEST_F(ResourceIndexTest, AnIndexFileGivesTheIdsKindsAndTypesOfAScan) {
+    Write("data/a.b.json", R"({"$asset": "Pair"})");
+    Write("data/notes", "");
+    Write("data/sub/.keep", "");
+    Write("data/trailing.", "");
+    Write("top.json", R"({"$prefab": "top"})");
+    Write("scenes/Menu.json", R"({"$scene": "Menu"})");
+    auto indexes = Both();
+    ASSERT_EQ(indexes.size(), 2u);
+    const auto& scan = indexes[0].Entries();
+    const auto& read = indexes[1].Entries();
+    ASSERT_EQ(scan.size(), 6u);
+    ASSERT_EQ(read.size(), scan.size());
+    for (std::size_t i = 0; i < scan.size(); ++i) {
+        EXPECT_EQ(read[i].id, scan[i].id) << scan[i].file;
+        EXPECT_EQ(read[i].file, scan[i].file);
+        EXPECT_EQ(read[i].kind, scan[i].kind) << scan[i].file;
+        EXPECT_EQ(read[i].assetType, scan[i].assetType) << scan[i].file;
+    }
+    const std::pair<const char*, const char*> ids[] = {{"data/a.b", "data/a.b.json"},
+                                                       {"data/notes", "data/notes"},
+                                                       {"data/sub/.keep", "data/sub/.keep"},
+                                                       {"data/trailing", "data/trailing."},
+                                                       {"top", "top.json"}};
+    for (const auto& [id, file] : ids) {
+        ASSERT_NE(indexes[1].Find(id), nullptr) << id;
+        EXPECT_EQ(indexes[1].Find(id)->file, file);
+    }
+    EXPECT_EQ(indexes[1].Find("data/a.b.json")->assetType, "Pair");
+}
+
 TEST_F(ResourceIndexTest, TheShippedResourcesHaveNoCollisions) {
     ResourceIndex index = ResourceIndex::Scan(VK_SOURCE_DIR "/resources");
     EXPECT_NE(index.Find("sprites/test"), nullptr);
