@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -283,6 +284,57 @@ TEST_F(LifecycleTest, RefReadsEmptyAfterTheSweepAndPersistentObjectsSurviveAScen
     engine.Scenes().CreateAndActivate("next");
     EXPECT_TRUE(keepRef);
     EXPECT_FALSE(goneRef);
+}
+
+// A scene unload of many roots (more than the teardown fetches ahead of itself) whose hooks reach ahead:
+// one root's hook destroys a root not reached yet, another's switches off a root not reached yet, and a third
+// makes a new root. Roots go last-to-first, each subtree disabled parent first and destroyed leaves first;
+// the root destroyed ahead is torn down once, in the hook; the new root goes in a second round.
+TEST_F(LifecycleTest, ASceneUnloadOfManyRootsRunsEveryHookOnceInOrderWhileHooksReachAhead) {
+    constexpr int kRoots = 120;
+    std::vector<Recorder*> roots;
+    for (int i = 0; i < kRoots; ++i) {
+        roots.push_back(Make("r" + std::to_string(i)));
+        Make("r" + std::to_string(i) + "c", &roots.back()->transform());
+    }
+    Ref<GameObject> doomed(&roots[40]->gameObject());
+    roots[90]->OnDisableDo = [&](Recorder&) {
+        if (GameObject* go = doomed.Get()) Object::DestroyImmediate(go);
+    };
+    roots[80]->OnDisableDo = [&](Recorder&) { roots[20]->gameObject().SetActive(false); };
+    bool made = false;
+    roots[60]->OnDisableDo = [&](Recorder&) {
+        if (!std::exchange(made, true)) Make("late");
+    };
+    engine.RunFrames(1);
+    Take();
+    engine.Scenes().CreateAndActivate("next");
+
+    // What a root's own disable hook sets off lands between its disable and its child's.
+    Events expected;
+    auto tearDown = [&expected](const std::string& root, bool active, const Events& inHook) {
+        if (active) {
+            expected.push_back(root + ".OnDisable");
+            expected.insert(expected.end(), inHook.begin(), inHook.end());
+            expected.push_back(root + "c.OnDisable");
+        }
+        expected.insert(expected.end(), {root + "c.OnDestroy", root + ".OnDestroy"});
+    };
+    for (int i = kRoots - 1; i >= 0; --i) {
+        const std::string root = "r" + std::to_string(i);
+        if (i == 90)
+            tearDown(root, true, {"r40.OnDisable", "r40c.OnDisable", "r40c.OnDestroy", "r40.OnDestroy"});
+        else if (i == 80)
+            tearDown(root, true, {"r20.OnDisable", "r20c.OnDisable"});
+        else if (i == 60)
+            tearDown(root, true, {"late.Awake", "late.OnEnable"});
+        else if (i != 40)  // r40 went inside r90's hook
+            tearDown(root, i != 20, {});
+    }
+    expected.insert(expected.end(), {"late.OnDisable", "late.OnDestroy"});  // the second round
+    EXPECT_EQ(Take(), expected);
+    EXPECT_TRUE(made);
+    EXPECT_FALSE(doomed);
 }
 
 TEST_F(LifecycleTest, SceneQueriesSeeThePersistentSceneFirstAndOnlyActiveObjects) {
