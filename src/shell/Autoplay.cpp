@@ -390,7 +390,8 @@ namespace {
 bool HittableAtTheBooth(const Prefab& visit) {
     // Asked every frame the call waits: each template is read once.
     static std::map<std::string, bool> known;
-    if (const auto it = known.find(visit.file()); it != known.end() && !visit.file().empty()) return it->second;
+    if (const auto it = known.find(visit.file()); it != known.end() && !visit.file().empty())
+        return it->second;
     const TypeRegistry& types = TypeRegistry::Instance();
     const TypeInfo* figure = types.Find<BaseDamageableNPC>();
     if (!figure) return false;
@@ -398,8 +399,8 @@ bool HittableAtTheBooth(const Prefab& visit) {
     for (const TypeInfo* type : types.DerivedTypes(*figure)) names.insert(type->name);
     const auto mentions = [&](const auto& self, const nlohmann::json& node) -> bool {
         if (node.is_object()) {
-            if (const auto it = node.find("$type"); it != node.end() && it->is_string() &&
-                                                    names.contains(it->template get<std::string>()))
+            if (const auto it = node.find("$type");
+                it != node.end() && it->is_string() && names.contains(it->template get<std::string>()))
                 return true;
             for (const auto& [key, value] : node.items())
                 if (self(self, value)) return true;
@@ -559,8 +560,8 @@ bool Autoplay::ShootScripted() {
                 const Vector3 to{off.center.x, him.min().y - off.size().y - 0.3f, off.center.z};
                 if (_papersSlid.Value()[step]++ < 2) {
                     _lastStep = _screen + ", after sliding " + paper->gameObject().name() + " off " + person;
-                    Log::Info("[Autoplay] {}: {} slid down off {}", _screen.Value(), paper->gameObject().name(),
-                              person);
+                    Log::Info("[Autoplay] {}: {} slid down off {}", _screen.Value(),
+                              paper->gameObject().name(), person);
                     return bot->CarryItem(Ref<GameObject>(&paper->gameObject()), to);
                 }
             }

@@ -34,7 +34,8 @@ Routine Bot::IEScriptedArrest() {
         const ArrestSystem* arrest = ArrestSystem::GetInstance();
         return arrest && arrest->IsArrestButtonShown() && ArrestButton();
     };
-    for (float waited = 0; waited < kButtonWithin && !shown(); waited += Time::DeltaTime()) co_await NextFrame();
+    for (float waited = 0; waited < kButtonWithin && !shown(); waited += Time::DeltaTime())
+        co_await NextFrame();
     if (!shown()) {
         if (run) run->ArrestPlayed(step, false, "the arrest button");
         co_return;

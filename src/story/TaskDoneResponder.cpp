@@ -14,9 +14,8 @@ void TaskDoneResponder::OnEnable() {
         Log::Error("TaskDoneResponder on '{}': the object holds no task to hear", gameObject().name());
         return;
     }
-    _taskDone = task->TaskDoneEvent.Connect([this](Task*, const TaskDoneEventArgs& args) {
-        _taskDoneEvent.Invoke(&gameObject(), args.Status);
-    });
+    _taskDone = task->TaskDoneEvent.Connect(
+        [this](Task*, const TaskDoneEventArgs& args) { _taskDoneEvent.Invoke(&gameObject(), args.Status); });
 }
 
 void TaskDoneResponder::OnDisable() {

@@ -514,9 +514,9 @@ TEST_F(AutoplayTest, AScriptedShotFellsTheQueuesFrontWalkerAndEndsTheStoryThatDa
     EXPECT_EQ(run->ExitCode(), 0) << Summary(*run);
 }
 
-// The curfew day's gunman, scripted to be shot, is met at the booth: the run takes the gun up while he crosses
-// the square (a shot there would kill a walker, another ending) and fells him before he fires. The day ends
-// at once on its result, and the story goes on.
+// The curfew day's gunman, scripted to be shot, is met at the booth: the run takes the gun up while he
+// crosses the square (a shot there would kill a walker, another ending) and fells him before he fires. The
+// day ends at once on its result, and the story goes on.
 TEST_F(AutoplayTest, AScriptedShotFellsTheCurfewGunmanAtTheBoothBeforeHeFires) {
     constexpr int kCurfewDay = 25;
     constexpr int kGunmanIdx = 4;  // the fifth caller, of whom the day's letter warns
@@ -675,7 +675,8 @@ TEST_P(AutoplayQteTest, TheScriptsQuickTimeEventIsPlayedOrLeftToRunOut) {
     task->_warningTime = 15;
     HandedBack listener;
     listener.task = task;
-    auto* received = engine.Assets().Load<EntrantReceivedItemGameEvent>("data/booth/events/EntrantReceivedItem");
+    auto* received =
+        engine.Assets().Load<EntrantReceivedItemGameEvent>("data/booth/events/EntrantReceivedItem");
     received->AddListener(&listener);
     const auto consoles = [] { return InventoryManager::GetInstance()->FindAllItemsByName("Atari").size(); };
     const std::size_t before = consoles();

@@ -152,8 +152,7 @@ TEST_F(MainStoryLastDaysTest, TheCurfewDaysGunmanEndsTheStoryOfAnInspectorWhoDoe
     CallTheNextEntrant();
     auto* controller = manager->CurrentEntrantObj()->GetComponentInChildren<BaseEntrantController>();
     ASSERT_NE(controller, nullptr);
-    ASSERT_NE(controller->FindInteraction<WesternInteraction>(), nullptr)
-        << "the fifth caller is no gunman";
+    ASSERT_NE(controller->FindInteraction<WesternInteraction>(), nullptr) << "the fifth caller is no gunman";
     ASSERT_TRUE(engine.RunUntil([&] { return Current() == SectionType::EndOfStorySection; }, 60 * 60))
         << "the gunman never fired";
     engine.RunGameSeconds(1);
