@@ -400,7 +400,7 @@ TEST_F(MyGameManagerTest, ACasualDayIsPlayedFromTheFirstCallToTheResultSection) 
 // Every scripted day of a main story is played from the first call to the result section: each entrant hands
 // his papers over and is judged when he leaves, the next one comes by himself, and the day ends by its own
 // rule (the first day a quota of six, later days when the working hours run out during the sixth visit; the
-// curfew day ends when its gunman, the fifth caller, is shot). A
+// curfew day ends when its gunman, the fifth caller, is shot); a visitor without papers comes and goes. A
 // scripted row is played by its own person, so a row whose person cannot be built shows as a stranger in its
 // place.
 struct StoryDay {
@@ -438,7 +438,12 @@ TEST_P(MyGameManagerStoryDayTest, TheDayIsPlayedFromTheFirstCallToTheResultSecti
             gunmanShot = true;
             break;
         }
-        ASSERT_TRUE(engine.RunUntil([&] { return manager->PapersPuted; }, 600)) << "visit " << visit;
+        // A visitor who brings no papers (the console day's engineer) says his piece and goes by himself.
+        ASSERT_TRUE(engine.RunUntil(
+            [&] { return manager->PapersPuted || next.got.size() > static_cast<std::size_t>(visit + 1); },
+            600))
+            << "visit " << visit;
+        if (!manager->PapersPuted) continue;
         if (!quota && visit == 5) clock->finished = true;
         manager->CheckAndFinishPersonInteractions();
         ASSERT_TRUE(engine.RunUntil([&] { return !manager->CurrentEntrantAtOffice; }, 60));

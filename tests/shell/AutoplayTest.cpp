@@ -48,6 +48,7 @@
 #include "shell/DialogueBox.h"
 #include "shell/MyReviewManager.h"
 #include "shell/TestModeCrossingUI.h"
+#include "story/AfterEntrantCanReceiveBombCustomBehaviour.h"
 #include "story/ConversationSystem.h"
 #include "story/EntrantInQueue.h"
 #include "story/GiveQteItemBackTask.h"
@@ -654,7 +655,8 @@ TEST_P(AutoplayQteTest, TheScriptsQuickTimeEventIsPlayedOrLeftToRunOut) {
         handBack ? "true" : "false"));
     ASSERT_NE(run, nullptr);
     ASSERT_TRUE(JumpToBoothOfDay(kBoysDay)) << Summary(*run);
-    // The boy at the window, waiting for what he is given.
+    // The boy at the window, waiting for what he is given. The booth bomb he carries when the console is
+    // still in the booth is not what this test is about: it is taken off him as he is called.
     GameObject* boy = nullptr;
     ASSERT_TRUE(engine.RunUntil(
         [&] {
@@ -662,6 +664,9 @@ TEST_P(AutoplayQteTest, TheScriptsQuickTimeEventIsPlayedOrLeftToRunOut) {
             GameObject* at = booth && booth->CurrentEntrantAtOffice && booth->CurrentEntrantIdx() == kBoysRow
                                  ? booth->CurrentEntrantObj()
                                  : nullptr;
+            if (at)
+                if (auto* bomb = at->GetComponentInChildren<AfterEntrantCanReceiveBombCustomBehaviour>(true))
+                    Object::DestroyImmediate(bomb);
             const auto* waits = at ? at->GetComponentInChildren<ItemReceivingInteraction>() : nullptr;
             if (waits && waits->State() == ReceivingInteractionState::InteractionStarted) boy = at;
             return boy != nullptr;

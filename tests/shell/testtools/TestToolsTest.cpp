@@ -194,15 +194,17 @@ TEST_F(TestToolsTest, TheItemTesterAddsOnTheCounterRemovesByNameAndScrollsItsLis
     Open("TestAllItems");
     auto* inventory = FindFirstObjectByType<InventoryManager>();
     ASSERT_NE(inventory, nullptr);
-    const std::vector<std::string> names{"Money100", "Money10", "Money1", "WarningLetter"};
+    const std::vector<std::string> names{"Money100", "Money10", "Money1", "WarningLetter", "SecretDocs"};
     EXPECT_TRUE(Shown(names).empty()) << "the list opens on Add or Remove";
 
     ASSERT_TRUE(Press("Add"));
     EXPECT_EQ(Shown(names), (std::vector<std::string>{"Money100", "Money10", "Money1"}));  // three rows
     ASSERT_TRUE(Press("v"));
     EXPECT_EQ(Shown(names), (std::vector<std::string>{"Money10", "Money1", "WarningLetter"}));
+    ASSERT_TRUE(Press("v"));
+    EXPECT_EQ(Shown(names), (std::vector<std::string>{"Money1", "WarningLetter", "SecretDocs"}));
     ASSERT_TRUE(Press("v"));  // already at the end
-    EXPECT_EQ(Shown(names), (std::vector<std::string>{"Money10", "Money1", "WarningLetter"}));
+    EXPECT_EQ(Shown(names), (std::vector<std::string>{"Money1", "WarningLetter", "SecretDocs"}));
 
     ASSERT_TRUE(Press("WarningLetter"));
     EXPECT_TRUE(Shown(names).empty()) << "a pick closes the list";
@@ -210,7 +212,8 @@ TEST_F(TestToolsTest, TheItemTesterAddsOnTheCounterRemovesByNameAndScrollsItsLis
     EXPECT_EQ(inventory->Items()[0].ItemName, "WarningLetter");
     EXPECT_TRUE(inventory->Items()[0].SmallItemObj->activeInHierarchy()) << "added on the counter side";
 
-    ASSERT_TRUE(Press("Remove"));
+    ASSERT_TRUE(Press("Remove"));  // the list keeps where it was scrolled to
+    ASSERT_TRUE(Press("^"));
     ASSERT_TRUE(Press("^"));
     ASSERT_TRUE(Press("Money100"));  // none on the desk: said, nothing else changes
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no desk item named 'Money100'"));
