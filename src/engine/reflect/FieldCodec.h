@@ -436,8 +436,9 @@ bool FromNumber(M& out, NumberValue v) {
     }
 }
 
+// The registration helpers below run only while types register (cold: see TypeRegistrar).
 template <typename Type, typename MemberPtr, MemberPtr Member>
-void AddField(TypeInfo& info, const char* name) {
+[[gnu::cold]] void AddField(TypeInfo& info, const char* name) {
     using M = decltype(MemberTypeOf(Member));
     FieldInfo f;
     f.name = name;
@@ -478,7 +479,7 @@ Routine MakeRoutineCall(Type* self, MF m, const std::vector<ArgRef>& args, std::
 }
 
 template <typename Type, typename MF, typename R, typename... P>
-MethodInfo MakeMethodImpl(const char* name, MF m) {
+[[gnu::cold]] MethodInfo MakeMethodImpl(const char* name, MF m) {
     static_assert(std::is_base_of_v<Object, Type>, "methods are registered on objects");
     static_assert(sizeof...(P) <= 2, "data calls take at most two arguments (sender and value)");
     MethodInfo info;
@@ -513,11 +514,11 @@ MethodInfo MakeMethodImpl(const char* name, MF m) {
 }
 
 template <typename Type, typename C, typename R, typename... P>
-MethodInfo MakeMethod(const char* name, R (C::*m)(P...)) {
+[[gnu::cold]] MethodInfo MakeMethod(const char* name, R (C::*m)(P...)) {
     return MakeMethodImpl<Type, decltype(m), R, P...>(name, m);
 }
 template <typename Type, typename C, typename R, typename... P>
-MethodInfo MakeMethod(const char* name, R (C::*m)(P...) const) {
+[[gnu::cold]] MethodInfo MakeMethod(const char* name, R (C::*m)(P...) const) {
     return MakeMethodImpl<Type, decltype(m), R, P...>(name, m);
 }
 
@@ -528,7 +529,7 @@ struct MethodAdapter {
     R operator()(Type* self, P... args) const { return function(*self, std::forward<P>(args)...); }
 };
 template <typename Type, typename R, typename... P>
-MethodInfo MakeMethod(const char* name, R (*function)(Type&, P...)) {
+[[gnu::cold]] MethodInfo MakeMethod(const char* name, R (*function)(Type&, P...)) {
     return MakeMethodImpl<Type, MethodAdapter<Type, R, P...>, R, P...>(
         name, MethodAdapter<Type, R, P...>{function});
 }

@@ -105,7 +105,9 @@ struct TypeRegistrar {
     static_assert(!std::is_base_of_v<Component, T> || std::is_abstract_v<T> ||
                       !CopiedByInstantiate<T>::value || std::is_copy_constructible_v<T>,
                   "a registered component must be copy-constructible: Instantiate copies it");
-    TypeRegistrar(const char* name, const char* file, void (*describe)(TypeInfo&)) {
+    // Registration runs once, before main: it is kept out of the program's hot code (cold functions sit
+    // together), so the start touches a few pages of code instead of one in every source file's stretch.
+    [[gnu::cold]] TypeRegistrar(const char* name, const char* file, void (*describe)(TypeInfo&)) {
         // Data names a type without its namespace ("test::Probe" is "Probe").
         std::string_view plain(name);
         if (auto pos = plain.rfind("::"); pos != std::string_view::npos) plain.remove_prefix(pos + 2);
@@ -154,7 +156,7 @@ using MemberFunction = F C::*;
 #define VK_TYPE(Type, Base, ...)                                                                            \
     template <>                                                                                             \
     struct detail::Describe<Type> {                                                                         \
-        static void Fields([[maybe_unused]] ::vk::TypeInfo& info) {                                         \
+        [[gnu::cold]] static void Fields([[maybe_unused]] ::vk::TypeInfo& info) {                           \
             VK_PP_FOR_EACH(VK_DETAIL_FIELD, Type, __VA_ARGS__)                                              \
         }                                                                                                   \
     };                                                                                                      \
@@ -173,7 +175,7 @@ using MemberFunction = F C::*;
 #define VK_METHODS(Type, ...)                                                                    \
     template <>                                                                                  \
     struct detail::DescribeMethods<Type> {                                                       \
-        static std::vector<::vk::MethodInfo> Make() {                                            \
+        [[gnu::cold]] static std::vector<::vk::MethodInfo> Make() {                              \
             std::vector<::vk::MethodInfo> methods;                                               \
             VK_PP_FOR_EACH(VK_DETAIL_METHOD, Type, __VA_ARGS__)                                  \
             return methods;                                                                      \
