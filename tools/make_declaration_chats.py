@@ -580,9 +580,9 @@ def ship_greeting():
              "InspectorChat": {"Chat": chats["inspector"]}}
     return lines, entry
 
-def conversation(key, delay=1.15):
+def conversation(key):
     return {"$asset": "ConversationMessageList", "InitialDelay": 0, "ClockType": "PauseIfConversationLong",
-            "List": [{"MainStoryName": "Casual", "MessageKey": key, "Delay": delay}]}
+            "List": [{"MainStoryName": "Casual", "MessageKey": key, "Delay": 1.15}]}
 
 
 def write_json(path, doc, indent=2):
@@ -629,8 +629,7 @@ def main():
     ship_lines, ship_entry = ship_greeting()
     for key in ship_lines:
         part = key[len("chat/general/ship_greeting/"):]
-        # The bridge's greeting is read a little slower than the booth's short replies.
-        write_json(os.path.join(CONVERSATIONS, f"ship_greeting_{part}.json"), conversation(key, 1.2))
+        write_json(os.path.join(CONVERSATIONS, f"ship_greeting_{part}.json"), conversation(key))
     entries.append(ship_entry)
 
     panel = json.load(open(CHAT_PANEL, encoding="utf-8"))
