@@ -353,6 +353,13 @@ namespace {
 // How long a scripted step waits for its control once its person is within reach.
 constexpr double kControlWithin = 15;
 
+// The paper lying at a world point (what a press there picks up), if any.
+const Collider2D* PaperAt(Vector3 p) {
+    const int papers = LayerMask::DefaultRaycastLayers & ~(1 << LayerMask::NameToLayer("Entrant"));
+    const Collider2D* under = Physics2D::OverlapPoint({p.x, p.y}, papers);
+    return under && (under->CompareTag("draggable") || under->CompareTag("passport")) ? under : nullptr;
+}
+
 GameObject* LivingFigure(GameObject* holder) {
     auto* figure = holder ? holder->GetComponentInChildren<BaseDamageableNPC>() : nullptr;
     return figure && !figure->IsDead() ? &figure->gameObject() : nullptr;
@@ -363,7 +370,6 @@ GameObject* LivingFigure(GameObject* holder) {
 std::optional<Vector3> Autoplay::ClearAimAt(const GameObject& figure) {
     const auto* body = figure.GetComponent<Collider2D>();
     if (!body) return std::nullopt;
-    const int papers = LayerMask::DefaultRaycastLayers & ~(1 << LayerMask::NameToLayer("Entrant"));
     const Bounds b = body->bounds();
     // From the middle outwards, the first point where the gun's ray meets him first and no paper lies.
     std::vector<Vector3> points;
@@ -376,8 +382,7 @@ std::optional<Vector3> Autoplay::ClearAimAt(const GameObject& figure) {
         return (p - b.center).Magnitude() < (q - b.center).Magnitude();
     });
     for (const Vector3& p : points) {
-        const Collider2D* under = Physics2D::OverlapPoint({p.x, p.y}, papers);
-        if (under && (under->CompareTag("draggable") || under->CompareTag("passport"))) continue;
+        if (PaperAt(p)) continue;
         const RaycastHit2D hit = Physics2D::Raycast({p.x, p.y}, {0, 0}, 100);
         if (hit && &hit.collider->gameObject() == &figure) return p;
     }
@@ -438,10 +443,7 @@ bool Autoplay::ShotAtTheBooth(int number) {
 const Collider2D* Autoplay::PaperUnder(const GameObject& figure) {
     const auto* body = figure.GetComponent<Collider2D>();
     if (!body) return nullptr;
-    const int papers = LayerMask::DefaultRaycastLayers & ~(1 << LayerMask::NameToLayer("Entrant"));
-    const Vector3 c = body->bounds().center;
-    const Collider2D* under = Physics2D::OverlapPoint({c.x, c.y}, papers);
-    return under && (under->CompareTag("draggable") || under->CompareTag("passport")) ? under : nullptr;
+    return PaperAt(body->bounds().center);
 }
 
 GameObject* Autoplay::FigureToShoot(const std::string& person, bool& outside) {
@@ -617,14 +619,6 @@ void Autoplay::CheckScriptedShots() {
 
 namespace {
 
-// Active and inside the screen, where a player can take it.
-bool OnScreen(const GameObject* form) {
-    const std::optional<Vector2> at =
-        form && form->activeInHierarchy() ? BotPointer::ScreenPointOf(*form) : std::nullopt;
-    return at && at->x >= 0 && at->y >= 0 && at->x <= static_cast<float>(Screen::width()) &&
-           at->y <= static_cast<float>(Screen::height());
-}
-
 // "give person7 Atari"; the second item of the same name handed to him is "give person7 Atari #2".
 std::string GiveStepName(const std::string& person, const std::string& item, int nth) {
     return nth == 1 ? fmt::format("give {} {}", person, item)
@@ -684,7 +678,7 @@ bool Autoplay::GiveScripted() {
                 for (const ItemGroupData& group : inventory->FindAllItemsByName(name)) {
                     // The form out of sight is parked far off the screen.
                     for (GameObject* shown : {group.ItemObj.Get(), group.SmallItemObj.Get()})
-                        if (!form && OnScreen(shown)) form = shown;
+                        if (!form && BotPointer::OnScreen(shown)) form = shown;
                     if (form) break;
                 }
             if (!form) {
@@ -1006,7 +1000,7 @@ bool Autoplay::ClickScriptedDialogue(DialogueBox& box) {
 bool Autoplay::ClickShownButtonCalling(std::string_view method) {
     for (Button* button : FindObjectsByType<Button>()) {
         if (!button->IsInteractable()) continue;
-        if (!OnScreen(&button->gameObject())) continue;
+        if (!BotPointer::OnScreen(&button->gameObject())) continue;
         for (const ResponseCall& call : button->onClick.wired().calls)
             if (call.Method == method) return Click(*button, std::string(method));
     }

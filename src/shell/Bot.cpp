@@ -274,21 +274,9 @@ float OneFrame() {
 
 }  // namespace
 
-namespace {
-
-// A form the player can see: active, and inside the screen (the hidden twin is parked far off it).
-bool OnScreen(GameObject* form) {
-    if (!form || !form->activeInHierarchy()) return false;
-    const std::optional<Vector2> p = BotPointer::ScreenPointOf(*form);
-    return p && p->x >= 0 && p->y >= 0 && p->x <= static_cast<float>(Screen::width()) &&
-           p->y <= static_cast<float>(Screen::height());
-}
-
-}  // namespace
-
 GameObject* Bot::VisibleForm(const Ref<GameObject>& onDesk, const Ref<GameObject>& inChecking) {
-    if (OnScreen(inChecking.Get())) return inChecking.Get();
-    if (OnScreen(onDesk.Get())) return onDesk.Get();
+    if (BotPointer::OnScreen(inChecking.Get())) return inChecking.Get();
+    if (BotPointer::OnScreen(onDesk.Get())) return onDesk.Get();
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,6 +16,12 @@ std::optional<Vector2> BotPointer::ScreenPointOf(Vector3 world) {
     if (!camera) return std::nullopt;
     const Vector3 p = camera->WorldToScreenPoint(world);
     return Vector2{p.x, p.y};
+}
+
+bool BotPointer::OnScreen(const GameObject* target) {
+    const std::optional<Vector2> p = target ? ScreenPointOf(*target) : std::nullopt;
+    return p && p->x >= 0 && p->y >= 0 && p->x <= static_cast<float>(Screen::width()) &&
+           p->y <= static_cast<float>(Screen::height());
 }
 
 std::optional<Vector2> BotPointer::ScreenPointOf(const GameObject& target) {

@@ -18,6 +18,8 @@ public:
     static std::optional<Vector2> ScreenPointOf(const GameObject& target);
     // A world point through the main camera.
     static std::optional<Vector2> ScreenPointOf(Vector3 world);
+    // Active and inside the screen, where a player can take it (a form not in use is parked far off it).
+    static bool OnScreen(const GameObject* target);
 
     static void MoveTo(Vector2 screen);
     static void Press(Vector2 screen);
