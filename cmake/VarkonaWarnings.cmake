@@ -37,3 +37,12 @@ target_link_libraries(varkona_code_options INTERFACE varkona_options)
 if(VK_CODE_OPTIMIZE)
   target_compile_options(varkona_code_options INTERFACE ${VK_CODE_OPTIMIZE})
 endif()
+
+# Outside the sanitizer and fuzz builds the game's executable lays out the functions a start runs next to each
+# other (cmake/start_order.txt, written by tools/record_start_order.py): spread over the whole text, they made a
+# start fault in all 12 MB of it; together they are about 2 MB. Each function needs its own section for that.
+set(VK_START_ORDER_FILE "")
+if(VK_LLD AND NOT VK_SANITIZE AND NOT VK_FUZZ)
+  target_compile_options(varkona_code_options INTERFACE -ffunction-sections)
+  set(VK_START_ORDER_FILE "${CMAKE_CURRENT_LIST_DIR}/start_order.txt")
+endif()

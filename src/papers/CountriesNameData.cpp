@@ -36,7 +36,7 @@ std::vector<std::string> CountriesNameData::ArrayNames() {
     std::vector<std::string> names;
     if (const TypeInfo* info = TypeRegistry::Instance().Find<CountriesNameData>())
         for (const FieldInfo& field : info->fields)
-            if (field.type == typeid(std::vector<std::string>)) names.push_back(field.name);
+            if (field.type == typeid(std::vector<std::string>)) names.emplace_back(field.name);
     return names;
 }
 

@@ -31,7 +31,7 @@ TEST_F(AllResourcesTest, EveryResourceLoadsWithoutAnError) {
             EXPECT_NE(a, nullptr);
             if (auto* prefab = dynamic_cast<Prefab*>(a)) Object::Destroy(prefab->Instantiate());
         } else if (e.kind == "scene") {
-            auto op = engine.Scenes().LoadSceneAsync(e.id.substr(e.id.rfind('/') + 1));
+            auto op = engine.Scenes().LoadSceneAsync(std::string(e.id.substr(e.id.rfind('/') + 1)));
             EXPECT_TRUE(engine.RunUntil([&] { return op->IsDone(); }, 10));
             EXPECT_FALSE(op->failed());
         } else if (e.file.size() > 5 && e.file.substr(e.file.size() - 5) == ".json") {

@@ -51,7 +51,7 @@ std::vector<const TypeInfo*> ConfigurableKinds() {
 std::vector<std::string> FieldNames(const TypeInfo& type) {
     std::vector<std::string> names;
     for (const TypeInfo* k = &type; k; k = k->base)
-        for (const FieldInfo& f : k->fields) names.push_back(f.name);
+        for (const FieldInfo& f : k->fields) names.emplace_back(f.name);
     return names;
 }
 

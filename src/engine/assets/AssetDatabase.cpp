@@ -118,11 +118,12 @@ Asset* AssetDatabase::Load(std::string_view id) {
 }
 
 Asset* AssetDatabase::LoadAsset(const ResourceEntry& entry, nlohmann::json doc) {
-    DocumentReadContext ctx(entry.file);
+    const std::string file(entry.file), id(entry.id);
+    DocumentReadContext ctx(file);
     std::unique_ptr<Asset> asset;
     if (doc.is_object() && doc.contains("$prefab")) {
         auto prefab = std::make_unique<Prefab>();
-        prefab->SetDocument(std::move(doc), entry.file);
+        prefab->SetDocument(std::move(doc), file);
         asset = std::move(prefab);
     } else if (auto type = doc.is_object() ? doc.find("$asset") : doc.end();
                type != doc.end() && type->is_string()) {
@@ -136,13 +137,13 @@ Asset* AssetDatabase::LoadAsset(const ResourceEntry& entry, nlohmann::json doc) 
             std::unique_ptr<Object> made = info->create();
             asset.reset(static_cast<Asset*>(made.release()));
             // Registered before its members are read, so references that lead back to it find it.
-            asset->SetPath(entry.id);
+            asset->SetPath(id);
             Asset* raw = asset.get();
             _assets.push_back(std::move(asset));
-            _byPath.emplace(entry.id, raw);
+            _byPath.emplace(id, raw);
             doc.erase("$asset");
             DropOverDeepMembers(doc, ctx);
-            _loading.push_back(entry.id);
+            _loading.push_back(id);
             struct Loaded {
                 std::vector<std::string>& loading;
                 ~Loaded() { loading.pop_back(); }
@@ -158,7 +159,7 @@ Asset* AssetDatabase::LoadAsset(const ResourceEntry& entry, nlohmann::json doc) 
     }
     NoteErrors(ctx.Errors());
     if (!asset) return nullptr;
-    return &Add(std::move(asset), entry.id);
+    return &Add(std::move(asset), id);
 }
 
 void AssetDatabase::LoadAllOfType(std::type_index type) {

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 
 #include "engine/base/Log.h"
 
@@ -20,24 +19,21 @@ fs::path ProgramDir() {
     return ec ? fs::path() : exe.parent_path();
 }
 
-// The kind of a JSON resource, read from its first member.
-void Classify(const fs::path& file, ResourceEntry& e) {
+// The kind and asset type of a JSON resource, read from its first member, as an index line has them.
+std::string KindAndTypeOf(const fs::path& file) {
     std::ifstream in(file);
     auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (!doc.is_object()) return;
-    if (auto it = doc.find("$asset"); it != doc.end() && it->is_string()) {
-        e.kind = "asset";
-        e.assetType = it->get<std::string>();
-    } else if (doc.contains("$prefab")) {
-        e.kind = "prefab";
-    } else if (doc.contains("$scene")) {
-        e.kind = "scene";
-    }
+    if (!doc.is_object()) return "\t";
+    if (auto it = doc.find("$asset"); it != doc.end() && it->is_string())
+        return "asset\t" + it->get<std::string>();
+    if (doc.contains("$prefab")) return "prefab\t";
+    if (doc.contains("$scene")) return "scene\t";
+    return "\t";
 }
 }  // namespace
 
 namespace {
-bool HasExtension(const std::string& file, std::string_view ext) {
+bool HasExtension(std::string_view file, std::string_view ext) {
     return file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0;
 }
 // A sprite sheet is a JSON document with its picture beside it: the pair is one resource, named by the sheet.
@@ -46,7 +42,7 @@ bool IsSheetPicture(const ResourceEntry& sheet, const ResourceEntry& picture) {
 }
 }  // namespace
 
-void ResourceIndex::Add(ResourceEntry e) {
+void ResourceIndex::Add(const ResourceEntry& e) {
     std::size_t at = _entries.size();
     if (auto it = _byId.find(e.id); it == _byId.end()) {
         _byId.emplace(e.id, at);
@@ -57,18 +53,16 @@ void ResourceIndex::Add(ResourceEntry e) {
                      e.id, first.file);
     }
     _byFile[e.file] = at;
-    _entries.push_back(std::move(e));
+    _entries.push_back(e);
 }
 
 const ResourceEntry* ResourceIndex::Find(std::string_view id) const {
-    if (auto it = _byId.find(std::string(id)); it != _byId.end()) return &_entries[it->second];
-    auto it = _byFile.find(std::string(id));
+    if (auto it = _byId.find(id); it != _byId.end()) return &_entries[it->second];
+    auto it = _byFile.find(id);
     return it == _byFile.end() ? nullptr : &_entries[it->second];
 }
 
 ResourceIndex ResourceIndex::Scan(const fs::path& root) {
-    ResourceIndex index;
-    index._root = root;
     std::error_code ec;
     std::vector<fs::path> files;
     for (auto it = fs::recursive_directory_iterator(root, ec);
@@ -76,28 +70,33 @@ ResourceIndex ResourceIndex::Scan(const fs::path& root) {
         if (it->is_regular_file()) files.push_back(it->path());
     if (ec) Log::Error("Resources: cannot read the folder '{}': {}", root.string(), ec.message());
     std::sort(files.begin(), files.end());
+    // The lines an index file of this folder would hold, split as one.
+    std::string lines;
     for (const auto& f : files) {
-        ResourceEntry e;
-        e.file = fs::relative(f, root).generic_string();
-        if (e.file.front() == '.' || e.file == "README.md") continue;
-        fs::path rel(e.file);
-        e.id = (rel.parent_path() / rel.stem()).generic_string();
-        if (f.extension() == ".json") Classify(f, e);
-        index.Add(std::move(e));
+        const std::string file = fs::relative(f, root).generic_string();
+        if (file.front() == '.' || file == "README.md") continue;
+        if (file.find_first_of("\t\r\n") != std::string::npos) {
+            Log::Error("Resources: '{}' has a tab or a line break in its name and is left out", file);
+            continue;
+        }
+        lines += file;
+        lines += '\t';
+        lines += f.extension() == ".json" ? KindAndTypeOf(f) : "\t";
+        lines += '\n';
     }
-    return index;
+    return FromLines(root, std::move(lines), 0);
 }
 
 namespace {
 // The id of a file named in the index: its path without the extension, as path's parent / stem gives it
 // ("data/a.b.json" is "data/a.b"; a name starting with its only dot, ".keep", keeps it).
-std::string IdOfIndexedFile(std::string_view file) {
+std::string_view IdOfIndexedFile(std::string_view file) {
     const std::size_t slash = file.rfind('/');
     const std::size_t nameAt = slash == std::string_view::npos ? 0 : slash + 1;
     const std::string_view name = file.substr(nameAt);
     const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || name == "..") return std::string(file);
-    return std::string(file.substr(0, nameAt + dot));
+    if (dot == std::string_view::npos || dot == 0 || name == "..") return file;
+    return file.substr(0, nameAt + dot);
 }
 
 // The next tab-separated field of a line; the rest follows it.
@@ -110,38 +109,43 @@ std::string_view NextField(std::string_view& rest) {
 }  // namespace
 
 std::optional<ResourceIndex> ResourceIndex::Read(const fs::path& indexFile, const fs::path& root) {
-    // The whole file at once, split in place: the index is read at every start.
-    std::ifstream in(indexFile, std::ios::binary);
+    std::ifstream in(indexFile, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string_view rest(text);
-    auto nextLine = [&rest] {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        return line;
-    };
-    const std::string_view first = nextLine();
+    std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return std::nullopt;
+    const std::size_t firstEnd = std::min(text.find('\n'), text.size());
+    std::string_view first(text.data(), firstEnd);
+    if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
     if (first.rfind("root\t", 0) != 0) return std::nullopt;
     std::error_code ec;
     if (!fs::equivalent(fs::path(first.substr(5)), root, ec)) return std::nullopt;
-    ResourceIndex index;
-    index._root = root;
+    ResourceIndex index = FromLines(root, std::move(text), firstEnd + 1);
     index._fromIndexFile = true;
+    return index;
+}
+
+ResourceIndex ResourceIndex::FromLines(fs::path root, std::string text, std::size_t from) {
+    ResourceIndex index;
+    index._root = std::move(root);
+    index._text = std::make_shared<const std::string>(std::move(text));
+    std::string_view rest = std::string_view(*index._text).substr(std::min(from, index._text->size()));
     const std::size_t lines = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
     index._entries.reserve(lines);
     index._byId.reserve(lines);
     index._byFile.reserve(lines);
     while (!rest.empty()) {
-        std::string_view fields = nextLine();
+        const std::size_t end = rest.find('\n');
+        std::string_view fields = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!fields.empty() && fields.back() == '\r') fields.remove_suffix(1);
         if (fields.empty()) continue;
         ResourceEntry e;
         e.file = NextField(fields);
         e.kind = NextField(fields);
         e.assetType = NextField(fields);
         e.id = IdOfIndexedFile(e.file);
-        index.Add(std::move(e));
+        index.Add(e);
     }
     return index;
 }

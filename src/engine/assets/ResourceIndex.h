@@ -4,6 +4,7 @@
 // file the folder is scanned.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,11 +13,12 @@
 
 namespace vk {
 
+// Views into the index's own text, valid as long as the index (or a copy of it) lives.
 struct ResourceEntry {
-    std::string id;         // "values/DayNumber"
-    std::string file;       // "values/DayNumber.json", relative to the root
-    std::string kind;       // "asset", "prefab", "scene", or empty for other files
-    std::string assetType;  // the "$asset" type of a data asset
+    std::string_view id;         // "values/DayNumber"
+    std::string_view file;       // "values/DayNumber.json", relative to the root
+    std::string_view kind;       // "asset", "prefab", "scene", or empty for other files
+    std::string_view assetType;  // the "$asset" type of a data asset
 };
 
 class ResourceIndex {
@@ -40,11 +42,15 @@ public:
     bool fromIndexFile() const { return _fromIndexFile; }
 
 private:
-    void Add(ResourceEntry e);
+    // Splits the lines of `text` from `from` on (an index file's lines after its root line) into entries:
+    // the entries are views into the kept text, so reading the index allocates nothing per entry.
+    static ResourceIndex FromLines(std::filesystem::path root, std::string text, std::size_t from);
+    void Add(const ResourceEntry& e);
     std::filesystem::path _root;
+    std::shared_ptr<const std::string> _text;
     std::vector<ResourceEntry> _entries;
-    std::unordered_map<std::string, std::size_t> _byId;
-    std::unordered_map<std::string, std::size_t> _byFile;
+    std::unordered_map<std::string_view, std::size_t> _byId;
+    std::unordered_map<std::string_view, std::size_t> _byFile;
     bool _fromIndexFile = false;
 };
 

@@ -25,7 +25,7 @@ std::string SceneRegistry::IdOf(std::string_view name) {
 std::vector<std::string> SceneRegistry::Names() {
     std::vector<std::string> out;
     for (const auto& e : AssetDatabase::Current().Index().Entries())
-        if (e.kind == "scene") out.push_back(e.id.substr(e.id.rfind('/') + 1));
+        if (e.kind == "scene") out.emplace_back(e.id.substr(e.id.rfind('/') + 1));
     return out;
 }
 

@@ -28,7 +28,7 @@ struct NumberValue {
 
 // One serialized member: where it sits in its owner and how its value is read, written and copied.
 struct FieldInfo {
-    std::string name;
+    std::string_view name;  // the member's name as written in its registration (a string literal)
     std::type_index type = typeid(void);
     void* (*address)(void* owner) = nullptr;
     void (*read)(void* member, const nlohmann::json& in, ReadContext& ctx) = nullptr;

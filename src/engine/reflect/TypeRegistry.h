@@ -150,6 +150,7 @@ using MemberFunction = F C::*;
 
 #define VK_DETAIL_FIELD(Type, field) \
     ::vk::detail::AddField<Type, decltype(&Type::field), &Type::field>(info, #field);
+#define VK_DETAIL_FIELD_NAME(Type, field) #field,
 
 // Registers a type with its nearest registered base and its serialized (designer) members, by name. A type
 // without any says so with VK_TYPE_NO_FIELDS (the build's source check refuses VK_TYPE without fields).
@@ -157,6 +158,9 @@ using MemberFunction = F C::*;
     template <>                                                                                             \
     struct detail::Describe<Type> {                                                                         \
         [[gnu::cold]] static void Fields([[maybe_unused]] ::vk::TypeInfo& info) {                           \
+            info.fields.reserve(                                                                            \
+                std::initializer_list<const char*>{VK_PP_FOR_EACH(VK_DETAIL_FIELD_NAME, Type, __VA_ARGS__)} \
+                    .size());                                                                               \
             VK_PP_FOR_EACH(VK_DETAIL_FIELD, Type, __VA_ARGS__)                                              \
         }                                                                                                   \
     };                                                                                                      \

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,24 @@ TEST_F(ResourceIndexTest, AnIndexFileGivesTheIdsKindsAndTypesOfAScan) {
         EXPECT_EQ(indexes[1].Find(id)->file, file);
     }
     EXPECT_EQ(indexes[1].Find("data/a.b.json")->assetType, "Pair");
+}
+
+// The entries are views into the index's own text: they must outlive the index they came from when it is
+// moved or copied, and a name the index's line format cannot hold is left out with an error.
+TEST_F(ResourceIndexTest, EntriesStayValidAcrossCopiesAndOddNamesAreLeftOut) {
+    Write("data/Clock.json", R"({"$asset": "Clock"})");
+    Write("data/tab\there.json", "{}");
+    std::optional<ResourceIndex> copy;
+    {
+        ResourceIndex scanned = ResourceIndex::Scan(root);
+        copy = scanned;
+        ResourceIndex moved = std::move(scanned);
+        ASSERT_NE(moved.Find("data/Clock"), nullptr);
+    }
+    ASSERT_NE(copy->Find("data/Clock"), nullptr);
+    EXPECT_EQ(copy->Find("data/Clock")->assetType, "Clock");
+    EXPECT_EQ(copy->Entries().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'data/tab\there.json' has a tab or a line break in its name"));
 }
 
 TEST_F(ResourceIndexTest, TheShippedResourcesHaveNoCollisions) {
