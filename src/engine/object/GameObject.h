@@ -13,6 +13,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/ComponentCast.h"
 #include "engine/object/Object.h"
+#include "engine/object/ObjectStorage.h"
 
 namespace vk {
 
@@ -22,6 +23,11 @@ class Scene;
 
 class GameObject final : public Object {
 public:
+    // An object's lists live in the object storage beside the object (see ObjectStorageAllocator).
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, ObjectStorageAllocator<std::unique_ptr<Component>>>;
+    using DrawableList = std::vector<Component*, ObjectStorageAllocator<Component*>>;
+
     // Creates an object in the active scene (or under `parent`), active, with a Transform.
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     ~GameObject() override;
@@ -50,7 +56,7 @@ public:
     }
     Component* AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+    const ComponentList& components() const { return _components; }
 
     template <typename T>
     T* GetComponent() const {
@@ -111,7 +117,7 @@ public:
     // the hierarchy without any).
     std::uint32_t drawablesBelow() const { return _drawablesBelow; }
     // Its own enabled renderers, masks and sorting groups, in component order.
-    const std::vector<Component*>& drawables() const { return _drawables; }
+    const DrawableList& drawables() const { return _drawables; }
     // The object's place in its scene's list: objects made earlier come first.
     std::size_t sceneSlot() const { return _sceneSlot; }
 
@@ -150,8 +156,8 @@ private:
     Scene* _scene = nullptr;
     std::size_t _sceneSlot = 0;  // the object's place in its scene's list
     std::uint32_t _drawablesBelow = 0;
-    std::vector<Component*> _drawables;
-    std::vector<std::unique_ptr<Component>> _components;
+    DrawableList _drawables;
+    ComponentList _components;
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;

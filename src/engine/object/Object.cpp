@@ -33,19 +33,11 @@ ObjectHandle Allocate(Object* obj) {
 // Sanitizer builds give each object its own block from the general allocator, so a use after free or a
 // leaked object is still reported against the object itself.
 void* Object::operator new(std::size_t size) {
-#if defined(__SANITIZE_ADDRESS__)
-    return ::operator new(size);
-#else
-    return ObjectStorage::Shared().Allocate(size);
-#endif
+    return ObjectStorage::AllocateShared(size);
 }
 
 void Object::operator delete(void* block, std::size_t size) noexcept {
-#if defined(__SANITIZE_ADDRESS__)
-    ::operator delete(block, size);
-#else
-    ObjectStorage::Shared().Release(block, size);
-#endif
+    ObjectStorage::ReleaseShared(block, size);
 }
 
 Object::Object() : _handle(Allocate(this)) {}

@@ -17,6 +17,22 @@ ObjectStorage& ObjectStorage::Shared() {
     return g_storage.storage;
 }
 
+void* ObjectStorage::AllocateShared(std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    return ::operator new(size);
+#else
+    return Shared().Allocate(size);
+#endif
+}
+
+void ObjectStorage::ReleaseShared(void* block, std::size_t size) noexcept {
+#if defined(__SANITIZE_ADDRESS__)
+    ::operator delete(block, size);
+#else
+    Shared().Release(block, size);
+#endif
+}
+
 void* ObjectStorage::Allocate(std::size_t size) {
     if (size > kLargestPooled) return ::operator new(size);
     const std::size_t index = ClassOf(size == 0 ? 1 : size);

@@ -36,6 +36,10 @@ public:
     // The storage every Object is made in (outside sanitizer builds); made before any static initialiser runs
     // and never taken down, since objects are made and freed by static initialisers and destructors too.
     static ObjectStorage& Shared();
+    // A block of the shared storage; sanitizer builds take each from the general allocator instead, so a use
+    // after free is still reported against the block itself.
+    static void* AllocateShared(std::size_t size);
+    static void ReleaseShared(void* block, std::size_t size) noexcept;
 
 private:
     struct FreeBlock {
@@ -52,6 +56,25 @@ private:
 
     std::array<SizeClass, kClasses> _classes{};
     std::vector<std::unique_ptr<std::byte[]>> _slabs;
+};
+
+// The element storage of the small lists every scene object keeps (its components, its drawing parts): taken
+// from the shared object storage like the objects themselves, so building and tearing down a big scene does
+// not go through the general allocator, whose merging of freed neighbours cost more than the objects' own
+// destruction.
+template <typename T>
+struct ObjectStorageAllocator {
+    static_assert(alignof(T) <= ObjectStorage::kGrain);
+    using value_type = T;
+    ObjectStorageAllocator() = default;
+    template <typename U>
+    ObjectStorageAllocator(const ObjectStorageAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(ObjectStorage::AllocateShared(n * sizeof(T))); }
+    void deallocate(T* block, std::size_t n) noexcept { ObjectStorage::ReleaseShared(block, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const ObjectStorageAllocator<U>&) const noexcept {
+        return true;
+    }
 };
 
 }  // namespace vk

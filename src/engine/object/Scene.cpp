@@ -24,16 +24,33 @@ const std::vector<GameObject*>& Scene::roots() const {
     return _roots;
 }
 
+namespace {
+// The roots a scene unload has yet to tear down, as handles (a hook may destroy a root ahead of the walk).
+// One stack for every unload, kept for the whole run: an unload allocates nothing, and a large list freed
+// would set the general allocator merging every small block freed before it. An unload run from inside
+// another's hook takes the stack above the outer one's part.
+std::vector<ObjectHandle>& UnloadStack() {
+    union Lasting {
+        std::vector<ObjectHandle> stack;
+        constexpr Lasting() : stack() {}
+        ~Lasting() {}
+    };
+    static constinit Lasting lasting;
+    return lasting.stack;
+}
+}  // namespace
+
 void Scene::DestroyAllImmediate() {
     // Roots last-to-first; each root takes its subtree. Destroy hooks may make new objects: those go in the
     // next round.
+    std::vector<ObjectHandle>& stack = UnloadStack();
+    const std::size_t first = stack.size();
     for (;;) {
-        std::vector<Ref<GameObject>> roots;
-        for (auto& go : _objects)
-            if (go && !go->transform().parent()) roots.emplace_back(go.get());
-        if (roots.empty()) break;
-        for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
-            GameObject* go = it->Get();
+        for (GameObject* root : roots()) stack.push_back(root->Handle());
+        if (stack.size() == first) break;
+        while (stack.size() > first) {
+            auto* go = static_cast<GameObject*>(ResolveHandle(stack.back()));
+            stack.pop_back();
             if (go && go->scene() == this && !go->transform().parent()) Object::DestroyImmediate(go);
         }
     }

@@ -24,6 +24,7 @@ class Recorder : public Component {
 public:
     std::function<void(Recorder&)> OnUpdateDo;
     std::function<void(Recorder&)> OnDisableDo;
+    std::function<void(Recorder&)> OnDestroyDo;
     int Updates = 0;
 
 protected:
@@ -39,7 +40,10 @@ protected:
         Note("OnDisable");
         if (OnDisableDo) OnDisableDo(*this);
     }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (OnDestroyDo) OnDestroyDo(*this);
+    }
 
 private:
     void Note(const char* hook) { g_events.push_back(gameObject().name() + "." + hook); }
@@ -335,6 +339,82 @@ TEST_F(LifecycleTest, ASceneUnloadOfManyRootsRunsEveryHookOnceInOrderWhileHooksR
     EXPECT_EQ(Take(), expected);
     EXPECT_TRUE(made);
     EXPECT_FALSE(doomed);
+}
+
+// During a scene unload a hook sees the roots not reached yet whole and active, its own subtree as going, and
+// the roots already torn down as gone; a hook that switches on a root not reached yet wakes it, while one
+// that switches on an object of the subtree being torn down wakes nothing.
+TEST_F(LifecycleTest, ASceneUnloadsHooksSeeTheRootsAheadLiveTheirOwnSubtreeGoingAndTheRestGone) {
+    std::vector<Recorder*> roots;
+    for (int i = 0; i < 4; ++i) {
+        roots.push_back(Make("r" + std::to_string(i)));
+        Make("r" + std::to_string(i) + "c", &roots.back()->transform());
+    }
+    GameObject* asleep = GameObject::Create("r3d", &roots[3]->transform());
+    asleep->SetActive(false);
+    asleep->AddComponent<Recorder>();
+    roots[1]->gameObject().SetActive(false);
+    Ref<GameObject> tornDown(&roots[3]->transform().GetChild(0)->gameObject());
+    roots[3]->OnDisableDo = [&](Recorder&) {
+        roots[1]->gameObject().SetActive(true);
+        asleep->SetActive(true);
+    };
+    std::vector<std::string> seen;
+    roots[2]->OnDestroyDo = [&](Recorder& self) {
+        for (const char* name : {"r0", "r1c", "r2c", "r3"})
+            seen.push_back(name + std::string(GameObject::Find(name) ? " found" : " gone"));
+        seen.push_back(tornDown ? "r3c alive" : "r3c gone");
+        seen.push_back(self.gameObject().IsDestroyRequested() ? "self going" : "self kept");
+    };
+    engine.RunFrames(1);
+    Take();
+    engine.Scenes().CreateAndActivate("next");
+
+    EXPECT_EQ(Take(),
+              (Events{"r3.OnDisable", "r1.OnEnable", "r1c.OnEnable", "r3c.OnDisable", "r3c.OnDestroy",
+                      "r3.OnDestroy", "r2.OnDisable", "r2c.OnDisable", "r2c.OnDestroy", "r2.OnDestroy",
+                      "r1.OnDisable", "r1c.OnDisable", "r1c.OnDestroy", "r1.OnDestroy", "r0.OnDisable",
+                      "r0c.OnDisable", "r0c.OnDestroy", "r0.OnDestroy"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"r0 found", "r1c found", "r2c gone", "r3 gone", "r3c gone",
+                                              "self going"}));
+}
+
+// The roots an unload walks are those of the moment it starts, whatever the hierarchy was when they were last
+// asked for: a root put under another, a child made a root, a new root and a root already asked to go.
+TEST_F(LifecycleTest, ASceneUnloadAfterTheHierarchyChangedTearsDownEveryObjectOnce) {
+    auto* a = Make("a");
+    auto* b = Make("b");
+    auto* c = Make("c");
+    auto* cc = Make("cc", &c->transform());
+    Scene& scene = *engine.Scenes().ActiveScene();
+    ASSERT_EQ(scene.GetRootGameObjects().size(), 3u);
+    b->transform().SetParent(&a->transform());
+    cc->transform().SetParent(nullptr);
+    Make("d");
+    Object::Destroy(&c->gameObject());
+    Take();
+    engine.Scenes().CreateAndActivate("next");
+    EXPECT_EQ(Take(), (Events{"d.OnDisable", "d.OnDestroy", "cc.OnDisable", "cc.OnDestroy", "c.OnDisable",
+                              "c.OnDestroy", "a.OnDisable", "b.OnDisable", "b.OnDestroy", "a.OnDestroy"}));
+    engine.RunFrames(1);  // the destroy asked for before the unload finds nothing left to do
+    EXPECT_TRUE(Take().empty());
+}
+
+// An object's component list grows past the largest block the object storage keeps and back: every component
+// stays in order, and each block goes back at the size it was taken at.
+TEST_F(LifecycleTest, AnObjectWithHundredsOfComponentsKeepsTheirOrderThroughRemovalsAndDestruction) {
+    GameObject* go = GameObject::Create("many");
+    std::vector<Recorder*> made;
+    for (int i = 0; i < 300; ++i) made.push_back(go->AddComponent<Recorder>());
+    for (std::size_t i = 0; i < made.size(); i += 3) Object::DestroyImmediate(made[i]);
+    std::vector<Recorder*> kept;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (i % 3) kept.push_back(made[i]);
+    EXPECT_EQ(go->GetComponents<Recorder>(), kept);
+    Object::DestroyImmediate(go);
+    GameObject* next = GameObject::Create("next");
+    EXPECT_EQ(next->components().size(), 1u);
+    EXPECT_EQ(next->components()[0].get(), &next->transform());
 }
 
 TEST_F(LifecycleTest, SceneQueriesSeeThePersistentSceneFirstAndOnlyActiveObjects) {
