@@ -100,7 +100,6 @@ bool GlRenderer::Init() {
                    epoxy_gl_version() % 10);
         return false;
     }
-    if (!_shaders->Build()) return false;
     glGenVertexArrays(1, &_vao);
     glGenVertexArrays(1, &_emptyVao);
     glGenBuffers(1, &_vbo);
@@ -406,31 +405,16 @@ void GlRenderer::ApplyPostEffects(const std::vector<PostEffect>& effects) {
     glEnable(GL_BLEND);
 }
 
-void GlRenderer::Render() {
-    EnsureScene(Screen::width(), Screen::height());
-    if (_fontGeneration != TextFonts::Generation()) {
-        // New fonts: the cached glyphs belong to faces that are gone.
-        _glyphs->Clear();
-        _fontGeneration = TextFonts::Generation();
+bool GlRenderer::ProgramsReady() {
+    if (!_programsTried) {
+        _programsTried = true;
+        _programsReady = _shaders->Build();
+        if (!_programsReady) Log::Error("The OpenGL shaders do not build (above); the window stays black");
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, _scene.fbo);
-    glViewport(0, 0, _scene.width, _scene.height);
-    glClearColor(0, 0, 0, 1);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (_list) {
-        for (const CameraPass& pass : _list->cameras) {
-            glBindFramebuffer(GL_FRAMEBUFFER, _scene.fbo);
-            glViewport(0, 0, _scene.width, _scene.height);
-            if (pass.clear) {
-                glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
-                glClear(GL_COLOR_BUFFER_BIT);
-            }
-            DrawItems(*_list, pass);
-            if (!pass.postEffects.empty()) ApplyPostEffects(pass.postEffects);
-        }
-    }
-    // Onto the window: black bars, the picture in the letterboxed area.
+    return _programsReady;
+}
+
+void GlRenderer::ClearWindow() {
     int dw = 0, dh = 0;
     _window.DrawableSize(dw, dh);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -438,6 +422,45 @@ void GlRenderer::Render() {
     glDisable(GL_STENCIL_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::ClearScene() {
+    EnsureScene(Screen::width(), Screen::height());
+    glBindFramebuffer(GL_FRAMEBUFFER, _scene.fbo);
+    glViewport(0, 0, _scene.width, _scene.height);
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GlRenderer::Render() {
+    // Until a camera draws (the frames before the first scene is built) the picture is plain black: the
+    // window is cleared, and the shaders and the off-screen picture wait for the first frame that uses them.
+    if (!_list || _list->cameras.empty() || !ProgramsReady()) {
+        ClearWindow();
+        _drewOnce = true;
+        _sceneStale = true;
+        return;
+    }
+    ClearScene();
+    _sceneStale = false;
+    if (_fontGeneration != TextFonts::Generation()) {
+        // New fonts: the cached glyphs belong to faces that are gone.
+        _glyphs->Clear();
+        _fontGeneration = TextFonts::Generation();
+    }
+    for (const CameraPass& pass : _list->cameras) {
+        glBindFramebuffer(GL_FRAMEBUFFER, _scene.fbo);
+        glViewport(0, 0, _scene.width, _scene.height);
+        if (pass.clear) {
+            glClearColor(pass.background.r, pass.background.g, pass.background.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        DrawItems(*_list, pass);
+        if (!pass.postEffects.empty()) ApplyPostEffects(pass.postEffects);
+    }
+    // Onto the window: black bars, the picture in the letterboxed area.
+    ClearWindow();
     PixelArea a = _window.GameArea();
     glViewport(a.x, a.y, a.width, a.height);
     glDisable(GL_BLEND);
@@ -447,7 +470,12 @@ void GlRenderer::Render() {
 }
 
 bool GlRenderer::Capture(const PixelArea& area, PixelImage& out) {
-    if (!_drewOnce || !_scene.fbo) return false;
+    if (!_drewOnce) return false;
+    // A black frame was shown without the off-screen picture: the capture reads a cleared one.
+    if (_sceneStale) {
+        ClearScene();
+        _sceneStale = false;
+    }
     PixelArea a = area;
     if (a.width <= 0 || a.height <= 0) a = {0, 0, _scene.width, _scene.height};
     int x0 = std::clamp(a.x, 0, _scene.width), y0 = std::clamp(a.y, 0, _scene.height);

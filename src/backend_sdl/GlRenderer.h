@@ -23,7 +23,9 @@ struct GlProgram;
 
 class GlRenderer : public RenderBackend {
 public:
-    // Needs the window's GL context current. Null, with the reason logged, when the shaders do not build.
+    // Needs the window's GL context current. Null, with the reason logged, without OpenGL 3.3. The shaders
+    // are built by the first frame a camera draws; when they do not build, that is logged once and the
+    // window stays black.
     static std::unique_ptr<GlRenderer> Create(SdlWindow& window);
     // Only Create makes renderers; the key keeps the constructor out of other hands.
     struct CreateKey {
@@ -47,6 +49,11 @@ public:
 
 private:
     bool Init();
+    bool ProgramsReady();
+    // The window's whole surface to black.
+    void ClearWindow();
+    // The off-screen picture, of the screen's size, to black with a clear stencil.
+    void ClearScene();
     void EnsureScene(int width, int height);
     unsigned TextureFor(TextureId id);
     void DrawItems(const DrawList& list, const struct CameraPass& pass);
@@ -81,6 +88,8 @@ private:
     unsigned _batchTexture = 0;
     std::set<std::string> _warned;
     bool _drewOnce = false;
+    bool _sceneStale = false;  // the last frame was black and left the off-screen picture as it was
+    bool _programsTried = false, _programsReady = false;
 };
 
 }  // namespace vk

@@ -1,8 +1,8 @@
 #pragma once
 // Our GLSL programs: the sprite program (textured, tinted quads, grey when an item asks; mask shapes with an
 // alpha cutoff), the quad programs a material names (a shine) and the full-screen post-effect programs by
-// name. Only the sprite and copy programs are built at start (every frame needs them); each other program is
-// built the first time a frame asks for it.
+// name. The sprite and copy programs are built together, by the first frame that draws a camera (every such
+// frame needs them); each other program is built the first time a frame asks for it.
 
 #include <map>
 #include <string>

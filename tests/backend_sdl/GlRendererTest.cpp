@@ -414,5 +414,32 @@ TEST_F(GlScriptFallback, AnEnglishWordInAPersianLabelIsDrawnInTheLatinFamily) {
     EXPECT_GT(Differing(inNaskh, inCjk), 30) << "the CJK family draws the word as the Latin one does";
 }
 
+// The frames before the first scene is built draw no camera: they show black, and a capture of one reads a
+// black picture of the screen's size, also after a frame that drew a scene.
+class GlEmptyStart : public GlWindow {
+protected:
+    void Build() override {}
+};
+
+TEST_F(GlEmptyStart, FramesWithoutACameraAreBlackBeforeAndAfterAScene) {
+    auto expectBlack = [](const PixelImage& img, const char* when) {
+        ASSERT_EQ(img.width, Screen::width()) << when;
+        ASSERT_EQ(img.height, Screen::height()) << when;
+        std::size_t lit = 0;
+        for (std::size_t i = 0; i < img.rgba.size(); i += 4)
+            lit += (img.rgba[i] | img.rgba[i + 1] | img.rgba[i + 2]) != 0 || img.rgba[i + 3] != 255;
+        EXPECT_EQ(lit, 0u) << when;
+    };
+    expectBlack(DrawAndCapture(), "before any scene");
+
+    scene = BuildRenderTestScene();
+    ExpectNear(At(DrawAndCapture(), scene.deskPoint), {139, 90, 43}, "the first frame with a camera");
+
+    scene.camera->gameObject().SetActive(false);
+    expectBlack(DrawAndCapture(), "after the camera went away");
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
+
 }  // namespace
 }  // namespace vk::test

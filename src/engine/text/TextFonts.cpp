@@ -11,8 +11,14 @@ struct Shared {
     std::uint64_t generation = 1;
 };
 
-Shared& State() {
+// The generation alone, without starting fontconfig: a frame that shows no text asks for it too.
+Shared& Unopened() {
     static Shared shared;
+    return shared;
+}
+
+Shared& State() {
+    Shared& shared = Unopened();
     if (!shared.library) {
         shared.library = std::make_unique<FontLibrary>();
         shared.layout = std::make_unique<TextLayout>(*shared.library);
@@ -40,7 +46,7 @@ void TextFonts::Configure(FontSettings settings) {
 }
 
 std::uint64_t TextFonts::Generation() {
-    return State().generation;
+    return Unopened().generation;
 }
 
 }  // namespace vk
