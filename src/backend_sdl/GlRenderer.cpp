@@ -178,6 +178,9 @@ unsigned GlRenderer::TextureFor(TextureId id) {
     if (!tex) {
         WarnOnce("Texture " + std::to_string(id) + " is unknown; drawn white");
         tex = TextureRegistry::Find(0);
+    } else if (tex->image.rgba.size() < static_cast<std::size_t>(tex->image.width) * tex->image.height * 4) {
+        WarnOnce("Texture " + std::to_string(id) + " holds no pixels; drawn white");
+        tex = TextureRegistry::Find(0);
     }
     GLuint gl = 0;
     glGenTextures(1, &gl);
@@ -192,6 +195,8 @@ unsigned GlRenderer::TextureFor(TextureId id) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     _textures[id] = gl;
+    // GL keeps its own copy; a file's pixels are decoded again should they be asked for once more.
+    TextureRegistry::ReleasePixels(tex->id);
     return gl;
 }
 

@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <vector>
+
+#include "engine/base/Log.h"
 
 #include "engine/render/PerRunState.h"
 
@@ -29,9 +32,42 @@ TextureId TextureRegistry::Add(PixelImage image) {
     return all.back()->id;
 }
 
+TextureId TextureRegistry::AddFile(std::string pngPath, int width, int height) {
+    PixelImage size;
+    size.width = width;
+    size.height = height;
+    TextureId id = Add(std::move(size));
+    Textures()[id]->source = std::move(pngPath);
+    return id;
+}
+
 const Texture* TextureRegistry::Find(TextureId id) {
     auto& all = Textures();
-    return id < all.size() ? all[id].get() : nullptr;
+    if (id >= all.size()) return nullptr;
+    Texture& t = *all[id];
+    if (t.source.empty() || !t.image.rgba.empty()) return &t;
+    PixelImage decoded;
+    std::string error;
+    if (!ReadPng(t.source, decoded, error)) {
+        Log::Error("Sprite image {} cannot be read ({}); its sprites draw white", t.source, error);
+    } else if (decoded.width != t.image.width || decoded.height != t.image.height) {
+        Log::Error("Sprite image {} is now {}x{}, not {}x{}; its sprites draw white", t.source, decoded.width,
+                   decoded.height, t.image.width, t.image.height);
+    } else {
+        t.image = std::move(decoded);
+        return &t;
+    }
+    // Reported once: the white pixels stand in for the rest of the run.
+    t.source.clear();
+    t.image.Resize(t.image.width, t.image.height);
+    std::fill(t.image.rgba.begin(), t.image.rgba.end(), std::uint8_t{255});
+    return &t;
+}
+
+void TextureRegistry::ReleasePixels(TextureId id) {
+    auto& all = Textures();
+    if (id >= all.size() || all[id]->source.empty()) return;
+    std::vector<std::uint8_t>().swap(all[id]->image.rgba);
 }
 
 }  // namespace vk

@@ -120,5 +120,53 @@ TEST_F(SpriteAtlasLoading, WithoutPixelsAnAtlasPlacesItsSpritesAsWithThem) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.png cannot be read"));
 }
 
+// An atlas's pixels are decoded when first asked for, may be let go after an upload and come back the same;
+// a file that no longer decodes by then (or changed size) is reported once and gives white pixels.
+TEST_F(SpriteAtlasLoading, PixelsAreDecodedWhenAskedAndAgainAfterTheyWereLetGo) {
+    PixelImage img;
+    img.Resize(2, 2);
+    for (std::size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = static_cast<std::uint8_t>(i * 9 + 1);
+    std::string err;
+    struct Case {
+        const char* name;
+        const char* replacement;  // written over the PNG after the load; null: left as it is
+        bool decodes;
+    };
+    const Case cases[] = {{"kept", nullptr, true}, {"broken", "not a png", false}, {"resized", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        const std::string png = dir + "/" + c.name + ".png";
+        ASSERT_TRUE(WritePng(png, img, err)) << err;
+        auto atlas =
+            SpriteAtlas::Load(Write(std::string(c.name) + ".json",
+                                    std::string(R"({"image": ")") + c.name +
+                                        R"(.png", "sprites": [{"name": "s", "rect": [0, 0, 2, 2]}]})"),
+                              std::string("sprites/") + c.name);
+        ASSERT_NE(atlas, nullptr);
+        ASSERT_TRUE(atlas->imageLoaded());
+        if (c.replacement && *c.replacement) {
+            Write(std::string(c.name) + ".png", c.replacement);
+        } else if (c.replacement) {
+            PixelImage other;
+            other.Resize(3, 2);
+            ASSERT_TRUE(WritePng(png, other, err)) << err;
+        }
+        for (int round = 0; round < 2; ++round) {
+            const Texture* t = TextureRegistry::Find(atlas->texture());
+            ASSERT_NE(t, nullptr);
+            ASSERT_EQ(t->image.width, 2);
+            ASSERT_EQ(t->image.height, 2);
+            const std::vector<std::uint8_t> want = c.decodes ? img.rgba : std::vector<std::uint8_t>(16, 255);
+            EXPECT_EQ(t->image.rgba, want) << "round " << round;
+            TextureRegistry::ReleasePixels(atlas->texture());
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error), c.decodes ? 0 : 1);
+        if (!c.decodes) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, png));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vk::test
