@@ -65,7 +65,8 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std:
     std::string error;
     if (imageName.empty()) {
         Log::Error("Sprite sheet {} names no \"image\"; its sprites draw as placeholders", jsonPath);
-    } else if (!ReadPngSize(imagePath.string(), image.width, image.height, error)) {
+    } else if (!(KeepsPixels().keeps ? ReadPng(imagePath.string(), image, error)
+                                     : ReadPngSize(imagePath.string(), image.width, image.height, error))) {
         Log::Error("Sprite image {} cannot be read ({}); its sprites draw as placeholders",
                    imagePath.string(), error);
     } else {
@@ -73,12 +74,11 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(const std::string& jsonPath, std:
     }
     int texW = atlas->_imageLoaded ? image.width : 1;
     int texH = atlas->_imageLoaded ? image.height : 1;
-    // The pixels are decoded when a backend first asks for them: a sheet whose sprites are never drawn costs
-    // its header alone.
+    // Decoded with the sheet, inside the scene load, so the first frame that draws a sprite does not wait for
+    // it; the GL renderer lets the pixels go after its upload.
     if (atlas->_imageLoaded)
-        atlas->_texture = KeepsPixels().keeps
-                              ? TextureRegistry::AddFile(imagePath.string(), image.width, image.height)
-                              : TextureRegistry::Add(std::move(image));
+        atlas->_texture = KeepsPixels().keeps ? TextureRegistry::AddFile(std::move(image), imagePath.string())
+                                              : TextureRegistry::Add(std::move(image));
 
     for (auto& entry : doc["sprites"]) {
         std::string name = entry.is_object() ? entry.value("name", std::string{}) : std::string{};

@@ -32,11 +32,8 @@ TextureId TextureRegistry::Add(PixelImage image) {
     return all.back()->id;
 }
 
-TextureId TextureRegistry::AddFile(std::string pngPath, int width, int height) {
-    PixelImage size;
-    size.width = width;
-    size.height = height;
-    TextureId id = Add(std::move(size));
+TextureId TextureRegistry::AddFile(PixelImage decoded, std::string pngPath) {
+    TextureId id = Add(std::move(decoded));
     Textures()[id]->source = std::move(pngPath);
     return id;
 }

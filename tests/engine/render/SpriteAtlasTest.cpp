@@ -120,9 +120,9 @@ TEST_F(SpriteAtlasLoading, WithoutPixelsAnAtlasPlacesItsSpritesAsWithThem) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.png cannot be read"));
 }
 
-// An atlas's pixels are decoded when first asked for, may be let go after an upload and come back the same;
-// a file that no longer decodes by then (or changed size) is reported once and gives white pixels.
-TEST_F(SpriteAtlasLoading, PixelsAreDecodedWhenAskedAndAgainAfterTheyWereLetGo) {
+// An atlas's pixels, decoded with the sheet, may be let go after an upload and come back the same; a file
+// that no longer decodes by then (or changed size) is reported once and gives white pixels.
+TEST_F(SpriteAtlasLoading, PixelsLetGoAreDecodedAgainWhenAskedFor) {
     PixelImage img;
     img.Resize(2, 2);
     for (std::size_t i = 0; i < img.rgba.size(); ++i) img.rgba[i] = static_cast<std::uint8_t>(i * 9 + 1);
@@ -152,12 +152,14 @@ TEST_F(SpriteAtlasLoading, PixelsAreDecodedWhenAskedAndAgainAfterTheyWereLetGo) 
             other.Resize(3, 2);
             ASSERT_TRUE(WritePng(png, other, err)) << err;
         }
-        for (int round = 0; round < 2; ++round) {
+        // The pixels read at the load are held until let go; after that they are decoded again, or white.
+        for (int round = 0; round < 3; ++round) {
             const Texture* t = TextureRegistry::Find(atlas->texture());
             ASSERT_NE(t, nullptr);
             ASSERT_EQ(t->image.width, 2);
             ASSERT_EQ(t->image.height, 2);
-            const std::vector<std::uint8_t> want = c.decodes ? img.rgba : std::vector<std::uint8_t>(16, 255);
+            const bool same = round == 0 || c.decodes;
+            const std::vector<std::uint8_t> want = same ? img.rgba : std::vector<std::uint8_t>(16, 255);
             EXPECT_EQ(t->image.rgba, want) << "round " << round;
             TextureRegistry::ReleasePixels(atlas->texture());
         }
