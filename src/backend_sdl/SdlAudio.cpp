@@ -128,6 +128,7 @@ struct SdlAudio::Impl {
     std::string failure;
 
     bool takenOver = false;  // the main thread has seen the end of the opening
+    int updates = 0;         // frames seen before the opening started
     std::unordered_map<std::string, std::shared_ptr<const Pcm>> clips;
     std::unordered_set<std::string> undecodable;
     std::unordered_map<VoiceId, VoiceState> voices;
@@ -161,6 +162,13 @@ struct SdlAudio::Impl {
             }
         }
         for (std::size_t i = 0; i < frames * kOutputChannels; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
+    }
+
+    // The opening starts at the second frame: the start's first frame, and a run that ends with it, never
+    // wait on the sound server (which may first try to launch a session bus).
+    void StartOpening() {
+        if (opener.joinable() || takenOver) return;
+        opener = std::thread([this] { Open(); });
     }
 
     void Open() {
@@ -270,10 +278,7 @@ struct SdlAudio::Impl {
 };
 
 std::unique_ptr<SdlAudio> SdlAudio::Create() {
-    auto impl = std::make_unique<Impl>();
-    Impl* raw = impl.get();
-    raw->opener = std::thread([raw] { raw->Open(); });
-    return std::make_unique<SdlAudio>(std::move(impl));
+    return std::make_unique<SdlAudio>(std::make_unique<Impl>());
 }
 
 SdlAudio::SdlAudio(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
@@ -287,10 +292,15 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::Update() {
+    if (!_impl->opener.joinable() && !_impl->takenOver) {
+        if (++_impl->updates < 2) return;
+        _impl->StartOpening();
+    }
     _impl->TakeOver();
 }
 
 bool SdlAudio::WaitForDevice() {
+    _impl->StartOpening();
     if (_impl->opener.joinable() && !_impl->takenOver) {
         while (_impl->state.load(std::memory_order_acquire) == DeviceState::Opening)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

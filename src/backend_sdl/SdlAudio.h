@@ -3,10 +3,11 @@
 // device's callback. Clips are decoded when first played (WAV by SDL, Ogg Vorbis by libvorbisfile), converted
 // once to the device's rate and kept for the run.
 //
-// The device is opened on a worker thread, since a sound server can take a tenth of a second to answer or to
-// fail: the first frames do not wait for it. Voices started meanwhile are kept, and when the device is ready
-// (checked each frame) those still sounding join it where they would be by then, so music started on the
-// first frame keeps its time. Without a device there is one log line and silence.
+// The device is opened on a worker thread, from the second frame on, since a sound server can take a tenth of
+// a second to answer or to fail: the first frames do not wait for it, nor does a run that ends at its first.
+// Voices started meanwhile are kept, and when the device is ready (checked each frame) those still sounding
+// join it where they would be by then, so music started on the first frame keeps its time. Without a device
+// there is one log line and silence.
 
 #include <memory>
 
@@ -16,7 +17,7 @@ namespace vk {
 
 class SdlAudio final : public AudioBackend {
 public:
-    // Starts opening the device and returns at once.
+    // Returns at once; the device opens from the second Update (or at WaitForDevice).
     static std::unique_ptr<SdlAudio> Create();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;

@@ -90,6 +90,20 @@ TEST_F(SdlAudioTest, VoicesStartedBeforeTheDeviceIsReadyJoinItWhereTheyWouldBeBy
     EXPECT_LT(audio->Position(3), 0.1);
 }
 
+// The start's first frame (and a run that ends there) never waits on a sound server: the device opens from
+// the second frame on, and a voice of the first frame joins it then.
+TEST_F(SdlAudioTest, TheDeviceOpensFromTheSecondFrameOn) {
+    auto music = Clip("long.wav");
+    std::unique_ptr<SdlAudio> audio = SdlAudio::Create();
+    audio->Start(1, *music, true, 1);
+    Sleep(100);
+    audio->Update();
+    EXPECT_FALSE(audio->IsHeard(1)) << "the device was opened before the second frame";
+    audio->Update();
+    ASSERT_TRUE(audio->WaitForDevice());
+    EXPECT_TRUE(audio->IsHeard(1));
+}
+
 TEST_F(SdlAudioTest, PauseHoldsTheVoiceResumeGoesOnAndStopFreesItsChannel) {
     auto music = Clip("long.wav");
     std::unique_ptr<SdlAudio> audio = SdlAudio::Create();
