@@ -43,23 +43,28 @@ bool IsSheetPicture(const ResourceEntry& sheet, const ResourceEntry& picture) {
 }  // namespace
 
 void ResourceIndex::Add(const ResourceEntry& e) {
-    std::size_t at = _entries.size();
-    if (auto it = _byId.find(e.id); it == _byId.end()) {
-        _byId.emplace(e.id, at);
-    } else if (const ResourceEntry& first = _entries[it->second]; IsSheetPicture(e, first)) {
-        it->second = at;
-    } else if (!IsSheetPicture(first, e)) {
-        Log::Warning("Resources: '{}' and '{}' share the id '{}'; the id names '{}'", first.file, e.file,
-                     e.id, first.file);
-    }
-    _byFile[e.file] = at;
+    const auto at = static_cast<std::uint32_t>(_entries.size());
     _entries.push_back(e);
+    const auto idOf = [this](std::uint32_t i) { return _entries[i].id; };
+    const auto fileOf = [this](std::uint32_t i) { return _entries[i].file; };
+    if (const std::uint32_t named = _byId.Insert(e.id, at, idOf); named != at) {
+        const ResourceEntry& first = _entries[named];
+        if (IsSheetPicture(e, first)) {
+            _byId.Replace(e.id, at, idOf);
+        } else if (!IsSheetPicture(first, e)) {
+            Log::Warning("Resources: '{}' and '{}' share the id '{}'; the id names '{}'", first.file, e.file,
+                         e.id, first.file);
+        }
+    }
+    if (_byFile.Insert(e.file, at, fileOf) != at) _byFile.Replace(e.file, at, fileOf);
 }
 
 const ResourceEntry* ResourceIndex::Find(std::string_view id) const {
-    if (auto it = _byId.find(id); it != _byId.end()) return &_entries[it->second];
-    auto it = _byFile.find(id);
-    return it == _byFile.end() ? nullptr : &_entries[it->second];
+    const auto idOf = [this](std::uint32_t i) { return _entries[i].id; };
+    const auto fileOf = [this](std::uint32_t i) { return _entries[i].file; };
+    std::uint32_t at = _byId.Find(id, idOf);
+    if (at == TextKeyTable::kNone) at = _byFile.Find(id, fileOf);
+    return at == TextKeyTable::kNone ? nullptr : &_entries[at];
 }
 
 ResourceIndex ResourceIndex::Scan(const fs::path& root) {
@@ -99,6 +104,13 @@ std::string_view IdOfIndexedFile(std::string_view file) {
     return file.substr(0, nameAt + dot);
 }
 
+std::size_t CountLines(std::string_view text) {
+    std::size_t lines = 1;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1))
+        ++lines;
+    return lines;
+}
+
 // The next tab-separated field of a line; the rest follows it.
 std::string_view NextField(std::string_view& rest) {
     const std::size_t tab = rest.find('\t');
@@ -130,10 +142,10 @@ ResourceIndex ResourceIndex::FromLines(fs::path root, std::string text, std::siz
     index._root = std::move(root);
     index._text = std::make_shared<const std::string>(std::move(text));
     std::string_view rest = std::string_view(*index._text).substr(std::min(from, index._text->size()));
-    const std::size_t lines = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), '\n')) + 1;
+    const std::size_t lines = CountLines(rest);
     index._entries.reserve(lines);
-    index._byId.reserve(lines);
-    index._byFile.reserve(lines);
+    index._byId.Reserve(lines);
+    index._byFile.Reserve(lines);
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         std::string_view fields = rest.substr(0, end);

@@ -8,8 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/base/TextKeyTable.h"
 
 namespace vk {
 
@@ -49,8 +50,8 @@ private:
     std::filesystem::path _root;
     std::shared_ptr<const std::string> _text;
     std::vector<ResourceEntry> _entries;
-    std::unordered_map<std::string_view, std::size_t> _byId;
-    std::unordered_map<std::string_view, std::size_t> _byFile;
+    TextKeyTable _byId;
+    TextKeyTable _byFile;
     bool _fromIndexFile = false;
 };
 
