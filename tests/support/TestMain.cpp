@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "engine/reflect/DeferredRegistration.h"
 #include "engine/render/SpriteLibrary.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
     // at the end of the GL window tests.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
     ::testing::InitGoogleTest(&argc, argv);
+    // The type and enumeration registries are built here, before any test listens for error lines, as the
+    // program builds them at its first lookup: a registration's complaint belongs to no test.
+    vk::detail::DeferredRegistration::RunQueued();
     vk::test::ErrorLineListener::Install();
     // Sprite sheets come from the source tree, as the program finds them beside itself.
     vk::SpriteLibrary::SetRoot(VK_SOURCE_DIR "/resources");

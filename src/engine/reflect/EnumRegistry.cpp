@@ -100,6 +100,7 @@ std::string EnumInfo::DescriptionOf(std::int64_t value) const {
 
 EnumRegistry& EnumRegistry::Instance() {
     static EnumRegistry registry;
+    detail::DeferredRegistration::RunQueued();
     return registry;
 }
 

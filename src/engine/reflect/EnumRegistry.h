@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/reflect/DeferredRegistration.h"
 #include "engine/reflect/Preprocessor.h"
 
 namespace vk {
@@ -99,8 +100,8 @@ std::vector<E> EnumValues() {
 #define VK_DETAIL_ENUM_1(E, v) VK_DETAIL_ENUM_DESC_X(E, VK_PP_STRIP v)
 #define VK_DETAIL_ENUM_ENTRY(E, v) VK_PP_CAT(VK_DETAIL_ENUM_, VK_PP_IS_PAREN(v))(E, v)
 
-#define VK_ENUM(E, ...)                                                                              \
-    static const bool VK_PP_CAT(vk_enum_registrar_, __COUNTER__) =                                   \
-        (::vk::EnumRegistry::Instance().Register(                                                    \
-             ::vk::EnumInfo{#E, typeid(E), {VK_PP_FOR_EACH(VK_DETAIL_ENUM_ENTRY, E, __VA_ARGS__)}}), \
-         true)
+#define VK_ENUM(E, ...)                                                                             \
+    static ::vk::detail::DeferredRegistration VK_PP_CAT(vk_enum_registrar_, __COUNTER__)([] {       \
+        ::vk::EnumRegistry::Instance().Register(                                                    \
+            ::vk::EnumInfo{#E, typeid(E), {VK_PP_FOR_EACH(VK_DETAIL_ENUM_ENTRY, E, __VA_ARGS__)}}); \
+    })

@@ -76,6 +76,7 @@ TypeRegistry& TypeRegistry::Instance() {
     // program does not need. The storage is static, so leak checks still reach everything it holds.
     alignas(TypeRegistry) static unsigned char storage[sizeof(TypeRegistry)];
     static TypeRegistry* const registry = ::new (static_cast<void*>(storage)) TypeRegistry();
+    detail::DeferredRegistration::RunQueued();
     return *registry;
 }
 

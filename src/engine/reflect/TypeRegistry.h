@@ -24,6 +24,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Object.h"
+#include "engine/reflect/DeferredRegistration.h"
 #include "engine/reflect/Preprocessor.h"
 #include "engine/reflect/ReadableTypeName.h"
 #include "engine/reflect/Reflectable.h"
@@ -105,9 +106,10 @@ struct TypeRegistrar {
     static_assert(!std::is_base_of_v<Component, T> || std::is_abstract_v<T> ||
                       !CopiedByInstantiate<T>::value || std::is_copy_constructible_v<T>,
                   "a registered component must be copy-constructible: Instantiate copies it");
-    // Registration runs once, before main: it is kept out of the program's hot code (cold functions sit
-    // together), so the start touches a few pages of code instead of one in every source file's stretch.
-    [[gnu::cold]] TypeRegistrar(const char* name, const char* file, void (*describe)(TypeInfo&)) {
+    // Registration runs once, when a registry is first asked: it is kept out of the program's hot code (cold
+    // functions sit together), so it touches a few pages of code instead of one in every source file's
+    // stretch.
+    [[gnu::cold]] static void Register(const char* name, const char* file, void (*describe)(TypeInfo&)) {
         // Data names a type without its namespace ("test::Probe" is "Probe").
         std::string_view plain(name);
         if (auto pos = plain.rfind("::"); pos != std::string_view::npos) plain.remove_prefix(pos + 2);
@@ -164,47 +166,48 @@ using MemberFunction = F C::*;
             VK_PP_FOR_EACH(VK_DETAIL_FIELD, Type, __VA_ARGS__)                                              \
         }                                                                                                   \
     };                                                                                                      \
-    static const ::vk::detail::TypeRegistrar<Type, Base> VK_DETAIL_CONCAT(vk_type_registrar_, __COUNTER__)( \
-        #Type, __FILE__, &::vk::detail::Describe<Type>::Fields)
+    static ::vk::detail::DeferredRegistration VK_DETAIL_CONCAT(vk_type_registrar_, __COUNTER__)([] {        \
+        ::vk::detail::TypeRegistrar<Type, Base>::Register(#Type, __FILE__,                                  \
+                                                          &::vk::detail::Describe<Type>::Fields);           \
+    })
 
 // Registers a type that has no designer field of its own (its bases' fields still apply).
-#define VK_TYPE_NO_FIELDS(Type, Base)                                                                       \
-    static const ::vk::detail::TypeRegistrar<Type, Base> VK_DETAIL_CONCAT(vk_type_registrar_, __COUNTER__)( \
-        #Type, __FILE__, nullptr)
+#define VK_TYPE_NO_FIELDS(Type, Base)                                                            \
+    static ::vk::detail::DeferredRegistration VK_DETAIL_CONCAT(vk_type_registrar_, __COUNTER__)( \
+        [] { ::vk::detail::TypeRegistrar<Type, Base>::Register(#Type, __FILE__, nullptr); })
 
 #define VK_DETAIL_METHOD(Type, method) \
     methods.push_back(::vk::detail::MakeMethod<Type>(#method, &Type::method));
 
 // Registers the operations data may call on an Object-derived type.
-#define VK_METHODS(Type, ...)                                                                    \
-    template <>                                                                                  \
-    struct detail::DescribeMethods<Type> {                                                       \
-        [[gnu::cold]] static std::vector<::vk::MethodInfo> Make() {                              \
-            std::vector<::vk::MethodInfo> methods;                                               \
-            VK_PP_FOR_EACH(VK_DETAIL_METHOD, Type, __VA_ARGS__)                                  \
-            return methods;                                                                      \
-        }                                                                                        \
-    };                                                                                           \
-    static const bool VK_DETAIL_CONCAT(vk_methods_registrar_, __COUNTER__) =                     \
-        (::vk::TypeRegistry::Instance().AddMethods(typeid(Type),                                 \
-                                                   ::vk::detail::DescribeMethods<Type>::Make()), \
-         true)
+#define VK_METHODS(Type, ...)                                                                           \
+    template <>                                                                                         \
+    struct detail::DescribeMethods<Type> {                                                              \
+        [[gnu::cold]] static std::vector<::vk::MethodInfo> Make() {                                     \
+            std::vector<::vk::MethodInfo> methods;                                                      \
+            VK_PP_FOR_EACH(VK_DETAIL_METHOD, Type, __VA_ARGS__)                                         \
+            return methods;                                                                             \
+        }                                                                                               \
+    };                                                                                                  \
+    static ::vk::detail::DeferredRegistration VK_DETAIL_CONCAT(vk_methods_registrar_, __COUNTER__)([] { \
+        ::vk::TypeRegistry::Instance().AddMethods(typeid(Type),                                         \
+                                                  ::vk::detail::DescribeMethods<Type>::Make());         \
+    })
 
 // Registers a function of the object (a captureless lambda "[](SceneLoader& self, const std::string& path)
 // {...}") under RegisteredName: for a method whose data form leaves out arguments that have defaults.
-#define VK_METHOD_ADAPTER(Type, RegisteredName, ...)                                         \
-    static const bool VK_DETAIL_CONCAT(vk_methods_registrar_, __COUNTER__) =                 \
-        (::vk::TypeRegistry::Instance().AddMethods(                                          \
-             typeid(Type), {::vk::detail::MakeMethod<Type>(#RegisteredName, +__VA_ARGS__)}), \
-         true)
+#define VK_METHOD_ADAPTER(Type, RegisteredName, ...)                                                    \
+    static ::vk::detail::DeferredRegistration VK_DETAIL_CONCAT(vk_methods_registrar_, __COUNTER__)([] { \
+        ::vk::TypeRegistry::Instance().AddMethods(                                                      \
+            typeid(Type), {::vk::detail::MakeMethod<Type>(#RegisteredName, +__VA_ARGS__)});             \
+    })
 
 // Registers one overload of an overloaded method (Signature: its function type, "void(const std::string&)")
 // under RegisteredName, so data can call it.
-#define VK_METHOD_OVERLOAD(Type, Method, RegisteredName, ...)                                    \
-    static const bool VK_DETAIL_CONCAT(vk_methods_registrar_, __COUNTER__) =                     \
-        (::vk::TypeRegistry::Instance().AddMethods(                                              \
-             typeid(Type),                                                                       \
-             {::vk::detail::MakeMethod<Type>(                                                    \
-                 #RegisteredName,                                                                \
-                 static_cast<::vk::detail::MemberFunction<Type, __VA_ARGS__>>(&Type::Method))}), \
-         true)
+#define VK_METHOD_OVERLOAD(Type, Method, RegisteredName, ...)                                                \
+    static ::vk::detail::DeferredRegistration VK_DETAIL_CONCAT(vk_methods_registrar_, __COUNTER__)([] {      \
+        ::vk::TypeRegistry::Instance().AddMethods(                                                           \
+            typeid(Type), {::vk::detail::MakeMethod<Type>(                                                   \
+                              #RegisteredName, static_cast<::vk::detail::MemberFunction<Type, __VA_ARGS__>>( \
+                                                   &Type::Method))});                                        \
+    })
