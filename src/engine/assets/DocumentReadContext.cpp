@@ -9,7 +9,8 @@ namespace vk {
 namespace {
 Object* ComponentOf(GameObject& go, const TypeInfo& type) {
     for (auto& c : go.components()) {
-        const TypeInfo* t = TypeRegistry::Instance().Find(std::type_index(typeid(*c)));
+        const Object& component = *c;
+        const TypeInfo* t = TypeRegistry::Instance().Find(std::type_index(typeid(component)));
         if (t && t->DerivesFrom(type)) return c.get();
     }
     return nullptr;

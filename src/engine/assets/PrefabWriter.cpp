@@ -17,7 +17,8 @@ public:
     void Index(const GameObject& go, const std::string& path) {
         _paths[&go] = path;
         for (auto& c : go.components()) {
-            std::string type = ReadableTypeName(typeid(*c));
+            const Component& component = *c;
+            std::string type = ReadableTypeName(typeid(component));
             _paths.emplace(c.get(), path + "#" + type);
         }
         for (Transform* child : go.transform().children()) {
