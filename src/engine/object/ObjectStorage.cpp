@@ -1,5 +1,6 @@
 #include "engine/object/ObjectStorage.h"
 
+#include <cstdint>
 #include <new>
 
 namespace vk {
@@ -11,6 +12,10 @@ union LastingStorage {
     ~LastingStorage() {}
 };
 constinit LastingStorage g_storage;
+
+// Slabs start on a cache line, so a block whose size is a multiple of a line spans no more lines than it
+// must: a teardown reads every object once, and each line it touches is a miss in a big scene.
+constexpr std::size_t kSlabAlign = 64;
 }  // namespace
 
 ObjectStorage& ObjectStorage::Shared() {
@@ -43,8 +48,10 @@ void* ObjectStorage::Allocate(std::size_t size) {
     }
     const std::size_t blockBytes = (index + 1) * kGrain;
     if (static_cast<std::size_t>(c.end - c.next) < blockBytes) {
-        _slabs.push_back(std::make_unique_for_overwrite<std::byte[]>(kSlabBytes));
-        c.next = _slabs.back().get();
+        // Taken a line larger than it is used, starting on the first line boundary inside it.
+        _slabs.push_back(std::make_unique_for_overwrite<std::byte[]>(kSlabBytes + kSlabAlign));
+        const auto at = reinterpret_cast<std::uintptr_t>(_slabs.back().get());
+        c.next = _slabs.back().get() + ((kSlabAlign - at % kSlabAlign) % kSlabAlign);
         c.end = c.next + kSlabBytes;
     }
     void* block = c.next;

@@ -1,5 +1,6 @@
-// The storage objects and components are made in: blocks of one size class are distinct and aligned, a freed
-// block serves the next request of its class only, and big requests bypass the slabs.
+// The storage objects and components are made in: blocks of one size class are distinct and aligned (on a
+// cache line when their size is whole lines), a freed block serves the next request of its class only, and
+// big requests bypass the slabs.
 
 #include "engine/object/ObjectStorage.h"
 
@@ -42,6 +43,27 @@ TEST(ObjectStorageTest, ManyBlocksAcrossSlabsAreDistinctAlignedAndKeepTheirConte
     for (std::size_t i = 0; i < count; ++i) blocks[i] = static_cast<unsigned char*>(storage.Allocate(kSize));
     EXPECT_EQ(storage.SlabBytes(), held);
     for (auto* b : blocks) storage.Release(b, kSize);
+}
+
+// A block whose size is a whole number of cache lines starts on a line, so it spans no more lines than it
+// must; a slab still holds its full size in blocks (a second slab is taken only past it).
+TEST(ObjectStorageTest, BlocksOfWholeCacheLinesStartOnALineAndFillTheirSlab) {
+    constexpr std::size_t kLine = 64;
+    for (std::size_t size : {kLine, 2 * kLine, 3 * kLine, 4 * kLine}) {
+        SCOPED_TRACE(size);
+        ObjectStorage storage;
+        const std::size_t perSlab = ObjectStorage::kSlabBytes / size;
+        std::vector<void*> blocks;
+        for (std::size_t i = 0; i < perSlab; ++i) {
+            blocks.push_back(storage.Allocate(size));
+            ASSERT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % kLine, 0u) << i;
+            std::memset(blocks.back(), 0x5a, size);
+        }
+        EXPECT_EQ(storage.SlabBytes(), ObjectStorage::kSlabBytes);
+        blocks.push_back(storage.Allocate(size));
+        EXPECT_EQ(storage.SlabBytes(), 2 * ObjectStorage::kSlabBytes);
+        for (void* b : blocks) storage.Release(b, size);
+    }
 }
 
 TEST(ObjectStorageTest, AFreedBlockServesTheNextRequestOfItsSizeClassOnly) {
