@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/object/Component.h"
 #include "engine/object/Guard.h"
+#include "engine/object/Prefetch.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Scene.h"
 #include "engine/object/Transform.h"
@@ -48,6 +49,10 @@ private:
     std::size_t _first;
     std::size_t _count;
 };
+
+// What a teardown reads of a component, asked for ahead (see Prefetch.h): the base and the first fields of
+// its class.
+constexpr std::size_t kComponentBytesRead = 256;
 }  // namespace
 
 GameObject::GameObject(CreateKey, std::string name) : Object(std::move(name)) {}
@@ -189,6 +194,8 @@ void GameObject::DestroyObject(bool immediate) {
 
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
     out.push_back(this);
+    // Every child asked for before the first is walked, so their misses overlap.
+    for (Transform* t : _transform->_children) PrefetchLines(&t->gameObject(), sizeof(GameObject));
     for (Transform* t : _transform->_children) t->gameObject().CollectSubtree(out);
 }
 
@@ -216,7 +223,10 @@ void GameObject::DestroyNow() {
     for (GameObject* go : subtree) {
         go->_destroying = true;
         go->MarkDestroyRequested();
-        for (auto& c : go->_components) c->MarkDestroyRequested();
+        for (auto& c : go->_components) {
+            c->MarkDestroyRequested();
+            PrefetchLines(c.get(), c.get() == go->_transform ? sizeof(Transform) : kComponentBytesRead);
+        }
     }
     // Disable the whole subtree first (parent first), then the destroy hooks (leaves first).
     if (_activeInHierarchy) PropagateActive(false);

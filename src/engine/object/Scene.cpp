@@ -1,6 +1,7 @@
 #include "engine/object/Scene.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Prefetch.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 
@@ -49,6 +50,14 @@ void Scene::DestroyAllImmediate() {
         for (GameObject* root : roots()) stack.push_back(root->Handle());
         if (stack.size() == first) break;
         while (stack.size() > first) {
+            // The roots next in line, asked for ahead (a hint only): the one after next, then the next one's
+            // transform, whose object the previous round asked for. A big scene's roots are each a miss.
+            if (stack.size() - first > 2)
+                if (Object* later = ResolveHandle(stack[stack.size() - 3]))
+                    PrefetchLines(later, sizeof(GameObject));
+            if (stack.size() - first > 1)
+                if (auto* next = static_cast<GameObject*>(ResolveHandle(stack[stack.size() - 2])))
+                    PrefetchLines(&next->transform(), sizeof(Transform));
             auto* go = static_cast<GameObject*>(ResolveHandle(stack.back()));
             stack.pop_back();
             if (go && go->scene() == this && !go->transform().parent()) Object::DestroyImmediate(go);

@@ -400,6 +400,58 @@ TEST_F(LifecycleTest, ASceneUnloadAfterTheHierarchyChangedTearsDownEveryObjectOn
     EXPECT_TRUE(Take().empty());
 }
 
+// Hooks of an unload that reshape the scene's list behind the walk: one destroys most of the scene (the list
+// closes up under the walk), another makes a hundred roots (the list grows and moves). Every object is torn
+// down once, in order, and the roots made during the walk go in the next round.
+TEST_F(LifecycleTest, ASceneUnloadWhoseHooksShrinkAndGrowTheSceneTearsDownEachObjectOnceInOrder) {
+    constexpr int kRoots = 100;
+    constexpr int kDestroyedByHook = 90;
+    constexpr int kMade = 100;
+    std::vector<Recorder*> roots;
+    for (int i = 0; i < kRoots; ++i) {
+        roots.push_back(Make("r" + std::to_string(i)));
+        Make("r" + std::to_string(i) + "c", &roots.back()->transform());
+    }
+    std::vector<Ref<GameObject>> early;
+    for (int i = 0; i < kDestroyedByHook; ++i) early.emplace_back(&roots[i]->gameObject());
+    roots[kRoots - 1]->OnDestroyDo = [&](Recorder&) {
+        for (auto& ref : early)
+            if (GameObject* go = ref.Get()) Object::DestroyImmediate(go);
+    };
+    roots[95]->OnDisableDo = [&](Recorder&) {
+        for (int i = 0; i < kMade; ++i) Make("n" + std::to_string(i));
+    };
+    engine.RunFrames(1);
+    Take();
+    engine.Scenes().CreateAndActivate("next");
+
+    Events expected;
+    auto tearDown = [&expected](const std::string& root) {
+        expected.insert(expected.end(), {root + ".OnDisable", root + "c.OnDisable", root + "c.OnDestroy",
+                                         root + ".OnDestroy"});
+    };
+    tearDown("r99");
+    for (int i = 0; i < kDestroyedByHook; ++i) tearDown("r" + std::to_string(i));
+    for (int i = kRoots - 2; i >= kDestroyedByHook; --i) {
+        const std::string root = "r" + std::to_string(i);
+        if (i != 95) {
+            tearDown(root);
+            continue;
+        }
+        expected.push_back(root + ".OnDisable");
+        for (int k = 0; k < kMade; ++k)
+            expected.insert(expected.end(),
+                            {"n" + std::to_string(k) + ".Awake", "n" + std::to_string(k) + ".OnEnable"});
+        expected.insert(expected.end(), {root + "c.OnDisable", root + "c.OnDestroy", root + ".OnDestroy"});
+    }
+    for (int k = kMade - 1; k >= 0; --k)
+        expected.insert(expected.end(),
+                        {"n" + std::to_string(k) + ".OnDisable", "n" + std::to_string(k) + ".OnDestroy"});
+    EXPECT_EQ(Take(), expected);
+    EXPECT_TRUE(std::none_of(early.begin(), early.end(), [](const Ref<GameObject>& r) { return bool(r); }));
+    EXPECT_TRUE(engine.Scenes().ActiveScene()->objects().empty());
+}
+
 // An object's component list grows past the largest block the object storage keeps and back: every component
 // stays in order, and each block goes back at the size it was taken at.
 TEST_F(LifecycleTest, AnObjectWithHundredsOfComponentsKeepsTheirOrderThroughRemovalsAndDestruction) {
