@@ -25,13 +25,7 @@ public:
     // The position stored under `key`, or kNone. `keyOf(position)` gives the key of a stored position.
     template <typename KeyOf>
     std::uint32_t Find(std::string_view key, const KeyOf& keyOf) const {
-        if (_slots.empty()) return kNone;
-        const std::uint32_t hash = Hash(key);
-        for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
-            const Slot& s = _slots[i];
-            if (s.position == kNone) return kNone;
-            if (s.hash == hash && keyOf(s.position) == key) return s.position;
-        }
+        return _slots.empty() ? kNone : _slots[Probe(key, Hash(key), keyOf)].position;
     }
 
     // Stores `position` under `key` unless the key is there already; returns the position the key names
@@ -40,29 +34,19 @@ public:
     std::uint32_t Insert(std::string_view key, std::uint32_t position, const KeyOf& keyOf) {
         if ((_used + 1) * 2 > _slots.size()) Rehash(_slots.empty() ? 16 : _slots.size() * 2);
         const std::uint32_t hash = Hash(key);
-        for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
-            Slot& s = _slots[i];
-            if (s.position == kNone) {
-                s = {hash, position};
-                ++_used;
-                return position;
-            }
-            if (s.hash == hash && keyOf(s.position) == key) return s.position;
+        Slot& s = _slots[Probe(key, hash, keyOf)];
+        if (s.position == kNone) {
+            s = {hash, position};
+            ++_used;
         }
+        return s.position;
     }
 
-    // Points the key's slot at another position (the key must be stored).
+    // Points a stored key at another position; a key not stored is left out.
     template <typename KeyOf>
     void Replace(std::string_view key, std::uint32_t position, const KeyOf& keyOf) {
-        const std::uint32_t hash = Hash(key);
-        for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
-            Slot& s = _slots[i];
-            if (s.position == kNone) return;
-            if (s.hash == hash && keyOf(s.position) == key) {
-                s.position = position;
-                return;
-            }
-        }
+        if (_slots.empty()) return;
+        if (Slot& s = _slots[Probe(key, Hash(key), keyOf)]; s.position != kNone) s.position = position;
     }
 
 private:
@@ -75,6 +59,15 @@ private:
         return static_cast<std::uint32_t>(h ^ (h >> 32));
     }
     std::size_t Mask() const { return _slots.size() - 1; }
+    // The index of the key's slot, or of the empty one where it would go (the table is never more than half
+    // full, so there is one).
+    template <typename KeyOf>
+    std::size_t Probe(std::string_view key, std::uint32_t hash, const KeyOf& keyOf) const {
+        for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+            const Slot& s = _slots[i];
+            if (s.position == kNone || (s.hash == hash && keyOf(s.position) == key)) return i;
+        }
+    }
     void Rehash(std::size_t size) {
         std::vector<Slot> old(size);
         old.swap(_slots);

@@ -31,6 +31,8 @@ TEST(TextKeyTableTest, AnEmptyTableFindsNothingAndAnEmptyKeyIsAKey) {
     std::vector<std::string> keys{"", "a"};
     const auto keyOf = [&](std::uint32_t i) { return std::string_view(keys[i]); };
     EXPECT_EQ(table.Find("a", keyOf), TextKeyTable::kNone);
+    table.Replace("a", 1, keyOf);  // nothing stored: nothing to point elsewhere
+    EXPECT_EQ(table.Find("a", keyOf), TextKeyTable::kNone);
     table.Reserve(2);
     EXPECT_EQ(table.Find("", keyOf), TextKeyTable::kNone);
     table.Insert(keys[0], 0, keyOf);
