@@ -169,11 +169,20 @@ void BM_FrameCost(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameCost)->Apply(AtThreeSizes)->Iterations(9);
 
+// Pushes the caches' contents out to memory by writing over a buffer larger than the last-level cache.
+void EmptyCaches() {
+    static std::vector<char> sweep(64u << 20);
+    for (std::size_t i = 0; i < sweep.size(); i += 64) ++sweep[i];
+    benchmark::DoNotOptimize(sweep.data());
+}
+
+enum class Memory { AsBuilt, Cold };
+
 // Each round builds a scene of `count` objects and lists its roots (untimed), times `destroy` on it, then
-// times freeing `floorCount` plain objects.
+// times freeing `floorCount` plain objects. `Memory::Cold` empties the caches before each timed part.
 template <typename Destroy>
 vk::bench::PairedFigures DestructionRounds(benchmark::State& state, int count, int floorCount,
-                                           Destroy&& destroy) {
+                                           Destroy&& destroy, Memory memory = Memory::AsBuilt) {
     vk::Log::SetEnabled(false);
     UseTestSprites();
     vk::Engine engine;
@@ -183,10 +192,12 @@ vk::bench::PairedFigures DestructionRounds(benchmark::State& state, int count, i
         BuildObjects(count);
         engine.RunFrames(1);
         std::vector<vk::GameObject*> roots = engine.Scenes().ActiveScene()->GetRootGameObjects();
+        if (memory == Memory::Cold) EmptyCaches();
         auto start = Clock::now();
         destroy(engine, roots);
         double now = Seconds(start);
         auto plain = BuildPlain(floorCount);
+        if (memory == Memory::Cold) EmptyCaches();
         start = Clock::now();
         plain.clear();
         double floor = Seconds(start);
@@ -210,6 +221,20 @@ void BM_SceneTeardown(benchmark::State& state) {
         std::fprintf(stderr, "%-44s %6.1f ms for 100k objects (target < 30 ms)\n", "", f.now * 1e3);
 }
 BENCHMARK(BM_SceneTeardown)->Apply(AtThreeSizes)->Iterations(5);
+
+// The same teardown with the caches emptied first. A small scene is still in the caches when it is torn
+// down right after it was built, a big one mostly is not; from memory, the cost per object is the work's own.
+void BM_SceneTeardownFromMemory(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    vk::bench::PairedFigures f = DestructionRounds(
+        state, count, count,
+        [](vk::Engine& engine, const std::vector<vk::GameObject*>&) {
+            engine.Scenes().CreateAndActivate("Empty");
+        },
+        Memory::Cold);
+    ReportScaling(state, "scene teardown from memory", f, count, 0);
+}
+BENCHMARK(BM_SceneTeardownFromMemory)->Apply(AtThreeSizes)->Iterations(5);
 
 // 100 roots (1,000 objects) destroyed at the end of a frame in a scene of `count`: the cost should follow the
 // objects destroyed, not the scene's size.

@@ -294,7 +294,8 @@ GameObject* CloneTree(const GameObject& src, Transform* parent, detail::CloneRem
     remap.map[&src.transform()] = &t;
     for (auto& c : src.components()) {
         if (c.get() == &src.transform() || c->IsDestroyRequested()) continue;
-        const TypeInfo* info = TypeRegistry::Instance().Find(std::type_index(typeid(*c)));
+        const Component& component = *c;
+        const TypeInfo* info = TypeRegistry::Instance().Find(std::type_index(typeid(component)));
         if (!info || !info->clone) {
             Log::Error("'{}' cannot be copied: its type is not registered as copyable", c->DebugName());
             continue;
