@@ -92,8 +92,8 @@ answer_review() {
   [ "$exits" = 3 ] || fail "the review question came after $exits entrants had left, not 3"
   sleep 0.5
   shot 13_review_question
-  click 450 480 1.5  # No
-  click 450 480 1.5  # No feedback either
+  click 545 480 1.5  # No
+  click 545 480 1.5  # No feedback either
 }
 
 # Takes screenshots named $1 until the box $2..$5 is brighter than $6, for at most $7 seconds.

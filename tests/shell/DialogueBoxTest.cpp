@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/null/NullAudioBackend.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "shell/DialogueBox.h"
 #include "story/ConversationSystem.h"
@@ -88,6 +89,32 @@ TEST_F(DialogueBoxTest, AsManyButtonsAsTheBoxHasAreShownAndOneMoreIsRefusedLeavi
     EXPECT_EQ(Body(), "You must inspect more people before the day can end.");
     EXPECT_EQ(box->CurButtonDataList().size(), 3u);  // the record still matches what is on screen
     EXPECT_EQ(shownEvents, 1);
+}
+
+// Whatever the number of buttons, the ones shown sit in one row centred under the text, and the labels and
+// texts stay centred (the font setters leave their alignment alone).
+TEST_F(DialogueBoxTest, TheShownButtonsAreCentredInTheBoxWithCentredLabels) {
+    auto centreX = [](const Component& c) {
+        auto corners = c.gameObject().GetComponent<RectTransform>()->GetWorldCorners();
+        return (corners[0].x + corners[2].x) / 2;
+    };
+    for (std::size_t count = 1; count <= 3; ++count) {
+        SCOPED_TRACE(count);
+        std::vector<ButtonData> buttons(count, ButtonData("UI/ok"));
+        box->Show(IDialogueBox::Title::AlertKey, "UI/want_reset_game", buttons);
+        engine.RunFrames(2);
+        const float boxCentre = centreX(*GameObject::Find("Box")->GetComponent<RectTransform>());
+        float left = centreX(ButtonAt(0)), right = centreX(ButtonAt(count - 1));
+        EXPECT_NEAR((left + right) / 2, boxCentre, 0.5f);
+        if (count > 1) {
+            EXPECT_GT(right - left, ButtonAt(0).GetComponent<RectTransform>()->rect().width);
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            EXPECT_EQ(ButtonAt(i).GetComponentInChildren<UIText>(true)->horizontalAlignment,
+                      HorizontalAlignment::Center);
+    }
+    EXPECT_EQ(GameObject::Find("Body")->GetComponent<UIText>()->horizontalAlignment,
+              HorizontalAlignment::Center);
 }
 
 TEST_F(DialogueBoxTest, AButtonThatOpensTheNextDialogueLeavesItShown) {
