@@ -10,6 +10,7 @@
 #include "booth/BoothEventChannels.h"
 #include "booth/EntrantVerificationInteraction.h"
 #include "core/Date.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/Utf8.h"
 #include "story/DamageableNPC.h"
 #include "story/Navigation.h"
@@ -100,6 +101,17 @@ TEST_F(OutsideViewTest, TheDayOpeningTypesTheDateAndThenUncoversTheDesk) {
     const std::string expected = Date::AddDay(origin->Date(), 3).GetFormatDate();
     const double start = Time::GameTime();
     RunUntil([&] { return date->text() == expected; });
+    // While the date shows, the cover hides all of the view below the outside panel.
+    const Camera* camera = Camera::main();
+    const float halfWidth = camera->orthographicSize() * camera->aspect();
+    const Vector3 eye = camera->transform().position();
+    Transform* black = view->transform().Find("Panel/BottomCover/BgFrame/BlackBg");
+    ASSERT_NE(black, nullptr);
+    const Bounds backdrop = black->gameObject().GetComponent<SpriteRenderer>()->bounds();
+    EXPECT_LE(backdrop.min().x, eye.x - halfWidth);
+    EXPECT_GE(backdrop.max().x, eye.x + halfWidth);
+    EXPECT_LE(backdrop.min().y, eye.y - camera->orthographicSize());
+    EXPECT_NEAR(backdrop.max().y, window->OpenY() - window->transform().lossyScale().y * 2, 0.05f);
     const int letters = static_cast<int>(utf8::Decode(expected).size());
     // Each letter waits 0.02 s, that is two fixed steps.
     const double typed = 2.5 + letters * 2.0 / 60;

@@ -347,6 +347,8 @@ def build():
     s.draw("frame", 96, 96, lambda c, w, h: d.rrect(c, 4, 4, w - 8, h - 8, 12, fill=None, outline=GOLD, width=6),
            border=[24, 24, 24, 24])
     s.draw("white", 16, 16, lambda c, w, h: (d.source(c, "#ffffff"), c.paint()), border=[4, 4, 4, 4])
+    # One world unit of white, for backdrops scaled in world units.
+    s.draw("white_unit", 100, 100, lambda c, w, h: (d.source(c, "#ffffff"), c.paint()), res=0.12)
     s.draw("rounded", 64, 64, lambda c, w, h: d.rrect(c, 0, 0, w, h, 20, fill="#ffffff", outline=None),
            border=[24, 24, 24, 24])
     # Speech bubbles: the entrant's (left, light) and the inspector's (right, blue-white).
