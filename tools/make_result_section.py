@@ -162,7 +162,8 @@ def guide(direction):
                 active=False)
 
 
-MEMBERS = ["Wife", "Son", "Daughter", "Mother"]
+# Top to bottom; the daughter, whom only one story has, last so that a family without her leaves no gap.
+MEMBERS = ["Wife", "Son", "Mother", "Daughter"]
 
 
 NEEDS = [("Hunger", "result_section/family_hunger"), ("Coldness", "result_section/family_cold"),
