@@ -51,8 +51,8 @@ def endless_choice():
     canvas = node("Canvas", [{"$type": "RectTransform"}, {"$type": "Canvas"}], [
         node("Background", [rect((0, 0), (1, 1)), {"$type": "Image", "color": [0.24, 0.27, 0.25, 1]}]),
         label("Title", "UI/endless/title", (0.2, 0.85), (0.8, 0.97), 40, WHITE),
-        label("FirstMistakeCaption", "UI/endless/first_mistake", (0.05, 0.68), (0.48, 0.78), 26, WHITE),
-        label("LimitedTimeCaption", "UI/endless/limited_time", (0.52, 0.68), (0.95, 0.78), 26, WHITE),
+        label("FirstMistakeCaption", "UI/endless/first_mistake", (0.05, 0.75), (0.48, 0.83), 26, WHITE),
+        label("LimitedTimeCaption", "UI/endless/limited_time", (0.52, 0.75), (0.95, 0.83), 26, WHITE),
     ] + [button(n, k, (-300, 130 - 100 * i), (320, 72), view, m, s) for i, (n, k, m, s) in enumerate(first)]
       + [button(n, k, (300, 130 - 100 * i), (320, 72), view, m, "button_gold") for i, (n, k, m) in enumerate(timed)]
       + [button("BackButton", "UI/back", (110, 50), (180, 60), view, "BackBtnClicked", amin=(0, 0))])
