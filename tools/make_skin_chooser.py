@@ -25,6 +25,14 @@ COLUMNS = 5
 INK = [0.16, 0.13, 0.1, 1]
 WHITE = [1, 1, 1, 1]
 PICTURES = {"Default": "skin_default", "Lux": "skin_lux", "Japanese": "skin_japanese", "Christmas": "skin_chr"}
+# A card shows the object its skin dresses, drawn from the theme's booth sheet; an object the sheet has no
+# picture of shows the theme's booth.
+SHEETS = {"Default": "booth", "Lux": "booth_lux", "Japanese": "booth_japanese", "Christmas": "booth_chr"}
+OBJECT_SPRITES = {"RightDesk_BG": "desk_side", "Stamp": "stamp_approve", "LeftDesk": "counter",
+                  "Microphone": "microphone", "Date_DigitalDevice": "date_plate", "Glass": "side_window",
+                  "Wall": "wall", "Clock": "clock", "Lamp": "lamp_on", "Panel": "notice_board"}
+PICTURE_W, PICTURE_H = 104, 64
+SPRITES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "sprites")
 STRIPS = "Canvas/Viewport/Strips"
 
 
@@ -43,12 +51,29 @@ def button(name, key, pos, size, method, sprite="button_primary", amin=(0.5, 0.5
                 [label("Label", key, (0, 0), (1, 1), 22, WHITE)])
 
 
+def sheet_sizes(sheet):
+    with open(os.path.join(SPRITES, sheet + ".json"), encoding="utf-8") as f:
+        return {e["name"]: e["rect"][2:] for e in json.load(f)["sprites"]}
+
+
+def picture(theme, obj_type):
+    """The card's picture: the object's sprite fitted into the picture box, its shape kept."""
+    name = OBJECT_SPRITES.get(obj_type)
+    sizes = sheet_sizes(SHEETS[theme])
+    if name not in sizes:
+        return f"sprites/screens#{PICTURES[theme]}", (PICTURE_W, PICTURE_H)
+    w, h = sizes[name]
+    scale = min(PICTURE_W / w, PICTURE_H / h)
+    return f"sprites/{SHEETS[theme]}#{name}", (round(w * scale), round(h * scale))
+
+
 def card(theme, index, skin):
     skin_type = skin[0]
     path = f"{STRIPS}/{theme}/Content/{skin_type}"
     col, row = index % COLUMNS, index // COLUMNS
     x = -STRIP_W / 2 + GAP + CARD_W / 2 + col * (CARD_W + GAP) + 3
     y = STRIP_H / 2 - 10 - CARD_H / 2 - row * (CARD_H + GAP)
+    sprite, size = picture(theme, skin[1])
     view = {"$type": "UIBoothSkinCard", "_skin": {"$ref": "data/economy/skins/" + skin_type},
             "_coinObj": obj(path + "/Coin"), "_choosenObj": obj(path + "/Chosen"),
             "_bottomText": obj(path + "/Bottom", "UIText"), "_uIImageParentObj": obj(path + "/Picture")}
@@ -57,8 +82,7 @@ def card(theme, index, skin):
                             {"$type": "Button", "onClick": [{"$obj": path + "#UIBoothSkinCard", "Method": "Clicked"}]},
                             view], [
         # Everything stays clear of the card frame's thick lower edge.
-        node("Picture", [rect(pos=(0, 24), size=(104, 64)),
-                         {"$type": "Image", "sprite": f"sprites/screens#{PICTURES[theme]}", "raycastTarget": False}]),
+        node("Picture", [rect(pos=(0, 24), size=size), {"$type": "Image", "sprite": sprite, "raycastTarget": False}]),
         label("Name", f"SkinChooser/object/{skin[4]}", (0, 0.33), (1, 0.47), 14),
         node("Chosen", [rect((1, 1), pos=(-14, -14), size=(24, 24)),
                         {"$type": "Image", "sprite": "sprites/ui#icon_check", "raycastTarget": False}], active=False),
