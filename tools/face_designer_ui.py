@@ -23,7 +23,7 @@ EMPTY = "sprites/designer#empty"
 
 # Part: (max elements, slots, sorting orders of the slots, icon, first sprite of a new face or None).
 PARTS = [
-    ("Face", 5, [3, 5, 6, 7, 8], "faces#head_oval_light", "faces#head_oval_light"),
+    ("Face", 5, [3, 5, 6, 7, 8], "faces#head_oval_light", "faces#face_oval_light"),
     ("Hair", 2, [10, 0], "hair#hair_short_brown", "hair#hair_short_brown"),
     ("Beard", 1, [9, 9], "hair#beard_full_brown", None),
     ("Hat", 1, [12], "hair#hat_cap", None),

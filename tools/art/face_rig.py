@@ -53,12 +53,12 @@ def part_sprites(root):
             return "OldFemale" if sex_of(ref) == "Female" else "OldMale"
         if "_fat_" in n or "_round_" in n or "neck_wide" in n:
             return "YoungFatMale"
-        if n.endswith(("_dark", "_brown")) and n.startswith(("head_", "neck_")):
+        if n.endswith(("_dark", "_brown")) and n.startswith(("face_", "head_", "neck_")):
             return "YoungBlackMale"
         return "YoungFemale" if sex_of(ref) == "Female" else "YoungNormalMale"
 
     rows = {
-        "Face": pick(faces, "faces", "head_", "eyes_", "brows_", "nose_", "mouth_", "neck_"),
+        "Face": pick(faces, "faces", "face_", "head_", "eyes_", "brows_", "nose_", "mouth_", "neck_"),
         "Hair": pick(hair, "hair", "hair_"),
         "Beard": pick(hair, "hair", "beard_"),
         "Hat": pick(hair, "hair", "hat_") + pick(sheet_names(root, "crew"), "crew", "hat_"),

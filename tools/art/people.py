@@ -605,12 +605,31 @@ def paint_badge(shape):
     return painter
 
 
+def paint_face(shape, skin, eyes, brows, mouth):
+    """A whole face in one picture (head, eyes, brows, nose, mouth): the face designer's first element of a
+    new face, so a new face starts as a face rather than a bare head."""
+    layers = [paint_head(shape, skin), paint_eyes(eyes), paint_brows(brows, BROW["black" if skin in
+              (SKINS["brown"], SKINS["dark"]) else "brown"]), paint_nose("button"), paint_mouth(mouth)]
+
+    def painter(ctx, w, h):
+        for layer in layers:
+            ctx.save()
+            layer(ctx, w, h)
+            ctx.restore()
+    return painter
+
+
 def build():
     faces = Sheet("faces")
     origin = (OX, OY)
     for shape in SHAPES:
         for skin, colour in SKINS.items():
             faces.draw(f"head_{shape}_{skin}", HW, HH, paint_head(shape, colour), pivot=origin, trim_to_content=True)
+    for skin, colour in SKINS.items():
+        faces.draw(f"face_oval_{skin}", HW, HH, paint_face("oval", colour, "round", "straight", "neutral"),
+                   pivot=origin, trim_to_content=True)
+        faces.draw(f"face_heart_{skin}", HW, HH, paint_face("heart", colour, "lashes", "arched", "lips"),
+                   pivot=origin, trim_to_content=True)
     for skin, colour in OLD_SKINS.items():
         faces.draw(f"head_old_{skin}", HW, HH, paint_head("oval", colour), pivot=origin, trim_to_content=True)
     for skin, colour in SKINS.items():
