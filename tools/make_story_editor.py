@@ -342,6 +342,9 @@ def stories_panel():
     return panel("StoriesPanel", "UI/your_story/stories/title", [
         scroll_list("List", p, extra_children=[add_button_row("AddStoryButton", "YSStoriesManager", "AddStoryBtn",
                                                               "UI/your_story/stories/add_story")]),
+        # The way back to the menu (the editor's other panels go back to the one that opened them).
+        bottom_button("BackButton", (0.77, 0.02), (0.97, 0.12), "YSStoriesManager", "BackToMenuBtnClicked",
+                      "UI/your_story/back"),
     ])
 
 
@@ -1029,6 +1032,7 @@ def scene():
          "_storyBtnYSTemplate": {"$ref": "prefabs/editor/StoryButton"},
          "_storiesBtnParent": obj(f"{C}/StoriesPanel/List/Viewport/Content", "Transform"),
          "_addStoryBtn": obj(f"{C}/StoriesPanel/List/Viewport/Content/AddStoryButton"),
+         "_sceneLoader": obj("SceneLoader", "SceneLoader"), "_firstSceneData": {"$ref": "data/core/FirstSceneData"},
          "_maxAllowedStoryBtnCount": MAX_STORIES},
         {"$type": "YSDaysManager", "_panel": obj(f"{C}/DaysPanel"),
          "_dayButtonTemplate": {"$ref": "prefabs/editor/DayButton"},

@@ -1,5 +1,7 @@
 #include "editor/YSStoriesManager.h"
 
+#include "contracts/IDialogueBox.h"
+#include "core/SceneService.h"
 #include "editor/YSEditorUtility.h"
 #include "editor/YSSaveDataManager.h"
 #include "engine/base/Log.h"
@@ -8,8 +10,8 @@
 namespace vk {
 
 VK_TYPE(YSStoriesManager, Component, _panel, _storyBtnYSTemplate, _storiesBtnParent, _addStoryBtn,
-        _maxAllowedStoryBtnCount);
-VK_METHODS(YSStoriesManager, Init, ShowPanel, HidePanel, AddStoryBtn);
+        _maxAllowedStoryBtnCount, _sceneLoader, _firstSceneData);
+VK_METHODS(YSStoriesManager, Init, ShowPanel, HidePanel, AddStoryBtn, BackToMenuBtnClicked);
 
 void YSStoriesManager::Init() {
     if (!_stories.IsBuilt())
@@ -50,6 +52,20 @@ void YSStoriesManager::RemoveStoryBtn(int storyNumber, GameObject* storyBtnObj) 
     // back to the spares (storyBtnObj is that button).
     (void)storyBtnObj;
     _stories.Remove(_storyDataList, storyNumber, _addStoryBtn.Get());
+}
+
+void YSStoriesManager::BackToMenuBtnClicked() {
+    auto leave = [this] {
+        if (SceneLoader* loader = _sceneLoader.Get())
+            loader->LoadScene(_firstSceneData.Get(), SceneLoader::SceneChange::Normal);
+        else
+            Log::Error("[YourStory] the story list has no scene loader; it cannot go back to the menu");
+    };
+    // Story files change only with a days list's Save, so what was edited since is lost on leaving.
+    if (IDialogueBox* box = FindSceneService<IDialogueBox>())
+        box->ShowAsk("UI/ALERT", "UI/your_story/stories/back_to_menu", leave);
+    else
+        leave();
 }
 
 }  // namespace vk

@@ -171,6 +171,25 @@ TEST_F(StoryEditorSceneTest, RemovingAStoryAsksFirstAndRenumbersTheLaterFiles) {
     EXPECT_TRUE(Files::Exists(dataDir / "YourStory" / "story_3.txt"));
 }
 
+// The story list is the editor's first panel; its back button is the way back to the menu, after a warning
+// that what was not saved is lost.
+TEST_F(StoryEditorSceneTest, TheStoryListGoesBackToTheMenuOnceThePlayerConfirms) {
+    OpenEditor();
+    ClickPath("Canvas/StoriesPanel/BackButton");
+    ASSERT_FALSE(box->shown.empty());
+    EXPECT_EQ(box->shown.back().title, "UI/ALERT");
+    EXPECT_EQ(box->shown.back().body, "UI/your_story/stories/back_to_menu");
+    box->Press(1);  // no
+    engine.RunFrames(5);
+    EXPECT_EQ(engine.Scenes().ActiveScene()->name(), "YourStoryScene");
+    EXPECT_TRUE(Shown("Canvas/StoriesPanel"));
+
+    ClickPath("Canvas/StoriesPanel/BackButton");
+    box->Press(0);  // yes
+    ASSERT_TRUE(engine.RunUntil(
+        [&] { return !engine.Scenes().IsLoading() && engine.Scenes().ActiveScene()->name() == "FirstScene"; }, 20));
+}
+
 TEST_F(StoryEditorSceneTest, FullListsOnlyLogAndRemovingDaysAndPersonsAsksFirst) {
     OpenEditor();
     // The list holds eight stories.
