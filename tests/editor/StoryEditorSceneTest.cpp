@@ -187,7 +187,8 @@ TEST_F(StoryEditorSceneTest, TheStoryListGoesBackToTheMenuOnceThePlayerConfirms)
     ClickPath("Canvas/StoriesPanel/BackButton");
     box->Press(0);  // yes
     ASSERT_TRUE(engine.RunUntil(
-        [&] { return !engine.Scenes().IsLoading() && engine.Scenes().ActiveScene()->name() == "FirstScene"; }, 20));
+        [&] { return !engine.Scenes().IsLoading() && engine.Scenes().ActiveScene()->name() == "FirstScene"; },
+        20));
 }
 
 TEST_F(StoryEditorSceneTest, FullListsOnlyLogAndRemovingDaysAndPersonsAsksFirst) {

@@ -7,7 +7,8 @@ composed by placing its head parts at one point (the head object) and its body a
 
     look root (0, 0)            body_<build>_<style>          (also hair_*_back behind it)
     head object (0, NECK_Y)     neck_<skin>, head_<shape>_<skin>, eyes_*, brows_*, nose_*, mouth_*, beard_*,
-                                hair_*, glasses_*, hat_*, extra_*
+                                hair_*, glasses_*, hat_*, extra_*; face_<shape>_<skin> (a head with its
+                                features in one picture, for the face designer)
 
 Sorting orders inside a look, back to front: hair back 0, neck 1, body 2, head 3, extra skin marks 4, eyes 5,
 brows 6, nose 7, mouth 8, beard 9, hair 10, glasses 11, hat 12, extras on top 13.
