@@ -581,8 +581,9 @@ def ship_greeting():
     return lines, entry
 
 def conversation(key):
+    # The line waits the message's own default pace (the booth's short replies), so no delay is written.
     return {"$asset": "ConversationMessageList", "InitialDelay": 0, "ClockType": "PauseIfConversationLong",
-            "List": [{"MainStoryName": "Casual", "MessageKey": key, "Delay": 1.15}]}
+            "List": [{"MainStoryName": "Casual", "MessageKey": key}]}
 
 
 def write_json(path, doc, indent=2):
